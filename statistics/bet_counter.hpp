@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vornix {
+
+// Which field of a BetCounter the table labels show.
+enum class DisplayMode { Miss, MaxMiss, Count };
+
+struct BetCounter {
+  std::int16_t Miss = 0;
+  std::int16_t MaxMiss = 0;
+  std::int16_t Count = 0;
+
+  // The one counter rule every bet is scored by.
+  void Score(bool won) {
+    if (won) {
+      Miss = 0;
+      ++Count;
+    } else {
+      ++Miss;
+    }
+    if (Miss > MaxMiss) MaxMiss = Miss;
+  }
+
+  std::int16_t Field(DisplayMode mode) const {
+    switch (mode) {
+      case DisplayMode::Miss:
+        return Miss;
+      case DisplayMode::MaxMiss:
+        return MaxMiss;
+      case DisplayMode::Count:
+        return Count;
+    }
+    return Miss;
+  }
+
+  friend bool operator==(const BetCounter&, const BetCounter&) = default;
+};
+
+}  // namespace vornix

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+class QWidget;
+
+namespace vornix::ui {
+
+// The text as the general error box shows it: a "." is added when the last character
+// sorts after ".".
+QString GeneralErrorText(const QString& text);
+
+// The general error box: the error icon, the application title as caption, one OK.
+void ShowGeneralError(QWidget* parent, const QString& text);
+
+// Texts cross between the session's byte strings and Qt as single-byte characters, so
+// whatever bytes a file holds come back unchanged.
+inline QString FromBytes(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+inline std::string ToBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+}  // namespace vornix::ui
