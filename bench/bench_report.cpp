@@ -1,0 +1,91 @@
+// vornix-report on a full spin file: reading, checking and replaying 32767 lines, then
+// formatting all 163 bets.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "history/history_file.hpp"
+#include "report/report.hpp"
+#include "statistics/statistics_store.hpp"
+
+namespace {
+
+// A file of SpinLimit random spins, written once and removed at exit.
+class SpinFile {
+ public:
+  SpinFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vornix-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    dir_ = pattern;
+    path_ = (dir_ / "full.vns").string();
+    std::mt19937 generator(20240611);
+    std::uniform_int_distribution<int> pocket(0, vornix::kSpinValueCount - 1);
+    std::vector<vornix::SpinValue> spins(vornix::StatisticsStore::SpinLimit);
+    for (auto& spin : spins) spin = static_cast<vornix::SpinValue>(pocket(generator));
+    std::ofstream(path_, std::ios::binary) << vornix::FormatHistory(spins);
+  }
+  ~SpinFile() { std::filesystem::remove_all(dir_); }
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::string path_;
+};
+
+const SpinFile& File() {
+  static const SpinFile file;
+  return file;
+}
+
+void BM_ReportOnFullFile(benchmark::State& state, const char* format) {
+  const std::vector<std::string> args = {"--format", format, File().path()};
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    if (vornix::RunReport(args, in, out, err) != 0) {
+      state.SkipWithError(err.str().c_str());
+      break;
+    }
+    bytes = out.str().size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["spins"] = vornix::StatisticsStore::SpinLimit;
+  state.counters["output_bytes"] = static_cast<double>(bytes);
+  state.SetItemsProcessed(state.iterations() * vornix::StatisticsStore::SpinLimit);
+}
+
+BENCHMARK_CAPTURE(BM_ReportOnFullFile, text, "text")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReportOnFullFile, csv, "csv")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReportOnFullFile, json, "json")->Unit(benchmark::kMicrosecond);
+
+// The same through standard input, as in `vornix-report < file`.
+void BM_ReportFromStream(benchmark::State& state) {
+  std::ifstream file(File().path(), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  const std::string input = bytes.str();
+  const std::vector<std::string> args = {"--format", "json"};
+  for (auto _ : state) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    if (vornix::RunReport(args, in, out, err) != 0) {
+      state.SkipWithError(err.str().c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(out.str().size());
+  }
+  state.SetItemsProcessed(state.iterations() * vornix::StatisticsStore::SpinLimit);
+}
+BENCHMARK(BM_ReportFromStream)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,242 @@
+#include "report/report.hpp"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <fstream>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <variant>
+
+#include "history/file_io.hpp"
+#include "history/history_file.hpp"
+#include "report/report_format.hpp"
+#include "wheel/error.hpp"
+
+namespace vornix {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: vornix-report [--wheel american|european|custom-a|custom-e] [--wheel-string TEXT]\n"
+    "                     [--format text|csv|json] [FILE]\n"
+    "\n"
+    "Replays a spin file (one spin a line, newest first) into fresh statistics and prints\n"
+    "Miss, Max. Miss and Count of every bet and sector. Without FILE, or with -, the spins\n"
+    "are read from standard input.\n"
+    "\n"
+    "  --wheel KIND         the wheel the sectors are cut from: american (the default),\n"
+    "                       european, custom-a or custom-e\n"
+    "  --wheel-string TEXT  the wheel string of custom-a or custom-e: pockets in wheel\n"
+    "                       order, separated by commas (empty by default)\n"
+    "  --format FORMAT      text (the default), csv or json\n"
+    "  --help               print this help and exit\n";
+
+enum class Format { Text, Csv, Json };
+
+struct WheelName {
+  std::string_view name;
+  WheelKind kind;
+};
+constexpr std::array<WheelName, 4> kWheelNames = {{{"american", WheelKind::American},
+                                                   {"european", WheelKind::European},
+                                                   {"custom-a", WheelKind::CustomA},
+                                                   {"custom-e", WheelKind::CustomE}}};
+
+struct FormatName {
+  std::string_view name;
+  Format format;
+};
+constexpr std::array<FormatName, 3> kFormatNames = {
+    {{"text", Format::Text}, {"csv", Format::Csv}, {"json", Format::Json}}};
+
+struct Options {
+  std::string_view wheelName = "american";
+  WheelKind wheel = WheelKind::American;
+  std::string wheelString;
+  Format format = Format::Text;
+  std::optional<std::string> file;  // nothing or "-": standard input
+  bool help = false;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+template <typename Table>
+auto FindName(const Table& table, std::string_view name) -> const typename Table::value_type* {
+  for (const auto& entry : table) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
+}
+
+std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>& args) {
+  Options options;
+  bool onlyFiles = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (onlyFiles || arg == "-" || arg.empty() || arg[0] != '-') {
+      if (options.file) return UsageError{"only one FILE may be given"};
+      options.file = arg;
+      continue;
+    }
+    if (arg == "--") {
+      onlyFiles = true;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return options;
+    }
+
+    // --name VALUE or --name=VALUE
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    if (name != "--wheel" && name != "--wheel-string" && name != "--format") {
+      return UsageError{"unknown option '" + arg + "'"};
+    }
+    std::string value;
+    if (equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      return UsageError{"option '" + name + "' needs a value"};
+    }
+
+    if (name == "--wheel") {
+      const auto* entry = FindName(kWheelNames, value);
+      if (!entry) return UsageError{"unknown wheel '" + value + "'"};
+      options.wheelName = entry->name;
+      options.wheel = entry->kind;
+    } else if (name == "--format") {
+      const auto* entry = FindName(kFormatNames, value);
+      if (!entry) return UsageError{"unknown format '" + value + "'"};
+      options.format = entry->format;
+    } else {
+      options.wheelString = std::move(value);
+    }
+  }
+  return options;
+}
+
+// Reads a stream to its end, or to its first NUL: nothing after a NUL counts, so an
+// endless device stops there. False when the stream failed.
+bool ReadStream(std::istream& in, std::string& bytes) {
+  char buffer[1 << 16];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    const std::string_view chunk(buffer, static_cast<std::size_t>(in.gcount()));
+    if (const auto nul = chunk.find('\0'); nul != std::string_view::npos) {
+      bytes.append(chunk.substr(0, nul + 1));
+      return true;
+    }
+    bytes.append(chunk);
+  }
+  return !in.bad();
+}
+
+// The bytes of the named input; nothing when it cannot be read.
+std::optional<std::string> ReadInput(const std::optional<std::string>& file, std::istream& in) {
+  std::string bytes;
+  if (!file || *file == "-") {
+    if (!ReadStream(in, bytes)) return std::nullopt;
+    return bytes;
+  }
+  ReadResult read = ReadWholeFile(*file);
+  if (!read.failure) return std::move(read.bytes);
+  // A pipe or a device (as a shell's process substitution gives) is read as a stream.
+  struct stat st {};
+  if (::stat(file->c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
+    std::ifstream stream(*file, std::ios::binary);
+    if (stream && ReadStream(stream, bytes)) return bytes;
+  }
+  return std::nullopt;
+}
+
+std::string_view WheelString(const Options& options) {
+  switch (options.wheel) {
+    case WheelKind::American:
+      return kAmericanWheelString;
+    case WheelKind::European:
+      return kEuropeanWheelString;
+    case WheelKind::CustomA:
+    case WheelKind::CustomE:
+      break;
+  }
+  return options.wheelString;
+}
+
+}  // namespace
+
+std::string_view ReportUsage() {
+  return kUsage;
+}
+
+int RunReport(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err) {
+  auto parsed = ParseArguments(args);
+  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+    err << "vornix-report: " << usage->message << "\n\n" << kUsage;
+    return 2;
+  }
+  const Options& options = std::get<Options>(parsed);
+  if (options.help) {
+    out << kUsage;
+    out.flush();
+    return out ? 0 : 1;
+  }
+
+  ReportData data;
+  data.wheelName = std::string(options.wheelName);
+  data.pocketCount = PocketCount(options.wheel);
+  try {
+    ParseWheelString(WheelString(options), data.order);
+  } catch (const Error& e) {
+    err << e.what() << '\n';
+    return 1;
+  }
+
+  const std::string name = options.file.value_or("-");
+  const std::optional<std::string> bytes = ReadInput(options.file, in);
+  if (!bytes) {
+    err << "Cannot open file " << name << '\n';
+    return 1;
+  }
+  auto history = ParseHistory(*bytes);
+  if (const auto* bad = std::get_if<BadHistoryLine>(&history)) {
+    err << name << ": line " << bad->number << " is not a spin: '" << LineTextForMessage(bad->text)
+        << "'\n";
+    return 1;
+  }
+
+  // Oldest first, as Open replays a file; the newer lines past the limit are left out.
+  const auto& spins = std::get<HistoryContents>(history).spins;
+  for (auto spin = spins.rbegin(); spin != spins.rend(); ++spin) {
+    data.store.RecordSpin(*spin, data.order);
+    if (data.store.TotalSpins() >= StatisticsStore::SpinLimit) break;
+  }
+
+  std::string report;
+  switch (options.format) {
+    case Format::Text:
+      report = FormatText(data);
+      break;
+    case Format::Csv:
+      report = FormatCsv(data);
+      break;
+    case Format::Json:
+      report = FormatJson(data);
+      break;
+  }
+  out.write(report.data(), static_cast<std::streamsize>(report.size()));
+  out.flush();
+  if (!out) {
+    err << "Stream write error\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace vornix

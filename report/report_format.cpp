@@ -1,0 +1,181 @@
+#include "report/report_format.hpp"
+
+#include <cstdio>
+
+#include "statistics/bet_catalogue.hpp"
+#include "wheel/sectors.hpp"
+
+namespace vornix {
+namespace {
+
+// Right-aligns `text` in `width` columns (wider text is kept whole).
+void AppendRight(std::string& out, std::string_view text, std::size_t width) {
+  if (text.size() < width) out.append(width - text.size(), ' ');
+  out += text;
+}
+
+void AppendLeft(std::string& out, std::string_view text, std::size_t width) {
+  out += text;
+  if (text.size() < width) out.append(width - text.size(), ' ');
+}
+
+std::string WheelOrderText(const ReportData& data) {
+  std::string text;
+  for (int p = 0; p < data.pocketCount; ++p) {
+    if (p > 0) text += ' ';
+    text += SpinText(data.order[p]);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+          out += escape;
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+  return out;
+}
+
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+std::string FormatText(const ReportData& data) {
+  const auto& bets = BetCatalogue();
+  std::string out;
+  out.reserve(8192);
+  out += "Total spins:  " + std::to_string(data.store.TotalSpins()) + "\n";
+  out += "Wheel:        " + data.wheelName + ", " + std::to_string(data.pocketCount) + " pockets\n";
+  out += "Wheel order:  " + WheelOrderText(data) + "\n\n";
+
+  constexpr std::size_t kLabel = 9, kFamily = 12, kBet = 4, kMiss = 7, kMaxMiss = 11, kCount = 7;
+  AppendLeft(out, "Label", kLabel);
+  AppendLeft(out, "Family", kFamily);
+  AppendRight(out, "Bet", kBet);
+  AppendRight(out, "Miss", kMiss);
+  AppendRight(out, "Max. Miss", kMaxMiss);
+  AppendRight(out, "Count", kCount);
+  out += '\n';
+  for (int i = 0; i < kBetCount; ++i) {
+    const Bet& bet = bets[static_cast<std::size_t>(i)];
+    const BetCounter counter = data.store.Counter(i);
+    AppendLeft(out, bet.label, kLabel);
+    AppendLeft(out, FamilyName(bet.family), kFamily);
+    AppendRight(out, std::to_string(bet.number), kBet);
+    AppendRight(out, std::to_string(counter.Miss), kMiss);
+    AppendRight(out, std::to_string(counter.MaxMiss), kMaxMiss);
+    AppendRight(out, std::to_string(counter.Count), kCount);
+    out += '\n';
+  }
+
+  out += "\nSector pockets\n";
+  const auto texts = SectorTexts(data.order, data.pocketCount);
+  for (int s = 0; s < kSectorCount; ++s) {
+    // Each listing begins with its own space.
+    AppendLeft(out, kSectorTextNames[static_cast<std::size_t>(s)], kLabel - 1);
+    out += texts[static_cast<std::size_t>(s)];
+    out += '\n';
+  }
+  return out;
+}
+
+std::string FormatCsv(const ReportData& data) {
+  const auto& bets = BetCatalogue();
+  std::string out = "label,family,bet,miss,max_miss,count\n";
+  out.reserve(6144);
+  for (int i = 0; i < kBetCount; ++i) {
+    const Bet& bet = bets[static_cast<std::size_t>(i)];
+    const BetCounter counter = data.store.Counter(i);
+    out += CsvField(bet.label);
+    out += ',';
+    out += CsvField(FamilyName(bet.family));
+    out += ',' + std::to_string(bet.number) + ',' + std::to_string(counter.Miss) + ',' +
+           std::to_string(counter.MaxMiss) + ',' + std::to_string(counter.Count) + '\n';
+  }
+  return out;
+}
+
+std::string FormatJson(const ReportData& data) {
+  const auto& bets = BetCatalogue();
+  std::string out;
+  out.reserve(16384);
+  out += "{\n";
+  out += "  \"total_spins\": " + std::to_string(data.store.TotalSpins()) + ",\n";
+  out += "  \"wheel\": " + JsonString(data.wheelName) + ",\n";
+  out += "  \"pocket_count\": " + std::to_string(data.pocketCount) + ",\n";
+  out += "  \"wheel_order\": [";
+  for (int p = 0; p < WheelOrder::kSize; ++p) {
+    if (p > 0) out += ", ";
+    out += std::to_string(data.order[p]);
+  }
+  out += "],\n";
+
+  out += "  \"bets\": [\n";
+  for (int i = 0; i < kBetCount; ++i) {
+    const Bet& bet = bets[static_cast<std::size_t>(i)];
+    const BetCounter counter = data.store.Counter(i);
+    out += "    {\"label\": " + JsonString(bet.label) +
+           ", \"family\": " + JsonString(FamilyName(bet.family)) +
+           ", \"bet\": " + std::to_string(bet.number) +
+           ", \"miss\": " + std::to_string(counter.Miss) +
+           ", \"max_miss\": " + std::to_string(counter.MaxMiss) +
+           ", \"count\": " + std::to_string(counter.Count) + "}";
+    out += i + 1 < kBetCount ? ",\n" : "\n";
+  }
+  out += "  ],\n";
+
+  out += "  \"sector_texts\": {\n";
+  const auto texts = SectorTexts(data.order, data.pocketCount);
+  for (int s = 0; s < kSectorCount; ++s) {
+    const auto index = static_cast<std::size_t>(s);
+    out += "    " + JsonString(kSectorTextNames[index]) + ": " + JsonString(texts[index]);
+    out += s + 1 < kSectorCount ? ",\n" : "\n";
+  }
+  out += "  }\n";
+  out += "}\n";
+  return out;
+}
+
+}  // namespace vornix

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "statistics/statistics_store.hpp"
+#include "wheel/wheel_order.hpp"
+
+namespace vornix {
+
+// Everything a report prints: the store after the replay and the wheel it was scored on.
+struct ReportData {
+  std::string wheelName;  // as the --wheel option names it: "american", "european", ...
+  int pocketCount = 38;
+  WheelOrder order;
+  StatisticsStore store;
+};
+
+// The names of the nine sector listings, in sector order.
+inline constexpr std::array<std::string_view, kSectorCount> kSectorTextNames = {
+    "Sec2_1", "Sec2_2", "Sec3_1", "Sec3_2", "Sec3_3", "Sec4_1", "Sec4_2", "Sec4_3", "Sec4_4"};
+
+// A table for a person: a header with the spin total and the wheel, one row per bet,
+// then the sectors' pockets.
+std::string FormatText(const ReportData& data);
+
+// The header label,family,bet,miss,max_miss,count and one row per bet.
+std::string FormatCsv(const ReportData& data);
+
+// One JSON object with the total, the wheel, every bet and the sector listings.
+std::string FormatJson(const ReportData& data);
+
+// A JSON string literal, quotes included. Quotes, backslashes and control characters
+// are escaped; other bytes pass through, so UTF-8 text stays UTF-8.
+std::string JsonString(std::string_view text);
+
+// A CSV field: quoted (with doubled quotes) only when it holds a comma, a quote or a
+// line end.
+std::string CsvField(std::string_view text);
+
+}  // namespace vornix
