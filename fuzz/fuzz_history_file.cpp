@@ -1,0 +1,191 @@
+// History files: the line splitter, the checker, and Open's replay through the session.
+//
+// Properties: the lines are what the line-end rules give; a file that reads back saves
+// and reads again to the same spins; a bad file names its first bad line and changes
+// nothing; the store's invariants hold after the replay.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "fuzz/fuzz_checks.hpp"
+#include "fuzz/temp_dir.hpp"
+#include "history/file_io.hpp"
+#include "history/history_file.hpp"
+#include "history/session.hpp"
+
+namespace vornix::fuzz {
+namespace {
+
+// The lines of a file's bytes, split here on their own from the rules: a NUL ends the
+// text; CR LF, a lone CR and a lone LF each end a line; a line end at the very end adds
+// no line.
+std::vector<std::string> ExpectedLines(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  std::vector<std::string> lines;
+  std::string current;
+  bool open = false;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(current);
+      current.clear();
+      open = false;
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      current += c;
+      open = true;
+    }
+  }
+  if (open) lines.push_back(current);
+  return lines;
+}
+
+bool IsCanonicalSpinText(std::string_view line) {
+  for (int v = 0; v < kSpinValueCount; ++v) {
+    if (line == SpinText(v)) return true;
+  }
+  return line == "37";
+}
+
+std::string ReadBack(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  FUZZ_REQUIRE(out.good());
+}
+
+void CheckParse(std::string_view bytes, const std::vector<std::string>& lines) {
+  std::size_t visited = 0;
+  ForEachHistoryLine(bytes, [&](std::size_t number, std::string_view text) {
+    FUZZ_REQUIRE(number == visited + 1 && visited < lines.size());
+    FUZZ_REQUIRE(text == lines[visited]);
+    ++visited;
+    return true;
+  });
+  FUZZ_REQUIRE(visited == lines.size());
+
+  const auto parsed = ParseHistory(bytes);
+  if (const auto* bad = std::get_if<BadHistoryLine>(&parsed)) {
+    FUZZ_REQUIRE(bad->number >= 1 && bad->number <= lines.size());
+    FUZZ_REQUIRE(bad->text == lines[bad->number - 1]);
+    FUZZ_REQUIRE(!bad->text.empty() && !HistoryLineSpin(bad->text));
+    FUZZ_REQUIRE(!IsCanonicalSpinText(bad->text));
+    for (std::size_t i = 0; i + 1 < bad->number; ++i) {
+      FUZZ_REQUIRE(lines[i].empty() || HistoryLineSpin(lines[i]));
+    }
+    const std::string shown = LineTextForMessage(bad->text);
+    FUZZ_REQUIRE(shown.size() <= 43);
+    FUZZ_REQUIRE(std::string_view(shown).starts_with(
+        std::string_view(bad->text).substr(0, std::min<std::size_t>(bad->text.size(), 40))));
+    return;
+  }
+
+  const auto& contents = std::get<HistoryContents>(parsed);
+  FUZZ_REQUIRE(contents.lines == lines);
+  std::vector<SpinValue> expected;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    FUZZ_REQUIRE(IsCanonicalSpinText(line));
+    const auto spin = HistoryLineSpin(line);
+    FUZZ_REQUIRE(spin && SpinText(*spin) == (line == "37" ? "00" : line));
+    expected.push_back(*spin);
+  }
+  FUZZ_REQUIRE(contents.spins == expected);
+
+  // Saved and read again: the same spins, one canonical line each, and saving that
+  // gives the same bytes once more.
+  const std::string saved = FormatHistory(contents.spins);
+  const auto again = ParseHistory(saved);
+  const auto* reread = std::get_if<HistoryContents>(&again);
+  FUZZ_REQUIRE(reread != nullptr);
+  FUZZ_REQUIRE(reread->spins == contents.spins);
+  FUZZ_REQUIRE(reread->lines.size() == contents.spins.size());
+  for (std::size_t i = 0; i < reread->lines.size(); ++i) {
+    FUZZ_REQUIRE(reread->lines[i] == SpinText(contents.spins[i]));
+  }
+  FUZZ_REQUIRE(FormatHistory(reread->spins) == saved);
+}
+
+Session Started(WheelKind wheel) {
+  Session session;
+  session.SelectWheel(wheel);
+  return session;
+}
+
+void CheckOpen(std::string_view bytes, WheelKind wheel) {
+  const std::string path = PrivateTempDir() + "/input.vns";
+  const std::string savedPath = PrivateTempDir() + "/saved.vns";
+  WriteFile(path, bytes);
+
+  // Every run starts from a copy of a session built once, as start-up leaves it.
+  static const Session startedOn[2] = {Started(WheelKind::American), Started(WheelKind::European)};
+  Session session = startedOn[wheel == WheelKind::American ? 0 : 1];
+  session.EnterSpin(17);  // a spin that a bad file must leave in place
+
+  const auto parsed = ParseHistory(bytes);
+  if (const auto* bad = std::get_if<BadHistoryLine>(&parsed)) {
+    bool threw = false;
+    try {
+      session.Open(path);
+    } catch (const Error& e) {
+      threw = true;
+      const std::string message = "Line " + std::to_string(bad->number) + " of " +
+                                  FullFileName(path) + " is not a spin: '" +
+                                  LineTextForMessage(bad->text) + "'";
+      FUZZ_REQUIRE(e.what() == message);
+    }
+    FUZZ_REQUIRE(threw);
+    FUZZ_REQUIRE(session.Store().TotalSpins() == 1);
+    FUZZ_REQUIRE(session.History().size() == 1 && session.History().At(0) == 17);
+    CheckStore(session.Store(), Tally({17}), session.Order());
+    return;
+  }
+
+  const auto& contents = std::get<HistoryContents>(parsed);
+  session.Open(path);
+  // The replay runs oldest first and stops at the limit, so the oldest spins count.
+  const std::size_t n = contents.spins.size();
+  const std::size_t kept = std::min<std::size_t>(n, StatisticsStore::SpinLimit);
+  const std::vector<SpinValue> replayed(contents.spins.end() - static_cast<std::ptrdiff_t>(kept),
+                                        contents.spins.end());
+  FUZZ_REQUIRE(session.History().NewestFirst() == replayed);
+  FUZZ_REQUIRE(session.StagingLines() == contents.lines);
+  FUZZ_REQUIRE(session.HistoryListVisible() == (kept > 0));
+  FUZZ_REQUIRE(session.TotalText() == std::to_string(kept));
+  CheckStore(session.Store(), Tally(replayed), session.Order());
+
+  // Save, and Open the saved file in a fresh session: the same spins and counters.
+  session.Save(savedPath);
+  FUZZ_REQUIRE(ReadBack(savedPath) == FormatHistory(replayed));
+  Session reopened = startedOn[wheel == WheelKind::American ? 0 : 1];
+  reopened.Open(savedPath);
+  FUZZ_REQUIRE(reopened.StagingLines().size() == replayed.size());
+  FUZZ_REQUIRE(reopened.History().NewestFirst() == replayed);
+  for (int i = 0; i < kBetCount; ++i) {
+    FUZZ_REQUIRE(reopened.Store().Counter(i) == session.Store().Counter(i));
+  }
+}
+
+}  // namespace
+}  // namespace vornix::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vornix;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::vector<std::string> lines = fuzz::ExpectedLines(bytes);
+  fuzz::CheckParse(bytes, lines);
+  // Both wheels, so the sectors are counted against either order.
+  fuzz::CheckOpen(bytes, size % 2 == 0 ? WheelKind::American : WheelKind::European);
+  return 0;
+}

@@ -1,0 +1,165 @@
+// The settings file as start-up reads it: the bytes become VNX.INI in a private working
+// folder and a fresh session runs LoadSettings on it.
+//
+// Properties: each line has the effect its place gives it and no other; a failed wheel
+// selection stops the load with its message and leaves the earlier selection; and when
+// a wheel is selected, Exit's SaveSettings read by another fresh session gives the same
+// view ticks, custom strings and wheel.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fuzz/fuzz_checks.hpp"
+#include "fuzz/temp_dir.hpp"
+#include "history/session.hpp"
+#include "history/settings_file.hpp"
+
+namespace vornix::fuzz {
+namespace {
+
+// The eleven lines, split here on their own from the rules: Ctrl-Z ends the text; a
+// line ends at CR, with an LF right after it part of the line end; a lone LF is text.
+SettingsLines ExpectedLines(std::string_view bytes) {
+  SettingsLines lines;
+  std::size_t line = 0;
+  for (std::size_t i = 0; i < bytes.size() && line < lines.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\x1a') break;
+    if (c == '\r') {
+      ++line;
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      lines[line] += c;
+    }
+  }
+  return lines;
+}
+
+std::string ReadBack(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Load {
+  std::optional<std::string> error;
+};
+
+Load LoadInto(Session& session) {
+  Load load;
+  try {
+    session.LoadSettings();
+  } catch (const Error& e) {
+    load.error = e.what();
+  }
+  return load;
+}
+
+// What a selection of `kind` alone makes of the wheel order, or its message.
+struct Parse {
+  WheelOrder order;
+  std::optional<std::string> error;
+};
+
+Parse ParseKind(const Session& session, WheelKind kind) {
+  Parse parse;
+  try {
+    ParseWheelString(session.WheelString(kind), parse.order);
+  } catch (const Error& e) {
+    parse.error = e.what();
+  }
+  return parse;
+}
+
+}  // namespace
+}  // namespace vornix::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vornix;
+  using namespace vornix::fuzz;
+  static const bool inFolder = ::chdir(PrivateTempDir().c_str()) == 0;
+  FUZZ_REQUIRE(inFolder);
+
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  {
+    std::ofstream out(kSettingsFileName, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    FUZZ_REQUIRE(out.good());
+  }
+  const SettingsLines lines = ExpectedLines(bytes);
+  FUZZ_REQUIRE(SplitSettingsLines(bytes) == lines);
+
+  static const Session fresh;  // copied for each start: building one costs more
+  Session first = fresh;
+  const Load load = LoadInto(first);
+
+  for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
+    FUZZ_REQUIRE(first.FamilyShown(kViewFamilies[i]) == (lines[i] != "FALSE"));
+  }
+  FUZZ_REQUIRE(first.CustomA() == lines[5]);
+  FUZZ_REQUIRE(first.CustomE() == lines[6]);
+
+  // The wheel lines in order: each "TRUE" selects, the first failure stops the load.
+  std::optional<WheelKind> selected;
+  std::optional<std::string> error;
+  WheelOrder lastGood;
+  WheelOrder current;
+  for (std::size_t i = 0; i < kWheelKinds.size() && !error; ++i) {
+    if (lines[7 + i] != "TRUE") continue;
+    Parse parse = ParseKind(first, kWheelKinds[i]);
+    current = parse.order;
+    if (parse.error) {
+      error = parse.error;
+    } else {
+      selected = kWheelKinds[i];
+      lastGood = parse.order;
+    }
+  }
+  FUZZ_REQUIRE(load.error == error);
+  FUZZ_REQUIRE(first.SelectedWheel() == selected);
+  FUZZ_REQUIRE(first.Order() == current);
+  CheckEntriesArePockets(first.Order());
+  if (selected) {
+    FUZZ_REQUIRE(first.Layout() ==
+                 (IsAmericanLayoutKind(*selected) ? TableLayout::American : TableLayout::European));
+    CheckSectorTexts(first.SectorTexts(), lastGood, PocketCount(selected));
+  } else {
+    FUZZ_REQUIRE(first.Layout() == TableLayout::American);
+    for (const std::string& text : first.SectorTexts()) FUZZ_REQUIRE(text.empty());
+  }
+
+  if (!selected) return 0;
+
+  // Exit, then the next start.
+  first.SaveSettings();
+  SettingsLines written;
+  auto word = [](bool b) { return std::string(b ? "TRUE" : "FALSE"); };
+  for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
+    written[i] = word(first.FamilyShown(kViewFamilies[i]));
+  }
+  written[5] = first.CustomA();
+  written[6] = first.CustomE();
+  for (std::size_t i = 0; i < kWheelKinds.size(); ++i)
+    written[7 + i] = word(selected == kWheelKinds[i]);
+  FUZZ_REQUIRE(ReadBack(kSettingsFileName) == FormatSettingsLines(written));
+
+  Session next = fresh;
+  const Load reload = LoadInto(next);
+  FUZZ_REQUIRE(!reload.error);
+  for (const ViewFamily family : kViewFamilies) {
+    FUZZ_REQUIRE(next.FamilyShown(family) == first.FamilyShown(family));
+  }
+  FUZZ_REQUIRE(next.CustomA() == first.CustomA());
+  FUZZ_REQUIRE(next.CustomE() == first.CustomE());
+  FUZZ_REQUIRE(next.SelectedWheel() == selected);
+  FUZZ_REQUIRE(next.Order() == lastGood);
+  FUZZ_REQUIRE(next.SectorTexts() == first.SectorTexts());
+  FUZZ_REQUIRE(next.Layout() == first.Layout());
+  return 0;
+}

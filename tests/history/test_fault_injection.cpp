@@ -1,0 +1,520 @@
+// Failures the file commands meet in the field, made on purpose: a missing folder, a
+// directory in the way, a read-only place, a full device, a directory or a huge file of
+// junk to open, a file longer than the spin limit, a settings file of junk. Each shows
+// its exact message and loses nothing: the session keeps its state, files on the disk
+// stay whole and no temporary file is left behind.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <stdlib.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "history/file_io.hpp"
+#include "history/history_file.hpp"
+#include "history/session.hpp"
+#include "history/settings_file.hpp"
+
+namespace vornix {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good()) << path;
+}
+
+// Mounts made by a test stay inside a mount namespace of this process's own, so no one
+// else sees them and they go when the process ends. Root gets one directly; anyone
+// else through a user namespace, where the process is root of its own mounts. Returns
+// why there is none.
+std::optional<std::string> PrivateMountsUnavailable() {
+  static const std::optional<std::string> why = []() -> std::optional<std::string> {
+    if (::unshare(CLONE_NEWNS) != 0) {
+      const uid_t uid = ::geteuid();
+      const gid_t gid = ::getegid();
+      if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+        return std::string("no mount namespace for this process: ") + std::strerror(errno);
+      }
+      auto put = [](const char* file, const std::string& text) {
+        std::ofstream out(file);
+        out << text;
+        return static_cast<bool>(out.flush());
+      };
+      if (!put("/proc/self/setgroups", "deny") ||
+          !put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+          !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+        return std::string("cannot map this user into a user namespace");
+      }
+    }
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      return std::string("cannot make the mounts private: ") + std::strerror(errno);
+    }
+    return std::nullopt;
+  }();
+  return why;
+}
+
+// Everything under a folder, with each regular file's bytes and each link's target,
+// links not followed: equal snapshots mean nothing on the disk changed.
+std::map<std::string, std::string> Snapshot(const fs::path& root) {
+  std::map<std::string, std::string> entries;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const fs::path& p = it->path();
+    const std::string name = fs::relative(p, root).string();
+    if (it->is_symlink()) {
+      entries[name] = "link to " + fs::read_symlink(p).string();
+    } else if (it->is_directory()) {
+      entries[name] = "folder";
+    } else {
+      entries[name] = "file " + ReadBytes(p);
+    }
+  }
+  return entries;
+}
+
+// The spins, counters and settings a session holds, all compared at once.
+void ExpectSameState(const Session& actual, const Session& expected) {
+  EXPECT_EQ(actual.History().NewestFirst(), expected.History().NewestFirst());
+  EXPECT_EQ(actual.HistoryListVisible(), expected.HistoryListVisible());
+  EXPECT_EQ(actual.StagingLines(), expected.StagingLines());
+  EXPECT_EQ(actual.Store().TotalSpins(), expected.Store().TotalSpins());
+  for (int i = 0; i < kBetCount; ++i) {
+    EXPECT_EQ(actual.Store().Counter(i), expected.Store().Counter(i)) << "bet " << i;
+  }
+  for (const ViewFamily family : kViewFamilies) {
+    EXPECT_EQ(actual.FamilyShown(family), expected.FamilyShown(family));
+  }
+  EXPECT_EQ(actual.CustomA(), expected.CustomA());
+  EXPECT_EQ(actual.CustomE(), expected.CustomE());
+  EXPECT_EQ(actual.SelectedWheel(), expected.SelectedWheel());
+  EXPECT_EQ(actual.Order(), expected.Order());
+  EXPECT_EQ(actual.SectorTexts(), expected.SectorTexts());
+}
+
+// A private folder per test with the working directory inside it; mounts made in it
+// are undone first.
+class FaultTest : public testing::Test {
+ public:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vornix-faults-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    previous_ = fs::current_path();
+    fs::current_path(root_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::current_path(previous_, ec);
+    for (auto m = mounts_.rbegin(); m != mounts_.rend(); ++m) ::umount2(m->c_str(), MNT_DETACH);
+    fs::remove_all(root_, ec);
+  }
+
+  const fs::path& Root() const { return root_; }
+
+  // A tmpfs of `bytes` at a new folder.
+  std::optional<std::string> MountTmpfs(const fs::path& at, std::size_t bytes) {
+    if (auto why = PrivateMountsUnavailable()) return why;
+    fs::create_directories(at);
+    const std::string options = "size=" + std::to_string(bytes);
+    if (::mount("vornix-test", at.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+      return std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+    }
+    mounts_.push_back(at);
+    return std::nullopt;
+  }
+
+  // The folder `from` again at `at`, read-only.
+  std::optional<std::string> MountReadOnly(const fs::path& from, const fs::path& at) {
+    if (auto why = PrivateMountsUnavailable()) return why;
+    fs::create_directories(at);
+    if (::mount(from.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      return std::string("cannot bind-mount a folder: ") + std::strerror(errno);
+    }
+    mounts_.push_back(at);
+    if (::mount(nullptr, at.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+      return std::string("cannot make a bind mount read-only: ") + std::strerror(errno);
+    }
+    return std::nullopt;
+  }
+
+ protected:
+  fs::path root_;
+  fs::path previous_;
+  std::vector<fs::path> mounts_;
+};
+
+// ---- Save and Exit where they cannot write
+
+// A session with spins and settings of its own: none of them may be lost.
+Session WorkedSession() {
+  Session session;
+  session.SelectWheel(WheelKind::American);
+  for (const SpinValue spin : {5, 0, 37, 17}) session.EnterSpin(spin);
+  session.FamilyToggle(ViewFamily::Fours);
+  session.SetCustomA("1,2,3");
+  session.ClickWheel(WheelKind::CustomA);
+  return session;
+}
+
+constexpr const char* kWorkedHistory = "17\r\n00\r\n0\r\n5\r\n";
+constexpr const char* kWorkedSettings =
+    "TRUE\r\nTRUE\r\nFALSE\r\nTRUE\r\nTRUE\r\n1,2,3\r\n\r\nFALSE\r\nFALSE\r\nTRUE\r\nFALSE\r\n";
+// What was on the disk before: a good file that a failed write must leave whole.
+constexpr const char* kOldHistory = "36\r\n1\r\n";
+constexpr const char* kOldSettings =
+    "FALSE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n\r\n\r\nFALSE\r\nTRUE\r\nFALSE\r\nFALSE\r\n";
+
+struct Place {
+  fs::path historyFile;  // what Save is given
+  fs::path exitFolder;   // the working directory at Exit; empty: it is set already
+};
+
+struct UnwritableCase {
+  std::string name;
+  // Makes the place under the test's folder; returns why it cannot be made here.
+  std::function<std::optional<std::string>(FaultTest&, Place&)> make;
+  bool createFails;  // else the writing itself fails: "Stream write error"
+  std::string exitMessage;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Unwritable : public FaultTest, public testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(Unwritable, SaveShowsItsMessageAndLosesNothing) {
+  Place place;
+  if (const auto why = GetParam().make(*this, place)) GTEST_SKIP() << *why;
+  const Session worked = WorkedSession();
+  Session session = worked;
+  const auto before = Snapshot(root_);
+
+  try {
+    session.Save(place.historyFile.string());
+    FAIL() << "Save succeeded";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.what(), GetParam().createFails
+                            ? "Cannot create file " + FullFileName(place.historyFile.string())
+                            : std::string("Stream write error"));
+  }
+  EXPECT_EQ(Snapshot(root_), before);
+  ExpectSameState(session, worked);
+
+  // The user picks another file, and the whole history is still there to save.
+  session.Save((root_ / "elsewhere.vns").string());
+  EXPECT_EQ(ReadBytes(root_ / "elsewhere.vns"), kWorkedHistory);
+}
+
+TEST_P(Unwritable, ExitShowsItsMessageAndLosesNothing) {
+  Place place;
+  if (const auto why = GetParam().make(*this, place)) GTEST_SKIP() << *why;
+  const Session worked = WorkedSession();
+  Session session = worked;
+  const auto before = Snapshot(root_);
+
+  if (!place.exitFolder.empty()) fs::current_path(place.exitFolder);
+  try {
+    session.SaveSettings();
+    FAIL() << "SaveSettings succeeded";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.what(), GetParam().exitMessage);
+  }
+  fs::current_path(root_);
+  EXPECT_EQ(Snapshot(root_), before);
+  ExpectSameState(session, worked);
+
+  // The window stays open; Exit in a folder that can be written saves every setting.
+  fs::create_directory(root_ / "retry");
+  fs::current_path(root_ / "retry");
+  session.SaveSettings();
+  EXPECT_EQ(ReadBytes(kSettingsFileName), kWorkedSettings);
+}
+
+// Old files that must stay whole, in the folder given.
+void PutOldFiles(const fs::path& folder) {
+  WriteBytes(folder / "spins.vns", kOldHistory);
+  WriteBytes(folder / kSettingsFileName, kOldSettings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, Unwritable,
+    testing::Values(
+        UnwritableCase{"MissingFolder",
+                       [](FaultTest& t, Place& p) -> std::optional<std::string> {
+                         p.historyFile = t.Root() / "missing" / "spins.vns";
+                         // The working directory itself can vanish under the program.
+                         fs::create_directory(t.Root() / "gone");
+                         fs::current_path(t.Root() / "gone");
+                         fs::remove(t.Root() / "gone");
+                         return std::nullopt;
+                       },
+                       true, "Invalid filename"},
+        UnwritableCase{"PathIsAFolder",
+                       [](FaultTest& t, Place& p) -> std::optional<std::string> {
+                         const fs::path& root = t.Root();
+                         p.historyFile = root / "spins.vns";
+                         fs::create_directory(p.historyFile);
+                         WriteBytes(p.historyFile / "inside.vns", kOldHistory);
+                         p.exitFolder = root / "exit";
+                         fs::create_directories(p.exitFolder / kSettingsFileName);
+                         WriteBytes(p.exitFolder / kSettingsFileName / "inside", kOldSettings);
+                         return std::nullopt;
+                       },
+                       true, "File access denied"},
+        // Root writes past any file mode, but not onto a read-only mount.
+        UnwritableCase{"ReadOnlyMount",
+                       [](FaultTest& u, Place& p) -> std::optional<std::string> {
+                         fs::create_directory(u.Root() / "source");
+                         PutOldFiles(u.Root() / "source");
+                         if (auto why = u.MountReadOnly(u.Root() / "source", u.Root() / "ro"))
+                           return why;
+                         p.historyFile = u.Root() / "ro" / "spins.vns";
+                         p.exitFolder = u.Root() / "ro";
+                         return std::nullopt;
+                       },
+                       true, "File access denied"},
+        UnwritableCase{"ReadOnlyMountNewFile",
+                       [](FaultTest& u, Place& p) -> std::optional<std::string> {
+                         fs::create_directory(u.Root() / "source");
+                         if (auto why = u.MountReadOnly(u.Root() / "source", u.Root() / "ro"))
+                           return why;
+                         p.historyFile = u.Root() / "ro" / "new.vns";
+                         p.exitFolder = u.Root() / "ro";
+                         return std::nullopt;
+                       },
+                       true, "File access denied"},
+        // A device is written in place: every write to /dev/full fails.
+        UnwritableCase{"DevFull",
+                       [](FaultTest& t, Place& p) -> std::optional<std::string> {
+                         std::error_code ec;
+                         if (!fs::is_character_file("/dev/full", ec)) return "no /dev/full here";
+                         p.historyFile = "/dev/full";
+                         p.exitFolder = t.Root() / "exit";
+                         fs::create_directory(p.exitFolder);
+                         fs::create_symlink("/dev/full", p.exitFolder / kSettingsFileName);
+                         return std::nullopt;
+                       },
+                       false, "I/O error 28"},
+        // A filesystem with no room left: the good files beside must stay whole.
+        UnwritableCase{"FullFilesystem",
+                       [](FaultTest& u, Place& p) -> std::optional<std::string> {
+                         const fs::path tiny = u.Root() / "tiny";
+                         if (auto why = u.MountTmpfs(tiny, 64 * 1024)) return why;
+                         PutOldFiles(tiny);
+                         // Fill it to the last byte.
+                         const int fd = ::open((tiny / "filler").c_str(), O_WRONLY | O_CREAT, 0644);
+                         if (fd < 0) return std::string("cannot create the filler");
+                         const std::string block(4096, 'x');
+                         while (::write(fd, block.data(), block.size()) > 0) {
+                         }
+                         while (::write(fd, block.data(), 1) > 0) {
+                         }
+                         ::close(fd);
+                         p.historyFile = tiny / "spins.vns";
+                         p.exitFolder = tiny;
+                         return std::nullopt;
+                       },
+                       false, "I/O error 28"}),
+    [](const testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
+
+// ---- Open of what is no history file
+
+TEST_F(FaultTest, OpenOfAFolderShowsCannotOpenAndKeepsTheSession) {
+  const Session worked = WorkedSession();
+  Session session = worked;
+  fs::create_directory(root_ / "folder.vns");
+  try {
+    session.Open((root_ / "folder.vns").string());
+    FAIL() << "Open succeeded";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.what(), "Cannot open file " + FullFileName((root_ / "folder.vns").string()));
+  }
+  ExpectSameState(session, worked);
+}
+
+std::size_t PeakRssBytes() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+TEST_F(FaultTest, OpenOfAHugeFileOfRandomBytesNamesTheFirstBadLine) {
+  constexpr std::size_t kSize = 100u << 20;
+  const fs::path path = root_ / "junk.vns";
+  std::string head;  // the first bytes, enough for the message
+  {
+    std::ofstream out(path, std::ios::binary);
+    std::mt19937_64 random(20240611);
+    std::string block(1 << 20, '\0');
+    for (std::size_t written = 0; written < kSize; written += block.size()) {
+      for (std::size_t i = 0; i < block.size(); i += 8) {
+        const std::uint64_t r = random();
+        std::memcpy(&block[i], &r, 8);
+      }
+      if (head.empty()) head = block.substr(0, 4096);
+      out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    }
+    ASSERT_TRUE(out.good());
+  }
+  // The first line, as the reader splits it: up to a line end, with a NUL ending the text.
+  const std::string firstLine = head.substr(0, head.find_first_of(std::string("\r\n\0", 3)));
+  ASSERT_FALSE(firstLine.empty());
+  ASSERT_FALSE(HistoryLineSpin(firstLine).has_value());
+
+  const Session worked = WorkedSession();
+  Session session = worked;
+  const std::size_t peakBefore = PeakRssBytes();
+  try {
+    session.Open(path.string());
+    FAIL() << "Open succeeded";
+  } catch (const Error& e) {
+    const std::string prefix = "Line 1 of " + FullFileName(path.string()) + " is not a spin: '";
+    const std::string message = e.what();
+    EXPECT_EQ(message, prefix + LineTextForMessage(firstLine) + "'");
+    // However long the junk, the message quotes a short piece of it.
+    EXPECT_LE(message.size(), prefix.size() + 40 + 3 + 1);
+  }
+  ExpectSameState(session, worked);
+  // The file is read once; nothing on top of it grows with its size.
+  EXPECT_LT(PeakRssBytes() - peakBefore, 2 * kSize);
+}
+
+TEST_F(FaultTest, OpenOfMoreLinesThanTheLimitReplaysTheOldest) {
+  constexpr std::size_t kLines = 40000;
+  std::vector<SpinValue> newestFirst;
+  std::mt19937 random(7);
+  for (std::size_t i = 0; i < kLines; ++i) {
+    newestFirst.push_back(static_cast<SpinValue>(random() % kSpinValueCount));
+  }
+  const fs::path path = root_ / "long.vns";
+  WriteBytes(path, FormatHistory(newestFirst));
+
+  Session session;
+  session.SelectWheel(WheelKind::European);
+  session.Open(path.string());
+
+  const std::vector<SpinValue> oldest(newestFirst.end() - StatisticsStore::SpinLimit,
+                                      newestFirst.end());
+  EXPECT_EQ(session.Store().TotalSpins(), StatisticsStore::SpinLimit);
+  EXPECT_EQ(session.History().NewestFirst(), oldest);
+  EXPECT_EQ(session.StagingLines().size(), kLines);
+  // The counters are those of the oldest spins entered one by one, oldest first.
+  Session byHand;
+  byHand.SelectWheel(WheelKind::European);
+  for (auto spin = oldest.rbegin(); spin != oldest.rend(); ++spin) byHand.EnterSpin(*spin);
+  for (int i = 0; i < kBetCount; ++i) {
+    ASSERT_EQ(session.Store().Counter(i), byHand.Store().Counter(i)) << "bet " << i;
+  }
+  // At the limit a further spin is refused, and Save writes what was replayed.
+  session.EnterSpin(3);
+  EXPECT_EQ(session.Store().TotalSpins(), StatisticsStore::SpinLimit);
+  session.Save((root_ / "again.vns").string());
+  EXPECT_EQ(ReadBytes(root_ / "again.vns"), FormatHistory(oldest));
+}
+
+// ---- A settings file of junk at start-up
+
+struct JunkSettingsCase {
+  std::string name;
+  std::size_t size;
+  unsigned seed;
+  bool selectCustomA;  // keep the junk in the custom string and select it
+};
+
+void PrintTo(const JunkSettingsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class JunkSettings : public FaultTest, public testing::WithParamInterface<JunkSettingsCase> {};
+
+TEST_P(JunkSettings, StartUpDoesNotCrashAndLeavesAConsistentState) {
+  const JunkSettingsCase& c = GetParam();
+  std::mt19937 random(c.seed);
+  std::string junk(c.size, '\0');
+  for (char& b : junk) b = static_cast<char>(random());
+  std::string bytes = junk;
+  if (c.selectCustomA) {
+    // Junk as the Custom A string, which the file then selects.
+    std::erase_if(junk, [](char b) { return b == '\r' || b == '\x1a'; });
+    bytes = "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n" + junk +
+            "\r\n\r\nFALSE\r\nFALSE\r\nTRUE\r\nFALSE\r\n";
+  }
+  WriteBytes(kSettingsFileName, bytes);
+  const SettingsLines lines = SplitSettingsLines(bytes);
+
+  Session session;
+  std::optional<std::string> error;
+  try {
+    session.LoadSettings();
+  } catch (const Error& e) {
+    error = e.what();
+  }
+
+  if (c.selectCustomA) {
+    // Junk does not parse: the message names the bad field and no wheel is selected.
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->empty());
+    EXPECT_EQ(session.SelectedWheel(), std::nullopt);
+  }
+  for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
+    EXPECT_EQ(session.FamilyShown(kViewFamilies[i]), lines[i] != "FALSE");
+  }
+  EXPECT_EQ(session.CustomA(), lines[5]);
+  EXPECT_EQ(session.CustomE(), lines[6]);
+  for (const std::int16_t entry : session.Order().entries()) {
+    EXPECT_TRUE(IsSpinValue(entry)) << entry;
+  }
+
+  // The program goes on: spins count, and Exit writes a file the next start reads back.
+  session.EnterSpin(12);
+  EXPECT_EQ(session.Store().TotalSpins(), 1);
+  session.SaveSettings();
+  Session next;
+  next.LoadSettings();
+  EXPECT_EQ(next.CustomA(), session.CustomA());
+  EXPECT_EQ(next.CustomE(), session.CustomE());
+  EXPECT_EQ(next.SelectedWheel(), session.SelectedWheel());
+  for (const ViewFamily family : kViewFamilies) {
+    EXPECT_EQ(next.FamilyShown(family), session.FamilyShown(family));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomBytes, JunkSettings,
+                         testing::Values(JunkSettingsCase{"OneByte", 1, 1, false},
+                                         JunkSettingsCase{"OneLine", 64, 2, false},
+                                         JunkSettingsCase{"Page", 4096, 3, false},
+                                         JunkSettingsCase{"Megabyte", 1 << 20, 4, false},
+                                         JunkSettingsCase{"CustomStringOfJunk", 4096, 5, true}),
+                         [](const testing::TestParamInfo<JunkSettingsCase>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
+}  // namespace vornix
