@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <optional>
 
 class QFileDialog;
 class QWidget;
@@ -27,10 +29,17 @@ class FileCommands : public QObject {
   QFileDialog* SaveDialog() const { return saveDialog_; }  // SaveDialog1
 
  private:
+  // Shows a dialog in the working directory with the name chosen last; on a choice,
+  // moves the working directory to the file's folder and returns the file's path.
+  std::optional<QString> Choose(QFileDialog* dialog, QString& lastName);
+  void ShowFileIoError();
+
   vornix::Session& session_;
   QWidget* window_;
   QFileDialog* openDialog_ = nullptr;
   QFileDialog* saveDialog_ = nullptr;
+  QString openName_;  // shared by Open and Delete
+  QString saveName_;
 };
 
 }  // namespace vornix::ui

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
+
+class QTextBrowser;
 
 namespace vornix::ui {
 
@@ -12,6 +15,13 @@ class HelpWindow : public QWidget {
 
   // Shows the window at the help's contents page.
   void ShowContents();
+
+  // Where the help's pages live (compiled into the program).
+  static QUrl ContentsUrl();
+  QTextBrowser* Browser() const { return browser_; }
+
+ private:
+  QTextBrowser* browser_ = nullptr;
 };
 
 }  // namespace vornix::ui

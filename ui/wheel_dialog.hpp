@@ -1,6 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+
+#include "wheel/wheel_order.hpp"
+
+class QButtonGroup;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace vornix {
 class Session;
@@ -23,7 +31,15 @@ class WheelDialog : public QDialog {
   void wheelSelected();
 
  private:
+  // RadioButton1Click..RadioButton4Click: the mark has just moved to `kind`.
+  void RadioButtonClick(WheelKind kind);
+
   vornix::Session& session_;
+  std::array<QRadioButton*, 4> radios_{};
+  std::array<QLineEdit*, 4> edits_{};
+  QButtonGroup* group_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  bool syncing_ = false;
 };
 
 }  // namespace vornix::ui

@@ -1,0 +1,416 @@
+// Open, Save and Delete through their file dialogs, driven by name as a user would.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "history/session.hpp"
+#include "modal_driver.hpp"
+#include "ui/file_commands.hpp"
+
+using vornix::Session;
+using vornix::test::BoxSeen;
+using vornix::test::ChooseFile;
+using vornix::test::ModalDriver;
+using vornix::test::Press;
+using vornix::test::ReadBox;
+using vornix::ui::FileCommands;
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+  return file.readAll();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString FileNameText(QWidget* dialog) {
+  auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+  return edit ? edit->text() : QString("<no edit>");
+}
+
+std::vector<std::string> HistoryTexts(const Session& session) {
+  std::vector<std::string> texts;
+  for (const auto spin : session.History().NewestFirst()) texts.push_back(vornix::SpinText(spin));
+  return texts;
+}
+
+}  // namespace
+
+class TestFileCommands : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void dialogsAsSetUp();
+  void saveWritesTheHistoryAndMovesTheWorkingDirectory();
+  void saveAddsTheDefaultSuffixAndReplacesWithoutAsking();
+  void saveFailureShowsTheGeneralBox();
+  void openReplaysTheFile();
+  void openFailures_data();
+  void openFailures();
+  void cancelChangesNothing_data();
+  void cancelChangesNothing();
+  void dialogsRememberNameAndFilter();
+  void deleteAnswers_data();
+  void deleteAnswers();
+  void deleteOfAMissingFileShowsTheIoBox();
+  void deleteFailingAfterYesShowsTheIoBox();
+
+ private:
+  void Run(void (FileCommands::*command)(), ModalDriver& driver);
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<QWidget> window_;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<FileCommands> commands_;
+};
+
+void TestFileCommands::initTestCase() {
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication::setApplicationName("Vornix");
+}
+
+void TestFileCommands::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  QVERIFY(QDir::setCurrent(dir_->path()));
+  window_ = std::make_unique<QWidget>();
+  session_ = std::make_unique<Session>();
+  session_->SelectWheel(vornix::WheelKind::American);
+  commands_ = std::make_unique<FileCommands>(*session_, window_.get());
+}
+
+void TestFileCommands::cleanup() {
+  commands_.reset();
+  window_.reset();
+  session_.reset();
+  QDir::setCurrent(QDir::tempPath());
+  dir_.reset();
+}
+
+void TestFileCommands::Run(void (FileCommands::*command)(), ModalDriver& driver) {
+  (commands_.get()->*command)();
+  QVERIFY2(driver.Done(), qPrintable(driver.Failure()));
+  QVERIFY2(driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+}
+
+void TestFileCommands::dialogsAsSetUp() {
+  QFileDialog* open = commands_->OpenDialog();
+  QFileDialog* save = commands_->SaveDialog();
+  QCOMPARE(open->objectName(), QString("OpenDialog1"));
+  QCOMPARE(save->objectName(), QString("SaveDialog1"));
+  QCOMPARE(open->nameFilters(), QStringList({"VNS files (*.vns)", "All files (*)"}));
+  QCOMPARE(save->nameFilters(), QStringList({"VNS files (*.VNS)", "All files (*)"}));
+  for (QFileDialog* d : {open, save}) {
+    QVERIFY(d->testOption(QFileDialog::DontUseNativeDialog));
+    QVERIFY(d->testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(d->fileMode(), QFileDialog::AnyFile);
+    QCOMPARE(d->defaultSuffix(), QString("vns"));
+    QCOMPARE(d->selectedNameFilter(), d->nameFilters().first());
+    QCOMPARE(d->parent(), window_.get());
+  }
+  QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
+  QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
+  QCOMPARE(save->windowTitle(), QString("Save file"));
+}
+
+void TestFileCommands::saveWritesTheHistoryAndMovesTheWorkingDirectory() {
+  for (const vornix::SpinValue spin : {5, 0, 37}) session_->EnterSpin(spin);
+  QVERIFY(QDir().mkdir("games"));
+  const QString target = dir_->filePath("games/record.vns");
+
+  QString title;
+  QString directory;
+  ModalDriver driver;
+  driver.Then("SaveDialog1", [&](QWidget* d) {
+    title = d->windowTitle();
+    directory = static_cast<QFileDialog*>(d)->directory().absolutePath();
+    ChooseFile(d, target);
+  });
+  Run(&FileCommands::Save, driver);
+
+  QCOMPARE(title, QString("Save file"));
+  QCOMPARE(directory, QDir(dir_->path()).absolutePath());  // opens in "."
+  QCOMPARE(Bytes(target), QByteArray("00\r\n0\r\n5\r\n"));
+  QCOMPARE(QDir::currentPath(), QDir(dir_->filePath("games")).absolutePath());
+  QCOMPARE(session_->Store().TotalSpins(), 3);
+  QCOMPARE(session_->History().size(), std::size_t{3});
+}
+
+void TestFileCommands::saveAddsTheDefaultSuffixAndReplacesWithoutAsking() {
+  Write("game.vns", "old contents\r\n");
+  session_->EnterSpin(12);
+  ModalDriver driver;
+  driver.Then("SaveDialog1", [](QWidget* d) { ChooseFile(d, "game"); });
+  Run(&FileCommands::Save, driver);  // a question box would be an unexpected window
+  QCOMPARE(Bytes("game.vns"), QByteArray("12\r\n"));
+  QVERIFY(!QFile::exists("game"));
+}
+
+void TestFileCommands::saveFailureShowsTheGeneralBox() {
+  session_->EnterSpin(12);
+  const QString target = dir_->filePath("no such folder/x.vns");
+  BoxSeen box;
+  ModalDriver driver;
+  driver.Then("SaveDialog1", [&](QWidget* d) { ChooseFile(d, target); })
+      .Then("GeneralErrorBox", [&](QWidget* w) {
+        box = ReadBox(w);
+        Press(w, QMessageBox::Ok);
+      });
+  Run(&FileCommands::Save, driver);
+  QCOMPARE(box.text, "Cannot create file " + target + ".");
+  QCOMPARE(box.title, QString("Vornix"));
+  QCOMPARE(box.icon, QMessageBox::Critical);
+  QCOMPARE(session_->History().size(), std::size_t{1});
+}
+
+void TestFileCommands::openReplaysTheFile() {
+  session_->EnterSpin(20);  // cleared by the replay
+  QVERIFY(QDir().mkdir("saved"));
+  Write("saved/three.vns", "00\r\n0\r\n5\r\n");
+  QString title;
+  ModalDriver driver;
+  driver.Then("OpenDialog1", [&](QWidget* d) {
+    title = d->windowTitle();
+    ChooseFile(d, "saved/three.vns");
+  });
+  Run(&FileCommands::Open, driver);
+  QCOMPARE(title, QString("Open file"));
+  QCOMPARE(session_->Store().TotalSpins(), 3);
+  QCOMPARE(HistoryTexts(*session_), (std::vector<std::string>{"00", "0", "5"}));
+  QCOMPARE(QDir::currentPath(), QDir(dir_->filePath("saved")).absolutePath());
+}
+
+void TestFileCommands::openFailures_data() {
+  QTest::addColumn<QByteArray>("contents");  // empty: no file at all
+  QTest::addColumn<QString>("message");      // %1: the file's full path
+  QTest::newRow("missing file") << QByteArray() << "Cannot open file %1.";
+  QTest::newRow("line that is no spin")
+      << QByteArray("5\r\nseven\r\n") << "Line 2 of %1 is not a spin: 'seven'";
+}
+
+void TestFileCommands::openFailures() {
+  QFETCH(QByteArray, contents);
+  QFETCH(QString, message);
+  const QString path = dir_->filePath("bad.vns");
+  if (!contents.isEmpty()) Write(path, contents);
+  session_->EnterSpin(20);
+  BoxSeen box;
+  ModalDriver driver;
+  driver.Then("OpenDialog1", [&](QWidget* d) { ChooseFile(d, path); })
+      .Then("GeneralErrorBox", [&](QWidget* w) {
+        box = ReadBox(w);
+        Press(w, QMessageBox::Ok);
+      });
+  Run(&FileCommands::Open, driver);
+  QCOMPARE(box.text, message.arg(path));
+  QCOMPARE(box.title, QString("Vornix"));
+  // Nothing was cleared: the record on the screen is still there.
+  QCOMPARE(HistoryTexts(*session_), (std::vector<std::string>{"20"}));
+}
+
+void TestFileCommands::cancelChangesNothing_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("dialog");
+  QTest::newRow("open") << "open"
+                        << "OpenDialog1";
+  QTest::newRow("save") << "save"
+                        << "SaveDialog1";
+  QTest::newRow("delete") << "delete"
+                          << "OpenDialog1";
+}
+
+void TestFileCommands::cancelChangesNothing() {
+  QFETCH(QString, command);
+  QFETCH(QString, dialog);
+  QVERIFY(QDir().mkdir("elsewhere"));
+  Write("elsewhere/keep.vns", "7\r\n");
+  session_->EnterSpin(9);
+  const QString before = QDir::currentPath();
+  ModalDriver driver;
+  driver.Then(dialog, [&](QWidget* d) {
+    // Typed a name, then thought better of it.
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(dir_->filePath("elsewhere/keep.vns"));
+    static_cast<QFileDialog*>(d)->reject();
+  });
+  Run(command == "open"   ? &FileCommands::Open
+      : command == "save" ? &FileCommands::Save
+                          : &FileCommands::Delete,
+      driver);
+  QCOMPARE(QDir::currentPath(), before);
+  QCOMPARE(HistoryTexts(*session_), (std::vector<std::string>{"9"}));
+  QCOMPARE(Bytes("elsewhere/keep.vns"), QByteArray("7\r\n"));
+}
+
+void TestFileCommands::dialogsRememberNameAndFilter() {
+  Write("first.vns", "1\r\n");
+  Write("notes.txt", "");
+  QString offered;
+  QString filter;
+  QString title;
+  {
+    ModalDriver driver;
+    driver.Then("OpenDialog1", [&](QWidget* d) {
+      auto* dialog = static_cast<QFileDialog*>(d);
+      dialog->selectNameFilter("All files (*)");
+      ChooseFile(d, "first.vns");
+    });
+    Run(&FileCommands::Open, driver);
+  }
+  {  // Delete shares the open dialog: it offers the same name and filter.
+    ModalDriver driver;
+    driver.Then("OpenDialog1", [&](QWidget* d) {
+      title = d->windowTitle();
+      offered = FileNameText(d);
+      filter = static_cast<QFileDialog*>(d)->selectedNameFilter();
+      static_cast<QFileDialog*>(d)->reject();
+    });
+    Run(&FileCommands::Delete, driver);
+  }
+  QCOMPARE(title, QString("Delete File"));
+  QCOMPARE(offered, QString("first.vns"));
+  QCOMPARE(filter, QString("All files (*)"));
+  {  // and Open is titled as Open again
+    ModalDriver driver;
+    driver.Then("OpenDialog1", [&](QWidget* d) {
+      title = d->windowTitle();
+      static_cast<QFileDialog*>(d)->reject();
+    });
+    Run(&FileCommands::Open, driver);
+  }
+  QCOMPARE(title, QString("Open file"));
+  {  // the save dialog keeps its own name
+    ModalDriver driver;
+    driver.Then("SaveDialog1", [&](QWidget* d) {
+      offered = FileNameText(d);
+      ChooseFile(d, "second.vns");
+    });
+    Run(&FileCommands::Save, driver);
+    QCOMPARE(offered, QString());
+  }
+  {
+    ModalDriver driver;
+    driver.Then("SaveDialog1", [&](QWidget* d) {
+      offered = FileNameText(d);
+      static_cast<QFileDialog*>(d)->reject();
+    });
+    Run(&FileCommands::Save, driver);
+    QCOMPARE(offered, QString("second.vns"));
+  }
+}
+
+void TestFileCommands::deleteAnswers_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("erased");
+  QTest::newRow("Yes") << "yes" << true;
+  QTest::newRow("No") << "no" << false;
+  QTest::newRow("Enter takes the default, Yes") << "enter" << true;
+  QTest::newRow("Esc answers No") << "escape" << false;
+}
+
+void TestFileCommands::deleteAnswers() {
+  QFETCH(QString, answer);
+  QFETCH(bool, erased);
+  QVERIFY(QDir().mkdir("old"));
+  const QString path = dir_->filePath("old/gone.vns");
+  Write(path, "3\r\n");
+  session_->EnterSpin(4);
+
+  BoxSeen box;
+  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+  QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+  QString title;
+  ModalDriver driver;
+  driver
+      .Then("OpenDialog1",
+            [&](QWidget* d) {
+              title = d->windowTitle();
+              ChooseFile(d, path);
+            })
+      .Then("ConfirmBox", [&](QWidget* w) {
+        auto* question = static_cast<QMessageBox*>(w);
+        box = ReadBox(w);
+        defaultButton = question->standardButton(question->defaultButton());
+        escapeButton = question->standardButton(question->escapeButton());
+        if (answer == "yes") {
+          Press(w, QMessageBox::Yes);
+        } else if (answer == "no") {
+          Press(w, QMessageBox::No);
+        } else {
+          QTest::keyClick(w, answer == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+        }
+      });
+  Run(&FileCommands::Delete, driver);
+
+  QCOMPARE(title, QString("Delete File"));
+  QCOMPARE(box.title, QString("Confirm"));
+  QCOMPARE(box.text, "Erase " + path + "?");
+  QCOMPARE(box.icon, QMessageBox::Question);
+  QCOMPARE(defaultButton, QMessageBox::Yes);
+  QCOMPARE(escapeButton, QMessageBox::No);
+  QCOMPARE(QFile::exists(path), !erased);
+  QCOMPARE(HistoryTexts(*session_), (std::vector<std::string>{"4"}));  // never touched
+  QCOMPARE(QDir::currentPath(), QDir(dir_->filePath("old")).absolutePath());
+  if (!erased) {
+    // The file was closed again: it can be written over.
+    Write(path, "5\r\n");
+    QCOMPARE(Bytes(path), QByteArray("5\r\n"));
+  }
+}
+
+void TestFileCommands::deleteOfAMissingFileShowsTheIoBox() {
+  BoxSeen box;
+  ModalDriver driver;
+  driver.Then("OpenDialog1", [&](QWidget* d) { ChooseFile(d, "nothing here.vns"); })
+      .Then("FileIoErrorBox", [&](QWidget* w) {
+        box = ReadBox(w);
+        auto* messageBox = static_cast<QMessageBox*>(w);
+        QCOMPARE(messageBox->buttons().size(), 1);
+        Press(w, QMessageBox::Ok);
+      });
+  Run(&FileCommands::Delete, driver);  // and no question before it
+  QCOMPARE(box.title, QString("Error"));
+  QCOMPARE(box.text, QString("File I/O error."));
+  QCOMPARE(box.icon, QMessageBox::Critical);
+}
+
+void TestFileCommands::deleteFailingAfterYesShowsTheIoBox() {
+  const QString path = dir_->filePath("taken.vns");
+  Write(path, "3\r\n");
+  BoxSeen box;
+  ModalDriver driver;
+  driver.Then("OpenDialog1", [&](QWidget* d) { ChooseFile(d, path); })
+      .Then("ConfirmBox",
+            [&](QWidget* w) {
+              // Someone else erases the file while the question is open.
+              QVERIFY(QFile::remove(path));
+              Press(w, QMessageBox::Yes);
+            })
+      .Then("FileIoErrorBox", [&](QWidget* w) {
+        box = ReadBox(w);
+        Press(w, QMessageBox::Ok);
+      });
+  Run(&FileCommands::Delete, driver);
+  QCOMPARE(box.title, QString("Error"));
+  QCOMPARE(box.text, QString("File I/O error."));
+}
+
+QTEST_MAIN(TestFileCommands)
+#include "test_file_commands.moc"

@@ -1,0 +1,28 @@
+#include "ui/about_dialog.hpp"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/dialog_look.hpp"
+
+namespace vornix::ui {
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("Form3");
+  setWindowTitle("About");
+  setFont(DialogFont(11, false));
+  SetOuterSize(this, 283, 143);
+  move(326, 242);
+
+  auto* product = new QLabel("Vornix V 1.0", this);
+  product->setObjectName("ProductName");
+  product->setFont(DialogFont(16, true));
+  product->adjustSize();
+  product->move((width() - product->width()) / 2, 8);
+
+  auto* ok = MakeOkButton(this, 92, 80);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  ok->setFocus();
+}
+
+}  // namespace vornix::ui

@@ -1,0 +1,62 @@
+#include "ui/delay_dialog.hpp"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "history/session.hpp"
+#include "ui/dialog_look.hpp"
+#include "ui/error_box.hpp"
+#include "ui/spin_edit.hpp"
+
+namespace vornix::ui {
+
+namespace {
+
+QLabel* MakeStaticText(QWidget* parent, const char* name, const QString& text, int left, int top,
+                       const QFont& font) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(font);
+  label->move(left, top);
+  label->adjustSize();  // sized to its text
+  return label;
+}
+
+}  // namespace
+
+DelayDialog::DelayDialog(vornix::Session& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
+  setObjectName("Delay");
+  setWindowTitle("Delay");
+  setFont(DialogFont(11, false));
+  SetOuterSize(this, 179, 122);
+  move(377, 258);
+
+  const QFont big = DialogFont(16, true);
+  MakeStaticText(this, "StaticText1", "Delay", 8, 24, big);
+
+  spinEdit_ = new SpinEdit(this);
+  spinEdit_->setObjectName("SpinEdit1");
+  spinEdit_->setGeometry(64, 16, 49, 30);
+  spinEdit_->setFont(big);
+  spinEdit_->setText(QString::fromStdString(session_.DelayText()));
+
+  MakeStaticText(this, "StaticText2", "Sec.", 120, 24, big);
+
+  ok_ = MakeOkButton(this, 48, 56);
+  connect(ok_, &QPushButton::clicked, this, &DelayDialog::BitBtn1Click);
+
+  setTabOrder(spinEdit_, ok_);
+  spinEdit_->setFocus();
+}
+
+void DelayDialog::BitBtn1Click() {
+  accept();
+  try {
+    session_.ApplyDelay(ToBytes(spinEdit_->text()));
+  } catch (const vornix::Error& error) {
+    ShowGeneralError(parentWidget(), QString::fromStdString(error.what()));
+  }
+}
+
+}  // namespace vornix::ui

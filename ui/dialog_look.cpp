@@ -1,0 +1,68 @@
+#include "ui/dialog_look.hpp"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStringList>
+
+namespace vornix::ui {
+
+QFont DialogFont(int pixelHeight, bool bold) {
+  QFont font;
+  // Narrow faces first: the wheel strings must fit their edits as they did in the
+  // original face.
+  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Nimbus Sans", "Liberation Sans",
+                    "Arial", "Helvetica", "DejaVu Sans"});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelHeight);
+  font.setBold(bold);
+  return font;
+}
+
+void SetOuterSize(QWidget* window, int width, int height) {
+  window->resize(width - kFrameWidth, height - kFrameHeight);
+}
+
+namespace {
+
+QIcon CheckMarkIcon() {
+  QPixmap pixmap(18, 18);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath mark;
+  mark.moveTo(2.5, 9.5);
+  mark.lineTo(7, 14);
+  mark.lineTo(15.5, 3.5);
+  painter.setPen(QPen(QColor(0, 128, 0), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(mark);
+  painter.end();
+
+  QPixmap disabled(18, 18);
+  disabled.fill(Qt::transparent);
+  QPainter grey(&disabled);
+  grey.setRenderHint(QPainter::Antialiasing);
+  grey.setPen(QPen(QColor(128, 128, 128), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  grey.drawPath(mark);
+  grey.end();
+
+  QIcon icon(pixmap);
+  icon.addPixmap(disabled, QIcon::Disabled);
+  return icon;
+}
+
+}  // namespace
+
+QPushButton* MakeOkButton(QWidget* parent, int left, int top) {
+  auto* button = new QPushButton(QStringLiteral("OK"), parent);
+  button->setObjectName("BitBtn1");
+  button->setGeometry(left, top, 75, 25);
+  button->setIcon(CheckMarkIcon());
+  button->setIconSize(QSize(18, 18));
+  button->setDefault(true);
+  return button;
+}
+
+}  // namespace vornix::ui
