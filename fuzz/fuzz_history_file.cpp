@@ -86,8 +86,10 @@ void CheckParse(std::string_view bytes, const std::vector<std::string>& lines) {
     }
     const std::string shown = LineTextForMessage(bad->text);
     FUZZ_REQUIRE(shown.size() <= 43);
-    FUZZ_REQUIRE(std::string_view(shown).starts_with(
-        std::string_view(bad->text).substr(0, std::min<std::size_t>(bad->text.size(), 40))));
+    for (std::size_t i = 0; i < std::min<std::size_t>(bad->text.size(), 40); ++i) {
+      const auto c = static_cast<unsigned char>(bad->text[i]);
+      FUZZ_REQUIRE(shown[i] == (c < 0x20 || c == 0x7f ? '?' : bad->text[i]));
+    }
     return;
   }
 

@@ -38,8 +38,13 @@ std::variant<HistoryContents, BadHistoryLine> ParseHistory(std::string_view byte
 
 std::string LineTextForMessage(std::string_view text) {
   constexpr std::size_t kShown = 40;
-  if (text.size() <= kShown) return std::string(text);
-  return std::string(text.substr(0, kShown)) + "...";
+  std::string shown(text.substr(0, kShown));
+  // Control bytes would garble a message box or a terminal.
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  if (text.size() > kShown) shown += "...";
+  return shown;
 }
 
 std::string FormatHistory(const std::vector<SpinValue>& newestFirst) {

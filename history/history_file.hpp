@@ -47,8 +47,8 @@ struct BadHistoryLine {
 // line that names no spin makes the whole file bad.
 std::variant<HistoryContents, BadHistoryLine> ParseHistory(std::string_view bytes);
 
-// A line's text for a message: long lines are cut, so a file of junk gives a readable
-// message.
+// A line's text for a message: cut after 40 bytes, control bytes shown as "?", so a file
+// of junk still gives a readable message.
 std::string LineTextForMessage(std::string_view text);
 
 // The history file bytes for spins listed newest first: one line each, CR LF after
