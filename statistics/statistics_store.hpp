@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -9,9 +10,14 @@
 
 namespace vornix {
 
-// The counters of all 163 bets and the spin total. The counters are kept as one array
-// per field, indexed like the catalogue, so that a spin updates them all in one
-// branch-free pass over per-spin win masks.
+// The counters of all 163 bets and the spin total.
+//
+// A spin changes only the bets it wins, so the store keeps, per bet, the spin number of
+// its last win rather than its Miss: Miss is then TotalSpins minus that number, and a
+// loss writes nothing. MaxMiss is the larger of Miss and the longest run of misses that
+// a win has ended. Each field is one array of 16-bit lanes, laid out so that the bets a
+// spin can win lie in a few 8-lane blocks: a spin updates six blocks, branch-free, with
+// per-spin win masks.
 class StatisticsStore {
  public:
   static constexpr std::int16_t SpinLimit = 32767;
@@ -27,37 +33,41 @@ class StatisticsStore {
   std::int16_t TotalSpins() const { return totalSpins_; }
 
   BetCounter Counter(int index) const {
-    const auto i = static_cast<std::size_t>(index);
-    return BetCounter{miss_[i], maxMiss_[i], count_[i]};
+    const std::size_t lane = laneOf_[static_cast<std::size_t>(index)];
+    const auto miss = static_cast<std::int16_t>(totalSpins_ - lastWin_[lane]);
+    return BetCounter{miss, std::max(longestClosed_[lane], miss), count_[lane]};
   }
   // Throws std::out_of_range for a family and number that name no bet.
   BetCounter Counter(BetFamily family, int number) const;
 
-  std::int16_t Field(int index, DisplayMode mode) const {
-    const auto i = static_cast<std::size_t>(index);
-    switch (mode) {
-      case DisplayMode::MaxMiss:
-        return maxMiss_[i];
-      case DisplayMode::Count:
-        return count_[i];
-      case DisplayMode::Miss:
-        break;
-    }
-    return miss_[i];
-  }
+  std::int16_t Field(int index, DisplayMode mode) const { return Counter(index).Field(mode); }
+
+  // Lanes of eight 16-bit values make one block, the unit of a spin's update.
+  static constexpr int kBlockLanes = 8;
+  static constexpr int kBlocks = 21;
+  // The first blocks hold the bets that every spin may win somewhere (outside bets,
+  // 0-00, the five numbers, the sectors); the inside bets a spin wins lie in a window of
+  // three further blocks.
+  static constexpr int kFixedBlocks = 3;
+  static constexpr int kWindowBlocks = 3;
 
  private:
-  // Padded to whole vectors; the padding lanes never win and are never read.
-  static constexpr std::size_t kLanes = 176;
+  static constexpr std::size_t kLanes = kBlocks * kBlockLanes;
   using Lanes = std::array<std::int16_t, kLanes>;
+  static constexpr std::size_t kFixedLanes = kFixedBlocks * kBlockLanes;
+  using FixedLanes = std::array<std::int16_t, kFixedLanes>;
 
-  alignas(64) Lanes miss_{};
-  alignas(64) Lanes maxMiss_{};
+  alignas(64) Lanes lastWin_{};        // spin number of the last win, 0 before the first
+  alignas(64) Lanes longestClosed_{};  // longest run of misses ended by a win
   alignas(64) Lanes count_{};
   std::int16_t totalSpins_ = 0;
-  // Per spin value: -1 in the lane of every bet the spin wins, 0 elsewhere. The sector
-  // lanes of a row are rewritten from the wheel order just before the row is used.
+
+  std::array<std::uint8_t, kBetCount> laneOf_{};          // catalogue index -> lane
+  std::array<std::uint8_t, kSpinValueCount> windowOf_{};  // first block of each spin's window
+  // Per spin value: -1 in the lane of every table bet the spin wins, 0 elsewhere.
   alignas(64) std::array<Lanes, kSpinValueCount> winMasks_{};
+  // Per sector: -1 in its lane among the fixed blocks.
+  alignas(64) std::array<FixedLanes, kSectorCount> sectorMasks_{};
 };
 
 }  // namespace vornix

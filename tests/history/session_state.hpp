@@ -1,0 +1,112 @@
+#pragma once
+
+// Everything a window could read from a session, taken at once, so that a test can show
+// that a command changed nothing at all.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "history/session.hpp"
+#include "statistics/bet_catalogue.hpp"
+
+namespace vornix::testing_session {
+
+inline std::vector<std::string> HistoryTexts(const Session& s) {
+  std::vector<std::string> texts;
+  for (std::size_t row = 0; row < s.History().size(); ++row) texts.push_back(s.History().Text(row));
+  return texts;
+}
+
+inline std::vector<std::string> LabelTexts(const Session& s) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < kBetCount; ++i) texts.push_back(s.LabelText(i));
+  return texts;
+}
+
+inline std::vector<BetCounter> Counters(const Session& s) {
+  std::vector<BetCounter> all;
+  for (int i = 0; i < kBetCount; ++i) all.push_back(s.Store().Counter(i));
+  return all;
+}
+
+inline std::string LabelText(const Session& s, std::string_view label) {
+  return s.LabelText(*CatalogueIndexOfLabel(label));
+}
+
+inline bool LabelVisible(const Session& s, std::string_view label) {
+  return s.LabelVisible(*CatalogueIndexOfLabel(label));
+}
+
+struct SessionState {
+  int totalSpins;
+  std::string totalText;
+  std::vector<BetCounter> counters;
+  std::vector<std::string> labels;
+  std::vector<bool> visible;
+  std::vector<std::string> history;
+  bool historyVisible;
+  std::vector<std::string> staging;
+  DisplayMode mode;
+  std::array<bool, 5> shown;
+  TableLayout layout;
+  std::optional<WheelKind> wheel;
+  WheelOrder::Entries order;
+  std::array<std::string, kSectorCount> sectorTexts;
+  std::string customA;
+  std::string customE;
+  bool timerEnabled;
+  std::uint32_t intervalMs;
+  bool stopVisible;
+  bool indicatorVisible;
+
+  friend bool operator==(const SessionState&, const SessionState&) = default;
+};
+
+inline SessionState StateOf(const Session& s) {
+  SessionState state{};
+  state.totalSpins = s.Store().TotalSpins();
+  state.totalText = s.TotalText();
+  state.counters = Counters(s);
+  state.labels = LabelTexts(s);
+  for (int i = 0; i < kBetCount; ++i) state.visible.push_back(s.LabelVisible(i));
+  state.history = HistoryTexts(s);
+  state.historyVisible = s.HistoryListVisible();
+  state.staging = s.StagingLines();
+  state.mode = s.Mode();
+  for (ViewFamily f : kViewFamilies) state.shown[static_cast<std::size_t>(f)] = s.FamilyShown(f);
+  state.layout = s.Layout();
+  state.wheel = s.SelectedWheel();
+  state.order = s.Order().entries();
+  state.sectorTexts = s.SectorTexts();
+  state.customA = s.CustomA();
+  state.customE = s.CustomE();
+  state.timerEnabled = s.TimerEnabled();
+  state.intervalMs = s.IntervalMs();
+  state.stopVisible = s.StopVisible();
+  state.indicatorVisible = s.IndicatorVisible();
+  return state;
+}
+
+inline void PrintTo(const SessionState& s, std::ostream* os) {
+  *os << "{total " << s.totalSpins << " '" << s.totalText << "', history " << s.history.size()
+      << " rows" << (s.historyVisible ? "" : " (hidden)") << ", staging " << s.staging.size()
+      << " lines, timer " << (s.timerEnabled ? "on" : "off") << " " << s.intervalMs << " ms, stop "
+      << s.stopVisible << ", indicator " << s.indicatorVisible << ", wheel "
+      << (s.wheel ? static_cast<int>(*s.wheel) : -1) << ", layout " << static_cast<int>(s.layout)
+      << ", mode " << static_cast<int>(s.mode) << "}";
+}
+
+// A session that has seen some use: a selected wheel, spins, a hidden family, a mode.
+inline void Populate(Session& s) {
+  s.SelectWheel(WheelKind::American);
+  for (int v : {5, 0, 37, 17, 17, 36}) s.EnterSpin(static_cast<SpinValue>(v));
+  s.FamilyToggle(ViewFamily::Fours);
+  s.ShowCounter(DisplayMode::MaxMiss);
+}
+
+}  // namespace vornix::testing_session

@@ -1,0 +1,107 @@
+// The file layer under Save, Open and the settings file: the I/O error texts, whole-file
+// reads, and writes that replace a file only once all of it is written.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <set>
+#include <string>
+
+#include "file_fixture.hpp"
+#include "history/file_io.hpp"
+
+namespace vornix {
+namespace {
+
+using testing_files::Names;
+using testing_files::ReadBytes;
+using testing_files::WriteBytes;
+
+struct TextCase {
+  FileFailure failure;
+  std::string text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+  *os << c.text;
+}
+
+class IoErrorTexts : public testing::TestWithParam<TextCase> {};
+
+TEST_P(IoErrorTexts, NameTheFailureAsThePlatformDoes) {
+  EXPECT_EQ(IoErrorText(GetParam().failure), GetParam().text);
+}
+
+using Stage = FileFailure::Stage;
+
+INSTANTIATE_TEST_SUITE_P(Errors, IoErrorTexts,
+                         testing::Values(TextCase{{Stage::Read, ENOENT}, "File not found"},
+                                         // A file that cannot be created for want of its folder.
+                                         TextCase{{Stage::Create, ENOENT}, "Invalid filename"},
+                                         TextCase{{Stage::Create, ENOTDIR}, "Invalid filename"},
+                                         TextCase{{Stage::Read, ENOTDIR}, "Invalid filename"},
+                                         TextCase{{Stage::Read, EMFILE}, "Too many open files"},
+                                         TextCase{{Stage::Create, ENFILE}, "Too many open files"},
+                                         TextCase{{Stage::Read, EACCES}, "File access denied"},
+                                         TextCase{{Stage::Create, EPERM}, "File access denied"},
+                                         TextCase{{Stage::Create, EROFS}, "File access denied"},
+                                         TextCase{{Stage::Create, EISDIR}, "File access denied"},
+                                         TextCase{{Stage::Write, ENOSPC}, "I/O error 28"},
+                                         TextCase{{Stage::Write, EIO}, "I/O error 5"}));
+
+class FileLayer : public testing_files::TempDirTest {};
+
+TEST_F(FileLayer, ReadsAWholeFileWithEveryByte) {
+  std::string bytes;
+  for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7);
+  WriteBytes(Path("all"), bytes);
+  const ReadResult read = ReadWholeFile(Path("all").string());
+  EXPECT_FALSE(read.failure);
+  EXPECT_EQ(read.bytes, bytes);
+}
+
+TEST_F(FileLayer, AMissingFileIsNotFound) {
+  const ReadResult read = ReadWholeFile(Path("none").string());
+  ASSERT_TRUE(read.failure);
+  EXPECT_EQ(IoErrorText(*read.failure), "File not found");
+  EXPECT_TRUE(read.bytes.empty());
+  EXPECT_TRUE(CheckReadable(Path("none").string()));
+}
+
+TEST_F(FileLayer, WritesANewFileWithTheUsualRights) {
+  EXPECT_FALSE(WriteFileAtomically(Path("new").string(), "abc"));
+  EXPECT_EQ(ReadBytes(Path("new")), "abc");
+  struct stat st {};
+  ASSERT_EQ(::stat(Path("new").c_str(), &st), 0);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
+  EXPECT_EQ(Names(dir_), (std::set<std::string>{"new"}));
+}
+
+TEST_F(FileLayer, WritesThroughASymbolicLinkAndKeepsTheLink) {
+  WriteBytes(Path("target"), "old");
+  std::filesystem::create_symlink(Path("target"), Path("link"));
+  EXPECT_FALSE(WriteFileAtomically(Path("link").string(), "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("link")));
+  EXPECT_EQ(ReadBytes(Path("target")), "new");
+  EXPECT_EQ(Names(dir_), (std::set<std::string>{"link", "target"}));
+}
+
+TEST_F(FileLayer, AFailedWriteLeavesNoTemporaryFile) {
+  const auto failure = WriteFileAtomically(Path("no/such/file").string(), "x");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->stage, Stage::Create);
+  EXPECT_TRUE(Names(dir_).empty());
+}
+
+TEST(FullFileName, NamesAFileByItsAbsolutePath) {
+  const auto cwd = std::filesystem::current_path();
+  EXPECT_EQ(FullFileName("x.vns"), (cwd / "x.vns").string());
+  EXPECT_EQ(FullFileName("a/../b/./x.vns"), (cwd / "b/x.vns").string());
+  EXPECT_EQ(FullFileName("/tmp/x.vns"), "/tmp/x.vns");
+}
+
+}  // namespace
+}  // namespace vornix

@@ -1,0 +1,327 @@
+// LoadSettings and SaveSettings on VNX.INI in the working directory.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "file_fixture.hpp"
+#include "history/session.hpp"
+#include "session_state.hpp"
+#include "wheel/error.hpp"
+
+namespace vornix {
+namespace {
+
+using testing_files::Names;
+using testing_files::ReadBytes;
+using testing_files::Unprivileged;
+using testing_files::WriteBytes;
+using testing_session::StateOf;
+
+template <typename Command>
+std::string FailureOf(Command&& command) {
+  try {
+    command();
+  } catch (const Error& e) {
+    return e.what();
+  }
+  return {};
+}
+
+std::array<bool, 5> Shown(const Session& s) {
+  std::array<bool, 5> shown{};
+  for (ViewFamily f : kViewFamilies) shown[static_cast<std::size_t>(f)] = s.FamilyShown(f);
+  return shown;
+}
+
+WheelOrder::Entries OrderOf(std::string_view text) {
+  WheelOrder order;
+  ParseWheelString(text, order);
+  return order.entries();
+}
+
+constexpr std::array<bool, 5> kAllShown = {true, true, true, true, true};
+
+const std::string kExample =
+    "TRUE\r\nTRUE\r\nFALSE\r\nTRUE\r\nTRUE\r\n\r\n\r\nFALSE\r\nTRUE\r\nFALSE\r\nFALSE\r\n";
+
+class Settings : public testing_files::WorkingDirTest {};
+
+TEST_F(Settings, WithoutAFileTheAmericanWheelIsSelected) {
+  Session s;
+  s.LoadSettings();
+  EXPECT_EQ(s.SelectedWheel(), WheelKind::American);
+  EXPECT_EQ(s.Order().entries(), OrderOf(kAmericanWheelString));
+  EXPECT_EQ(s.Layout(), TableLayout::American);
+  EXPECT_EQ(s.SectorTexts()[0], " 1 3 5 7 9 12 14 16 18 20 22 24 26 28 29 31 33 35 00");
+  EXPECT_EQ(Shown(s), kAllShown);
+  EXPECT_EQ(s.CustomA(), "");
+  EXPECT_EQ(s.CustomE(), "");
+  EXPECT_TRUE(Names(dir_).empty()) << "loading writes nothing";
+}
+
+TEST_F(Settings, ExitAfterEuropeanWithTheFoursHiddenWritesTheExampleFile) {
+  Session s;
+  s.LoadSettings();
+  s.ClickWheel(WheelKind::European);
+  s.FamilyToggle(ViewFamily::Fours);
+  s.SaveSettings();
+  EXPECT_EQ(ReadBytes(Path("VNX.INI")), kExample);
+  EXPECT_EQ(Names(dir_), (std::set<std::string>{"VNX.INI"}));
+}
+
+TEST_F(Settings, TheNextRunReadsBackWhatExitWrote) {
+  Session first;
+  first.LoadSettings();
+  first.SetCustomA("3, 00,7");
+  first.SetCustomE("1,2,3");
+  first.ClickWheel(WheelKind::CustomE);
+  first.FamilyToggle(ViewFamily::Numbers);
+  first.FamilyToggle(ViewFamily::TwoColumns);
+  first.SaveSettings();
+
+  Session next;
+  next.LoadSettings();
+  EXPECT_EQ(Shown(next), Shown(first));
+  EXPECT_EQ(next.CustomA(), "3, 00,7");
+  EXPECT_EQ(next.CustomE(), "1,2,3");
+  EXPECT_EQ(next.SelectedWheel(), WheelKind::CustomE);
+  EXPECT_EQ(next.Order().entries(), first.Order().entries());
+  EXPECT_EQ(next.Layout(), TableLayout::European);
+}
+
+TEST_F(Settings, SaveWritesTheCustomTextsAsTypedAndNoWheelWhenNoneIsMarked) {
+  Session s;
+  s.SetCustomA(" 1, 2 ,x");
+  s.SetCustomE("5,\n6");
+  s.SaveSettings();
+  EXPECT_EQ(ReadBytes(Path("VNX.INI")),
+            "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n 1, 2 ,x\r\n5,\n6\r\n"
+            "FALSE\r\nFALSE\r\nFALSE\r\nFALSE\r\n");
+}
+
+TEST_F(Settings, SaveReplacesTheOldFileInTheCurrentWorkingDirectory) {
+  WriteBytes(Path("VNX.INI"), "old contents, longer than what replaces them\r\n\r\n\r\n\r\n");
+  std::filesystem::create_directory(Path("elsewhere"));
+  Session s;
+  s.LoadSettings();
+  std::filesystem::current_path(Path("elsewhere"));
+  s.SaveSettings();
+  EXPECT_EQ(ReadBytes(Path("elsewhere/VNX.INI")).substr(0, 6), "TRUE\r\n");
+  EXPECT_EQ(ReadBytes(Path("VNX.INI")).substr(0, 3), "old");
+  s.SaveSettings();
+  EXPECT_EQ(Names(Path("elsewhere")), (std::set<std::string>{"VNX.INI"}));
+}
+
+struct LoadCase {
+  const char* what;
+  std::string bytes;
+  std::array<bool, 5> shown;  // Numbers, Doubles, Fours, Columns, TwoColumns
+  std::string customA;
+  std::string customE;
+  std::optional<WheelKind> wheel;
+  WheelOrder::Entries order;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class LoadSettings : public testing_files::WorkingDirTest,
+                     public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadSettings, AppliesTheLinesAsWritten) {
+  const LoadCase& c = GetParam();
+  WriteBytes(Path("VNX.INI"), c.bytes);
+  Session s;
+  EXPECT_NO_THROW(s.LoadSettings());
+  EXPECT_EQ(Shown(s), c.shown);
+  EXPECT_EQ(s.CustomA(), c.customA);
+  EXPECT_EQ(s.CustomE(), c.customE);
+  EXPECT_EQ(s.SelectedWheel(), c.wheel);
+  EXPECT_EQ(s.Order().entries(), c.order);
+  if (!c.wheel) {
+    EXPECT_EQ(s.Layout(), TableLayout::American);
+    for (const std::string& text : s.SectorTexts()) EXPECT_EQ(text, "");
+  }
+}
+
+const WheelOrder::Entries kZeros{};
+const std::array<bool, 5> kNoneShown = {false, false, false, false, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadSettings,
+    testing::Values(
+        LoadCase{"the written example",
+                 kExample,
+                 {true, true, false, true, true},
+                 "",
+                 "",
+                 WheelKind::European,
+                 OrderOf(kEuropeanWheelString)},
+        LoadCase{"every view line FALSE",
+                 "FALSE\r\nFALSE\r\nFALSE\r\nFALSE\r\nFALSE\r\n\r\n\r\nTRUE\r\nFALSE\r\nFALSE\r\n"
+                 "FALSE\r\n",
+                 kNoneShown, "", "", WheelKind::American, OrderOf(kAmericanWheelString)},
+        LoadCase{"other letter case, spaces: no effect",
+                 "false\r\nFalse\r\n FALSE\r\nFALSE \r\nfALSE\r\n\r\n\r\ntrue\r\nTrue\r\n TRUE\r\n"
+                 "TRUE \r\n",
+                 kAllShown, "", "", std::nullopt, kZeros},
+        LoadCase{"several wheel lines TRUE: the last one stays",
+                 "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n3,2,1\r\n\r\nTRUE\r\nFALSE\r\nTRUE\r\n"
+                 "FALSE\r\n",
+                 kAllShown, "3,2,1", "", WheelKind::CustomA, OrderOf("3,2,1")},
+        LoadCase{"Custom A with an empty line 6",
+                 "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n\r\n9\r\nFALSE\r\nFALSE\r\nTRUE\r\n"
+                 "FALSE\r\n",
+                 kAllShown, "", "9", WheelKind::CustomA, kZeros},
+        LoadCase{"Custom E from line 7",
+                 "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n1\r\n00,5\r\nFALSE\r\nFALSE\r\nFALSE\r\n"
+                 "TRUE\r\n",
+                 kAllShown, "1", "00,5", WheelKind::CustomE, OrderOf("00,5")},
+        LoadCase{"LF line ends only: one single line",
+                 "FALSE\nFALSE\nFALSE\nFALSE\nFALSE\n1,2\n3\nFALSE\nTRUE\nFALSE\nFALSE\n",
+                 kAllShown, "", "", std::nullopt, kZeros},
+        LoadCase{"a short file",
+                 "FALSE\r\nTRUE\r\nFALSE\r\nTRUE\r\nTRUE\r\n",
+                 {false, true, false, true, true},
+                 "",
+                 "",
+                 std::nullopt,
+                 kZeros},
+        LoadCase{"an empty file", "", kAllShown, "", "", std::nullopt, kZeros},
+        LoadCase{"Ctrl-Z ends the text",
+                 "FALSE\r\nFALSE\r\n\x1a"
+                 "FALSE\r\nFALSE\r\nFALSE\r\n1\r\n2\r\nTRUE\r\n",
+                 {false, false, true, true, true},
+                 "",
+                 "",
+                 std::nullopt,
+                 kZeros},
+        LoadCase{"Ctrl-Z inside a line",
+                 "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n5,6\x1a,7\r\n\r\nFALSE\r\nFALSE\r\n"
+                 "TRUE\r\nFALSE\r\n",
+                 kAllShown, "5,6", "", std::nullopt, kZeros},
+        LoadCase{"CR line ends only",
+                 "TRUE\rFALSE\rTRUE\rTRUE\rTRUE\r\r4\rFALSE\rFALSE\rFALSE\rTRUE\r",
+                 {true, false, true, true, true},
+                 "",
+                 "4",
+                 WheelKind::CustomE,
+                 OrderOf("4")},
+        LoadCase{"a lone LF stays in a custom line",
+                 "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n1,2\n3\r\n\r\nTRUE\r\nFALSE\r\nFALSE\r\n"
+                 "FALSE\r\n",
+                 kAllShown, "1,2\n3", "", WheelKind::American, OrderOf(kAmericanWheelString)},
+        LoadCase{"lines past the eleventh are ignored",
+                 kExample + "FALSE\r\nTRUE\r\n",
+                 {true, true, false, true, true},
+                 "",
+                 "",
+                 WheelKind::European,
+                 OrderOf(kEuropeanWheelString)}));
+
+TEST_F(Settings, ABadCustomStringStopsLoadingThere) {
+  WriteBytes(Path("VNX.INI"),
+             "FALSE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n4,x\r\n1,2\r\nFALSE\r\nFALSE\r\nTRUE\r\n"
+             "TRUE\r\n");
+  Session s;
+  EXPECT_EQ(FailureOf([&] { s.LoadSettings(); }), "'x' is not a valid integer value");
+  EXPECT_FALSE(s.FamilyShown(ViewFamily::Numbers));
+  EXPECT_EQ(s.CustomA(), "4,x");
+  EXPECT_EQ(s.CustomE(), "1,2");
+  EXPECT_FALSE(s.SelectedWheel());  // Custom E, on the line after, was not applied
+  WheelOrder::Entries partial{};
+  partial[0] = 4;
+  EXPECT_EQ(s.Order().entries(), partial);
+  EXPECT_EQ(s.Layout(), TableLayout::American);
+}
+
+TEST_F(Settings, AfterAGoodSelectionABadOneKeepsTheFirstMark) {
+  WriteBytes(Path("VNX.INI"),
+             "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n\r\n5,99\r\nFALSE\r\nTRUE\r\nFALSE\r\n"
+             "TRUE\r\n");
+  Session s;
+  EXPECT_EQ(FailureOf([&] { s.LoadSettings(); }), "'99' is not a pocket: use 0 to 36 or 00");
+  EXPECT_EQ(s.SelectedWheel(), WheelKind::European);
+  EXPECT_EQ(s.Layout(), TableLayout::European);
+  WheelOrder::Entries partial{};
+  partial[0] = 5;
+  EXPECT_EQ(s.Order().entries(), partial);
+}
+
+TEST_F(Settings, AFileThatCannotBeReadIsReportedAndNothingIsApplied) {
+  WriteBytes(Path("VNX.INI"), kExample);
+  ::chmod(Path("VNX.INI").c_str(), 0200);
+  Session s;
+  Unprivileged user;
+  if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
+  EXPECT_EQ(FailureOf([&] { s.LoadSettings(); }), "File access denied");
+  EXPECT_FALSE(s.SelectedWheel());
+  EXPECT_EQ(Shown(s), kAllShown);
+}
+
+TEST_F(Settings, AFolderNamedLikeTheFileCannotBeRead) {
+  std::filesystem::create_directory(Path("VNX.INI"));
+  Session s;
+  EXPECT_EQ(FailureOf([&] { s.LoadSettings(); }), "File access denied");
+  EXPECT_FALSE(s.SelectedWheel());
+  EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "File access denied");
+  EXPECT_TRUE(std::filesystem::is_directory(Path("VNX.INI")));
+}
+
+TEST_F(Settings, SaveOverAReadOnlyFileIsDeniedAndLeavesItWhole) {
+  WriteBytes(Path("VNX.INI"), kExample);
+  ::chmod(Path("VNX.INI").c_str(), 0444);
+  Session s;
+  s.LoadSettings();
+  s.FamilyToggle(ViewFamily::Numbers);
+  Unprivileged user;
+  if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
+  EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "File access denied");
+  EXPECT_EQ(ReadBytes(Path("VNX.INI")), kExample);
+  EXPECT_EQ(Names(dir_), (std::set<std::string>{"VNX.INI"}));
+}
+
+TEST_F(Settings, SaveInAReadOnlyFolderIsDenied) {
+  std::filesystem::create_directory(Path("locked"));
+  ::chmod(Path("locked").c_str(), 0555);
+  std::filesystem::current_path(Path("locked"));
+  Session s;
+  Unprivileged user;
+  if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
+  EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "File access denied");
+  EXPECT_TRUE(Names(Path("locked")).empty());
+}
+
+TEST_F(Settings, SaveInAFolderThatNoLongerExistsIsAnInvalidFilename) {
+  std::filesystem::create_directory(Path("gone"));
+  std::filesystem::current_path(Path("gone"));
+  std::filesystem::remove(Path("gone"));
+  Session s;
+  EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "Invalid filename");
+}
+
+TEST_F(Settings, AFullDiskIsAnIoErrorWithItsNumber) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  std::filesystem::create_symlink("/dev/full", Path("VNX.INI"));
+  Session s;
+  EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "I/O error 28");
+}
+
+TEST_F(Settings, ASaveThatFailsChangesNothingInTheSession) {
+  std::filesystem::create_directory(Path("VNX.INI"));
+  Session s;
+  testing_session::Populate(s);
+  const auto before = StateOf(s);
+  EXPECT_THROW(s.SaveSettings(), Error);
+  EXPECT_EQ(StateOf(s), before);
+}
+
+}  // namespace
+}  // namespace vornix
