@@ -87,7 +87,8 @@ int Session::DrawPosition(int count) {
 }
 
 void Session::Tick() {
-  if (store_.TotalSpins() >= StatisticsStore::SpinLimit) return;
+  // Only a running timer ticks; a stray call must not list a spin twice.
+  if (!timerEnabled_ || store_.TotalSpins() >= StatisticsStore::SpinLimit) return;
   const SpinValue spin = order_[DrawPosition(CurrentPocketCount())];
   // The wheel strings admit only pockets, so every entry names a number button.
   if (!IsSpinValue(spin)) return;

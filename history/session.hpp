@@ -56,7 +56,7 @@ class Session {
   void NewSimulation();
   void Run();
   void Stop();
-  void Tick();  // one tick of the simulation timer
+  void Tick();  // one tick of the simulation timer: nothing while it is disabled
   // The Delay dialog's OK with the spin edit's text. Refuses a negative delay or one
   // whose milliseconds do not fit 32 bits, leaving the interval as it was.
   void ApplyDelay(std::string_view spinEditText);
