@@ -1,0 +1,316 @@
+// VNX.INI through the real window: what start-up makes of the file, what Exit writes,
+// and what a failed write or another way of closing leaves behind. Every case runs in
+// a working directory of its own.
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <optional>
+
+#include "window_fixture.hpp"
+
+using vornix::WheelKind;
+using vornix::ui::MainWindow;
+using vornix::ui::testing::ModalCatcher;
+using vornix::ui::testing::ShowTable;
+using vornix::ui::testing::Table;
+
+Q_DECLARE_METATYPE(std::optional<WheelKind>)
+
+namespace {
+
+constexpr const char* kIni = "VNX.INI";
+
+QByteArray Lines(const QList<QByteArray>& lines) {
+  QByteArray bytes;
+  for (const QByteArray& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// The file the example run leaves: European, Fours hidden, no custom strings.
+const QByteArray kEuropeanFoursHidden =
+    Lines({"TRUE", "TRUE", "FALSE", "TRUE", "TRUE", "", "", "FALSE", "TRUE", "FALSE", "FALSE"});
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One family's View tick and a label of it, as the window shows them.
+struct FamilyProbe {
+  const char* action;
+  const char* label;
+};
+constexpr FamilyProbe kFamilies[] = {
+    {"ShowHideNumbers1", "Ln17"}, {"ShowHideDouble1", "Ln2_9"},    {"ShowHideFour1", "L4_5"},
+    {"ShowHideColumns1", "L6c"},  {"ShowHideTwoColumns1", "L2_6"},
+};
+
+}  // namespace
+
+class TestExitAndSettings : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QApplication::setApplicationName("Vornix"); }
+
+  void init() {
+    dir_.emplace();
+    QVERIFY(dir_->isValid());
+    QVERIFY(QDir::setCurrent(dir_->path()));
+  }
+
+  void cleanup() {
+    QDir::setCurrent(QDir::tempPath());
+    dir_.reset();
+  }
+
+  void startUpReadsTheSettingsFile_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");  // the five families, '1' shown
+    QTest::addColumn<std::optional<WheelKind>>("wheel");
+    QTest::addColumn<QString>("customA");
+    QTest::addColumn<QString>("customE");
+    QTest::addColumn<bool>("american");
+
+    const std::optional<WheelKind> none;
+    QTest::newRow("no file") << false << QByteArray() << "11111"
+                             << std::optional(WheelKind::American) << ""
+                             << "" << true;
+    QTest::newRow("all five hidden") << true
+                                     << Lines({"FALSE", "FALSE", "FALSE", "FALSE", "FALSE", "", "",
+                                               "TRUE", "FALSE", "FALSE", "FALSE"})
+                                     << "00000" << std::optional(WheelKind::American) << ""
+                                     << "" << true;
+    QTest::newRow("the word in other cases or with spaces")
+        << true
+        << Lines({"false", "False", " FALSE", "FALSE ", "fALSE", "", "", "true", "True", "TRUE ",
+                  " TRUE"})
+        << "11111" << none << ""
+        << "" << true;
+    QTest::newRow("written example read back")
+        << true << kEuropeanFoursHidden << "11011" << std::optional(WheelKind::European) << ""
+        << "" << false;
+    QTest::newRow("several wheels: the last one stays")
+        << true
+        << Lines({"TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "1,2,3", "4,5", "TRUE", "FALSE", "TRUE",
+                  "FALSE"})
+        << "11111" << std::optional(WheelKind::CustomA) << "1,2,3"
+        << "4,5" << true;
+    QTest::newRow("LF line ends make one line")
+        << true
+        << QByteArray("FALSE\nFALSE\nFALSE\nFALSE\nFALSE\nx\ny\nFALSE\nTRUE\nFALSE\nFALSE\n")
+        << "11111" << none << ""
+        << "" << true;
+    QTest::newRow("short file") << true << Lines({"TRUE", "FALSE", "TRUE", "FALSE", "TRUE"})
+                                << "10101" << none << ""
+                                << "" << true;
+    QTest::newRow("Ctrl-Z ends the text")
+        << true << Lines({"FALSE", "TRUE"}) + "\x1a" + Lines({"FALSE", "", "", "", "", "TRUE"})
+        << "01111" << none << ""
+        << "" << true;
+  }
+
+  void startUpReadsTheSettingsFile() {
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QFETCH(std::optional<WheelKind>, wheel);
+    QFETCH(QString, customA);
+    QFETCH(QString, customE);
+    QFETCH(bool, american);
+    if (exists) QVERIFY(WriteFile(kIni, bytes));
+
+    ModalCatcher catcher;
+    auto t = ShowTable();
+    QVERIFY(t);
+    QCOMPARE(catcher.box.count, 0);
+    for (int i = 0; i < 5; ++i) {
+      const bool on = shown[i] == '1';
+      QVERIFY2(t->Action(kFamilies[i].action)->isChecked() == on, kFamilies[i].action);
+      QVERIFY2(t->Label(kFamilies[i].label)->isVisible() == on, kFamilies[i].label);
+    }
+    QVERIFY(t->session.SelectedWheel() == wheel);
+    QCOMPARE(QString::fromStdString(t->session.CustomA()), customA);
+    QCOMPARE(QString::fromStdString(t->session.CustomE()), customE);
+    QCOMPARE(t->Button("Btn37")->isVisible(), american);
+    QCOMPARE(t->Button("Btn0")->y(), american ? 144 : 98);
+    // The pocket texts are filled by a wheel selection only.
+    QCOMPARE(t->Label("Sec2_1")->text().isEmpty(), !wheel.has_value());
+    QVERIFY(t->Label("TextMiss")->isVisible());
+    // Start-up writes nothing.
+    QCOMPARE(QFile::exists(kIni), exists);
+    if (exists) QCOMPARE(ReadFile(kIni), bytes);
+  }
+
+  void customWheelFromTheFileReachesTheTable() {
+    QVERIFY(WriteFile(kIni, Lines({"TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "", "5,6,7", "FALSE",
+                                   "FALSE", "FALSE", "TRUE"})));
+    auto t = ShowTable();
+    QVERIFY(t);
+    QVERIFY(t->session.SelectedWheel() == WheelKind::CustomE);
+    QVERIFY(!t->Button("Btn37")->isVisible());
+    QVERIFY(!t->Label("Ln12345")->isVisible());
+    QCOMPARE(t->Label("Sec2_1")->text(), QString::fromStdString(t->session.SectorTexts()[0]));
+  }
+
+  void startUpErrorsReachTheBoxAndTheWindowOpens_data() {
+    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("file cannot be read") << true << QByteArray();
+    // Custom A fails to parse: the Custom E line after it is not applied.
+    QTest::newRow("bad custom string") << false
+                                       << Lines({"FALSE", "TRUE", "TRUE", "TRUE", "TRUE", "1,x,3",
+                                                 "5,6", "TRUE", "FALSE", "TRUE", "TRUE"});
+  }
+
+  void startUpErrorsReachTheBoxAndTheWindowOpens() {
+    QFETCH(bool, directory);
+    QFETCH(QByteArray, bytes);
+    if (directory) {
+      QVERIFY(QDir().mkdir(kIni));
+    } else {
+      QVERIFY(WriteFile(kIni, bytes));
+    }
+    ModalCatcher catcher;
+    auto t = ShowTable();
+    QVERIFY(t);
+    QCOMPARE(catcher.box.count, 1);
+    QCOMPARE(catcher.box.title, QString("Vornix"));
+    QCOMPARE(catcher.box.icon, QMessageBox::Critical);
+    QCOMPARE(catcher.box.buttons, 1);
+    QVERIFY(!catcher.box.text.isEmpty());
+    QVERIFY(t->window.isVisible());
+    QVERIFY(t->Label("TextMiss")->isVisible());
+    if (!directory) {
+      // What came before the failure stays: Numbers hidden, American selected.
+      QVERIFY(!t->Action("ShowHideNumbers1")->isChecked());
+      QVERIFY(t->session.SelectedWheel() != WheelKind::CustomE);
+      QVERIFY(t->Button("Btn37")->isVisible());
+    }
+  }
+
+  void exitWritesTheSettingsFile_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("BtnExit") << "button";
+    QTest::newRow("menu E&xit") << "menu";
+    QTest::newRow("Ctrl+X") << "shortcut";
+  }
+
+  void exitWritesTheSettingsFile() {
+    QFETCH(QString, how);
+    QVERIFY(WriteFile(kIni, "old contents"));
+    // A file that says nothing start-up understands selects no wheel and hides nothing.
+    auto t = ShowTable();
+    QVERIFY(t);
+    QSignalSpy closed(&t->window, &MainWindow::closed);
+    t->Key(Qt::Key_F4);
+    t->ChooseWheel(WheelKind::European);
+    for (const char* b : {"Btn1", "Btn2"}) t->Click(b);  // spins are not stored
+    if (how == "button") {
+      t->Click("BtnExit");
+    } else if (how == "menu") {
+      t->Action("Exit1")->trigger();
+    } else {
+      t->Key(Qt::Key_X, Qt::ControlModifier);
+    }
+    QCOMPARE(ReadFile(kIni), kEuropeanFoursHidden);
+    QVERIFY(!t->window.isVisible());
+    QCOMPARE(closed.count(), 1);
+    // Nothing but the file: no temporary left beside it.
+    QCOMPARE(QDir(".").entryList(QDir::Files), QStringList({kIni}));
+  }
+
+  void exitWritesTheCustomStringsAsTyped() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->session.SetCustomA("1, 2,3");
+    t->session.SetCustomE("x");  // never applied: written all the same
+    t->Key(Qt::Key_F2);
+    t->Key(Qt::Key_F6);
+    t->Click("BtnExit");
+    QCOMPARE(ReadFile(kIni), Lines({"FALSE", "TRUE", "TRUE", "TRUE", "FALSE", "1, 2,3", "x", "TRUE",
+                                    "FALSE", "FALSE", "FALSE"}));
+  }
+
+  void failedWriteKeepsTheWindowOpen_data() {
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("VNX.INI is a folder") << "folder";
+    QTest::newRow("working directory removed") << "removed";
+  }
+
+  void failedWriteKeepsTheWindowOpen() {
+    QFETCH(QString, cause);
+    const QString gone = dir_->filePath("gone");
+    auto t = ShowTable();
+    QVERIFY(t);
+    QSignalSpy closed(&t->window, &MainWindow::closed);
+    if (cause == "folder") {
+      QVERIFY(QDir().mkdir(kIni));
+    } else {
+      QVERIFY(QDir().mkdir(gone));
+      QVERIFY(QDir::setCurrent(gone));
+      QVERIFY(QDir().rmdir(gone));
+    }
+    {
+      ModalCatcher catcher;
+      t->Click("BtnExit");
+      QCOMPARE(catcher.box.count, 1);
+      QCOMPARE(catcher.box.title, QString("Vornix"));
+      QCOMPARE(catcher.box.icon, QMessageBox::Critical);
+      QCOMPARE(catcher.box.buttons, 1);
+      QVERIFY(catcher.box.text.endsWith('.'));
+    }
+    QVERIFY(t->window.isVisible());
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(t->Button("BtnExit")->isEnabled());
+
+    // The user mends the cause and tries again.
+    if (cause == "folder") {
+      QVERIFY(QDir().rmdir(kIni));
+    } else {
+      QVERIFY(QDir::setCurrent(dir_->path()));
+    }
+    t->window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t->window));
+    t->Key(Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(ReadFile(dir_->filePath(kIni)), Lines({"TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "", "",
+                                                    "TRUE", "FALSE", "FALSE", "FALSE"}));
+  }
+
+  void closingOtherwiseWritesNothing_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("no file") << false;
+    QTest::newRow("file of an earlier run") << true;
+  }
+
+  void closingOtherwiseWritesNothing() {
+    QFETCH(bool, exists);
+    if (exists) QVERIFY(WriteFile(kIni, kEuropeanFoursHidden));
+    auto t = ShowTable();
+    QVERIFY(t);
+    QSignalSpy closed(&t->window, &MainWindow::closed);
+    t->Key(Qt::Key_F2);
+    t->ChooseWheel(WheelKind::American);
+    QVERIFY(t->window.close());
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(QFile::exists(kIni), exists);
+    if (exists) QCOMPARE(ReadFile(kIni), kEuropeanFoursHidden);
+  }
+
+ private:
+  std::optional<QTemporaryDir> dir_;
+};
+
+QTEST_MAIN(TestExitAndSettings)
+#include "test_exit_and_settings.moc"

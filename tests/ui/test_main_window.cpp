@@ -1,0 +1,771 @@
+// The main window driven through its controls: number buttons, the command strip, the
+// menus and their shortcuts, the timer, and the look of the drawn table.
+
+#include <QAbstractSpinBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <climits>
+
+#include "statistics/bet_catalogue.hpp"
+#include "ui/table_layout.hpp"
+#include "window_fixture.hpp"
+
+using vornix::BetCatalogue;
+using vornix::WheelKind;
+using vornix::ui::testing::ModalCatcher;
+using vornix::ui::testing::ShowTable;
+using vornix::ui::testing::Table;
+
+namespace {
+
+QString LabelName(std::size_t i) {
+  return QString::fromStdString(BetCatalogue()[i].label);
+}
+
+// Every one of the 163 bet labels against what the session says it shows.
+void VerifyLabelsMatchSession(const Table& t) {
+  for (std::size_t i = 0; i < BetCatalogue().size(); ++i) {
+    const QLabel* label = t.Label(LabelName(i));
+    QVERIFY2(label, qPrintable(LabelName(i)));
+    QCOMPARE(label->text(), QString::fromStdString(t.session.LabelText(static_cast<int>(i))));
+  }
+}
+
+void VerifyEveryLabelReads(const Table& t, const QString& text) {
+  for (std::size_t i = 0; i < BetCatalogue().size(); ++i) {
+    QCOMPARE(t.Label(LabelName(i))->text(), text);
+  }
+}
+
+int Total(const Table& t) {
+  return t.Label("LBr")->text().toInt();
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QApplication::setApplicationName("Vornix");
+    // No settings file may leak in from wherever the tests run.
+    QVERIFY(dir_.isValid());
+    QVERIFY(QDir::setCurrent(dir_.path()));
+  }
+
+  void startsEmptyInTheAmericanLayout() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    VerifyEveryLabelReads(*t, "");
+    QCOMPARE(t->Label("LBr")->text(), QString());
+    QVERIFY(t->Rows().isEmpty());
+    QVERIFY(t->List("ListBox1")->isVisible());
+    QVERIFY(!t->List("ListBox2")->isVisible());
+    QVERIFY(t->Button("Btn37")->isVisible());
+    QCOMPARE(t->Button("Btn0")->y(), 144);
+    QVERIFY(t->Label("TextMiss")->isVisible());
+    QVERIFY(!t->Label("TextMax")->isVisible());
+    QVERIFY(!t->Label("TextCount")->isVisible());
+    QVERIFY(!t->Button("BtnStop")->isVisible());
+    QVERIFY(!t->Label("StaticText1")->isVisible());
+    QVERIFY(t->Button("BtnRun")->isVisible());
+    QVERIFY(!t->Timer1()->isActive());
+    QCOMPARE(t->Timer1()->interval(), 1000);
+    QCOMPARE(t->window.windowTitle(), QString("Vornix"));
+    // The American wheel was selected at start-up: its pocket texts are filled.
+    QVERIFY(!t->Label("Sec2_1")->text().isEmpty());
+  }
+
+  void clickedNumbersReachLabelsTotalAndHistory() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->Click("Btn5");
+    t->Click("Btn0");
+    t->Click("Btn37");
+    QCOMPARE(t->Rows(), QStringList({"00", "0", "5"}));
+    QCOMPARE(t->Label("LBr")->text(), QString("3"));
+    // Miss: 5 last won two spins ago, 0 one spin ago, 00 just now; 0-00 won twice.
+    QCOMPARE(t->Label("Ln5")->text(), QString("2"));
+    QCOMPARE(t->Label("Ln0")->text(), QString("1"));
+    QCOMPARE(t->Label("Ln37")->text(), QString("0"));
+    QCOMPARE(t->Label("Ln2_0")->text(), QString("0"));
+    QCOMPARE(t->Label("Lred")->text(), QString("2"));
+    VerifyLabelsMatchSession(*t);
+
+    // A longer run through every button, hidden 00 aside.
+    for (int round = 0; round < 3; ++round) {
+      for (int n = 0; n <= 37; ++n) t->Click(QStringLiteral("Btn%1").arg((n * 11 + round) % 38));
+    }
+    QCOMPARE(Total(*t), 3 + 3 * 38);
+    QCOMPARE(t->Rows().size(), 3 + 3 * 38);
+    QCOMPARE(t->Rows().first(), QString::number((37 * 11 + 2) % 38));
+    VerifyLabelsMatchSession(*t);
+  }
+
+  void counterModes_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("ln1");
+    QTest::addColumn<QString>("ln5");
+    // After 5, 5, 1: 1 won last after two misses, 5 won twice and missed once.
+    QTest::newRow("Show Max. Miss") << int(Qt::Key_F8) << "ShowMaxMiss"
+                                    << "TextMax"
+                                    << "2"
+                                    << "1";
+    QTest::newRow("Show Count") << int(Qt::Key_F9) << "ShowCount"
+                                << "TextCount"
+                                << "1"
+                                << "2";
+    QTest::newRow("Show Miss") << int(Qt::Key_F7) << "ShowMiss"
+                               << "TextMiss"
+                               << "0"
+                               << "1";
+  }
+
+  void counterModes() {
+    QFETCH(int, key);
+    QFETCH(QString, action);
+    QFETCH(QString, caption);
+    QFETCH(QString, ln1);
+    QFETCH(QString, ln5);
+    auto t = ShowTable();
+    QVERIFY(t);
+    if (action == "ShowMiss") t->Key(Qt::Key_F9);  // leave Miss first, then come back
+    t->Key(key);
+    // Before any spin the chosen mode writes "0" everywhere.
+    VerifyEveryLabelReads(*t, "0");
+    for (const char* b : {"Btn5", "Btn5", "Btn1"}) t->Click(b);
+    QCOMPARE(t->Label("Ln1")->text(), ln1);
+    QCOMPARE(t->Label("Ln5")->text(), ln5);
+    VerifyLabelsMatchSession(*t);
+    for (const char* name : {"ShowMiss", "ShowMaxMiss", "ShowCount"}) {
+      QCOMPARE(t->Action(name)->isChecked(), action == name);
+    }
+    for (const char* name : {"TextMiss", "TextMax", "TextCount"}) {
+      QCOMPARE(t->Label(name)->isVisible(), caption == name);
+    }
+    // The mode already shown: the same steps, nothing else changes.
+    t->Key(key);
+    QVERIFY(t->Action(action)->isChecked());
+    QVERIFY(t->Label(caption)->isVisible());
+    QCOMPARE(t->Label("Ln5")->text(), ln5);
+  }
+
+  void switchingModeShowsTheCurrentValuesAtOnce() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->Key(Qt::Key_F9);
+    for (const char* b : {"Btn7", "Btn8", "Btn9"}) t->Click(b);
+    QCOMPARE(t->Label("Ln7")->text(), QString("1"));
+    t->Key(Qt::Key_F7);
+    QCOMPARE(t->Label("Ln7")->text(), QString("2"));
+    QCOMPARE(t->Label("Ln9")->text(), QString("0"));
+  }
+
+  void clearAllWritesZeroEverywhere() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    // On an empty record too.
+    t->Click("BtnClear");
+    VerifyEveryLabelReads(*t, "0");
+    QCOMPARE(t->Label("LBr")->text(), QString("0"));
+    t->Key(Qt::Key_F8);
+    for (const char* b : {"Btn1", "Btn2", "Btn3", "Btn1"}) t->Click(b);
+    t->Click("BtnClear");
+    VerifyEveryLabelReads(*t, "0");
+    QCOMPARE(t->Label("LBr")->text(), QString("0"));
+    QVERIFY(t->Rows().isEmpty());
+    QVERIFY(t->Action("ShowMaxMiss")->isChecked());
+    // The list starts over: new spins show from the top again.
+    t->Click("Btn4");
+    QCOMPARE(t->Rows(), QStringList({"4"}));
+  }
+
+  void clearAllKeyPressesTheButton() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->Click("Btn12");
+    // Alt+C is also the Counter menu's key: the button's wins, press after press.
+    for (int press = 0; press < 3; ++press) {
+      t->Click("Btn12");
+      t->Key(Qt::Key_C, Qt::AltModifier);
+      QTRY_COMPARE(t->Label("LBr")->text(), QString("0"));
+      QVERIFY(t->Rows().isEmpty());
+    }
+    t->Key(Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(t->Timer1()->isActive());
+  }
+
+  void familyToggleInTheAmericanLayout() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->Key(Qt::Key_F3);
+    QVERIFY(!t->Action("ShowHideDouble1")->isChecked());
+    QVERIFY(!t->Label("Ln2_0")->isVisible());
+    QVERIFY(!t->Label("Ln2_17")->isVisible());
+    QVERIFY(t->Label("Ln17")->isVisible());
+    t->Key(Qt::Key_F3);
+    QVERIFY(t->Action("ShowHideDouble1")->isChecked());
+    QVERIFY(t->Label("Ln2_0")->isVisible());
+    QVERIFY(t->Label("Ln2_17")->isVisible());
+
+    // Each View key hides its own family and nothing else.
+    const struct {
+      int key;
+      const char* action;
+      const char* member;
+      const char* other;
+    } kCases[] = {
+        {Qt::Key_F2, "ShowHideNumbers1", "Ln37", "Ln2_1"},
+        {Qt::Key_F4, "ShowHideFour1", "L4_22", "L1c"},
+        {Qt::Key_F5, "ShowHideColumns1", "L12c", "L2_1"},
+        {Qt::Key_F6, "ShowHideTwoColumns1", "L2_11", "L12c"},
+    };
+    for (const auto& c : kCases) {
+      t->Key(c.key);
+      QVERIFY2(!t->Action(c.action)->isChecked(), c.action);
+      QVERIFY2(!t->Label(c.member)->isVisible(), c.member);
+      QVERIFY2(t->Label(c.other)->isVisible(), c.other);
+      t->Key(c.key);
+      QVERIFY2(t->Label(c.member)->isVisible(), c.member);
+    }
+  }
+
+  void hiddenFamilyShowsCurrentValuesAgain() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->Key(Qt::Key_F4);
+    for (const char* b : {"Btn1", "Btn2", "Btn36"}) t->Click(b);
+    t->Key(Qt::Key_F4);
+    QVERIFY(t->Label("L4_1")->isVisible());
+    QCOMPARE(t->Label("L4_1")->text(), QString("1"));  // 1-2-4-5 won two spins ago
+    QCOMPARE(t->Label("L4_22")->text(), QString("0"));
+  }
+
+  void familyToggleInTheEuropeanLayout() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->ChooseWheel(WheelKind::European);
+    QVERIFY(!t->Label("Ln2_0")->isVisible());
+    QVERIFY(!t->Label("Ln37")->isVisible());
+    QVERIFY(!t->Label("Ln12345")->isVisible());
+    for (int press = 0; press < 2; ++press) {
+      t->Key(Qt::Key_F3);
+      t->Key(Qt::Key_F2);
+      QVERIFY(!t->Label("Ln2_0")->isVisible());
+      QVERIFY(!t->Label("Ln37")->isVisible());
+      QVERIFY(!t->Label("Ln12345")->isVisible());
+    }
+    // The ticks and the other labels follow the keys.
+    QVERIFY(t->Action("ShowHideDouble1")->isChecked());
+    QVERIFY(t->Label("Ln2_1")->isVisible());
+    QVERIFY(t->Label("Ln0")->isVisible());
+  }
+
+  void changeToAmericanKeepsUntickedCellLabelsHidden() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->ChooseWheel(WheelKind::European);
+    t->Key(Qt::Key_F3);
+    t->ChooseWheel(WheelKind::American);
+    QVERIFY(t->Button("Btn37")->isVisible());
+    QVERIFY(t->Label("Ln12345")->isVisible());
+    QVERIFY(!t->Label("Ln2_0")->isVisible());
+    QVERIFY(t->Label("Ln37")->isVisible());
+    t->Key(Qt::Key_F3);
+    QVERIFY(t->Label("Ln2_0")->isVisible());
+    QVERIFY(t->Label("Ln2_5")->isVisible());
+
+    t->ChooseWheel(WheelKind::European);
+    t->Key(Qt::Key_F2);
+    t->ChooseWheel(WheelKind::American);
+    QVERIFY(!t->Label("Ln37")->isVisible());
+    QVERIFY(t->Label("Ln2_0")->isVisible());
+  }
+
+  void layoutSwitchMovesTheZeroCellOnceEachWay() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    auto tops = [&] {
+      return QList<int>{t->Find<QFrame>("Shape14")->y(), t->Button("Btn0")->y(),
+                        t->Label("Ln0")->y()};
+    };
+    t->session.SetCustomE(std::string(vornix::kEuropeanWheelString));
+    for (WheelKind kind : {WheelKind::European, WheelKind::CustomE, WheelKind::European}) {
+      t->ChooseWheel(kind);
+      QCOMPARE(tops(), QList<int>({90, 98, 138}));
+      QVERIFY(!t->Button("Btn37")->isVisible());
+      QVERIFY(!t->Find<QFrame>("Shape13")->isVisible());
+    }
+    t->ChooseWheel(WheelKind::American);
+    QCOMPARE(tops(), QList<int>({136, 144, 184}));
+    QVERIFY(t->Button("Btn37")->isVisible());
+    QVERIFY(t->Find<QFrame>("Shape13")->isVisible());
+    QCOMPARE(t->Button("Btn0")->x(), 16);
+  }
+
+  void newSimulationRunsAndClearAllStopsIt() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->Click("Btn3");
+    t->Key(Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(t->Timer1()->isActive());
+    QVERIFY(t->Button("BtnStop")->isVisible());
+    QVERIFY(t->Label("StaticText1")->isVisible());
+    QCOMPARE(t->Label("LBr")->text(), QString("0"));
+    QVERIFY(t->Rows().isEmpty());
+
+    t->session.ApplyDelay("0");
+    t->window.Render();
+    QCOMPARE(t->Timer1()->interval(), 1);
+    QTRY_VERIFY(Total(*t) >= 20);
+    // A number clicked while the simulation runs counts but is not listed.
+    const int before = Total(*t);
+    t->Click("Btn17");
+    QVERIFY(Total(*t) > before);
+    QCOMPARE(t->Rows().size(), Total(*t) - 1);
+    VerifyLabelsMatchSession(*t);
+
+    t->Click("BtnClear");
+    QVERIFY(!t->Timer1()->isActive());
+    QVERIFY(!t->Button("BtnStop")->isVisible());
+    QVERIFY(!t->Label("StaticText1")->isVisible());
+    VerifyEveryLabelReads(*t, "0");
+    QTest::qWait(30);
+    QCOMPARE(t->Label("LBr")->text(), QString("0"));
+    QVERIFY(t->Rows().isEmpty());
+    // After the stop, clicked numbers are listed again.
+    t->Click("Btn17");
+    QCOMPARE(t->Rows(), QStringList({"17"}));
+  }
+
+  void fastSimulationDisplayCatchesUp() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->session.ApplyDelay("0");
+    t->Key(Qt::Key_N, Qt::ControlModifier);
+    QTRY_VERIFY(Total(*t) >= 50);
+    // When the ticks stop coming, the last of them still reaches the window. (Stopped
+    // behind the window's back: a command would render at once.)
+    t->session.Stop();
+    t->Timer1()->stop();
+    QTRY_COMPARE(t->Label("LBr")->text(), QString::fromStdString(t->session.TotalText()));
+    QCOMPARE(t->Rows().size(), Total(*t));
+    VerifyLabelsMatchSession(*t);
+    // A command shows the state at once.
+    t->Click("BtnRun");
+    QTest::qWait(50);
+    t->Key(Qt::Key_Escape);
+    QCOMPARE(t->Label("LBr")->text(), QString::fromStdString(t->session.TotalText()));
+    QCOMPARE(t->Rows().first(), QString::fromStdString(t->session.History().Text(0)));
+    VerifyLabelsMatchSession(*t);
+  }
+
+  void escapePressesStopWhileItShows() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->Click("Btn8");
+    t->Key(Qt::Key_Escape);
+    QVERIFY(!t->Timer1()->isActive());
+    QVERIFY(!t->Button("BtnStop")->isVisible());
+    QCOMPARE(t->Rows(), QStringList({"8"}));
+
+    t->Click("BtnRun");
+    QVERIFY(t->Timer1()->isActive());
+    QVERIFY(t->Button("BtnStop")->isVisible());
+    QCOMPARE(t->Rows(), QStringList({"8"}));  // Run keeps the record
+    // Esc works wherever the focus is.
+    t->List("ListBox1")->setFocus();
+    t->Key(Qt::Key_Escape);
+    QVERIFY(!t->Timer1()->isActive());
+    QVERIFY(t->Button("BtnStop")->isVisible());
+    QVERIFY(t->Label("StaticText1")->isVisible());
+    t->Click("BtnRun");
+    QVERIFY(t->Timer1()->isActive());
+    t->Click("BtnStop");
+    QVERIFY(!t->Timer1()->isActive());
+  }
+
+  void timerRestartsOnlyWhenItShould() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    QTimer* timer = t->Timer1();
+    t->Key(Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(timer->isActive());
+    QTest::qWait(300);
+    QVERIFY(timer->remainingTime() <= 750);
+    // Run while running keeps the running count-down.
+    t->Click("BtnRun");
+    QVERIFY(timer->remainingTime() <= 750);
+    // New Simulation while running starts a full interval again.
+    t->Action("New1")->trigger();
+    QVERIFY(timer->remainingTime() > 900);
+    QCOMPARE(Total(*t), 0);
+
+    QTest::qWait(300);
+    t->session.ApplyDelay("3");
+    t->window.Render();
+    QCOMPARE(timer->interval(), 3000);
+    QVERIFY(timer->remainingTime() > 2900);
+    // The same interval again changes nothing.
+    QTest::qWait(200);
+    t->session.ApplyDelay("3");
+    t->window.Render();
+    QVERIFY(timer->remainingTime() <= 2850);
+
+    // The longest delay the dialog takes is longer than a timer can wait: it waits as
+    // long as it can and keeps running.
+    t->session.ApplyDelay("4294967");
+    t->window.Render();
+    QCOMPARE(timer->interval(), INT_MAX);
+    QVERIFY(timer->isActive());
+  }
+
+  void ticksGoOnWhileADialogIsOpen() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->session.ApplyDelay("0");
+    t->Action("New1")->trigger();
+    int atClose = -1;
+    ModalCatcher catcher(150, [&] { atClose = Total(*t); });
+    t->Action("About1")->trigger();  // modal: returns when the catcher closes it
+    QCOMPARE(catcher.dialogs, 1);
+    QVERIFY2(atClose >= 20, qPrintable(QString::number(atClose)));
+    QVERIFY(Total(*t) >= atClose);
+    QCOMPARE(t->Rows().size(), Total(*t));
+  }
+
+  void wheelChosenInTheDialogChangesTheTableAtOnce() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    bool doubleZeroWhileOpen = true;
+    int btn0TopWhileOpen = 0;
+    ModalCatcher catcher(0, [&] {
+      auto* european = t->window.wheelDialog()->findChild<QAbstractButton*>("RadioButton2");
+      QVERIFY(european);
+      european->click();
+      doubleZeroWhileOpen = t->Button("Btn37")->isVisible();
+      btn0TopWhileOpen = t->Button("Btn0")->y();
+    });
+    t->Action("Roulettewhell1")->trigger();
+    QCOMPARE(catcher.dialogs, 1);
+    QVERIFY(!doubleZeroWhileOpen);
+    QCOMPARE(btn0TopWhileOpen, 98);
+  }
+
+  void speedDialogSetsTheTimerInterval() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->Key(Qt::Key_N, Qt::ControlModifier);
+    QTest::qWait(200);
+    ModalCatcher catcher(0, [&] {
+      QWidget* delay = t->Find("Delay");
+      auto* edit = delay->findChild<QAbstractSpinBox*>("SpinEdit1");
+      QVERIFY(edit);
+      edit->findChild<QLineEdit*>()->setText("2");
+      delay->findChild<QAbstractButton*>("BitBtn1")->click();
+    });
+    t->Action("Delay1")->trigger();
+    QCOMPARE(catcher.dialogs, 1);
+    QCOMPARE(t->Timer1()->interval(), 2000);
+    // The new interval counts from the OK.
+    QVERIFY(t->Timer1()->isActive());
+    QVERIFY(t->Timer1()->remainingTime() > 1900);
+  }
+
+  void placesSizesAndColours_data() {
+    const QPalette palette = QApplication::palette();
+    const QColor light = palette.color(QPalette::Midlight);
+    const QColor tip = palette.color(QPalette::ToolTipBase);
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor none;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");  // a zero size: sized to its text
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<int>("px");
+    QTest::addColumn<bool>("bold");
+
+    auto row = [](const char* name, QRect r, QColor fill, QColor ink, int px, bool bold) {
+      QTest::newRow(name) << QString(name) << r << fill << ink << px << bold;
+    };
+    const QColor red(255, 0, 0), green(0, 128, 0), yellow(255, 255, 0), white(255, 255, 255);
+    row("Btn1", {56, 176, 33, 33}, none, red, 19, true);
+    row("Btn2", {56, 112, 33, 33}, none, text, 19, true);
+    row("Btn10", {248, 176, 33, 33}, none, Qt::black, 19, true);
+    row("Btn36", {760, 48, 33, 33}, none, red, 19, true);
+    row("Btn0", {16, 144, 33, 33}, none, green, 19, true);
+    row("Btn37", {16, 56, 33, 33}, none, green, 19, true);
+    row("Ln1", {56, 208, 33, 17}, light, text, 11, false);
+    row("Ln36", {760, 80, 33, 17}, light, text, 11, false);
+    row("Ln0", {16, 184, 33, 17}, light, text, 11, false);
+    row("Ln37", {16, 96, 33, 17}, light, text, 11, false);
+    row("Ln2_1", {56, 160, 33, 17}, tip, text, 11, false);
+    row("Ln2_2", {56, 96, 33, 17}, tip, text, 11, false);
+    row("Ln2_3", {88, 184, 33, 17}, tip, text, 11, false);
+    row("Ln2_55", {728, 56, 33, 17}, tip, text, 11, false);
+    row("Ln2_57", {760, 96, 33, 17}, tip, text, 11, false);
+    row("Ln2_0", {16, 120, 33, 17}, tip, text, 11, false);
+    row("Ln12345", {24, 32, 33, 17}, tip, text, 11, false);
+    row("L4_1", {88, 144, 33, 33}, yellow, text, 11, false);
+    row("L4_22", {728, 80, 33, 33}, yellow, text, 11, false);
+    row("L1c", {56, 32, 33, 17}, QColor(130, 228, 105), text, 11, false);
+    row("L12c", {760, 32, 33, 17}, QColor(130, 228, 105), text, 11, false);
+    row("L2_1", {88, 32, 33, 17}, QColor(128, 255, 255), text, 11, false);
+    row("L2_11", {728, 32, 33, 17}, QColor(128, 255, 255), text, 11, false);
+    row("Lr3", {800, 80, 49, 17}, light, text, 13, true);
+    row("Lr1", {800, 200, 49, 17}, light, text, 13, true);
+    row("L2rd", {440, 232, 49, 17}, light, text, 13, true);
+    row("L1to18", {112, 264, 49, 16}, light, text, 13, true);
+    row("Lblack", {480, 264, 49, 17}, light, text, 13, true);
+    row("LSec2_2", {604, 296, 49, 17}, light, text, 13, true);
+    row("LSec4_4", {724, 392, 49, 17}, light, text, 13, true);
+    row("Sec2_1", {32, 316, 393, 24}, white, Qt::black, 16, false);
+    row("Sec4_4", {652, 412, 209, 25}, white, Qt::black, 16, false);
+    row("Shape2", {792, 104, 65, 65}, white, Qt::black, 11, false);
+    row("Shape13", {8, 48, 49, 73}, white, Qt::black, 11, false);
+    row("Shape14", {8, 136, 49, 73}, white, Qt::black, 11, false);
+    row("StaticText3", {320, 264, 0, 0}, white, red, 16, true);
+    row("StaticText10", {360, 232, 0, 0}, white, text, 16, true);
+    row("StaticText1", {348, 0, 215, 25}, green, Qt::black, 24, true);
+    row("BtnClear", {4, 4, 75, 25}, none, none, 11, false);
+    row("BtnRun", {88, 4, 75, 25}, none, none, 11, false);
+    row("BtnStop", {168, 4, 75, 25}, none, none, 11, false);
+    row("BtnExit", {676, 4, 75, 25}, none, none, 11, false);
+    row("ListBox1", {864, 8, 49, 425}, none, none, 16, true);
+    row("ListBox2", {864, 6, 49, 427}, none, none, 16, true);
+    row("LBr", {796, 288, 65, 25}, white, text, 16, true);
+    row("Label4", {808, 268, 0, 0}, none, text, 13, true);
+    row("Label2", {8, 344, 0, 0}, none, text, 11, false);
+    row("TextMiss", {792, 8, 0, 0}, none, yellow, 16, true);
+    row("TextMax", {760, 8, 0, 0}, none, yellow, 16, true);
+  }
+
+  void placesSizesAndColours() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QFETCH(QColor, fill);
+    QFETCH(QColor, ink);
+    QFETCH(int, px);
+    QFETCH(bool, bold);
+    auto t = ShowTable();
+    QVERIFY(t);
+    QWidget* w = t->Find(name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget(), t->window.centralWidget());
+    if (rect.isEmpty()) {
+      QCOMPARE(w->pos(), rect.topLeft());
+      QCOMPARE(w->size(), w->sizeHint());  // sized to its text
+    } else {
+      QCOMPARE(w->geometry(), rect);
+    }
+    if (fill.isValid()) {
+      QVERIFY(w->autoFillBackground());
+      QCOMPARE(w->palette().color(QPalette::Window), fill);
+    } else if (qobject_cast<QLabel*>(w)) {
+      QVERIFY(!w->autoFillBackground());  // on the green surface
+    }
+    if (ink.isValid()) {
+      const auto role = qobject_cast<QPushButton*>(w) ? QPalette::ButtonText : QPalette::WindowText;
+      QCOMPARE(w->palette().color(role), ink);
+    }
+    QCOMPARE(w->font().pixelSize(), px);
+    QCOMPARE(w->font().bold(), bold);
+  }
+
+  void labelTextAlignment() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    const Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
+    for (const char* name : {"Ln5", "Ln2_7", "L3c", "L2_4", "LSec3_2"}) {
+      QCOMPARE(t->Label(name)->alignment(), topCentre);
+    }
+    for (const char* name : {"L4_9", "Ln2_0", "Ln12345", "Lr2", "L3rd", "Lodd", "LBr", "Sec3_1"}) {
+      QCOMPARE(t->Label(name)->alignment(), Qt::Alignment(Qt::AlignCenter));
+    }
+    QCOMPARE(t->Label("StaticText1")->font().italic(), true);
+    QVERIFY(t->Label("Sec3_1")->frameShape() == QFrame::Box);
+  }
+
+  void stackingAndClientArea() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    QWidget* client = t->window.centralWidget();
+    auto order = [&](const char* name) { return client->children().indexOf(t->Find(name)); };
+    // Boxes under their labels and captions, labels under the buttons.
+    QVERIFY(order("Shape4") < order("L1rd"));
+    QVERIFY(order("Shape4") < order("StaticText9"));
+    QVERIFY(order("Shape14") < order("Ln0"));
+    QVERIFY(order("Ln5") < order("Btn5"));
+    QVERIFY(order("Ln2_0") < order("Btn0"));
+    QVERIFY(order("L1c") < order("BtnClear"));
+    QVERIFY(order("ListBox2") < order("ListBox1"));
+    QVERIFY(order("Sec2_1") > order("LSec2_1"));
+
+    // Every control lies inside the client area.
+    QCOMPARE(client->size(), QSize(vornix::ui::kClientWidth, vornix::ui::kClientHeight));
+    for (QWidget* child : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      QVERIFY2(client->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
+    // Nothing moves when the window is resized.
+    const QRect before = t->Find("LSec4_4")->geometry();
+    t->window.resize(400, 200);
+    QTRY_COMPARE(t->window.size(), QSize(400, 200));
+    QCOMPARE(t->Find("LSec4_4")->geometry(), before);
+    t->window.resize(1200, 700);
+    QTRY_COMPARE(t->window.size(), QSize(1200, 700));
+    QCOMPARE(t->Find("LSec4_4")->geometry(), before);
+    QCOMPARE(t->Find("Btn1")->geometry(), QRect(56, 176, 33, 33));
+  }
+
+  void buttonPictures() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    for (const char* name : {"BtnClear", "BtnRun", "BtnStop", "BtnExit"}) {
+      const QIcon icon = t->Button(name)->icon();
+      QVERIFY2(!icon.isNull(), name);
+      const QImage normal = icon.pixmap(QSize(18, 18), QIcon::Normal).toImage();
+      const QImage disabled = icon.pixmap(QSize(18, 18), QIcon::Disabled).toImage();
+      QCOMPARE(normal.size(), QSize(18, 18));
+      QVERIFY2(normal != disabled, name);
+      QVERIFY2(normal.hasAlphaChannel(), name);  // see-through around the figure
+    }
+    QVERIFY(t->Button("Btn7")->icon().isNull());
+  }
+
+  void menus_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<int>("tick");  // -1: not checkable
+    auto row = [](const char* menu, const char* item, const char* caption, QKeySequence key,
+                  int tick) {
+      QTest::newRow(item) << QString(menu) << QString(item) << QString(caption) << key << tick;
+    };
+    row("File1", "New1", "&New Simulation", QKeySequence("Ctrl+N"), -1);
+    row("File1", "Open1", "&Open...", QKeySequence("Ctrl+O"), -1);
+    row("File1", "Save1", "&Save", QKeySequence("Ctrl+S"), -1);
+    row("File1", "Delete1", "&Delete", QKeySequence("Ctrl+D"), -1);
+    row("File1", "Exit1", "E&xit", QKeySequence("Ctrl+X"), -1);
+    row("View1", "ShowHideNumbers1", "Show/Hide Numbers", QKeySequence("F2"), 1);
+    row("View1", "ShowHideDouble1", "Show/Hide Double", QKeySequence("F3"), 1);
+    row("View1", "ShowHideFour1", "Show/Hide Four", QKeySequence("F4"), 1);
+    row("View1", "ShowHideColumns1", "Show/Hide Columns", QKeySequence("F5"), 1);
+    row("View1", "ShowHideTwoColumns1", "Show/Hide Two Columns", QKeySequence("F6"), 1);
+    row("Statistic1", "ShowMiss", "Show Miss", QKeySequence("F7"), 1);
+    row("Statistic1", "ShowMaxMiss", "Show Max. Miss", QKeySequence("F8"), 0);
+    row("Statistic1", "ShowCount", "Show Count", QKeySequence("F9"), 0);
+    row("Option1", "Roulettewhell1", "Roulette wheel", QKeySequence(), -1);
+    row("Option1", "Delay1", "&Speed", QKeySequence(), -1);
+    row("Help1", "Contents1", "&Contents", QKeySequence(), -1);
+    row("Help1", "About1", "&About...", QKeySequence(), -1);
+  }
+
+  void menus() {
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(int, tick);
+    auto t = ShowTable();
+    QVERIFY(t);
+    auto* m = t->Find<QMenu>(menu);
+    QVERIFY(m);
+    QAction* action = t->Action(item);
+    QVERIFY(action);
+    QVERIFY(m->actions().contains(action));
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), shortcut);
+    QCOMPARE(action->isCheckable(), tick >= 0);
+    if (tick >= 0) QCOMPARE(action->isChecked(), tick == 1);
+  }
+
+  void menuBarTitles() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    QCOMPARE(t->window.menuBar()->objectName(), QString("MainMenu1"));
+    QStringList titles;
+    for (QAction* a : t->window.menuBar()->actions()) titles << a->text();
+    QCOMPARE(titles, QStringList({"&File", "&View", "&Counter", "&Options", "&Help"}));
+    const QList<QAction*> file = t->Find<QMenu>("File1")->actions();
+    QCOMPARE(file.size(), 6);
+    QVERIFY(file[4]->isSeparator());
+    QCOMPARE(file[4]->objectName(), QString("N2"));
+  }
+
+  void shortcutsReachTheirCommands_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("action");
+    const int ctrl = int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "New1";
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << "Open1";
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << "Save1";
+    QTest::newRow("Ctrl+D") << int(Qt::Key_D) << ctrl << "Delete1";
+    const char* views[] = {
+        "ShowHideNumbers1",    "ShowHideDouble1", "ShowHideFour1", "ShowHideColumns1",
+        "ShowHideTwoColumns1", "ShowMiss",        "ShowMaxMiss",   "ShowCount"};
+    for (int i = 0; i < 8; ++i) {
+      QTest::newRow(qPrintable(QString("F%1").arg(i + 2)))
+          << int(Qt::Key_F2) + i << 0 << QString(views[i]);
+    }
+  }
+
+  void shortcutsReachTheirCommands() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, action);
+    auto t = ShowTable();
+    QVERIFY(t);
+    // The simulation runs, so each command falls between two ticks.
+    t->session.ApplyDelay("0");
+    t->Click("BtnRun");
+    QSignalSpy spy(t->Action(action), &QAction::triggered);
+    ModalCatcher catcher;  // closes the file dialogs and questions the commands open
+    t->Key(key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(t->window.isVisible());
+  }
+
+  void focusOrder() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    QCOMPARE(QApplication::focusWidget(), t->Find("Btn1"));
+    QStringList expected;
+    for (int n = 1; n <= 36; ++n) expected << QString("Btn%1").arg(n);
+    expected << "Btn37"
+             << "Btn0"
+             << "BtnClear"
+             << "BtnExit"
+             << "ListBox1"
+             << "BtnStop"
+             << "BtnRun"
+             << "ListBox2";
+    QStringList chain;
+    QWidget* w = t->Find("Btn1");
+    do {
+      if (w->focusPolicy() & Qt::TabFocus) chain << w->objectName();
+      w = w->nextInFocusChain();
+    } while (w != t->Find("Btn1") && chain.size() < 200);
+    QCOMPARE(chain.mid(0, expected.size()), expected);
+    // Static texts and labels take no focus.
+    QCOMPARE(t->Label("StaticText1")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(t->Label("Ln1")->focusPolicy(), Qt::NoFocus);
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

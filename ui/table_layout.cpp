@@ -1,0 +1,182 @@
+#include "ui/table_layout.hpp"
+
+#include <QApplication>
+#include <QPalette>
+#include <algorithm>
+#include <string_view>
+
+namespace vornix::ui {
+namespace {
+
+constexpr const char* kDesignedFace = "MS Sans Serif";
+
+void InstallFaceSubstitutes() {
+  static const bool installed = [] {
+    // Narrow faces first: five digits must fit a 33-pixel label.
+    QFont::insertSubstitutions(kDesignedFace,
+                               {"Liberation Sans", "Arimo", "Nimbus Sans", "Arial", "Helvetica",
+                                "DejaVu Sans Condensed", "DejaVu Sans"});
+    return true;
+  }();
+  (void)installed;
+}
+
+// Column c (0..11) and row r (0 bottom, 2 top) of a number 1..36.
+int ColumnOf(int n) {
+  return (n - 1) / 3;
+}
+int RowOf(int n) {
+  return (n - 1) % 3;
+}
+
+struct NamedPlace {
+  std::string_view label;
+  QRect rect;
+  bool sector;
+};
+
+// Outside bets and sectors, whose places follow no formula.
+constexpr std::array<NamedPlace, 21> kNamedPlaces = {{
+    {"Lr1", {800, 200, 49, 17}, false},    {"Lr2", {800, 144, 49, 17}, false},
+    {"Lr3", {800, 80, 49, 17}, false},     {"L1rd", {184, 232, 49, 17}, false},
+    {"L2rd", {440, 232, 49, 17}, false},   {"L3rd", {696, 232, 49, 17}, false},
+    {"Lred", {368, 264, 49, 17}, false},   {"Lblack", {480, 264, 49, 17}, false},
+    {"Lodd", {624, 264, 49, 17}, false},   {"Leven", {224, 264, 49, 17}, false},
+    {"L1to18", {112, 264, 49, 16}, false}, {"L19to36", {736, 264, 49, 17}, false},
+    {"LSec2_1", {196, 296, 49, 17}, true}, {"LSec2_2", {604, 296, 49, 17}, true},
+    {"LSec3_1", {128, 344, 49, 17}, true}, {"LSec3_2", {400, 344, 49, 17}, true},
+    {"LSec3_3", {688, 344, 49, 17}, true}, {"LSec4_1", {88, 392, 49, 17}, true},
+    {"LSec4_2", {300, 392, 49, 17}, true}, {"LSec4_3", {516, 392, 49, 17}, true},
+    {"LSec4_4", {724, 392, 49, 17}, true},
+}};
+
+constexpr Qt::Alignment kTopCentre = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment kCentre = Qt::AlignCenter;
+
+}  // namespace
+
+QFont TableFont(int pixelSize, bool bold, bool italic) {
+  InstallFaceSubstitutes();
+  QFont font(kDesignedFace);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+QColor FillColor(LabelFill fill) {
+  const QPalette palette = QApplication::palette();
+  switch (fill) {
+    case LabelFill::Light3D:
+      return palette.color(QPalette::Midlight);
+    case LabelFill::TooltipFill:
+      return palette.color(QPalette::ToolTipBase);
+    case LabelFill::Yellow:
+      return kYellow;
+    case LabelFill::Columns:
+      return kColumnsFill;
+    case LabelFill::TwoColumns:
+      return kTwoColumnsFill;
+  }
+  return kNoneFill;
+}
+
+QRect NumberButtonRect(int n) {
+  if (n == 0) return {16, 144, 33, 33};
+  if (n == kDoubleZero) return {16, 56, 33, 33};
+  return {56 + 64 * ColumnOf(n), 176 - 64 * RowOf(n), 33, 33};
+}
+
+QRect NumberLabelRect(int n) {
+  if (n == 0) return {16, 184, 33, 17};
+  if (n == kDoubleZero) return {16, 96, 33, 17};
+  return {56 + 64 * ColumnOf(n), 208 - 64 * RowOf(n), 33, 17};
+}
+
+bool IsRedNumber(int n) {
+  static constexpr std::array<int, 18> kRedNumbers = {1,  3,  5,  7,  9,  12, 14, 16, 18,
+                                                      19, 21, 23, 25, 27, 30, 32, 34, 36};
+  return std::find(kRedNumbers.begin(), kRedNumbers.end(), n) != kRedNumbers.end();
+}
+
+QColor NumberCaptionColor(int n) {
+  if (n == 0 || n == kDoubleZero) return kGreen;
+  if (IsRedNumber(n)) return kRed;
+  // 2, 4, 6 and 8 were drawn in the window-text colour, the other blacks in black.
+  if (n <= 8) return QApplication::palette().color(QPalette::WindowText);
+  return Qt::black;
+}
+
+BetLabelLook BetLabelLookOf(const Bet& bet) {
+  const int k = bet.number;
+  switch (bet.family) {
+    case BetFamily::Numbers:
+      return {NumberLabelRect(k), LabelFill::Light3D, false, kTopCentre};
+    case BetFamily::Doubles: {
+      // Per column c: two pairs within the column, then three pairs to its right.
+      const int c = (k - 1) / 5;
+      const int j = (k - 1) % 5;
+      static constexpr int kColumnPairTop[] = {160, 96};
+      static constexpr int kRowPairTop[] = {184, 120, 56};
+      const QRect rect = j < 2 ? QRect(56 + 64 * c, kColumnPairTop[j], 33, 17)
+                               : QRect(88 + 64 * c, kRowPairTop[j - 2], 33, 17);
+      return {rect, LabelFill::TooltipFill, false, kTopCentre};
+    }
+    case BetFamily::ZeroPair:
+      return {{16, 120, 33, 17}, LabelFill::TooltipFill, false, kCentre};
+    case BetFamily::FiveNumbers:
+      return {{24, 32, 33, 17}, LabelFill::TooltipFill, false, kCentre};
+    case BetFamily::Fours: {
+      const int c = (k - 1) / 2;
+      return {{88 + 64 * c, k % 2 == 1 ? 144 : 80, 33, 33}, LabelFill::Yellow, false, kCentre};
+    }
+    case BetFamily::Columns:
+      return {{56 + 64 * (k - 1), 32, 33, 17}, LabelFill::Columns, false, kTopCentre};
+    case BetFamily::TwoColumns:
+      return {{88 + 64 * (k - 1), 32, 33, 17}, LabelFill::TwoColumns, false, kTopCentre};
+    default:
+      break;
+  }
+  for (const NamedPlace& place : kNamedPlaces) {
+    if (place.label == bet.label) {
+      return {place.rect, LabelFill::Light3D, true, place.sector ? kTopCentre : kCentre};
+    }
+  }
+  return {{}, LabelFill::Light3D, true, kCentre};
+}
+
+const std::array<OutsideBox, 12> kOutsideBoxes = {{
+    {"Shape1", {792, 48, 65, 57}, "StaticText12", "2 to 1", {800, 56}},
+    {"Shape2", {792, 104, 65, 65}, "StaticText13", "2 to 1", {800, 112}},
+    {"Shape3", {792, 168, 65, 57}, "StaticText14", "2 to 1", {800, 176}},
+    {"Shape4", {56, 224, 225, 33}, "StaticText9", "1st 12", {96, 232}},
+    {"Shape5", {312, 224, 225, 33}, "StaticText10", "2rd 12", {360, 232}},
+    {"Shape6", {568, 224, 225, 33}, "StaticText11", "3rd 12", {608, 232}},
+    {"Shape7", {56, 256, 113, 33}, "StaticText7", "1 - 18", {64, 264}},
+    {"Shape8", {168, 256, 113, 33}, "StaticText5", "even", {176, 264}},
+    {"Shape9", {312, 256, 113, 33}, "StaticText3", "red", {320, 264}},
+    {"Shape10", {424, 256, 113, 33}, "StaticText4", "black", {432, 264}},
+    {"Shape11", {568, 256, 113, 33}, "StaticText6", "odd", {576, 264}},
+    {"Shape12", {680, 256, 113, 33}, "StaticText8", "19-36", {688, 264}},
+}};
+
+const std::array<SectorLineCaption, 3> kSectorLineCaptions = {{
+    {"Label1", "2 Sectors", {8, 296}},
+    {"Label2", "3 Sectors", {8, 344}},
+    {"Label3", "4 Sectors", {8, 392}},
+}};
+
+const std::array<PocketText, 9> kPocketTexts = {{
+    {"Sec2_1", {32, 316, 393, 24}},
+    {"Sec2_2", {432, 316, 393, 24}},
+    {"Sec3_1", {8, 364, 277, 24}},
+    {"Sec3_2", {292, 364, 277, 24}},
+    {"Sec3_3", {576, 364, 277, 24}},
+    {"Sec4_1", {4, 412, 209, 25}},
+    {"Sec4_2", {220, 412, 209, 25}},
+    {"Sec4_3", {436, 412, 209, 25}},
+    {"Sec4_4", {652, 412, 209, 25}},
+}};
+
+}  // namespace vornix::ui

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <Qt>
+#include <array>
+
+#include "statistics/bet_catalogue.hpp"
+
+// Where everything on the main window's drawn table sits, and how it looks. Places are
+// client-area pixels of the American layout, the one the window opens in.
+namespace vornix::ui {
+
+// The client area that holds every control at its designed place: the designed outer
+// size of 928 x 493 less a resizable frame, a caption bar and a menu bar.
+inline constexpr int kClientWidth = 920;
+inline constexpr int kClientHeight = 446;
+
+// The European layout moves the 0 cell up by this much.
+inline constexpr int kZeroCellShift = 46;
+
+inline const QColor kGreen(0, 128, 0);  // the window's fill, the 0 and 00 captions
+inline const QColor kYellow(255, 255, 0);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kColumnsFill(130, 228, 105);
+inline const QColor kTwoColumnsFill(128, 255, 255);
+inline const QColor kNoneFill(255, 255, 255);  // what a "no colour" control is painted with
+
+// The window font's face at a character height in pixels. The designed face is an old
+// bitmap sans-serif; whatever installed sans-serif comes nearest stands in for it.
+QFont TableFont(int pixelSize, bool bold = false, bool italic = false);
+
+inline constexpr int kWindowFontPx = 11;
+inline constexpr int kNumberCaptionPx = 19;
+inline constexpr int kOutsideCaptionPx = 16;
+inline constexpr int kOutsideLabelPx = 13;
+inline constexpr int kPocketTextPx = 16;
+inline constexpr int kIndicatorPx = 24;
+inline constexpr int kModeCaptionPx = 16;
+inline constexpr int kListPx = 16;
+inline constexpr int kListItemHeight = 20;
+
+// Which colour a bet label is filled with; the system ones come from the palette.
+enum class LabelFill { Light3D, TooltipFill, Yellow, Columns, TwoColumns };
+QColor FillColor(LabelFill fill);
+
+struct BetLabelLook {
+  QRect rect;
+  LabelFill fill;
+  bool outsideFont;  // bold 13 px instead of the window font
+  Qt::Alignment alignment;
+};
+BetLabelLook BetLabelLookOf(const Bet& bet);
+
+// Number cells, n = 0..37 (37 is 00).
+QRect NumberButtonRect(int n);
+QRect NumberLabelRect(int n);
+inline constexpr QRect kDoubleZeroCell(8, 48, 49, 73);  // Shape13
+inline constexpr QRect kZeroCell(8, 136, 49, 73);       // Shape14
+bool IsRedNumber(int n);
+QColor NumberCaptionColor(int n);
+
+// The twelve white boxes of the outside bets with their captions.
+struct OutsideBox {
+  const char* shape;
+  QRect rect;
+  const char* caption;
+  const char* captionText;
+  QPoint captionPlace;
+};
+extern const std::array<OutsideBox, 12> kOutsideBoxes;
+
+// The sector strip: a caption per line and the bordered pocket texts.
+struct SectorLineCaption {
+  const char* name;
+  const char* text;
+  QPoint place;
+};
+extern const std::array<SectorLineCaption, 3> kSectorLineCaptions;
+
+struct PocketText {
+  const char* name;
+  QRect rect;
+};
+// In sector order, as the session lists the sector texts.
+extern const std::array<PocketText, 9> kPocketTexts;
+
+}  // namespace vornix::ui
