@@ -436,11 +436,14 @@ class TestMainWindow : public QObject {
     t->session.ApplyDelay("0");
     t->Action("New1")->trigger();
     int atClose = -1;
-    ModalCatcher catcher(150, [&] { atClose = Total(*t); });
+    // The spins counted while the box is open; the display may follow a frame later.
+    ModalCatcher catcher(150, [&] { atClose = t->session.Store().TotalSpins(); });
     t->Action("About1")->trigger();  // modal: returns when the catcher closes it
     QCOMPARE(catcher.dialogs, 1);
     QVERIFY2(atClose >= 20, qPrintable(QString::number(atClose)));
+    t->Click("BtnStop");
     QVERIFY(Total(*t) >= atClose);
+    QCOMPARE(Total(*t), int(t->session.Store().TotalSpins()));
     QCOMPARE(t->Rows().size(), Total(*t));
   }
 
