@@ -8,7 +8,7 @@ else
   scripts/deps.sh
 fi
 cmake --preset release >/dev/null
-cmake --build --preset release --target vornix
+cmake --build --preset release --target vornix vornix-report
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
   echo "No display: starting under Xvfb" >&2
   exec xvfb-run -a build/release/ui/vornix "$@"
