@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "file_fixture.hpp"
+#include "tests/common/file_fixture.hpp"
 #include "history/file_io.hpp"
 
 namespace vornix {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "history/history_file.hpp"
+#include "tests/common/escaped.hpp"
 
 namespace vornix {
 namespace {
@@ -77,22 +78,7 @@ struct BadCase {
   std::string text;
 };
 
-// Control bytes written out, so that a case's name stays on one line.
-std::string Escaped(std::string_view text) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c >= 0x20 && c < 0x7f) {
-      out += ch;
-    } else {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
+using vornix::testing_text::Escaped;
 
 void PrintTo(const BadCase& c, std::ostream* os) {
   *os << "line " << c.line << " '" << Escaped(c.text) << "'";

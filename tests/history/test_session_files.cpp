@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "file_fixture.hpp"
+#include "tests/common/file_fixture.hpp"
 #include "history/session.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "file_fixture.hpp"
+#include "tests/common/file_fixture.hpp"
 #include "history/session.hpp"
 #include "session_state.hpp"
 #include "wheel/error.hpp"

@@ -8,6 +8,7 @@
 #include "report/report.hpp"
 #include "report_run.hpp"
 #include "statistics/bet_catalogue.hpp"
+#include "tests/common/file_fixture.hpp"
 #include "wheel/wheel_order.hpp"
 
 namespace vornix::test {
@@ -486,23 +487,13 @@ TEST(ReportOutput, AFailedWriteIsAnError) {
 // ---------------------------------------------------------------------------------------
 // Files
 
-class ReportFiles : public ::testing::Test {
+class ReportFiles : public testing_files::TempDirTest {
  protected:
-  void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "vornix-report-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string Write(const std::string& name, const std::string& bytes) {
-    const std::string path = (dir_ / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
+    const std::string path = Path(name).string();
+    testing_files::WriteBytes(path, bytes);
     return path;
   }
-
-  std::filesystem::path dir_;
 };
 
 TEST_F(ReportFiles, ReadTheSameAsStandardInput) {

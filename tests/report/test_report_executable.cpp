@@ -8,24 +8,17 @@
 
 #include "report/report.hpp"
 #include "report_run.hpp"
+#include "tests/common/file_fixture.hpp"
 
 namespace vornix::test {
 namespace {
 
 // The built command, run through the shell with its streams in files.
-class ReportExecutable : public ::testing::Test {
+class ReportExecutable : public testing_files::TempDirTest {
  protected:
-  void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "vornix-report-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string Write(const std::string& name, const std::string& bytes) {
-    const std::string path = (dir_ / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
+    const std::string path = Path(name).string();
+    testing_files::WriteBytes(path, bytes);
     return path;
   }
   std::string Slurp(const std::string& name) {
@@ -53,8 +46,6 @@ class ReportExecutable : public ::testing::Test {
     r.err = Slurp("err");
     return r;
   }
-
-  std::filesystem::path dir_;
 };
 
 TEST_F(ReportExecutable, PrintsWhatTheCommandPrints) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/common/escaped.hpp"
 #include "wheel/integer_text.hpp"
 
 namespace vornix {
@@ -15,22 +16,7 @@ struct ConversionCase {
   std::optional<std::int32_t> value;  // nothing: the text is no whole number
 };
 
-// Control bytes written out, so that a case's name stays on one line.
-std::string Escaped(std::string_view text) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c >= 0x20 && c < 0x7f) {
-      out += ch;
-    } else {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
+using vornix::testing_text::Escaped;
 
 void PrintTo(const ConversionCase& c, std::ostream* os) {
   *os << "'" << Escaped(c.text) << "'";
