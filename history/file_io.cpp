@@ -70,7 +70,8 @@ int OpenRegularForReading(const std::string& path, int* error) {
 std::optional<FileFailure> WriteInPlace(const std::string& path, std::string_view bytes) {
   Fd fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
   if (fd.get() < 0) return FileFailure{FileFailure::Stage::Create, errno};
-  if (const int error = WriteAll(fd.get(), bytes)) return FileFailure{FileFailure::Stage::Write, error};
+  if (const int error = WriteAll(fd.get(), bytes))
+    return FileFailure{FileFailure::Stage::Write, error};
   if (const int error = fd.Close()) return FileFailure{FileFailure::Stage::Write, error};
   return std::nullopt;
 }

@@ -16,14 +16,16 @@ namespace vornix {
 // two line ends); a line end at the very end adds no empty line; a NUL ends the text.
 template <typename LineFn>
 void ForEachHistoryLine(std::string_view bytes, LineFn&& line) {
-  if (const auto nul = bytes.find('\0'); nul != std::string_view::npos) bytes = bytes.substr(0, nul);
+  if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
+    bytes = bytes.substr(0, nul);
   std::size_t number = 0;
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = start;
     while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
     if (!line(++number, bytes.substr(start, end - start))) return;
-    if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') {
+    if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() &&
+        bytes[end + 1] == '\n') {
       ++end;
     }
     start = end + 1;

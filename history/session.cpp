@@ -20,9 +20,8 @@ std::uint32_t SystemTimeOfDayMs() {
   std::tm local{};
   localtime_r(&seconds, &local);
   const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  return static_cast<std::uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) *
-                                        1000 +
-                                    ms);
+  return static_cast<std::uint32_t>(
+      ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms);
 }
 
 Session::Session(TimeOfDayClock clock) : clock_(std::move(clock)) {}
@@ -70,9 +69,13 @@ void Session::Run() {
   timerEnabled_ = true;
 }
 
-void Session::Stop() { timerEnabled_ = false; }
+void Session::Stop() {
+  timerEnabled_ = false;
+}
 
-void Session::Reseed() { generator_.seed(clock_()); }
+void Session::Reseed() {
+  generator_.seed(clock_());
+}
 
 int Session::DrawPosition(int count) {
   // Rejection keeps every position equally likely: a plain modulo would favour the

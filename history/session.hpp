@@ -106,13 +106,11 @@ class Session {
   const std::vector<std::string>& StagingLines() const { return staging_; }
   std::uint64_t StagingGeneration() const { return stagingGeneration_; }
 
-  std::string TotalText() const;  // the text of LBr: empty until first written
+  std::string TotalText() const;                    // the text of LBr: empty until first written
   std::string LabelText(int catalogueIndex) const;  // empty until the first refresh
   bool LabelsWritten() const { return labelsWritten_; }
   DisplayMode Mode() const { return mode_; }
-  bool FamilyShown(ViewFamily family) const {
-    return shown_[static_cast<std::size_t>(family)];
-  }
+  bool FamilyShown(ViewFamily family) const { return shown_[static_cast<std::size_t>(family)]; }
   TableLayout Layout() const { return layout_; }
   bool LabelVisible(int catalogueIndex) const;
   // Tops of the 0 cell's controls: they move up 46 pixels in the European layout.

@@ -8,7 +8,9 @@ namespace {
 constexpr std::array<int, 18> kRed = {1,  3,  5,  7,  9,  12, 14, 16, 18,
                                       19, 21, 23, 25, 27, 30, 32, 34, 36};
 
-bool IsRed(int n) { return std::find(kRed.begin(), kRed.end(), n) != kRed.end(); }
+bool IsRed(int n) {
+  return std::find(kRed.begin(), kRed.end(), n) != kRed.end();
+}
 
 // Members of Doubles bet k: k = 5m + r, r in 1..5, b = 3m.
 bool DoubleHolds(int k, int s) {
@@ -29,7 +31,9 @@ bool FourHolds(int k, int s) {
 std::array<Bet, kBetCount> BuildCatalogue() {
   std::array<Bet, kBetCount> bets;
   std::size_t i = 0;
-  auto add = [&](BetFamily f, int n, std::string label) { bets[i++] = Bet{f, n, std::move(label)}; };
+  auto add = [&](BetFamily f, int n, std::string label) {
+    bets[i++] = Bet{f, n, std::move(label)};
+  };
   for (int n = 0; n <= 37; ++n) add(BetFamily::Numbers, n, "Ln" + std::to_string(n));
   for (int k = 1; k <= 57; ++k) add(BetFamily::Doubles, k, "Ln2_" + std::to_string(k));
   add(BetFamily::ZeroPair, 1, "Ln2_0");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <string>
 
 class QWidget;
@@ -20,6 +19,8 @@ void ShowGeneralError(QWidget* parent, const QString& text);
 inline QString FromBytes(const std::string& bytes) {
   return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
-inline std::string ToBytes(const QString& text) { return text.toLatin1().toStdString(); }
+inline std::string ToBytes(const QString& text) {
+  return text.toLatin1().toStdString();
+}
 
 }  // namespace vornix::ui

@@ -20,7 +20,9 @@ SectorRun SectorRunOf(int sector, int pocketCount);
 
 // The fixed run that the membership test checks for a sector that is not the last of
 // its cut (its run for 38 pockets, which is the same for 37).
-inline SectorRun TestedSectorRun(int sector) { return SectorRunOf(sector, 38); }
+inline SectorRun TestedSectorRun(int sector) {
+  return SectorRunOf(sector, 38);
+}
 
 // The entries of positions first..last sorted ascending, each written after one space
 // ("00" for 37).

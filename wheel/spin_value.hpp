@@ -11,7 +11,9 @@ using SpinValue = std::int16_t;
 inline constexpr SpinValue kDoubleZero = 37;
 inline constexpr int kSpinValueCount = 38;
 
-constexpr bool IsSpinValue(int v) { return v >= 0 && v < kSpinValueCount; }
+constexpr bool IsSpinValue(int v) {
+  return v >= 0 && v < kSpinValueCount;
+}
 
 // "00" for 37, otherwise plain decimal (a leading "-" for negatives).
 std::string SpinText(int value);

@@ -34,7 +34,9 @@ void WheelOrder::Assign(const Entries& entries) {
 
 namespace {
 
-std::string Quoted(std::string_view field) { return "'" + std::string(field) + "'"; }
+std::string Quoted(std::string_view field) {
+  return "'" + std::string(field) + "'";
+}
 
 }  // namespace
 

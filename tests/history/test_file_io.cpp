@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "tests/common/file_fixture.hpp"
 #include "history/file_io.hpp"
+#include "tests/common/file_fixture.hpp"
 
 namespace vornix {
 namespace {

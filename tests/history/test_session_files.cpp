@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/file_fixture.hpp"
 #include "history/session.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
+#include "tests/common/file_fixture.hpp"
 #include "wheel/error.hpp"
 
 namespace vornix {

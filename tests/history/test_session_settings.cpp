@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "tests/common/file_fixture.hpp"
 #include "history/session.hpp"
 #include "session_state.hpp"
+#include "tests/common/file_fixture.hpp"
 #include "wheel/error.hpp"
 
 namespace vornix {
