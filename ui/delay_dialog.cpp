@@ -55,7 +55,7 @@ void DelayDialog::BitBtn1Click() {
   try {
     session_.ApplyDelay(ToBytes(spinEdit_->text()));
   } catch (const vornix::Error& error) {
-    ShowGeneralError(parentWidget(), QString::fromStdString(error.what()));
+    ShowGeneralError(parentWidget(), FromBytes(error.what()));
   }
 }
 

@@ -5,20 +5,14 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStringList>
+
+#include "ui/table_layout.hpp"
 
 namespace vornix::ui {
 
 QFont DialogFont(int pixelHeight, bool bold) {
-  QFont font;
-  // Narrow faces first: the wheel strings must fit their edits as they did in the
-  // original face.
-  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Nimbus Sans", "Liberation Sans",
-                    "Arial", "Helvetica", "DejaVu Sans"});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixelHeight);
-  font.setBold(bold);
-  return font;
+  // The dialogs use the window's stand-in for its designed face.
+  return TableFont(pixelHeight, bold);
 }
 
 void SetOuterSize(QWidget* window, int width, int height) {
