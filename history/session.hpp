@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "errors/error.hpp"
 #include "history/spin_history.hpp"
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/bet_counter.hpp"
 #include "statistics/statistics_store.hpp"
-#include "wheel/error.hpp"
 #include "wheel/wheel_order.hpp"
 
 namespace vornix {
@@ -25,12 +25,6 @@ inline constexpr std::array<ViewFamily, 5> kViewFamilies = {
     ViewFamily::TwoColumns};
 
 enum class TableLayout { American, European };
-
-// Delete's own failures, shown as "File I/O error." in a box captioned "Error".
-class FileIoError : public Error {
- public:
-  FileIoError() : Error("File I/O error.") {}
-};
 
 // Milliseconds since midnight, local time: what Run reseeds the simulation from.
 using TimeOfDayClock = std::function<std::uint32_t()>;

@@ -12,7 +12,7 @@
 #include "history/file_io.hpp"
 #include "history/history_file.hpp"
 #include "report/report_format.hpp"
-#include "wheel/error.hpp"
+#include "errors/error.hpp"
 
 namespace vornix {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "wheel/error.hpp"
+#include "errors/error.hpp"
 #include "wheel/integer_text.hpp"
 #include "wheel/sectors.hpp"
 

@@ -14,7 +14,7 @@
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
 #include "tests/common/file_fixture.hpp"
-#include "wheel/error.hpp"
+#include "errors/error.hpp"
 
 namespace vornix {
 namespace {

@@ -12,7 +12,7 @@
 #include "history/session.hpp"
 #include "session_state.hpp"
 #include "tests/common/file_fixture.hpp"
-#include "wheel/error.hpp"
+#include "errors/error.hpp"
 
 namespace vornix {
 namespace {

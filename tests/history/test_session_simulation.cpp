@@ -13,7 +13,7 @@
 #include "history/session.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
-#include "wheel/error.hpp"
+#include "errors/error.hpp"
 
 namespace vornix {
 namespace {

@@ -9,7 +9,7 @@
 #include "history/session.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
-#include "wheel/error.hpp"
+#include "errors/error.hpp"
 #include "wheel/sectors.hpp"
 
 namespace vornix {

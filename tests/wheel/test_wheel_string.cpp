@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "wheel/error.hpp"
+#include "errors/error.hpp"
 #include "wheel/wheel_order.hpp"
 
 namespace vornix {

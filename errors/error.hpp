@@ -11,4 +11,10 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Delete's own failures, shown as "File I/O error." in a box captioned "Error".
+class FileIoError : public Error {
+ public:
+  FileIoError() : Error("File I/O error.") {}
+};
+
 }  // namespace vornix
