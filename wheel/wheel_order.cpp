@@ -59,7 +59,7 @@ void ParseWheelString(std::string_view text, WheelOrder& order) {
     } else if (const auto parsed = ParseIntegerText(field); !parsed) {
       failure = Quoted(field) + " is not a valid integer value";
     } else if (!IsSpinValue(*parsed)) {
-      failure = Quoted(field) + " is not a pocket: use 0 to 36 or 00";
+      failure = Quoted(field) + " is not a pocket: use 0 to 37, or 00 for double zero";
     } else {
       value = static_cast<std::int16_t>(*parsed);
     }

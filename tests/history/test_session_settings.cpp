@@ -9,10 +9,10 @@
 #include <set>
 #include <string>
 
+#include "errors/error.hpp"
 #include "history/session.hpp"
 #include "session_state.hpp"
 #include "tests/common/file_fixture.hpp"
-#include "errors/error.hpp"
 
 namespace vornix {
 namespace {
@@ -247,7 +247,8 @@ TEST_F(Settings, AfterAGoodSelectionABadOneKeepsTheFirstMark) {
              "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n\r\n5,99\r\nFALSE\r\nTRUE\r\nFALSE\r\n"
              "TRUE\r\n");
   Session s;
-  EXPECT_EQ(FailureOf([&] { s.LoadSettings(); }), "'99' is not a pocket: use 0 to 36 or 00");
+  EXPECT_EQ(FailureOf([&] { s.LoadSettings(); }),
+            "'99' is not a pocket: use 0 to 37, or 00 for double zero");
   EXPECT_EQ(s.SelectedWheel(), WheelKind::European);
   EXPECT_EQ(s.Layout(), TableLayout::European);
   WheelOrder::Entries partial{};

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "errors/error.hpp"
 #include "history/session.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
-#include "errors/error.hpp"
 #include "wheel/sectors.hpp"
 
 namespace vornix {
@@ -479,7 +479,7 @@ TEST(SelectWheel, ASelectionFromStartUpThatFailsLeavesNoKindMarked) {
     s.SelectWheel(WheelKind::CustomE);
     FAIL() << "no error";
   } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "'38' is not a pocket: use 0 to 36 or 00");
+    EXPECT_STREQ(e.what(), "'38' is not a pocket: use 0 to 37, or 00 for double zero");
   }
   EXPECT_FALSE(s.SelectedWheel());
   EXPECT_EQ(s.Order()[0], 5);

@@ -369,13 +369,13 @@ TEST_P(ReportBadWheelStrings, StopWithTheParseMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Report, ReportBadWheelStrings,
-    ::testing::Values(BadWheelCase{"1,,3", "'' is not a valid integer value"},
-                      BadWheelCase{",", "'' is not a valid integer value"},
-                      BadWheelCase{"5 ,1", "'5 ' is not a valid integer value"},
-                      BadWheelCase{"1,two", "'two' is not a valid integer value"},
-                      BadWheelCase{"1,40", "'40' is not a pocket: use 0 to 36 or 00"},
-                      BadWheelCase{Repeat("0,", 38) + "0",
-                                   "A wheel string holds at most 38 pockets"}));
+    ::testing::Values(
+        BadWheelCase{"1,,3", "'' is not a valid integer value"},
+        BadWheelCase{",", "'' is not a valid integer value"},
+        BadWheelCase{"5 ,1", "'5 ' is not a valid integer value"},
+        BadWheelCase{"1,two", "'two' is not a valid integer value"},
+        BadWheelCase{"1,40", "'40' is not a pocket: use 0 to 37, or 00 for double zero"},
+        BadWheelCase{Repeat("0,", 38) + "0", "A wheel string holds at most 38 pockets"}));
 
 TEST(ReportBadWheelString, IsReportedBeforeTheInputIsRead) {
   const RunResult r = RunCommand({"--wheel", "custom-a", "--wheel-string", "x"}, "not a spin\n");

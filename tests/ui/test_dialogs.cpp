@@ -393,7 +393,7 @@ void TestDialogs::wheelBadCustomString_data() {
   QTest::newRow("not a pocket") << "RadioButton3"
                                 << "ACustom"
                                 << "7,8,40"
-                                << "'40' is not a pocket: use 0 to 36 or 00." << 2;
+                                << "'40' is not a pocket: use 0 to 37, or 00 for double zero." << 2;
 }
 
 void TestDialogs::wheelBadCustomString() {

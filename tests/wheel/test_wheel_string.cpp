@@ -152,22 +152,25 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     NoPocket, WheelString,
     testing::Values(
-        ParseCase{"38", "5,38", {5}, "'38' is not a pocket: use 0 to 36 or 00"},
-        ParseCase{
-            "a negative number", "5,24,-1,3", {5, 24}, "'-1' is not a pocket: use 0 to 36 or 00"},
+        ParseCase{"38", "5,38", {5}, "'38' is not a pocket: use 0 to 37, or 00 for double zero"},
+        ParseCase{"a negative number",
+                  "5,24,-1,3",
+                  {5, 24},
+                  "'-1' is not a pocket: use 0 to 37, or 00 for double zero"},
         ParseCase{"the field's own text, spaces and all",
                   "1, 99",
                   {1},
-                  "' 99' is not a pocket: use 0 to 36 or 00"},
-        ParseCase{"hex above 37", "$26", {}, "'$26' is not a pocket: use 0 to 36 or 00"},
+                  "' 99' is not a pocket: use 0 to 37, or 00 for double zero"},
+        ParseCase{
+            "hex above 37", "$26", {}, "'$26' is not a pocket: use 0 to 37, or 00 for double zero"},
         ParseCase{"a value whose low 16 bits would be a pocket",
                   "2,65541",
                   {2},
-                  "'65541' is not a pocket: use 0 to 36 or 00"},
+                  "'65541' is not a pocket: use 0 to 37, or 00 for double zero"},
         ParseCase{"-1 as a 32-bit pattern",
                   "2,$FFFFFFFF",
                   {2},
-                  "'$FFFFFFFF' is not a pocket: use 0 to 36 or 00"}));
+                  "'$FFFFFFFF' is not a pocket: use 0 to 37, or 00 for double zero"}));
 
 std::string ThirtyNineFields(const std::string& last) {
   return std::string(kAmericanWheelString) + "," + last;
