@@ -3,20 +3,46 @@
 #include <algorithm>
 #include <vector>
 
+#include "wheel/wheel_order.hpp"
+
 namespace vornix {
 namespace {
 
-// First position of each sector; a sector ends where the next of its cut begins.
-constexpr std::array<int, kSectorCount> kFirstPosition = {0, 19, 0, 13, 25, 0, 9, 19, 28};
-constexpr std::array<bool, kSectorCount> kLastOfCut = {false, true,  false, false, true,
-                                                       false, false, false, true};
+const SectorCut& CutOf(int sector) {
+  return kSectorCuts[static_cast<std::size_t>(CutOfSector(sector))];
+}
+
+// Run `run` of a cut that is not its last: fixed, whatever the pocket count.
+SectorRun SearchedRun(const SectorCut& cut, int run) {
+  const auto r = static_cast<std::size_t>(run);
+  return {cut.runStarts[r], cut.runStarts[r + 1] - 1};
+}
 
 }  // namespace
 
+int CutOfSector(int sector) {
+  int cut = kCutCount - 1;
+  while (cut > 0 && kSectorCuts[static_cast<std::size_t>(cut)].firstSector > sector) --cut;
+  return cut;
+}
+
 SectorRun SectorRunOf(int sector, int pocketCount) {
-  const auto s = static_cast<std::size_t>(sector);
-  const int last = kLastOfCut[s] ? pocketCount - 1 : kFirstPosition[s + 1] - 1;
-  return {kFirstPosition[s], last};
+  const SectorCut& cut = CutOf(sector);
+  const int run = sector - cut.firstSector;
+  if (run < cut.runCount - 1) return SearchedRun(cut, run);
+  return {cut.runStarts[static_cast<std::size_t>(run)], pocketCount - 1};
+}
+
+int WinningSector(int cutIndex, std::span<const std::int16_t, 38> entries, SpinValue spin) {
+  const SectorCut& cut = kSectorCuts[static_cast<std::size_t>(cutIndex)];
+  int winner = cut.runCount - 1;
+  for (int run = 0; run < cut.runCount - 1; ++run) {
+    const SectorRun positions = SearchedRun(cut, run);
+    const auto first = entries.begin() + positions.first;
+    const auto last = entries.begin() + positions.last + 1;
+    if (std::find(first, last, spin) != last) winner = run;
+  }
+  return cut.firstSector + winner;
 }
 
 std::string SectorListing(const WheelOrder& order, int first, int last) {

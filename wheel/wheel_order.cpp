@@ -4,30 +4,15 @@
 
 #include "errors/error.hpp"
 #include "wheel/integer_text.hpp"
-#include "wheel/sectors.hpp"
 
 namespace vornix {
 
 void WheelOrder::Assign(const Entries& entries) {
   entries_ = entries;
   for (int cut = 0; cut < kCutCount; ++cut) {
-    const int first = kCutFirstSector[static_cast<std::size_t>(cut)];
-    const int last = first + kCutSectorCount[static_cast<std::size_t>(cut)] - 1;
     for (int spin = 0; spin < kSpinValueCount; ++spin) {
-      // The last sector is never tested: it takes whatever the earlier runs do not hold.
-      // Among the tested runs, the last one that holds the spin wins it.
-      int winner = last;
-      for (int sector = first; sector < last; ++sector) {
-        const SectorRun run = TestedSectorRun(sector);
-        for (int p = run.first; p <= run.last; ++p) {
-          if (entries_[static_cast<std::size_t>(p)] == spin) {
-            winner = sector;
-            break;
-          }
-        }
-      }
       sectorOf_[static_cast<std::size_t>(cut)][static_cast<std::size_t>(spin)] =
-          static_cast<std::uint8_t>(winner);
+          static_cast<std::uint8_t>(WinningSector(cut, entries_, static_cast<SpinValue>(spin)));
     }
   }
 }

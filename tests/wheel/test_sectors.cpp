@@ -30,6 +30,13 @@ TEST(SectorRuns, ForBothPocketCounts) {
   }
 }
 
+TEST(SectorRuns, EachSectorBelongsToItsCut) {
+  const std::array<int, kSectorCount> cuts = {0, 0, 1, 1, 1, 2, 2, 2, 2};
+  for (int s = 0; s < kSectorCount; ++s) {
+    EXPECT_EQ(CutOfSector(s), cuts[static_cast<std::size_t>(s)]) << "sector " << s;
+  }
+}
+
 TEST(SectorTexts, AmericanPreset) {
   const std::array<std::string, kSectorCount> expected = {
       " 1 3 5 7 9 12 14 16 18 20 22 24 26 28 29 31 33 35 00",
@@ -158,11 +165,10 @@ TEST(Membership, PresetsGiveEachPocketTheSectorOfItsPosition) {
     const WheelOrder order = Parsed(wheel.text);
     for (int p = 0; p < wheel.pockets; ++p) {
       for (int cut = 0; cut < kCutCount; ++cut) {
-        const int first = kCutFirstSector[static_cast<std::size_t>(cut)];
         int expected = -1;
-        for (int s = first; s < first + kCutSectorCount[static_cast<std::size_t>(cut)]; ++s) {
+        for (int s = 0; s < kSectorCount; ++s) {
           const SectorRun run = SectorRunOf(s, wheel.pockets);
-          if (run.first <= p && p <= run.last) expected = s;
+          if (CutOfSector(s) == cut && run.first <= p && p <= run.last) expected = s;
         }
         EXPECT_EQ(order.SectorOf(cut, order[p]), expected)
             << wheel.pockets << " pockets, position " << p << ", cut " << cut;
