@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "wheel/sectors.hpp"
 #include "wheel/spin_value.hpp"
 
 namespace vornix {
@@ -25,9 +27,54 @@ enum class BetFamily {
   Sectors,
 };
 
-inline constexpr int kBetCount = 163;
-// Every bet but the sectors has a member set that does not depend on the wheel.
-inline constexpr int kTableBetCount = kBetCount - 9;
+struct FamilyInfo {
+  BetFamily family;
+  std::string_view name;
+  int size;         // how many bets it has
+  int firstNumber;  // the number of its first bet; the others follow one by one
+};
+
+// Every family, in the order the catalogue lists them (Doubles come before ZeroPair, as
+// their labels do on the table). The catalogue, the family sizes and the bet counts all
+// come from this table.
+inline constexpr std::array<FamilyInfo, 13> kFamilies = {{
+    {BetFamily::Numbers, "Numbers", 38, 0},
+    {BetFamily::Doubles, "Doubles", 57, 1},
+    {BetFamily::ZeroPair, "ZeroPair", 1, 1},
+    {BetFamily::FiveNumbers, "FiveNumbers", 1, 1},
+    {BetFamily::Fours, "Fours", 22, 1},
+    {BetFamily::Columns, "Columns", 12, 1},
+    {BetFamily::TwoColumns, "TwoColumns", 11, 1},
+    {BetFamily::Rows, "Rows", 3, 1},
+    {BetFamily::Dozens, "Dozens", 3, 1},
+    {BetFamily::RedBlack, "RedBlack", 2, 1},
+    {BetFamily::OddEven, "OddEven", 2, 1},
+    {BetFamily::LowHigh, "LowHigh", 2, 1},
+    {BetFamily::Sectors, "Sectors", kSectorCount, 1},
+}};
+
+constexpr const FamilyInfo& FamilyInfoOf(BetFamily family) {
+  return *std::find_if(kFamilies.begin(), kFamilies.end(),
+                       [family](const FamilyInfo& info) { return info.family == family; });
+}
+
+// Number of bets in a family.
+constexpr int FamilySize(BetFamily family) {
+  return FamilyInfoOf(family).size;
+}
+constexpr std::string_view FamilyName(BetFamily family) {
+  return FamilyInfoOf(family).name;
+}
+
+inline constexpr int kBetCount = [] {
+  int count = 0;
+  for (const FamilyInfo& info : kFamilies) count += info.size;
+  return count;
+}();
+// Every bet but the sectors has a member set that does not depend on the wheel. The
+// sectors come last in the catalogue.
+inline constexpr int kTableBetCount = kBetCount - FamilySize(BetFamily::Sectors);
+static_assert(kFamilies.back().family == BetFamily::Sectors);
 
 struct Bet {
   BetFamily family;
@@ -44,9 +91,12 @@ const std::array<Bet, kBetCount>& BetCatalogue();
 std::optional<int> CatalogueIndex(BetFamily family, int number);
 std::optional<int> CatalogueIndexOfLabel(std::string_view label);
 
-// Number of bets in a family.
-int FamilySize(BetFamily family);
-std::string_view FamilyName(BetFamily family);
+// The eighteen red numbers of the table; the other numbers but 0 and 00 are black.
+constexpr bool IsRedNumber(int n) {
+  constexpr std::array<int, 18> kRed = {1,  3,  5,  7,  9,  12, 14, 16, 18,
+                                        19, 21, 23, 25, 27, 30, 32, 34, 36};
+  return std::find(kRed.begin(), kRed.end(), n) != kRed.end();
+}
 
 // Whether a spin wins a table bet (every family but Sectors, which depend on the wheel).
 bool TableBetWins(BetFamily family, int number, SpinValue spin);

@@ -12,7 +12,9 @@ struct BetCounter {
   std::int16_t MaxMiss = 0;
   std::int16_t Count = 0;
 
-  // The one counter rule every bet is scored by.
+  // The counter rule for one bet and one spin. The store applies the same rule to whole
+  // blocks of counters at once and does not call this; the tests score their model of
+  // the store with it.
   void Score(bool won) {
     if (won) {
       Miss = 0;

@@ -94,12 +94,6 @@ QRect NumberLabelRect(int n) {
   return {56 + 64 * ColumnOf(n), 208 - 64 * RowOf(n), 33, 17};
 }
 
-bool IsRedNumber(int n) {
-  static constexpr std::array<int, 18> kRedNumbers = {1,  3,  5,  7,  9,  12, 14, 16, 18,
-                                                      19, 21, 23, 25, 27, 30, 32, 34, 36};
-  return std::find(kRedNumbers.begin(), kRedNumbers.end(), n) != kRedNumbers.end();
-}
-
 QColor NumberCaptionColor(int n) {
   if (n == 0 || n == kDoubleZero) return kGreen;
   if (IsRedNumber(n)) return kRed;

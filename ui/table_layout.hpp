@@ -59,7 +59,6 @@ QRect NumberButtonRect(int n);
 QRect NumberLabelRect(int n);
 inline constexpr QRect kDoubleZeroCell(8, 48, 49, 73);  // Shape13
 inline constexpr QRect kZeroCell(8, 136, 49, 73);       // Shape14
-bool IsRedNumber(int n);
 QColor NumberCaptionColor(int n);
 
 // The twelve white boxes of the outside bets with their captions.
