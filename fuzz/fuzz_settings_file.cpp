@@ -1,13 +1,15 @@
 // The settings file as start-up reads it: the bytes become VNX.INI in a private working
 // folder and a fresh session runs LoadSettings on it.
 //
-// Properties: each line has the effect its place gives it and no other; a failed wheel
+// Properties: the lines split at CR, LF and CR LF; each line has the effect its place
+// gives it and no other; a failed wheel
 // selection stops the load with its message and leaves the earlier selection; and when
 // a wheel is selected, Exit's SaveSettings read by another fresh session gives the same
 // view ticks, custom strings and wheel.
 
 #include <unistd.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -25,22 +27,27 @@ namespace vornix::fuzz {
 namespace {
 
 // The eleven lines, split here on their own from the rules: Ctrl-Z ends the text; a
-// line ends at CR, with an LF right after it part of the line end; a lone LF is text.
+// line ends at CR, at LF, or at CR LF, which is one line end.
 SettingsLines ExpectedLines(std::string_view bytes) {
   SettingsLines lines;
   std::size_t line = 0;
   for (std::size_t i = 0; i < bytes.size() && line < lines.size(); ++i) {
     const char c = bytes[i];
     if (c == '\x1a') break;
-    if (c == '\r') {
+    if (c == '\r' || c == '\n') {
       ++line;
-      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     } else {
       lines[line] += c;
     }
   }
   return lines;
 }
+
+// Where the View families stand, in menu order.
+constexpr std::array<std::size_t, 5> kViewLines = {
+    settings_line::kShowNumbers, settings_line::kShowDoubles, settings_line::kShowFours,
+    settings_line::kShowColumns, settings_line::kShowTwoColumns};
 
 std::string ReadBack(const char* path) {
   std::ifstream in(path, std::ios::binary);
@@ -100,10 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Load load = LoadInto(first);
 
   for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
-    FUZZ_REQUIRE(first.FamilyShown(kViewFamilies[i]) == (lines[i] != "FALSE"));
+    FUZZ_REQUIRE(first.FamilyShown(kViewFamilies[i]) == (lines[kViewLines[i]] != "FALSE"));
   }
-  FUZZ_REQUIRE(first.CustomA() == lines[5]);
-  FUZZ_REQUIRE(first.CustomE() == lines[6]);
+  FUZZ_REQUIRE(first.CustomA() == lines[settings_line::kCustomA]);
+  FUZZ_REQUIRE(first.CustomE() == lines[settings_line::kCustomE]);
 
   // The wheel lines in order: each "TRUE" selects, the first failure stops the load.
   std::optional<WheelKind> selected;
@@ -111,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WheelOrder lastGood;
   WheelOrder current;
   for (std::size_t i = 0; i < kWheelKinds.size() && !error; ++i) {
-    if (lines[7 + i] != "TRUE") continue;
+    if (lines[WheelLine(kWheelKinds[i])] != "TRUE") continue;
     Parse parse = ParseKind(first, kWheelKinds[i]);
     current = parse.order;
     if (parse.error) {
@@ -141,12 +148,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SettingsLines written;
   auto word = [](bool b) { return std::string(b ? "TRUE" : "FALSE"); };
   for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
-    written[i] = word(first.FamilyShown(kViewFamilies[i]));
+    written[kViewLines[i]] = word(first.FamilyShown(kViewFamilies[i]));
   }
-  written[5] = first.CustomA();
-  written[6] = first.CustomE();
-  for (std::size_t i = 0; i < kWheelKinds.size(); ++i)
-    written[7 + i] = word(selected == kWheelKinds[i]);
+  written[settings_line::kCustomA] = first.CustomA();
+  written[settings_line::kCustomE] = first.CustomE();
+  for (const WheelKind kind : kWheelKinds) written[WheelLine(kind)] = word(selected == kind);
   FUZZ_REQUIRE(ReadBack(kSettingsFileName) == FormatSettingsLines(written));
 
   Session next = fresh;

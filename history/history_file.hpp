@@ -7,29 +7,19 @@
 #include <variant>
 #include <vector>
 
+#include "history/text_lines.hpp"
 #include "wheel/spin_value.hpp"
 
 namespace vornix {
 
 // Calls `line(number, text)` for every line of a history file's bytes, numbered from
-// 1, until it returns false. A line ends at CR LF, a lone CR or a lone LF (so LF CR is
-// two line ends); a line end at the very end adds no empty line; a NUL ends the text.
+// 1, until it returns false. Lines end as ForEachTextLine says; a NUL ends the text.
 template <typename LineFn>
 void ForEachHistoryLine(std::string_view bytes, LineFn&& line) {
-  if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
+  if (const auto nul = bytes.find('\0'); nul != std::string_view::npos) {
     bytes = bytes.substr(0, nul);
-  std::size_t number = 0;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = start;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    if (!line(++number, bytes.substr(start, end - start))) return;
-    if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() &&
-        bytes[end + 1] == '\n') {
-      ++end;
-    }
-    start = end + 1;
   }
+  ForEachTextLine(bytes, line);
 }
 
 // The spin a history line names: "0".."36", "37" or "00" (both double zero).

@@ -1,5 +1,6 @@
 #include "history/session.hpp"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -24,7 +25,18 @@ std::uint32_t SystemTimeOfDayMs() {
       ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms);
 }
 
-Session::Session(TimeOfDayClock clock) : clock_(std::move(clock)) {}
+namespace {
+
+std::string WorkingDirectory() {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::current_path(ec);
+  return ec ? std::string() : folder.string();
+}
+
+}  // namespace
+
+Session::Session(TimeOfDayClock clock)
+    : settingsFolder_(WorkingDirectory()), clock_(std::move(clock)) {}
 
 // ---- Spin entry, history, Clear all
 
@@ -92,9 +104,8 @@ int Session::DrawPosition(int count) {
 void Session::Tick() {
   // Only a running timer ticks; a stray call must not list a spin twice.
   if (!timerEnabled_ || store_.TotalSpins() >= StatisticsStore::SpinLimit) return;
-  const SpinValue spin = order_[DrawPosition(CurrentPocketCount())];
   // The wheel strings admit only pockets, so every entry names a number button.
-  if (!IsSpinValue(spin)) return;
+  const SpinValue spin = order_[DrawPosition(CurrentPocketCount())];
   EnterSpin(spin);
   history_.Push(spin);
 }
@@ -166,17 +177,8 @@ std::string Session::LabelText(int catalogueIndex) const {
 // ---- Wheel
 
 std::string_view Session::WheelString(WheelKind kind) const {
-  switch (kind) {
-    case WheelKind::American:
-      return kAmericanWheelString;
-    case WheelKind::European:
-      return kEuropeanWheelString;
-    case WheelKind::CustomA:
-      return customA_;
-    case WheelKind::CustomE:
-      return customE_;
-  }
-  return {};
+  if (const auto preset = PresetWheelString(kind)) return *preset;
+  return kind == WheelKind::CustomA ? customA_ : customE_;
 }
 
 void Session::ClickWheel(WheelKind kind) {
@@ -209,8 +211,10 @@ void Session::Open(const std::string& path) {
     throw Error("Line " + std::to_string(bad->number) + " of " + FullFileName(path) +
                 " is not a spin: '" + LineTextForMessage(bad->text) + "'");
   }
-  auto& contents = std::get<HistoryContents>(parsed);
+  Replay(std::get<HistoryContents>(std::move(parsed)));
+}
 
+void Session::Replay(HistoryContents contents) {
   ClearAll();
   historyVisible_ = false;
   staging_ = std::move(contents.lines);
@@ -234,35 +238,62 @@ void Session::Delete(const std::string& path) const {
 
 // ---- Settings file and Exit
 
+namespace {
+
+// The line of the settings file that says whether a View family is shown.
+constexpr std::size_t ViewLine(ViewFamily family) {
+  switch (family) {
+    case ViewFamily::Numbers:
+      return settings_line::kShowNumbers;
+    case ViewFamily::Doubles:
+      return settings_line::kShowDoubles;
+    case ViewFamily::Fours:
+      return settings_line::kShowFours;
+    case ViewFamily::Columns:
+      return settings_line::kShowColumns;
+    case ViewFamily::TwoColumns:
+      return settings_line::kShowTwoColumns;
+  }
+  return settings_line::kShowNumbers;
+}
+
+}  // namespace
+
 void Session::LoadSettings() {
-  std::error_code ec;
-  if (!std::filesystem::exists(kSettingsFileName, ec)) {
+  if (settingsFolder_.empty()) {
     SelectWheel(WheelKind::American);
     return;
   }
-  const ReadResult read = ReadWholeFile(kSettingsFileName);
+  const std::string path = SettingsPath(settingsFolder_);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    SelectWheel(WheelKind::American);
+    return;
+  }
+  const ReadResult read = ReadWholeFile(path);
   if (read.failure) throw Error(IoErrorText(*read.failure));
   const SettingsLines lines = SplitSettingsLines(read.bytes);
-  for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
-    if (lines[i] == "FALSE") FamilyToggle(kViewFamilies[i]);
+  for (const ViewFamily family : kViewFamilies) {
+    if (lines[ViewLine(family)] == "FALSE") FamilyToggle(family);
   }
-  customA_ = lines[5];
-  customE_ = lines[6];
-  for (std::size_t i = 0; i < kWheelKinds.size(); ++i) {
-    if (lines[7 + i] == "TRUE") SelectWheel(kWheelKinds[i]);
+  customA_ = lines[settings_line::kCustomA];
+  customE_ = lines[settings_line::kCustomE];
+  for (const WheelKind kind : kWheelKinds) {
+    if (lines[WheelLine(kind)] == "TRUE") SelectWheel(kind);
   }
 }
 
 void Session::SaveSettings() const {
+  // A folder that was gone at start: creating a file in it fails as it would there.
+  if (settingsFolder_.empty()) throw Error(IoErrorText({FileFailure::Stage::Create, ENOENT}));
   auto word = [](bool b) { return std::string(b ? "TRUE" : "FALSE"); };
   SettingsLines lines;
-  for (std::size_t i = 0; i < kViewFamilies.size(); ++i) lines[i] = word(shown_[i]);
-  lines[5] = customA_;
-  lines[6] = customE_;
-  for (std::size_t i = 0; i < kWheelKinds.size(); ++i) {
-    lines[7 + i] = word(selected_ == kWheelKinds[i]);
-  }
-  if (const auto failure = WriteFileAtomically(kSettingsFileName, FormatSettingsLines(lines))) {
+  for (const ViewFamily family : kViewFamilies) lines[ViewLine(family)] = word(FamilyShown(family));
+  lines[settings_line::kCustomA] = customA_;
+  lines[settings_line::kCustomE] = customE_;
+  for (const WheelKind kind : kWheelKinds) lines[WheelLine(kind)] = word(selected_ == kind);
+  const std::string path = SettingsPath(settingsFolder_);
+  if (const auto failure = WriteFileAtomically(path, FormatSettingsLines(lines))) {
     throw Error(IoErrorText(*failure));
   }
 }

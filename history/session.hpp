@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "errors/error.hpp"
+#include "history/history_file.hpp"
 #include "history/spin_history.hpp"
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/bet_counter.hpp"
@@ -38,6 +39,7 @@ class Session {
  public:
   static constexpr std::uint32_t kInitialIntervalMs = 1000;
 
+  // Takes the working directory of this moment as the settings folder.
   explicit Session(TimeOfDayClock clock = SystemTimeOfDayMs);
 
   // ---- Spin entry, history, Clear all
@@ -73,16 +75,26 @@ class Session {
   // ---- History files
   void Save(const std::string& path) const;
   // Reads and checks the whole file first: a file that cannot be read or holds a line
-  // that names no spin changes nothing. Then Clear all and the replay, oldest first.
+  // that names no spin changes nothing. Then the replay.
   void Open(const std::string& path);
+  // The replay of a checked history file: Clear all, the file's lines into the staging
+  // list, and every spin entered as if its number were clicked, oldest first, up to the
+  // spin limit (the newest lines past it are left out). vornix-report runs it too.
+  void Replay(HistoryContents contents);
   // Delete's check before its question: the file exists and can be read.
   void CheckDeletable(const std::string& path) const;
   // Delete after a Yes.
   void Delete(const std::string& path) const;
 
-  // ---- Settings file and Exit (VNX.INI in the working directory)
+  // ---- Settings file and Exit (VNX.INI in the settings folder)
   void LoadSettings();
   void SaveSettings() const;
+  // The folder that holds VNX.INI: the working directory when the session was made, so
+  // that a file dialog that moves the working directory later does not move the settings.
+  // Empty when that working directory could not be read (it was removed): there is then
+  // no settings file to load, and SaveSettings fails with "Invalid filename".
+  const std::string& SettingsFolder() const { return settingsFolder_; }
+  void SetSettingsFolder(std::string folder) { settingsFolder_ = std::move(folder); }
 
   // ---- State, as the window shows it
   const StatisticsStore& Store() const { return store_; }
@@ -148,6 +160,7 @@ class Session {
   bool stopVisible_ = false;
   bool indicatorVisible_ = false;
   std::string delayText_ = "1";
+  std::string settingsFolder_;
   TimeOfDayClock clock_;
   std::mt19937 generator_;  // default-seeded: the same draws at every start
 };

@@ -1,21 +1,24 @@
 #include "history/settings_file.hpp"
 
+#include <filesystem>
+
+#include "history/text_lines.hpp"
+
 namespace vornix {
+
+std::string SettingsPath(const std::string& folder) {
+  return (std::filesystem::path(folder) / kSettingsFileName).string();
+}
 
 SettingsLines SplitSettingsLines(std::string_view bytes) {
   if (const auto eof = bytes.find('\x1a'); eof != std::string_view::npos) {
     bytes = bytes.substr(0, eof);
   }
   SettingsLines lines;
-  std::size_t start = 0;
-  for (std::string& line : lines) {
-    if (start >= bytes.size()) break;
-    const std::size_t cr = bytes.find('\r', start);
-    const std::size_t end = cr == std::string_view::npos ? bytes.size() : cr;
-    line.assign(bytes.substr(start, end - start));
-    start = end + 1;
-    if (start < bytes.size() && bytes[start] == '\n') ++start;
-  }
+  ForEachTextLine(bytes, [&](std::size_t number, std::string_view text) {
+    lines[number - 1].assign(text);
+    return number < lines.size();
+  });
   return lines;
 }
 

@@ -9,10 +9,11 @@
 #include <ostream>
 #include <variant>
 
+#include "errors/error.hpp"
 #include "history/file_io.hpp"
 #include "history/history_file.hpp"
+#include "history/session.hpp"
 #include "report/report_format.hpp"
-#include "errors/error.hpp"
 
 namespace vornix {
 namespace {
@@ -155,19 +156,6 @@ std::optional<std::string> ReadInput(const std::optional<std::string>& file, std
   return std::nullopt;
 }
 
-std::string_view WheelString(const Options& options) {
-  switch (options.wheel) {
-    case WheelKind::American:
-      return kAmericanWheelString;
-    case WheelKind::European:
-      return kEuropeanWheelString;
-    case WheelKind::CustomA:
-    case WheelKind::CustomE:
-      break;
-  }
-  return options.wheelString;
-}
-
 }  // namespace
 
 std::string_view ReportUsage() {
@@ -188,11 +176,12 @@ int RunReport(const std::vector<std::string>& args, std::istream& in, std::ostre
     return out ? 0 : 1;
   }
 
-  ReportData data;
-  data.wheelName = std::string(options.wheelName);
-  data.pocketCount = PocketCount(options.wheel);
+  // The window's own session: the wheel is selected and the file replayed as there.
+  Session session;
+  session.SetCustomA(options.wheelString);
+  session.SetCustomE(options.wheelString);
   try {
-    ParseWheelString(WheelString(options), data.order);
+    session.SelectWheel(options.wheel);
   } catch (const Error& e) {
     err << e.what() << '\n';
     return 1;
@@ -211,12 +200,13 @@ int RunReport(const std::vector<std::string>& args, std::istream& in, std::ostre
     return 1;
   }
 
-  // Oldest first, as Open replays a file; the newer lines past the limit are left out.
-  const auto& spins = std::get<HistoryContents>(history).spins;
-  for (auto spin = spins.rbegin(); spin != spins.rend(); ++spin) {
-    data.store.RecordSpin(*spin, data.order);
-    if (data.store.TotalSpins() >= StatisticsStore::SpinLimit) break;
-  }
+  session.Replay(std::get<HistoryContents>(std::move(history)));
+
+  ReportData data;
+  data.wheelName = std::string(options.wheelName);
+  data.pocketCount = session.CurrentPocketCount();
+  data.order = session.Order();
+  data.store = session.Store();
 
   std::string report;
   switch (options.format) {

@@ -1,4 +1,5 @@
-// LoadSettings and SaveSettings on VNX.INI in the working directory.
+// LoadSettings and SaveSettings on VNX.INI in the settings folder: the working directory
+// at the session's start.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -105,17 +106,47 @@ TEST_F(Settings, SaveWritesTheCustomTextsAsTypedAndNoWheelWhenNoneIsMarked) {
             "FALSE\r\nFALSE\r\nFALSE\r\nFALSE\r\n");
 }
 
-TEST_F(Settings, SaveReplacesTheOldFileInTheCurrentWorkingDirectory) {
-  WriteBytes(Path("VNX.INI"), "old contents, longer than what replaces them\r\n\r\n\r\n\r\n");
+TEST_F(Settings, TheFileStaysInTheStartFolderWhenTheWorkingDirectoryMoves) {
+  WriteBytes(Path("VNX.INI"), kExample);
   std::filesystem::create_directory(Path("elsewhere"));
   Session s;
-  s.LoadSettings();
+  EXPECT_EQ(s.SettingsFolder(), dir_.string());
+  // A file dialog moves the working directory to the folder of the file it chose.
   std::filesystem::current_path(Path("elsewhere"));
+  s.LoadSettings();
+  EXPECT_EQ(s.SelectedWheel(), WheelKind::European);
+  EXPECT_FALSE(s.FamilyShown(ViewFamily::Fours));
+  s.FamilyToggle(ViewFamily::Numbers);
   s.SaveSettings();
-  EXPECT_EQ(ReadBytes(Path("elsewhere/VNX.INI")).substr(0, 6), "TRUE\r\n");
-  EXPECT_EQ(ReadBytes(Path("VNX.INI")).substr(0, 3), "old");
+  EXPECT_EQ(
+      ReadBytes(Path("VNX.INI")),
+      "FALSE\r\nTRUE\r\nFALSE\r\nTRUE\r\nTRUE\r\n\r\n\r\nFALSE\r\nTRUE\r\nFALSE\r\nFALSE\r\n");
+  EXPECT_TRUE(Names(Path("elsewhere")).empty());
+  EXPECT_EQ(Names(dir_), (std::set<std::string>{"VNX.INI", "elsewhere"}));
+}
+
+TEST_F(Settings, SaveReplacesTheOldFileWhole) {
+  WriteBytes(Path("VNX.INI"), "old contents, longer than what replaces them\r\n\r\n\r\n\r\n");
+  Session s;
+  s.LoadSettings();
   s.SaveSettings();
-  EXPECT_EQ(Names(Path("elsewhere")), (std::set<std::string>{"VNX.INI"}));
+  EXPECT_EQ(ReadBytes(Path("VNX.INI")),
+            "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n\r\n\r\nFALSE\r\nFALSE\r\nFALSE\r\nFALSE\r\n");
+  EXPECT_EQ(Names(dir_), (std::set<std::string>{"VNX.INI"}));
+}
+
+TEST_F(Settings, ASettingsFolderSetLaterIsReadAndWritten) {
+  std::filesystem::create_directory(Path("other"));
+  WriteBytes(Path("other/VNX.INI"), kExample);
+  Session s;
+  s.SetSettingsFolder(Path("other").string());
+  s.LoadSettings();
+  EXPECT_EQ(s.SelectedWheel(), WheelKind::European);
+  s.ClickWheel(WheelKind::American);
+  s.SaveSettings();
+  EXPECT_EQ(ReadBytes(Path("other/VNX.INI")),
+            "TRUE\r\nTRUE\r\nFALSE\r\nTRUE\r\nTRUE\r\n\r\n\r\nTRUE\r\nFALSE\r\nFALSE\r\nFALSE\r\n");
+  EXPECT_EQ(Names(dir_), (std::set<std::string>{"other"}));
 }
 
 struct LoadCase {
@@ -184,9 +215,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n1\r\n00,5\r\nFALSE\r\nFALSE\r\nFALSE\r\n"
                  "TRUE\r\n",
                  kAllShown, "1", "00,5", WheelKind::CustomE, OrderOf("00,5")},
-        LoadCase{"LF line ends only: one single line",
+        LoadCase{"LF line ends, as a Linux editor writes them",
                  "FALSE\nFALSE\nFALSE\nFALSE\nFALSE\n1,2\n3\nFALSE\nTRUE\nFALSE\nFALSE\n",
-                 kAllShown, "", "", std::nullopt, kZeros},
+                 kNoneShown, "1,2", "3", WheelKind::European, OrderOf(kEuropeanWheelString)},
+        LoadCase{"LF line ends without the last one",
+                 "TRUE\nTRUE\nFALSE\nTRUE\nTRUE\n\n4,5\nFALSE\nFALSE\nFALSE\nTRUE",
+                 {true, true, false, true, true},
+                 "",
+                 "4,5",
+                 WheelKind::CustomE,
+                 OrderOf("4,5")},
+        LoadCase{"mixed CR LF, LF and CR",
+                 "TRUE\r\nFALSE\nTRUE\rTRUE\r\nFALSE\n7\r\n\nFALSE\rFALSE\nTRUE\r\nFALSE\n",
+                 {true, false, true, true, false},
+                 "7",
+                 "",
+                 WheelKind::CustomA,
+                 OrderOf("7")},
         LoadCase{"a short file",
                  "FALSE\r\nTRUE\r\nFALSE\r\nTRUE\r\nTRUE\r\n",
                  {false, true, false, true, true},
@@ -214,10 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "4",
                  WheelKind::CustomE,
                  OrderOf("4")},
-        LoadCase{"a lone LF stays in a custom line",
-                 "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n1,2\n3\r\n\r\nTRUE\r\nFALSE\r\nFALSE\r\n"
+        LoadCase{"a lone LF ends a custom line too",
+                 "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n1,2\n3\r\nTRUE\r\nFALSE\r\nFALSE\r\n"
                  "FALSE\r\n",
-                 kAllShown, "1,2\n3", "", WheelKind::American, OrderOf(kAmericanWheelString)},
+                 kAllShown, "1,2", "3", WheelKind::American, OrderOf(kAmericanWheelString)},
         LoadCase{"lines past the eleventh are ignored",
                  kExample + "FALSE\r\nTRUE\r\n",
                  {true, true, false, true, true},
@@ -300,12 +345,29 @@ TEST_F(Settings, SaveInAReadOnlyFolderIsDenied) {
   EXPECT_TRUE(Names(Path("locked")).empty());
 }
 
-TEST_F(Settings, SaveInAFolderThatNoLongerExistsIsAnInvalidFilename) {
+TEST_F(Settings, AStartInAFolderThatNoLongerExistsHasNoFileAndCannotSaveOne) {
   std::filesystem::create_directory(Path("gone"));
   std::filesystem::current_path(Path("gone"));
   std::filesystem::remove(Path("gone"));
   Session s;
+  EXPECT_EQ(s.SettingsFolder(), "");
+  EXPECT_NO_THROW(s.LoadSettings());
+  EXPECT_EQ(s.SelectedWheel(), WheelKind::American);
   EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "Invalid filename");
+  // Nor does a later working directory take its place.
+  std::filesystem::current_path(dir_);
+  EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "Invalid filename");
+  EXPECT_TRUE(Names(dir_).empty());
+}
+
+TEST_F(Settings, SaveAfterTheStartFolderWasRemovedIsAnInvalidFilename) {
+  std::filesystem::create_directory(Path("gone"));
+  std::filesystem::current_path(Path("gone"));
+  Session s;
+  std::filesystem::current_path(dir_);
+  std::filesystem::remove(Path("gone"));
+  EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "Invalid filename");
+  EXPECT_TRUE(Names(dir_).empty());
 }
 
 TEST_F(Settings, AFullDiskIsAnIoErrorWithItsNumber) {

@@ -47,11 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
             {"TRUE", "TRUE", "FALSE", "TRUE", "TRUE", "", "", "FALSE", "TRUE", "FALSE", "FALSE"}},
         SplitCase{"an empty file", "", {}},
         SplitCase{"CR only", "FALSE\rTRUE\r1,2\r", {"FALSE", "TRUE", "1,2"}},
-        SplitCase{"LF only is one single line", "FALSE\nFALSE\n\n\n", {"FALSE\nFALSE\n\n\n"}},
-        SplitCase{"a lone LF stays in its line", "a\nb\r\nc", {"a\nb", "c"}},
+        SplitCase{"LF only", "FALSE\nTRUE\n\n1,2\n", {"FALSE", "TRUE", "", "1,2"}},
+        SplitCase{"a lone LF among CR LF", "a\nb\r\nc", {"a", "b", "c"}},
+        SplitCase{"LF after CR LF is a line end of its own", "a\r\n\nb\r\n", {"a", "", "b"}},
+        SplitCase{"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
         SplitCase{
-            "only the LF right after CR belongs to the line end", "a\r\n\nb\r\n", {"a", "\nb"}},
-        SplitCase{"LF CR", "a\n\rb", {"a\n", "b"}},
+            "mixed CR LF, CR and LF", "1\r\n2\r3\n4\r\n5\n\n7", {"1", "2", "3", "4", "5", "", "7"}},
+        SplitCase{"LF only, more than eleven lines",
+                  "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n",
+                  {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}},
         SplitCase{"a short file", "FALSE\r\nTRUE\r\nFALSE\r\n", {"FALSE", "TRUE", "FALSE"}},
         SplitCase{"no line end after the last line", "FALSE\r\nTRUE", {"FALSE", "TRUE"}},
         SplitCase{"more than eleven lines",
@@ -77,9 +81,13 @@ TEST(SettingsFormat, WritesEveryLineWithCrLf) {
   std::string elevenEmptyLines;
   for (int i = 0; i < 11; ++i) elevenEmptyLines += "\r\n";
   EXPECT_EQ(FormatSettingsLines(SettingsLines{}), elevenEmptyLines);
-  // Custom strings go out unchanged, whatever they hold.
-  const auto lines = Lines({"TRUE", "TRUE", "TRUE", "TRUE", "TRUE", " 1, 2 ,x", "a\nb"});
+  // Custom strings go out unchanged and come back so, spaces and all.
+  const auto lines = Lines({"TRUE", "TRUE", "TRUE", "TRUE", "TRUE", " 1, 2 ,x", "a;b "});
   EXPECT_EQ(SplitSettingsLines(FormatSettingsLines(lines)), lines);
+  // A line end inside one is written as it is (the file has no escape for it), so it
+  // reads back as two lines.
+  EXPECT_EQ(FormatSettingsLines(Lines({"", "", "", "", "", "a\nb"})),
+            "\r\n\r\n\r\n\r\n\r\na\nb\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
 }  // namespace

@@ -106,11 +106,11 @@ class TestExitAndSettings : public QObject {
                   "FALSE"})
         << "11111" << std::optional(WheelKind::CustomA) << "1,2,3"
         << "4,5" << true;
-    QTest::newRow("LF line ends make one line")
+    QTest::newRow("LF line ends, as a Linux editor writes them")
         << true
-        << QByteArray("FALSE\nFALSE\nFALSE\nFALSE\nFALSE\nx\ny\nFALSE\nTRUE\nFALSE\nFALSE\n")
-        << "11111" << none << ""
-        << "" << true;
+        << QByteArray("FALSE\nTRUE\nFALSE\nTRUE\nFALSE\n1,2\n3,4\nFALSE\nTRUE\nFALSE\nFALSE\n")
+        << "01010" << std::optional(WheelKind::European) << "1,2"
+        << "3,4" << false;
     QTest::newRow("short file") << true << Lines({"TRUE", "FALSE", "TRUE", "FALSE", "TRUE"})
                                 << "10101" << none << ""
                                 << "" << true;
@@ -245,20 +245,23 @@ class TestExitAndSettings : public QObject {
   void failedWriteKeepsTheWindowOpen_data() {
     QTest::addColumn<QString>("cause");
     QTest::newRow("VNX.INI is a folder") << "folder";
-    QTest::newRow("working directory removed") << "removed";
+    QTest::newRow("start folder removed") << "removed";
   }
 
   void failedWriteKeepsTheWindowOpen() {
     QFETCH(QString, cause);
     const QString gone = dir_->filePath("gone");
+    if (cause == "removed") {
+      QVERIFY(QDir().mkdir(gone));
+      QVERIFY(QDir::setCurrent(gone));
+    }
     auto t = ShowTable();
     QVERIFY(t);
     QSignalSpy closed(&t->window, &MainWindow::closed);
     if (cause == "folder") {
       QVERIFY(QDir().mkdir(kIni));
     } else {
-      QVERIFY(QDir().mkdir(gone));
-      QVERIFY(QDir::setCurrent(gone));
+      QVERIFY(QDir::setCurrent(dir_->path()));
       QVERIFY(QDir().rmdir(gone));
     }
     {
@@ -278,14 +281,31 @@ class TestExitAndSettings : public QObject {
     if (cause == "folder") {
       QVERIFY(QDir().rmdir(kIni));
     } else {
-      QVERIFY(QDir::setCurrent(dir_->path()));
+      QVERIFY(QDir().mkdir(gone));
     }
     t->window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&t->window));
     t->Key(Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(closed.count(), 1);
-    QCOMPARE(ReadFile(dir_->filePath(kIni)), Lines({"TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "", "",
-                                                    "TRUE", "FALSE", "FALSE", "FALSE"}));
+    const QString folder = cause == "folder" ? dir_->path() : gone;
+    QCOMPARE(
+        ReadFile(QDir(folder).filePath(kIni)),
+        Lines({"TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "", "", "TRUE", "FALSE", "FALSE", "FALSE"}));
+  }
+
+  // A file dialog moves the working directory to the folder of the file it chose; the
+  // settings stay in the folder the program started in.
+  void exitWritesIntoTheStartFolderAfterTheWorkingDirectoryMoved() {
+    QVERIFY(WriteFile(kIni, kEuropeanFoursHidden));
+    QVERIFY(QDir().mkdir("spins"));
+    auto t = ShowTable();
+    QVERIFY(t);
+    QVERIFY(QDir::setCurrent(dir_->filePath("spins")));
+    t->Key(Qt::Key_F3);  // hides the Doubles
+    t->Click("BtnExit");
+    QCOMPARE(ReadFile(dir_->filePath(kIni)), Lines({"TRUE", "FALSE", "FALSE", "TRUE", "TRUE", "",
+                                                    "", "FALSE", "TRUE", "FALSE", "FALSE"}));
+    QVERIFY(!QFile::exists(dir_->filePath("spins/VNX.INI")));
   }
 
   void closingOtherwiseWritesNothing_data() {
