@@ -1,6 +1,6 @@
-// Failures the file commands meet in the field, made on purpose: a missing folder, a
-// directory in the way, a read-only place, a full device, a directory or a huge file of
-// junk to open, a file longer than the spin limit, a settings file of junk. Each shows
+// Failures the file commands meet in the field, made on purpose: a settings folder that
+// vanished, a directory in the way, a read-only mount, a full device or filesystem, a
+// huge file of junk to open, a file longer than the spin limit, a settings file of junk. Each shows
 // its exact message and loses nothing: the session keeps its state, files on the disk
 // stay whole and no temporary file is left behind.
 
@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
@@ -30,22 +29,16 @@
 #include "history/history_file.hpp"
 #include "history/session.hpp"
 #include "history/settings_file.hpp"
+#include "session_state.hpp"
+#include "tests/common/file_fixture.hpp"
 
 namespace vornix {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << path;
-}
+using testing_files::ReadBytes;
+using testing_files::WriteBytes;
+using testing_session::StateOf;
 
 // Mounts made by a test stay inside a mount namespace of this process's own, so no one
 // else sees them and they go when the process ends. Root gets one directly; anyone
@@ -98,44 +91,16 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
   return entries;
 }
 
-// The spins, counters and settings a session holds, all compared at once.
-void ExpectSameState(const Session& actual, const Session& expected) {
-  EXPECT_EQ(actual.History().NewestFirst(), expected.History().NewestFirst());
-  EXPECT_EQ(actual.HistoryListVisible(), expected.HistoryListVisible());
-  EXPECT_EQ(actual.StagingLines(), expected.StagingLines());
-  EXPECT_EQ(actual.Store().TotalSpins(), expected.Store().TotalSpins());
-  for (int i = 0; i < kBetCount; ++i) {
-    EXPECT_EQ(actual.Store().Counter(i), expected.Store().Counter(i)) << "bet " << i;
-  }
-  for (const ViewFamily family : kViewFamilies) {
-    EXPECT_EQ(actual.FamilyShown(family), expected.FamilyShown(family));
-  }
-  EXPECT_EQ(actual.CustomA(), expected.CustomA());
-  EXPECT_EQ(actual.CustomE(), expected.CustomE());
-  EXPECT_EQ(actual.SelectedWheel(), expected.SelectedWheel());
-  EXPECT_EQ(actual.Order(), expected.Order());
-  EXPECT_EQ(actual.SectorTexts(), expected.SectorTexts());
-}
-
-// A private folder per test with the working directory inside it; mounts made in it
-// are undone first.
-class FaultTest : public testing::Test {
+// The shared folder fixture (a private folder, the working directory inside it), with
+// mounts made in it undone first.
+class FaultTest : public testing_files::WorkingDirTest {
  public:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vornix-faults-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(root_);
-  }
   void TearDown() override {
-    std::error_code ec;
-    fs::current_path(previous_, ec);
     for (auto m = mounts_.rbegin(); m != mounts_.rend(); ++m) ::umount2(m->c_str(), MNT_DETACH);
-    fs::remove_all(root_, ec);
+    WorkingDirTest::TearDown();
   }
 
-  const fs::path& Root() const { return root_; }
+  const fs::path& Root() const { return dir_; }
 
   // A tmpfs of `bytes` at a new folder.
   std::optional<std::string> MountTmpfs(const fs::path& at, std::size_t bytes) {
@@ -164,8 +129,6 @@ class FaultTest : public testing::Test {
   }
 
  protected:
-  fs::path root_;
-  fs::path previous_;
   std::vector<fs::path> mounts_;
 };
 
@@ -191,8 +154,8 @@ constexpr const char* kOldSettings =
     "FALSE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n\r\n\r\nFALSE\r\nTRUE\r\nFALSE\r\nFALSE\r\n";
 
 struct Place {
-  fs::path historyFile;  // what Save is given
-  fs::path exitFolder;   // the working directory at Exit; empty: it is set already
+  fs::path historyFile;     // what Save is given
+  fs::path settingsFolder;  // where Exit writes; empty: the folder the session started in
 };
 
 struct UnwritableCase {
@@ -207,14 +170,15 @@ void PrintTo(const UnwritableCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class Unwritable : public FaultTest, public testing::WithParamInterface<UnwritableCase> {};
+class UnwritableForSave : public FaultTest, public testing::WithParamInterface<UnwritableCase> {};
+class UnwritableForExit : public FaultTest, public testing::WithParamInterface<UnwritableCase> {};
 
-TEST_P(Unwritable, SaveShowsItsMessageAndLosesNothing) {
+TEST_P(UnwritableForSave, SaveShowsItsMessageAndLosesNothing) {
   Place place;
   if (const auto why = GetParam().make(*this, place)) GTEST_SKIP() << *why;
   const Session worked = WorkedSession();
   Session session = worked;
-  const auto before = Snapshot(root_);
+  const auto before = Snapshot(dir_);
 
   try {
     session.Save(place.historyFile.string());
@@ -224,37 +188,37 @@ TEST_P(Unwritable, SaveShowsItsMessageAndLosesNothing) {
                             ? "Cannot create file " + FullFileName(place.historyFile.string())
                             : std::string("Stream write error"));
   }
-  EXPECT_EQ(Snapshot(root_), before);
-  ExpectSameState(session, worked);
+  EXPECT_EQ(Snapshot(dir_), before);
+  EXPECT_EQ(StateOf(session), StateOf(worked));
 
   // The user picks another file, and the whole history is still there to save.
-  session.Save((root_ / "elsewhere.vns").string());
-  EXPECT_EQ(ReadBytes(root_ / "elsewhere.vns"), kWorkedHistory);
+  session.Save((dir_ / "elsewhere.vns").string());
+  EXPECT_EQ(ReadBytes(dir_ / "elsewhere.vns"), kWorkedHistory);
 }
 
-TEST_P(Unwritable, ExitShowsItsMessageAndLosesNothing) {
+TEST_P(UnwritableForExit, ExitShowsItsMessageAndLosesNothing) {
   Place place;
   if (const auto why = GetParam().make(*this, place)) GTEST_SKIP() << *why;
   const Session worked = WorkedSession();
   Session session = worked;
-  const auto before = Snapshot(root_);
+  if (!place.settingsFolder.empty()) session.SetSettingsFolder(place.settingsFolder.string());
+  const auto before = Snapshot(dir_);
+  const auto stateBefore = StateOf(session);
 
-  if (!place.exitFolder.empty()) fs::current_path(place.exitFolder);
   try {
     session.SaveSettings();
     FAIL() << "SaveSettings succeeded";
   } catch (const Error& e) {
     EXPECT_EQ(e.what(), GetParam().exitMessage);
   }
-  fs::current_path(root_);
-  EXPECT_EQ(Snapshot(root_), before);
-  ExpectSameState(session, worked);
+  EXPECT_EQ(Snapshot(dir_), before);
+  EXPECT_EQ(StateOf(session), stateBefore);
 
-  // The window stays open; Exit in a folder that can be written saves every setting.
-  fs::create_directory(root_ / "retry");
-  fs::current_path(root_ / "retry");
+  // The window stays open; Exit into a folder that can be written saves every setting.
+  fs::create_directory(dir_ / "retry");
+  session.SetSettingsFolder((dir_ / "retry").string());
   session.SaveSettings();
-  EXPECT_EQ(ReadBytes(kSettingsFileName), kWorkedSettings);
+  EXPECT_EQ(ReadBytes(dir_ / "retry" / kSettingsFileName), kWorkedSettings);
 }
 
 // Old files that must stay whole, in the folder given.
@@ -263,101 +227,102 @@ void PutOldFiles(const fs::path& folder) {
   WriteBytes(folder / kSettingsFileName, kOldSettings);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, Unwritable,
-    testing::Values(
-        UnwritableCase{"MissingFolder",
-                       [](FaultTest& t, Place& p) -> std::optional<std::string> {
-                         p.historyFile = t.Root() / "missing" / "spins.vns";
-                         // The working directory itself can vanish under the program.
-                         fs::create_directory(t.Root() / "gone");
-                         fs::current_path(t.Root() / "gone");
-                         fs::remove(t.Root() / "gone");
-                         return std::nullopt;
-                       },
-                       true, "Invalid filename"},
-        UnwritableCase{"PathIsAFolder",
-                       [](FaultTest& t, Place& p) -> std::optional<std::string> {
-                         const fs::path& root = t.Root();
-                         p.historyFile = root / "spins.vns";
-                         fs::create_directory(p.historyFile);
-                         WriteBytes(p.historyFile / "inside.vns", kOldHistory);
-                         p.exitFolder = root / "exit";
-                         fs::create_directories(p.exitFolder / kSettingsFileName);
-                         WriteBytes(p.exitFolder / kSettingsFileName / "inside", kOldSettings);
-                         return std::nullopt;
-                       },
-                       true, "File access denied"},
-        // Root writes past any file mode, but not onto a read-only mount.
-        UnwritableCase{"ReadOnlyMount",
-                       [](FaultTest& u, Place& p) -> std::optional<std::string> {
-                         fs::create_directory(u.Root() / "source");
-                         PutOldFiles(u.Root() / "source");
-                         if (auto why = u.MountReadOnly(u.Root() / "source", u.Root() / "ro"))
-                           return why;
-                         p.historyFile = u.Root() / "ro" / "spins.vns";
-                         p.exitFolder = u.Root() / "ro";
-                         return std::nullopt;
-                       },
-                       true, "File access denied"},
-        UnwritableCase{"ReadOnlyMountNewFile",
-                       [](FaultTest& u, Place& p) -> std::optional<std::string> {
-                         fs::create_directory(u.Root() / "source");
-                         if (auto why = u.MountReadOnly(u.Root() / "source", u.Root() / "ro"))
-                           return why;
-                         p.historyFile = u.Root() / "ro" / "new.vns";
-                         p.exitFolder = u.Root() / "ro";
-                         return std::nullopt;
-                       },
-                       true, "File access denied"},
-        // A device is written in place: every write to /dev/full fails.
-        UnwritableCase{"DevFull",
-                       [](FaultTest& t, Place& p) -> std::optional<std::string> {
-                         std::error_code ec;
-                         if (!fs::is_character_file("/dev/full", ec)) return "no /dev/full here";
-                         p.historyFile = "/dev/full";
-                         p.exitFolder = t.Root() / "exit";
-                         fs::create_directory(p.exitFolder);
-                         fs::create_symlink("/dev/full", p.exitFolder / kSettingsFileName);
-                         return std::nullopt;
-                       },
-                       false, "I/O error 28"},
-        // A filesystem with no room left: the good files beside must stay whole.
-        UnwritableCase{"FullFilesystem",
-                       [](FaultTest& u, Place& p) -> std::optional<std::string> {
-                         const fs::path tiny = u.Root() / "tiny";
-                         if (auto why = u.MountTmpfs(tiny, 64 * 1024)) return why;
-                         PutOldFiles(tiny);
-                         // Fill it to the last byte.
-                         const int fd = ::open((tiny / "filler").c_str(), O_WRONLY | O_CREAT, 0644);
-                         if (fd < 0) return std::string("cannot create the filler");
-                         const std::string block(4096, 'x');
-                         while (::write(fd, block.data(), block.size()) > 0) {
-                         }
-                         while (::write(fd, block.data(), 1) > 0) {
-                         }
-                         ::close(fd);
-                         p.historyFile = tiny / "spins.vns";
-                         p.exitFolder = tiny;
-                         return std::nullopt;
-                       },
-                       false, "I/O error 28"}),
-    [](const testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
-
-// ---- Open of what is no history file
-
-TEST_F(FaultTest, OpenOfAFolderShowsCannotOpenAndKeepsTheSession) {
-  const Session worked = WorkedSession();
-  Session session = worked;
-  fs::create_directory(root_ / "folder.vns");
-  try {
-    session.Open((root_ / "folder.vns").string());
-    FAIL() << "Open succeeded";
-  } catch (const Error& e) {
-    EXPECT_EQ(e.what(), "Cannot open file " + FullFileName((root_ / "folder.vns").string()));
-  }
-  ExpectSameState(session, worked);
+// Places that neither Save nor Exit can write to; the settings folder is where Exit
+// writes.
+std::optional<std::string> MakePathIsAFolder(FaultTest& t, Place& p) {
+  const fs::path& root = t.Root();
+  p.historyFile = root / "spins.vns";
+  fs::create_directory(p.historyFile);
+  WriteBytes(p.historyFile / "inside.vns", kOldHistory);
+  p.settingsFolder = root / "exit";
+  fs::create_directories(p.settingsFolder / kSettingsFileName);
+  WriteBytes(p.settingsFolder / kSettingsFileName / "inside", kOldSettings);
+  return std::nullopt;
 }
+
+// Root writes past any file mode, but not onto a read-only mount.
+std::optional<std::string> MakeReadOnlyMount(FaultTest& u, Place& p) {
+  fs::create_directory(u.Root() / "source");
+  PutOldFiles(u.Root() / "source");
+  if (auto why = u.MountReadOnly(u.Root() / "source", u.Root() / "ro")) return why;
+  p.historyFile = u.Root() / "ro" / "spins.vns";
+  p.settingsFolder = u.Root() / "ro";
+  return std::nullopt;
+}
+
+std::optional<std::string> MakeReadOnlyMountNewFile(FaultTest& u, Place& p) {
+  fs::create_directory(u.Root() / "source");
+  if (auto why = u.MountReadOnly(u.Root() / "source", u.Root() / "ro")) return why;
+  p.historyFile = u.Root() / "ro" / "new.vns";
+  p.settingsFolder = u.Root() / "ro";
+  return std::nullopt;
+}
+
+// A device is written in place: every write to /dev/full fails.
+std::optional<std::string> MakeDevFull(FaultTest& t, Place& p) {
+  std::error_code ec;
+  if (!fs::is_character_file("/dev/full", ec)) return "no /dev/full here";
+  p.historyFile = "/dev/full";
+  p.settingsFolder = t.Root() / "exit";
+  fs::create_directory(p.settingsFolder);
+  fs::create_symlink("/dev/full", p.settingsFolder / kSettingsFileName);
+  return std::nullopt;
+}
+
+// A filesystem with no room left: the good files beside must stay whole.
+std::optional<std::string> MakeFullFilesystem(FaultTest& u, Place& p) {
+  const fs::path tiny = u.Root() / "tiny";
+  if (auto why = u.MountTmpfs(tiny, 64 * 1024)) return why;
+  PutOldFiles(tiny);
+  // Fill it to the last byte.
+  const int fd = ::open((tiny / "filler").c_str(), O_WRONLY | O_CREAT, 0644);
+  if (fd < 0) return std::string("cannot create the filler");
+  const std::string block(4096, 'x');
+  while (::write(fd, block.data(), block.size()) > 0) {
+  }
+  while (::write(fd, block.data(), 1) > 0) {
+  }
+  ::close(fd);
+  p.historyFile = tiny / "spins.vns";
+  p.settingsFolder = tiny;
+  return std::nullopt;
+}
+
+// The folder the program started in can vanish under it. (Save into a missing folder is
+// a case of its own in the history file tests.)
+std::optional<std::string> MakeRemovedSettingsFolder(FaultTest& t, Place& p) {
+  p.settingsFolder = t.Root() / "gone";
+  fs::create_directory(p.settingsFolder);
+  fs::remove(p.settingsFolder);
+  return std::nullopt;
+}
+
+auto CaseName(const testing::TestParamInfo<UnwritableCase>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, UnwritableForSave,
+    testing::Values(UnwritableCase{"PathIsAFolder", MakePathIsAFolder, true, ""},
+                    UnwritableCase{"ReadOnlyMount", MakeReadOnlyMount, true, ""},
+                    UnwritableCase{"ReadOnlyMountNewFile", MakeReadOnlyMountNewFile, true, ""},
+                    UnwritableCase{"DevFull", MakeDevFull, false, ""},
+                    UnwritableCase{"FullFilesystem", MakeFullFilesystem, false, ""}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, UnwritableForExit,
+    testing::Values(UnwritableCase{"RemovedSettingsFolder", MakeRemovedSettingsFolder, true,
+                                   "Invalid filename"},
+                    UnwritableCase{"PathIsAFolder", MakePathIsAFolder, true, "File access denied"},
+                    UnwritableCase{"ReadOnlyMount", MakeReadOnlyMount, true, "File access denied"},
+                    UnwritableCase{"ReadOnlyMountNewFile", MakeReadOnlyMountNewFile, true,
+                                   "File access denied"},
+                    UnwritableCase{"DevFull", MakeDevFull, false, "I/O error 28"},
+                    UnwritableCase{"FullFilesystem", MakeFullFilesystem, false, "I/O error 28"}),
+    CaseName);
+
+// ---- Open of what is no history file (a folder or a pipe: see the history file tests)
 
 std::size_t PeakRssBytes() {
   rusage usage{};
@@ -367,7 +332,7 @@ std::size_t PeakRssBytes() {
 
 TEST_F(FaultTest, OpenOfAHugeFileOfRandomBytesNamesTheFirstBadLine) {
   constexpr std::size_t kSize = 100u << 20;
-  const fs::path path = root_ / "junk.vns";
+  const fs::path path = dir_ / "junk.vns";
   std::string head;  // the first bytes, enough for the message
   {
     std::ofstream out(path, std::ios::binary);
@@ -401,7 +366,7 @@ TEST_F(FaultTest, OpenOfAHugeFileOfRandomBytesNamesTheFirstBadLine) {
     // However long the junk, the message quotes a short piece of it.
     EXPECT_LE(message.size(), prefix.size() + 40 + 3 + 1);
   }
-  ExpectSameState(session, worked);
+  EXPECT_EQ(StateOf(session), StateOf(worked));
   // The file is read once; nothing on top of it grows with its size.
   EXPECT_LT(PeakRssBytes() - peakBefore, 2 * kSize);
 }
@@ -413,7 +378,7 @@ TEST_F(FaultTest, OpenOfMoreLinesThanTheLimitReplaysTheOldest) {
   for (std::size_t i = 0; i < kLines; ++i) {
     newestFirst.push_back(static_cast<SpinValue>(random() % kSpinValueCount));
   }
-  const fs::path path = root_ / "long.vns";
+  const fs::path path = dir_ / "long.vns";
   WriteBytes(path, FormatHistory(newestFirst));
 
   Session session;
@@ -435,8 +400,8 @@ TEST_F(FaultTest, OpenOfMoreLinesThanTheLimitReplaysTheOldest) {
   // At the limit a further spin is refused, and Save writes what was replayed.
   session.EnterSpin(3);
   EXPECT_EQ(session.Store().TotalSpins(), StatisticsStore::SpinLimit);
-  session.Save((root_ / "again.vns").string());
-  EXPECT_EQ(ReadBytes(root_ / "again.vns"), FormatHistory(oldest));
+  session.Save((dir_ / "again.vns").string());
+  EXPECT_EQ(ReadBytes(dir_ / "again.vns"), FormatHistory(oldest));
 }
 
 // ---- A settings file of junk at start-up
@@ -462,7 +427,7 @@ TEST_P(JunkSettings, StartUpDoesNotCrashAndLeavesAConsistentState) {
   std::string bytes = junk;
   if (c.selectCustomA) {
     // Junk as the Custom A string, which the file then selects.
-    std::erase_if(junk, [](char b) { return b == '\r' || b == '\x1a'; });
+    std::erase_if(junk, [](char b) { return b == '\r' || b == '\n' || b == '\x1a'; });
     bytes = "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n" + junk +
             "\r\n\r\nFALSE\r\nFALSE\r\nTRUE\r\nFALSE\r\n";
   }
@@ -483,11 +448,17 @@ TEST_P(JunkSettings, StartUpDoesNotCrashAndLeavesAConsistentState) {
     EXPECT_FALSE(error->empty());
     EXPECT_EQ(session.SelectedWheel(), std::nullopt);
   }
-  for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
-    EXPECT_EQ(session.FamilyShown(kViewFamilies[i]), lines[i] != "FALSE");
-  }
-  EXPECT_EQ(session.CustomA(), lines[5]);
-  EXPECT_EQ(session.CustomE(), lines[6]);
+  EXPECT_EQ(session.FamilyShown(ViewFamily::Numbers),
+            lines[settings_line::kShowNumbers] != "FALSE");
+  EXPECT_EQ(session.FamilyShown(ViewFamily::Doubles),
+            lines[settings_line::kShowDoubles] != "FALSE");
+  EXPECT_EQ(session.FamilyShown(ViewFamily::Fours), lines[settings_line::kShowFours] != "FALSE");
+  EXPECT_EQ(session.FamilyShown(ViewFamily::Columns),
+            lines[settings_line::kShowColumns] != "FALSE");
+  EXPECT_EQ(session.FamilyShown(ViewFamily::TwoColumns),
+            lines[settings_line::kShowTwoColumns] != "FALSE");
+  EXPECT_EQ(session.CustomA(), lines[settings_line::kCustomA]);
+  EXPECT_EQ(session.CustomE(), lines[settings_line::kCustomE]);
   for (const std::int16_t entry : session.Order().entries()) {
     EXPECT_TRUE(IsSpinValue(entry)) << entry;
   }
