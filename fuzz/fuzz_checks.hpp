@@ -13,6 +13,7 @@
 
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/statistics_store.hpp"
+#include "tests/statistics/bet_members.hpp"
 #include "wheel/sectors.hpp"
 #include "wheel/spin_value.hpp"
 #include "wheel/wheel_order.hpp"
@@ -41,7 +42,8 @@ FUZZ_CHECKER inline SpinTally Tally(const std::vector<SpinValue>& spins) {
   return tally;
 }
 
-// Which spins win each table bet, worked out once per process.
+// Which spins win each table bet, worked out once per process from the member sets
+// the tests write out from the betting table, not from the program's own rules.
 FUZZ_CHECKER inline const std::array<std::array<bool, kSpinValueCount>, kTableBetCount>&
 TableWins() {
   static const auto wins = [] {
@@ -50,7 +52,7 @@ TableWins() {
       const Bet& bet = BetCatalogue()[static_cast<std::size_t>(i)];
       for (int v = 0; v < kSpinValueCount; ++v) {
         w[static_cast<std::size_t>(i)][static_cast<std::size_t>(v)] =
-            TableBetWins(bet.family, bet.number, static_cast<SpinValue>(v));
+            testing_members::Wins(bet.label, v);
       }
     }
     return w;
@@ -84,8 +86,7 @@ FUZZ_CHECKER inline void CheckStore(const StatisticsStore& store, const SpinTall
     long expected = 0;
     if (bet.family == BetFamily::Sectors) {
       const int sector = i - kTableBetCount;
-      int cut = kCutCount - 1;
-      while (kCutFirstSector[static_cast<std::size_t>(cut)] > sector) --cut;
+      const int cut = CutOfSector(sector);
       cutCount[static_cast<std::size_t>(cut)] += c.Count;
       for (int v = 0; v < kSpinValueCount; ++v) {
         if (order.SectorOf(cut, static_cast<SpinValue>(v)) == sector) {

@@ -11,6 +11,8 @@
 
 namespace vornix::test {
 
+struct JsonMember;
+
 struct JsonValue {
   enum class Kind { Null, Bool, Number, String, Array, Object };
   Kind kind = Kind::Null;
@@ -18,15 +20,11 @@ struct JsonValue {
   double number = 0;
   std::string string;
   std::vector<JsonValue> array;
-  std::vector<std::pair<std::string, JsonValue>> object;  // in document order
+  // In document order. A pair<std::string, JsonValue> here would need JsonValue complete
+  // inside its own definition, which clang refuses.
+  std::vector<JsonMember> object;
 
-  const JsonValue& operator[](std::string_view key) const {
-    if (kind != Kind::Object) throw std::runtime_error("not an object");
-    for (const auto& [k, v] : object) {
-      if (k == key) return v;
-    }
-    throw std::runtime_error("no key " + std::string(key));
-  }
+  const JsonValue& operator[](std::string_view key) const;
   const JsonValue& operator[](std::size_t i) const {
     if (kind != Kind::Array) throw std::runtime_error("not an array");
     return array.at(i);
@@ -40,6 +38,19 @@ struct JsonValue {
     return string;
   }
 };
+
+struct JsonMember {
+  std::string key;
+  JsonValue value;
+};
+
+inline const JsonValue& JsonValue::operator[](std::string_view key) const {
+  if (kind != Kind::Object) throw std::runtime_error("not an object");
+  for (const auto& [k, v] : object) {
+    if (k == key) return v;
+  }
+  throw std::runtime_error("no key " + std::string(key));
+}
 
 class JsonReader {
  public:
@@ -92,7 +103,7 @@ class JsonReader {
         if (Peek() != '"') Fail("expected a key");
         std::string key = String();
         Expect(':');
-        v.object.emplace_back(std::move(key), Value());
+        v.object.push_back(JsonMember{std::move(key), Value()});
         if (Peek() == ',') {
           ++pos_;
           continue;
