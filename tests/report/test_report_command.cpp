@@ -431,9 +431,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLineCase{"+5", "-: line 1 is not a spin: '+5'"},
                       BadLineCase{" 5", "-: line 1 is not a spin: ' 5'"},
                       BadLineCase{"000", "-: line 1 is not a spin: '000'"},
+                      // A long line is cut after 40 bytes.
                       BadLineCase{std::string(100, '9'),
-                                  "-: line 1 is not a spin: '" +
-                                      LineTextForMessage(std::string(100, '9')) + "'"},
+                                  "-: line 1 is not a spin: '" + std::string(40, '9') + "...'"},
                       // The whole file is checked, also the newest lines past the limit.
                       BadLineCase{"x\n" + Repeat("5\n", 32767), "-: line 1 is not a spin: 'x'"}));
 

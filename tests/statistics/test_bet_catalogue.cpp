@@ -2,8 +2,10 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bet_members.hpp"
 #include "statistics/bet_catalogue.hpp"
 
 namespace vornix {
@@ -15,30 +17,86 @@ struct Expected {
   int number;
 };
 
-// The labels in the order of the display table, each with its family and bet number.
+// The labels in the order of the display table, each with its bet number, written out.
+struct Group {
+  BetFamily family;
+  std::vector<std::pair<const char*, int>> bets;
+};
+const Group kDisplayOrder[] = {
+    {BetFamily::Numbers,
+     {{"Ln0", 0},   {"Ln1", 1},   {"Ln2", 2},   {"Ln3", 3},   {"Ln4", 4},   {"Ln5", 5},
+      {"Ln6", 6},   {"Ln7", 7},   {"Ln8", 8},   {"Ln9", 9},   {"Ln10", 10}, {"Ln11", 11},
+      {"Ln12", 12}, {"Ln13", 13}, {"Ln14", 14}, {"Ln15", 15}, {"Ln16", 16}, {"Ln17", 17},
+      {"Ln18", 18}, {"Ln19", 19}, {"Ln20", 20}, {"Ln21", 21}, {"Ln22", 22}, {"Ln23", 23},
+      {"Ln24", 24}, {"Ln25", 25}, {"Ln26", 26}, {"Ln27", 27}, {"Ln28", 28}, {"Ln29", 29},
+      {"Ln30", 30}, {"Ln31", 31}, {"Ln32", 32}, {"Ln33", 33}, {"Ln34", 34}, {"Ln35", 35},
+      {"Ln36", 36}, {"Ln37", 37}}},
+    {BetFamily::Doubles,
+     {{"Ln2_1", 1},   {"Ln2_2", 2},   {"Ln2_3", 3},   {"Ln2_4", 4},   {"Ln2_5", 5},
+      {"Ln2_6", 6},   {"Ln2_7", 7},   {"Ln2_8", 8},   {"Ln2_9", 9},   {"Ln2_10", 10},
+      {"Ln2_11", 11}, {"Ln2_12", 12}, {"Ln2_13", 13}, {"Ln2_14", 14}, {"Ln2_15", 15},
+      {"Ln2_16", 16}, {"Ln2_17", 17}, {"Ln2_18", 18}, {"Ln2_19", 19}, {"Ln2_20", 20},
+      {"Ln2_21", 21}, {"Ln2_22", 22}, {"Ln2_23", 23}, {"Ln2_24", 24}, {"Ln2_25", 25},
+      {"Ln2_26", 26}, {"Ln2_27", 27}, {"Ln2_28", 28}, {"Ln2_29", 29}, {"Ln2_30", 30},
+      {"Ln2_31", 31}, {"Ln2_32", 32}, {"Ln2_33", 33}, {"Ln2_34", 34}, {"Ln2_35", 35},
+      {"Ln2_36", 36}, {"Ln2_37", 37}, {"Ln2_38", 38}, {"Ln2_39", 39}, {"Ln2_40", 40},
+      {"Ln2_41", 41}, {"Ln2_42", 42}, {"Ln2_43", 43}, {"Ln2_44", 44}, {"Ln2_45", 45},
+      {"Ln2_46", 46}, {"Ln2_47", 47}, {"Ln2_48", 48}, {"Ln2_49", 49}, {"Ln2_50", 50},
+      {"Ln2_51", 51}, {"Ln2_52", 52}, {"Ln2_53", 53}, {"Ln2_54", 54}, {"Ln2_55", 55},
+      {"Ln2_56", 56}, {"Ln2_57", 57}}},
+    {BetFamily::ZeroPair, {{"Ln2_0", 1}}},
+    {BetFamily::FiveNumbers, {{"Ln12345", 1}}},
+    {BetFamily::Fours,
+     {{"L4_1", 1},   {"L4_2", 2},   {"L4_3", 3},   {"L4_4", 4},   {"L4_5", 5},   {"L4_6", 6},
+      {"L4_7", 7},   {"L4_8", 8},   {"L4_9", 9},   {"L4_10", 10}, {"L4_11", 11}, {"L4_12", 12},
+      {"L4_13", 13}, {"L4_14", 14}, {"L4_15", 15}, {"L4_16", 16}, {"L4_17", 17}, {"L4_18", 18},
+      {"L4_19", 19}, {"L4_20", 20}, {"L4_21", 21}, {"L4_22", 22}}},
+    {BetFamily::Columns,
+     {{"L1c", 1},
+      {"L2c", 2},
+      {"L3c", 3},
+      {"L4c", 4},
+      {"L5c", 5},
+      {"L6c", 6},
+      {"L7c", 7},
+      {"L8c", 8},
+      {"L9c", 9},
+      {"L10c", 10},
+      {"L11c", 11},
+      {"L12c", 12}}},
+    {BetFamily::TwoColumns,
+     {{"L2_1", 1},
+      {"L2_2", 2},
+      {"L2_3", 3},
+      {"L2_4", 4},
+      {"L2_5", 5},
+      {"L2_6", 6},
+      {"L2_7", 7},
+      {"L2_8", 8},
+      {"L2_9", 9},
+      {"L2_10", 10},
+      {"L2_11", 11}}},
+    {BetFamily::Rows, {{"Lr1", 1}, {"Lr2", 2}, {"Lr3", 3}}},
+    {BetFamily::Dozens, {{"L1rd", 1}, {"L2rd", 2}, {"L3rd", 3}}},
+    {BetFamily::RedBlack, {{"Lred", 1}, {"Lblack", 2}}},
+    {BetFamily::OddEven, {{"Lodd", 1}, {"Leven", 2}}},
+    {BetFamily::LowHigh, {{"L1to18", 1}, {"L19to36", 2}}},
+    {BetFamily::Sectors,
+     {{"LSec2_1", 1},
+      {"LSec2_2", 2},
+      {"LSec3_1", 3},
+      {"LSec3_2", 4},
+      {"LSec3_3", 5},
+      {"LSec4_1", 6},
+      {"LSec4_2", 7},
+      {"LSec4_3", 8},
+      {"LSec4_4", 9}}},
+};
+
 std::vector<Expected> DisplayOrder() {
   std::vector<Expected> e;
-  auto s = [](int n) { return std::to_string(n); };
-  for (int n = 0; n <= 37; ++n) e.push_back({"Ln" + s(n), BetFamily::Numbers, n});
-  for (int k = 1; k <= 57; ++k) e.push_back({"Ln2_" + s(k), BetFamily::Doubles, k});
-  e.push_back({"Ln2_0", BetFamily::ZeroPair, 1});
-  e.push_back({"Ln12345", BetFamily::FiveNumbers, 1});
-  for (int k = 1; k <= 22; ++k) e.push_back({"L4_" + s(k), BetFamily::Fours, k});
-  for (int k = 1; k <= 12; ++k) e.push_back({"L" + s(k) + "c", BetFamily::Columns, k});
-  for (int k = 1; k <= 11; ++k) e.push_back({"L2_" + s(k), BetFamily::TwoColumns, k});
-  for (int k = 1; k <= 3; ++k) e.push_back({"Lr" + s(k), BetFamily::Rows, k});
-  for (int k = 1; k <= 3; ++k) e.push_back({"L" + s(k) + "rd", BetFamily::Dozens, k});
-  e.push_back({"Lred", BetFamily::RedBlack, 1});
-  e.push_back({"Lblack", BetFamily::RedBlack, 2});
-  e.push_back({"Lodd", BetFamily::OddEven, 1});
-  e.push_back({"Leven", BetFamily::OddEven, 2});
-  e.push_back({"L1to18", BetFamily::LowHigh, 1});
-  e.push_back({"L19to36", BetFamily::LowHigh, 2});
-  int sector = 1;
-  for (int cut = 2; cut <= 4; ++cut) {
-    for (int k = 1; k <= cut; ++k) {
-      e.push_back({"LSec" + s(cut) + "_" + s(k), BetFamily::Sectors, sector++});
-    }
+  for (const Group& group : kDisplayOrder) {
+    for (const auto& [label, number] : group.bets) e.push_back({label, group.family, number});
   }
   return e;
 }
@@ -97,6 +155,13 @@ TEST(BetCatalogue, FamilySizesAndNames) {
     total += row.size;
   }
   EXPECT_EQ(total, kBetCount);
+  EXPECT_EQ(kBetCount, 163);
+  EXPECT_EQ(kTableBetCount, 154);  // all but the nine sectors
+}
+
+TEST(BetCatalogue, RedNumbersAreTheMembersOfRed) {
+  const auto& red = testing_members::TableBetMembers().at("Lred");
+  for (int n = 0; n <= 37; ++n) EXPECT_EQ(IsRedNumber(n), red.count(n) == 1) << n;
 }
 
 }  // namespace

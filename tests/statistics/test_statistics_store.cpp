@@ -124,14 +124,28 @@ TEST_F(StoreTest, SectorsFollowTheOrderOfEachSpin) {
   EXPECT_EQ(Of(store_, "LSec4_4").Count, 1);
 }
 
-TEST_F(StoreTest, ReadAccessByFamilyAndNumberMatchesTheCatalogue) {
+TEST_F(StoreTest, ReadAccessByFamilyAndNumberByIndexAndByField) {
+  // Spins 5, 17, 0, 00, 36, 12 on the American wheel, counted by hand.
   Record({5, 17, 0, 37, 36, 12});
-  for (int i = 0; i < kBetCount; ++i) {
-    const Bet& bet = BetCatalogue()[static_cast<std::size_t>(i)];
-    EXPECT_EQ(store_.Counter(bet.family, bet.number), store_.Counter(i)) << bet.label;
-    for (DisplayMode mode : {DisplayMode::Miss, DisplayMode::MaxMiss, DisplayMode::Count}) {
-      EXPECT_EQ(store_.Field(i, mode), store_.Counter(i).Field(mode)) << bet.label;
-    }
+  struct Row {
+    BetFamily family;
+    int number;
+    const char* label;
+    BetCounter counter;  // Miss, MaxMiss, Count
+  };
+  const Row rows[] = {
+      {BetFamily::Numbers, 5, "Ln5", {5, 5, 1}},    {BetFamily::Numbers, 37, "Ln37", {2, 3, 1}},
+      {BetFamily::ZeroPair, 1, "Ln2_0", {2, 2, 2}}, {BetFamily::Doubles, 1, "Ln2_1", {6, 6, 0}},
+      {BetFamily::Columns, 12, "L12c", {1, 4, 1}},  {BetFamily::Dozens, 1, "L1rd", {0, 4, 2}},
+      {BetFamily::RedBlack, 1, "Lred", {0, 3, 3}},  {BetFamily::Sectors, 1, "LSec2_1", {0, 2, 3}},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(store_.Counter(row.family, row.number), row.counter) << row.label;
+    const int index = *CatalogueIndexOfLabel(row.label);
+    EXPECT_EQ(store_.Counter(index), row.counter) << row.label;
+    EXPECT_EQ(store_.Field(index, DisplayMode::Miss), row.counter.Miss) << row.label;
+    EXPECT_EQ(store_.Field(index, DisplayMode::MaxMiss), row.counter.MaxMiss) << row.label;
+    EXPECT_EQ(store_.Field(index, DisplayMode::Count), row.counter.Count) << row.label;
   }
 }
 
