@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "history/history_file.hpp"
+#include "history/session.hpp"
 #include "report/report.hpp"
 #include "report_run.hpp"
 #include "statistics/bet_catalogue.hpp"
@@ -503,6 +503,28 @@ TEST_F(ReportFiles, ReadTheSameAsStandardInput) {
   ASSERT_EQ(fromFile.code, 0) << fromFile.err;
   EXPECT_EQ(fromFile.out, fromStdin.out);
   EXPECT_EQ(fromFile.err, "");
+}
+
+// The report and the window's Open replay a file the same way: every counter the report
+// prints is the one Open leaves in the session, past the spin limit too.
+TEST_F(ReportFiles, PrintWhatOpenLeavesInTheWindow) {
+  std::string bytes = "17\r\n\r\n00\n";
+  for (int i = 0; i < 32767; ++i) bytes += std::to_string(i % 37) + "\r\n";
+  const std::string path = Write("long.vns", bytes);
+  Session window;
+  window.SelectWheel(WheelKind::European);
+  window.Open(path);
+  ASSERT_EQ(window.Store().TotalSpins(), 32767);
+
+  const RunResult r = RunCommand({"--wheel", "european", "--format", "csv", path}, "");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto rows = CsvRows(r.out);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kBetCount));
+  for (int i = 0; i < kBetCount; ++i) {
+    const BetCounter c = window.Store().Counter(i);
+    EXPECT_EQ(rows[static_cast<std::size_t>(i)].counts, (Counts{c.Miss, c.MaxMiss, c.Count}))
+        << rows[static_cast<std::size_t>(i)].label;
+  }
 }
 
 TEST_F(ReportFiles, ABadLineNamesTheFileAsGiven) {
