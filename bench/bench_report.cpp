@@ -8,9 +8,12 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "history/file_io.hpp"
 #include "history/history_file.hpp"
+#include "history/session.hpp"
 #include "report/report.hpp"
 #include "statistics/statistics_store.hpp"
 
@@ -87,5 +90,46 @@ void BM_ReportFromStream(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * vornix::StatisticsStore::SpinLimit);
 }
 BENCHMARK(BM_ReportFromStream)->Unit(benchmark::kMicrosecond);
+
+// What the report's replay costs, against two anchors of the same run: reading the file
+// alone, and counting its spins straight into a bare store. The report replays through
+// the session, as Open does, which adds the history and staging lists.
+void BM_AnchorReadFile(benchmark::State& state) {
+  for (auto _ : state) {
+    const vornix::ReadResult read = vornix::ReadWholeFile(File().path());
+    benchmark::DoNotOptimize(read.bytes.data());
+  }
+}
+BENCHMARK(BM_AnchorReadFile)->Unit(benchmark::kMicrosecond);
+
+vornix::HistoryContents ParsedFile() {
+  const vornix::ReadResult read = vornix::ReadWholeFile(File().path());
+  return std::get<vornix::HistoryContents>(vornix::ParseHistory(read.bytes));
+}
+
+void BM_AnchorReplayIntoBareStore(benchmark::State& state) {
+  const vornix::HistoryContents contents = ParsedFile();
+  vornix::WheelOrder order;
+  vornix::ParseWheelString(vornix::kAmericanWheelString, order);
+  for (auto _ : state) {
+    vornix::StatisticsStore store;
+    for (auto spin = contents.spins.rbegin(); spin != contents.spins.rend(); ++spin) {
+      store.RecordSpin(*spin, order);
+    }
+    benchmark::DoNotOptimize(store.TotalSpins());
+  }
+}
+BENCHMARK(BM_AnchorReplayIntoBareStore)->Unit(benchmark::kMicrosecond);
+
+void BM_ReplayThroughSession(benchmark::State& state) {
+  const vornix::HistoryContents contents = ParsedFile();
+  for (auto _ : state) {
+    vornix::Session session;
+    session.SelectWheel(vornix::WheelKind::American);
+    session.Replay(contents);
+    benchmark::DoNotOptimize(session.Store().TotalSpins());
+  }
+}
+BENCHMARK(BM_ReplayThroughSession)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
