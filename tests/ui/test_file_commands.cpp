@@ -13,6 +13,7 @@
 
 #include "history/session.hpp"
 #include "modal_driver.hpp"
+#include "ui/command_runner.hpp"
 #include "ui/file_commands.hpp"
 
 using vornix::Session;
@@ -79,6 +80,7 @@ class TestFileCommands : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<Session> session_;
+  std::unique_ptr<vornix::ui::CommandRunner> runner_;
   std::unique_ptr<FileCommands> commands_;
 };
 
@@ -94,11 +96,13 @@ void TestFileCommands::init() {
   window_ = std::make_unique<QWidget>();
   session_ = std::make_unique<Session>();
   session_->SelectWheel(vornix::WheelKind::American);
-  commands_ = std::make_unique<FileCommands>(*session_, window_.get());
+  runner_ = std::make_unique<vornix::ui::CommandRunner>(window_.get(), [] {});
+  commands_ = std::make_unique<FileCommands>(*session_, *runner_, window_.get());
 }
 
 void TestFileCommands::cleanup() {
   commands_.reset();
+  runner_.reset();
   window_.reset();
   session_.reset();
   QDir::setCurrent(QDir::tempPath());
