@@ -76,7 +76,9 @@ QFileDialog* MakeFileDialog(QWidget* window, const char* name, const QString& ti
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   // Set before anything is listed: the dialog's model takes its provider when it first
   // gathers a folder.
-  dialog->setIconProvider(new NameOnlyIconProvider);
+  // The dialog does not own its provider: one for all dialogs, alive to the end.
+  static NameOnlyIconProvider provider;
+  dialog->setIconProvider(&provider);
   // No question before replacing a file, and no demand that the chosen file exists.
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   dialog->setFileMode(QFileDialog::AnyFile);
