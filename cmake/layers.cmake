@@ -1,4 +1,4 @@
-# Layers: errors < wheel < statistics < history < report, ui. A layer's code may include
+# Layers: errors < wheel < statistics < analysis, history < report, ui. A layer's code may include
 # its own headers and those of the layers below it, never those above. Each library gets
 # an include folder of its own in the build tree that holds links to just those source
 # folders, so "wheel/x.hpp" and "history/session.hpp" keep their spelling and an upward
