@@ -1,5 +1,7 @@
 #include "ui/zoom.hpp"
 
+#include <QAbstractButton>
+#include <QFrame>
 #include <QSettings>
 #include <algorithm>
 #include <cstdlib>
@@ -8,6 +10,7 @@ namespace vornix::ui {
 namespace {
 
 constexpr const char* kZoomKey = "window/zoomPercent";
+constexpr const char* kSizedToText = "vornixSizedToText";
 
 int NearestStep(int percent) {
   int best = kZoomSteps.front();
@@ -59,6 +62,42 @@ QFont Zoom::Scale(const QFont& designed) const {
   QFont font = designed;
   font.setPixelSize(Scale(designed.pixelSize()));
   return font;
+}
+
+void ZoomPlacer::MarkSizedToText(QWidget* widget) {
+  widget->setProperty(kSizedToText, true);
+}
+
+void ZoomPlacer::Capture(QWidget* client) {
+  designed_.clear();
+  for (QWidget* child : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    Designed d{
+        child, child->geometry(), child->font(), 0, {}, child->property(kSizedToText).toBool()};
+    if (auto* frame = qobject_cast<QFrame*>(child)) d.lineWidth = frame->lineWidth();
+    if (auto* button = qobject_cast<QAbstractButton*>(child)) d.iconSize = button->iconSize();
+    designed_.push_back(d);
+  }
+}
+
+void ZoomPlacer::Apply(const Zoom& zoom) const {
+  for (const Designed& d : designed_) {
+    QWidget* w = d.widget;
+    if (!w) continue;
+    // The font first: a label sized to its text is measured in it.
+    const QFont font = zoom.Scale(d.font);
+    if (w->font() != font) w->setFont(font);
+    if (d.lineWidth > 0) {
+      static_cast<QFrame*>(w)->setLineWidth(std::max(1, zoom.Scale(d.lineWidth)));
+    }
+    if (!d.iconSize.isEmpty())
+      static_cast<QAbstractButton*>(w)->setIconSize(zoom.Scale(d.iconSize));
+    if (d.sizedToText) {
+      w->adjustSize();
+      w->move(zoom.Scale(d.rect.topLeft()));
+    } else {
+      w->setGeometry(zoom.Scale(d.rect));
+    }
+  }
 }
 
 Zoom StoredZoom() {

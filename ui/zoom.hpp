@@ -2,9 +2,12 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 #include <array>
+#include <vector>
 
 namespace vornix::ui {
 
@@ -38,6 +41,32 @@ class Zoom {
 
  private:
   int percent_ = 100;
+};
+
+// The controls of the table at their designed places, and the same controls at a zoom.
+// The design is read from the controls themselves once they are built, so every
+// control placed from the tables is zoomed without a second list of places.
+class ZoomPlacer {
+ public:
+  // Marks a label that is sized to its text: at a zoom it takes the size of its text in
+  // the zoomed font rather than a multiple of its designed size.
+  static void MarkSizedToText(QWidget* widget);
+
+  // Takes every direct child of `client` as it stands now as the design, at 100%.
+  void Capture(QWidget* client);
+  // Places, sizes and fonts of all captured controls at `zoom`.
+  void Apply(const Zoom& zoom) const;
+
+ private:
+  struct Designed {
+    QPointer<QWidget> widget;
+    QRect rect;
+    QFont font;
+    int lineWidth;   // of a frame, else 0
+    QSize iconSize;  // of a button, else empty
+    bool sizedToText;
+  };
+  std::vector<Designed> designed_;
 };
 
 // The zoom kept for the next start, in the user's preferences (QSettings); 100 when
