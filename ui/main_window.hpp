@@ -11,6 +11,7 @@
 #include "ui/command_runner.hpp"
 #include "ui/frame_pacer.hpp"
 #include "ui/table_builder.hpp"
+#include "ui/zoom.hpp"
 
 class QTimer;
 
@@ -72,6 +73,10 @@ class MainWindow : public QMainWindow {
   void EscapePressed();
   void SyncTimer();
   void RenderPaced();
+  // Places the table at `zoom` and sizes the window to it.
+  void ApplyZoom(const Zoom& zoom);
+  // A zoom chosen in the View menu, kept for the next start.
+  void ZoomTo(const Zoom& zoom);
   std::int64_t NowMs() const { return clock_.elapsed(); }
 
   vornix::Session& session_;
@@ -90,6 +95,10 @@ class MainWindow : public QMainWindow {
   std::array<std::string, kSectorCount> pocketTextShown_;
   std::string lbrShown_;
   std::int8_t limitShown_ = -1;
+  int markedButton_ = -1;  // the number whose button carries the last-spin mark
+
+  ZoomPlacer placer_;
+  Zoom zoom_;
 
   QTimer* timer1_ = nullptr;
   std::uint32_t timerIntervalMs_ = 0;

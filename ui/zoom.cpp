@@ -64,8 +64,8 @@ QFont Zoom::Scale(const QFont& designed) const {
   return font;
 }
 
-void ZoomPlacer::MarkSizedToText(QWidget* widget) {
-  widget->setProperty(kSizedToText, true);
+void ZoomPlacer::SetSizedToText(QWidget* widget, bool sized) {
+  widget->setProperty(kSizedToText, sized);
 }
 
 void ZoomPlacer::Capture(QWidget* client) {

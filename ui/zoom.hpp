@@ -50,7 +50,7 @@ class ZoomPlacer {
  public:
   // Marks a label that is sized to its text: at a zoom it takes the size of its text in
   // the zoomed font rather than a multiple of its designed size.
-  static void MarkSizedToText(QWidget* widget);
+  static void SetSizedToText(QWidget* widget, bool sized);
 
   // Takes every direct child of `client` as it stands now as the design, at 100%.
   void Capture(QWidget* client);
