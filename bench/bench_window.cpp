@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -20,6 +21,11 @@ namespace {
 
 QApplication& App() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window reads the user's preferences (its zoom among them): measure it as
+  // designed, in private folders that the programs it starts inherit.
+  static QTemporaryDir userFolders;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(userFolders.filePath("config")));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(userFolders.filePath("data")));
   static int argc = 1;
   static char name[] = "bench_window";
   static char* argv[] = {name, nullptr};
