@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "history/session.hpp"
@@ -270,6 +272,40 @@ class TestTableFeedback : public QObject {
     const int mid = image.width() / 2;
     for (int y : {0, 1, 2}) QCOMPARE(image.pixelColor(mid, y), kGold);
     QVERIFY(image.pixelColor(mid, 3) != kGold);
+  }
+
+  void textsStayCentredAtEveryZoom() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->Click("Btn3");
+    for (int step = 0; step < 5; ++step) {
+      if (step > 0) t->Action("ZoomIn1")->trigger();
+      // The pocket texts were written at 100%; they are drawn again in the zoomed font.
+      for (const char* name : {"Sec3_2", "LSec3_2", "Ln3"}) {
+        QLabel* label = t->Label(name);
+        const QImage image = label->grab().toImage();
+        int left = image.width(), right = -1;
+        for (int x = 2; x < image.width() - 2; ++x) {
+          for (int y = 2; y < image.height() - 2; ++y) {
+            if (qGray(image.pixel(x, y)) < 100) {
+              left = std::min(left, x);
+              right = std::max(right, x);
+            }
+          }
+        }
+        QVERIFY2(right > left, name);
+        const int marginLeft = left;
+        const int marginRight = image.width() - 1 - right;
+        // A few pixels of side bearing, growing with the font; a text laid out in a
+        // stale font is off by tens.
+        QVERIFY2(std::abs(marginLeft - marginRight) <= 4 + 3 * step,
+                 qPrintable(QStringLiteral("%1 at step %2: %3 | %4")
+                                .arg(name)
+                                .arg(step)
+                                .arg(marginLeft)
+                                .arg(marginRight)));
+      }
+    }
   }
 
   void zeroCellMovesByTheScaledShift() {
