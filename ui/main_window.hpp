@@ -2,12 +2,15 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPalette>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "analysis/highlight.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/frame_pacer.hpp"
 #include "ui/table_builder.hpp"
@@ -51,6 +54,9 @@ class MainWindow : public QMainWindow {
   void Timer1Timer();
 
   vornix::Session& session() const { return session_; }
+  // Options > Highlight unusual misses, as chosen (and stored) last.
+  HighlightLevel Highlight() const { return highlight_; }
+  void SetHighlight(HighlightLevel level);
   WheelDialog* wheelDialog() const { return wheelDialog_; }
 
  signals:
@@ -72,6 +78,8 @@ class MainWindow : public QMainWindow {
   void New1Click();
   void EscapePressed();
   void SyncTimer();
+  void RenderHighlight();
+  bool ShowBetTooltip(QObject* watched, QEvent* event);
   void RenderPaced();
   // Places the table at `zoom` and sizes the window to it.
   void ApplyZoom(const Zoom& zoom);
@@ -99,6 +107,17 @@ class MainWindow : public QMainWindow {
 
   ZoomPlacer placer_;
   Zoom zoom_;
+
+  // Highlight unusual misses: the least Miss at which each label turns red, for the level
+  // and the wheel they were worked out for, and which labels are red now. A label that is
+  // not red has exactly the palette it was built with.
+  HighlightLevel highlight_ = HighlightLevel::Off;
+  std::array<int, kBetCount> unusualFrom_{};
+  std::optional<HighlightLevel> unusualLevel_;
+  WheelOrder unusualOrder_;
+  int unusualPockets_ = 0;
+  std::array<std::int8_t, kBetCount> redShown_{};
+  std::array<QPalette, kBetCount> builtPalettes_;
 
   QTimer* timer1_ = nullptr;
   std::uint32_t timerIntervalMs_ = 0;

@@ -121,6 +121,9 @@ struct Menus {
   QAction* zoomIn = nullptr;          // ZoomIn1, Ctrl++ (and Ctrl+=)
   QAction* zoomOut = nullptr;         // ZoomOut1, Ctrl+-
   QAction* actualSize = nullptr;      // ActualSize1, Ctrl+0
+  // Options > Highlight unusual misses: Off, 5%, 1%, 0.1%, in the order of
+  // kHighlightLevels, one of them checked.
+  std::array<QAction*, 4> highlight{};
   QAction* contents = nullptr;
   QAction* about = nullptr;
 };

@@ -2,14 +2,14 @@
 
 #include <QAbstractButton>
 #include <QFrame>
-#include <QSettings>
 #include <algorithm>
 #include <cstdlib>
+
+#include "ui/preferences.hpp"
 
 namespace vornix::ui {
 namespace {
 
-constexpr const char* kZoomKey = "window/zoomPercent";
 constexpr const char* kSizedToText = "vornixSizedToText";
 
 int NearestStep(int percent) {
@@ -18,12 +18,6 @@ int NearestStep(int percent) {
     if (std::abs(step - percent) < std::abs(best - percent)) best = step;
   }
   return best;
-}
-
-// The program's own preferences file, whatever organisation name the application
-// object carries.
-QSettings Preferences() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Vornix", "Vornix");
 }
 
 }  // namespace
@@ -101,14 +95,11 @@ void ZoomPlacer::Apply(const Zoom& zoom) const {
 }
 
 Zoom StoredZoom() {
-  bool ok = false;
-  const int percent = Preferences().value(kZoomKey).toInt(&ok);
-  return Zoom(ok ? percent : kZoomSteps.front());
+  return Zoom(Preferences().ZoomPercent());
 }
 
 void StoreZoom(const Zoom& zoom) {
-  QSettings settings = Preferences();
-  settings.setValue(kZoomKey, zoom.percent());
+  Preferences().SetZoomPercent(zoom.percent());
 }
 
 }  // namespace vornix::ui

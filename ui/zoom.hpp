@@ -69,8 +69,8 @@ class ZoomPlacer {
   std::vector<Designed> designed_;
 };
 
-// The zoom kept for the next start, in the user's preferences (QSettings); 100 when
-// none is stored or what is stored is no number.
+// The zoom kept for the next start, in the user's preferences; 100% when none is
+// stored or what is stored is no number.
 Zoom StoredZoom();
 void StoreZoom(const Zoom& zoom);
 

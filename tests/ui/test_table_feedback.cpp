@@ -471,7 +471,7 @@ class TestTableFeedback : public QObject {
   void storedZoomIsTakenToAStep() {
     QFETCH(QVariant, stored);
     QFETCH(int, width);
-    Preferences().setValue("window/zoomPercent", stored);
+    Preferences().setValue("Window/ZoomPercent", stored);
     auto t = ShowTable();
     QVERIFY(t);
     QCOMPARE(t->Button("Btn1")->width(), width);
