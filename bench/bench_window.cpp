@@ -1,9 +1,10 @@
 // The main window's costs, offscreen: opening a full history file until the labels and
 // the list show its final state, one simulated tick with the window's update, and the
-// pace a 1 ms simulation keeps in the real event loop.
+// pace a 1 ms simulation keeps in the real event loop; a change of zoom.
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -169,5 +170,40 @@ void BM_OneMillisecondSimulation(benchmark::State& state) {
   state.counters["bare_1ms_timer_per_s"] = bareTimerPerSecond;
 }
 BENCHMARK(BM_OneMillisecondSimulation)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A change of zoom, 100% to 150% and back, each with the paint that follows, beside the
+// anchor: a full repaint of the same window at 100%.
+void BM_ZoomChange(benchmark::State& state) {
+  App();
+  ShownWindow shown;
+  for (int n : {17, 0, 5}) shown.session.EnterSpin(static_cast<vornix::SpinValue>(n));
+  shown.window.Render();
+  ShownWindow::Paint();
+  auto* zoomIn = shown.window.findChild<QAction*>("ZoomIn1");
+  auto* actualSize = shown.window.findChild<QAction*>("ActualSize1");
+  if (!zoomIn || !actualSize) {
+    state.SkipWithError("no zoom commands");
+    return;
+  }
+  for (auto _ : state) {
+    zoomIn->trigger();
+    zoomIn->trigger();
+    ShownWindow::Paint();
+    actualSize->trigger();
+    ShownWindow::Paint();
+  }
+  state.SetItemsProcessed(2 * state.iterations());  // two changes of zoom each
+}
+BENCHMARK(BM_ZoomChange)->Unit(benchmark::kMillisecond);
+
+void BM_FullRepaintAnchor(benchmark::State& state) {
+  App();
+  ShownWindow shown;
+  for (int n : {17, 0, 5}) shown.session.EnterSpin(static_cast<vornix::SpinValue>(n));
+  shown.window.Render();
+  ShownWindow::Paint();
+  for (auto _ : state) shown.window.repaint();
+}
+BENCHMARK(BM_FullRepaintAnchor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

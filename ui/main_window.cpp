@@ -107,8 +107,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
 
   // Everything is built at its designed place: that is the table at 100%.
   placer_.Capture(client);
-  ApplyZoom(StoredZoom());
-  Render();
+  ApplyZoom(StoredZoom());  // and the first render
 }
 
 MainWindow::~MainWindow() = default;
@@ -250,8 +249,9 @@ void MainWindow::Render() {
 
   const int last = LastSpinOf(s.Store());
   if (last != markedButton_) {
-    if (markedButton_ >= 0)
+    if (markedButton_ >= 0) {
       table_.numberButtons[static_cast<std::size_t>(markedButton_)]->SetMarked(false);
+    }
     if (last >= 0) table_.numberButtons[static_cast<std::size_t>(last)]->SetMarked(true);
     markedButton_ = last;
   }
@@ -289,7 +289,8 @@ void MainWindow::Render() {
 void MainWindow::ApplyZoom(const Zoom& zoom) {
   zoom_ = zoom;
   placer_.Apply(zoom_);
-  for (NumberButton* button : table_.numberButtons) button->SetMarkWidth(zoom_.Scale(2));
+  for (NumberButton* button : table_.numberButtons)
+    button->SetMarkWidth(zoom_.Scale(kLastSpinMarkWidth));
   historyModel_->SetItemHeight(zoom_.Scale(kListItemHeight));
   stagingModel_->SetItemHeight(zoom_.Scale(kListItemHeight));
   menus_.zoomIn->setEnabled(zoom_.CanZoomIn());

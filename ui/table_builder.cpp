@@ -69,7 +69,7 @@ void NumberButton::SetMarked(bool marked) {
 void NumberButton::SetMarkWidth(int width) {
   if (width == markWidth_) return;
   markWidth_ = width;
-  if (marked_) update();
+  update();
 }
 
 void NumberButton::paintEvent(QPaintEvent* event) {
@@ -89,9 +89,11 @@ void NumberButton::paintEvent(QPaintEvent* event) {
   }
   if (focusShown) {
     // Drawn here rather than left to the style: some styles show no focus on a button.
+    // It lies just inside the mark's band, which grows with the zoom.
+    const int inset = markWidth_ + 1;
     QPen pen(Qt::black, 1, Qt::DotLine);
     painter.setPen(pen);
-    painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/bet_counter.hpp"
+#include "ui/table_layout.hpp"
 #include "wheel/spin_value.hpp"
 #include "wheel/wheel_order.hpp"
 
@@ -59,7 +60,7 @@ class NumberButton : public QPushButton {
  private:
   bool focusedByTab_ = false;
   bool marked_ = false;
-  int markWidth_ = 2;
+  int markWidth_ = kLastSpinMarkWidth;
 };
 
 // A list view that keeps what laying out its rows costs: with a long history that is a
