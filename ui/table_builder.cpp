@@ -171,6 +171,9 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const QString& cap
   button->setIcon(ButtonPicture(image));
   button->setIconSize(QSize(18, 18));
   button->setAutoDefault(false);
+  // Like the number buttons: a click leaves the focus where it was, so Space (which also
+  // commits a typed digit) never repeats the last command clicked.
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 
