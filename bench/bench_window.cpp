@@ -171,8 +171,8 @@ void BM_OneMillisecondSimulation(benchmark::State& state) {
 }
 BENCHMARK(BM_OneMillisecondSimulation)->Iterations(1)->Unit(benchmark::kSecond);
 
-// A change of zoom, 100% to 150% and back, each with the paint that follows, beside the
-// anchor: a full repaint of the same window at 100%.
+// A change of zoom by one step, 100% to 125% and back, each with the paint that
+// follows, beside the anchor: a full repaint of the same window at 100%.
 void BM_ZoomChange(benchmark::State& state) {
   App();
   ShownWindow shown;
@@ -180,16 +180,15 @@ void BM_ZoomChange(benchmark::State& state) {
   shown.window.Render();
   ShownWindow::Paint();
   auto* zoomIn = shown.window.findChild<QAction*>("ZoomIn1");
-  auto* actualSize = shown.window.findChild<QAction*>("ActualSize1");
-  if (!zoomIn || !actualSize) {
+  auto* zoomOut = shown.window.findChild<QAction*>("ZoomOut1");
+  if (!zoomIn || !zoomOut) {
     state.SkipWithError("no zoom commands");
     return;
   }
   for (auto _ : state) {
     zoomIn->trigger();
-    zoomIn->trigger();
     ShownWindow::Paint();
-    actualSize->trigger();
+    zoomOut->trigger();
     ShownWindow::Paint();
   }
   state.SetItemsProcessed(2 * state.iterations());  // two changes of zoom each
