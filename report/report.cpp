@@ -12,6 +12,7 @@
 #include "history/file_io.hpp"
 #include "history/history_file.hpp"
 #include "report/report_format.hpp"
+#include "vornix/version.hpp"
 #include "wheel/error.hpp"
 
 namespace vornix {
@@ -30,7 +31,8 @@ constexpr std::string_view kUsage =
     "  --wheel-string TEXT  the wheel string of custom-a or custom-e: pockets in wheel\n"
     "                       order, separated by commas (empty by default)\n"
     "  --format FORMAT      text (the default), csv or json\n"
-    "  --help               print this help and exit\n";
+    "  --help               print this help and exit\n"
+    "  --version            print the version and exit\n";
 
 enum class Format { Text, Csv, Json };
 
@@ -57,6 +59,7 @@ struct Options {
   Format format = Format::Text;
   std::optional<std::string> file;  // nothing or "-": standard input
   bool help = false;
+  bool version = false;
 };
 
 struct UsageError {
@@ -87,6 +90,10 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
     }
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+      return options;
+    }
+    if (arg == "--version") {
+      options.version = true;
       return options;
     }
 
@@ -182,8 +189,12 @@ int RunReport(const std::vector<std::string>& args, std::istream& in, std::ostre
     return 2;
   }
   const Options& options = std::get<Options>(parsed);
-  if (options.help) {
-    out << kUsage;
+  if (options.help || options.version) {
+    if (options.help) {
+      out << kUsage;
+    } else {
+      out << "vornix-report " << kVersion << '\n';
+    }
     out.flush();
     return out ? 0 : 1;
   }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ui/dialog_look.hpp"
+#include "vornix/version.hpp"
 
 namespace vornix::ui {
 
@@ -14,7 +15,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   SetOuterSize(this, 283, 143);
   move(326, 242);
 
-  auto* product = new QLabel("Vornix V 1.0", this);
+  auto* product = new QLabel(QStringLiteral("Vornix V %1").arg(vornix::kVersion), this);
   product->setObjectName("ProductName");
   product->setFont(DialogFont(16, true));
   product->adjustSize();
