@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ui/dialog_look.hpp"
+#include "ui/table_layout.hpp"
 #include "vornix/version.hpp"
 
 namespace vornix::ui {
@@ -11,13 +12,13 @@ namespace vornix::ui {
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("Form3");
   setWindowTitle("About");
-  setFont(DialogFont(11, false));
+  setFont(TableFont(11, false));
   SetOuterSize(this, 283, 143);
   move(326, 242);
 
   auto* product = new QLabel(QStringLiteral("Vornix V %1").arg(vornix::kVersion), this);
   product->setObjectName("ProductName");
-  product->setFont(DialogFont(16, true));
+  product->setFont(TableFont(16, true));
   product->adjustSize();
   product->move((width() - product->width()) / 2, 8);
 
