@@ -138,6 +138,11 @@ void FileCommands::Open() {
   RunOnFile(*path, [this, bytes = PathBytes(*path)] { session_.Open(bytes); });
 }
 
+void FileCommands::OpenNamed(const QString& path) {
+  runner_.Run(
+      [this, bytes = PathBytes(QFileInfo(path).absoluteFilePath())] { session_.Open(bytes); });
+}
+
 void FileCommands::Save() {
   const auto path = Choose(saveDialog_, saveName_);
   if (!path) return;

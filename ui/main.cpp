@@ -3,56 +3,13 @@
 #include <cstdio>
 
 #include "history/session.hpp"
+#include "ui/command_line.hpp"
 #include "ui/main_window.hpp"
 #include "vornix/version.hpp"
 
 namespace {
 
-constexpr char kUsage[] =
-    "Usage: vornix [OPTION]... [FILE]\n"
-    "\n"
-    "Records roulette spins and keeps Miss, Max. Miss and Count of every bet and wheel\n"
-    "sector. FILE, a spin file, is opened at start as File > Open opens it.\n"
-    "\n"
-    "  -h, --help     print this help and exit\n"
-    "  -v, --version  print the version and exit\n"
-    "  --             take the next argument as FILE, even if it starts with '-'\n"
-    "\n"
-    "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n";
-
-struct CommandLine {
-  enum class Action { Run, Help, Version, Usage };
-  Action action = Action::Run;
-  QString file;   // empty: none given
-  QString error;  // what is wrong, for Action::Usage
-};
-
-// Reads the arguments after the program name. Before Qt has taken its own options out,
-// `strict` is off: only --help and --version count and anything else is left alone.
-CommandLine ParseCommandLine(const QStringList& args, bool strict) {
-  CommandLine line;
-  bool onlyFiles = false;
-  for (qsizetype i = 1; i < args.size(); ++i) {
-    const QString& arg = args[i];
-    if (onlyFiles || arg == "-" || !arg.startsWith('-')) {
-      if (!line.file.isEmpty() && strict) {
-        return {CommandLine::Action::Usage, {}, "only one FILE may be given"};
-      }
-      line.file = arg;
-      continue;
-    }
-    if (arg == "--") {
-      onlyFiles = true;
-    } else if (arg == "-h" || arg == "--help") {
-      return {CommandLine::Action::Help, {}, {}};
-    } else if (arg == "-v" || arg == "--version") {
-      return {CommandLine::Action::Version, {}, {}};
-    } else if (strict) {
-      return {CommandLine::Action::Usage, {}, "unknown option '" + arg + "'"};
-    }
-  }
-  return line;
-}
+using vornix::ui::CommandLine;
 
 QStringList RawArguments(int argc, char** argv) {
   QStringList args;
@@ -63,7 +20,7 @@ QStringList RawArguments(int argc, char** argv) {
 // Help and version are printed without starting Qt, so they need no display.
 int PrintInformation(CommandLine::Action action) {
   if (action == CommandLine::Action::Help) {
-    std::fputs(kUsage, stdout);
+    std::fputs(vornix::ui::kCommandLineUsage, stdout);
   } else {
     std::printf("vornix %s\n", vornix::kVersion);
   }
@@ -73,7 +30,7 @@ int PrintInformation(CommandLine::Action action) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CommandLine early = ParseCommandLine(RawArguments(argc, argv), false);
+  const CommandLine early = vornix::ui::ParseCommandLine(RawArguments(argc, argv), false);
   if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version) {
     return PrintInformation(early.action);
   }
@@ -85,9 +42,10 @@ int main(int argc, char** argv) {
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(vornix::kApplicationId);
 
-  const CommandLine line = ParseCommandLine(QApplication::arguments(), true);
+  // Qt has now taken out its own options, such as -platform; what is left is ours.
+  const CommandLine line = vornix::ui::ParseCommandLine(QApplication::arguments(), true);
   if (line.action == CommandLine::Action::Usage) {
-    std::fprintf(stderr, "vornix: %s\n\n%s", qPrintable(line.error), kUsage);
+    std::fprintf(stderr, "vornix: %s\n\n%s", qPrintable(line.error), vornix::ui::kCommandLineUsage);
     return 2;
   }
 
@@ -95,7 +53,6 @@ int main(int argc, char** argv) {
   vornix::ui::MainWindow window(session);
   // Closing the main window ends the program, whatever other window is open.
   QObject::connect(&window, &vornix::ui::MainWindow::closed, &app, &QApplication::quit);
-  window.move(61, 133);
-  window.show();
+  vornix::ui::StartWindow(window, line);
   return QApplication::exec();
 }

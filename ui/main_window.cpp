@@ -3,13 +3,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QTimer>
+#include <QUrl>
 #include <climits>
+#include <optional>
 
 #include "history/session.hpp"
 #include "ui/about_dialog.hpp"
@@ -32,6 +36,16 @@ void SetVisibleIfChanged(QWidget* widget, bool visible) {
 
 void MoveIfChanged(QWidget* widget, QPoint place) {
   if (widget->pos() != place) widget->move(place);
+}
+
+// The file a drag carries, when it carries exactly one and that one is local.
+std::optional<QString> DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return std::nullopt;
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  const QString path = urls.front().toLocalFile();
+  if (path.isEmpty()) return std::nullopt;
+  return path;
 }
 
 }  // namespace
@@ -73,6 +87,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
 
   ConnectCommands();
   SetFocusOrder();
+  setAcceptDrops(true);
 
   const int menuHeight = menuBar()->sizeHint().height();
   resize(kClientWidth, kClientHeight + menuHeight);
@@ -322,6 +337,27 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (formShown_) return;
   formShown_ = true;  // TextMiss shows from the next render on
   FormShow();
+}
+
+void MainWindow::OpenFile(const QString& path) {
+  fileCommands_->OpenNamed(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (DraggedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (DraggedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const auto file = DraggedFile(event->mimeData());
+  if (!file) return;
+  event->acceptProposedAction();
+  // Opened once the drop is over, so that the program the file came from is not kept
+  // waiting by the replay or by an error box.
+  QTimer::singleShot(0, this, [this, path = *file] { OpenFile(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
