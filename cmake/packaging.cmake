@@ -15,7 +15,8 @@ a spin file or drawn by a simulation. American, European and two custom
 wheel orders are supported.
 .
 The package also holds vornix-report, which replays a spin file without
-a window and prints every statistic as a table, CSV or JSON.")
+a window and prints every statistic as a table, CSV or JSON, with each
+bet's chances and a bias test of the wheel if asked.")
 set(CPACK_PACKAGE_CONTACT "${VORNIX_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -4,7 +4,7 @@ set -euo pipefail
 
 # librsvg2-bin draws the PNG icons from the SVG at build time.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core librsvg2-bin)
+  libboost-math-dev fonts-dejavu-core librsvg2-bin)
 if [[ "${VORNIX_FUZZ:-0}" == 1 ]]; then packages+=(clang libclang-rt-14-dev); fi
 if [[ "${VORNIX_XVFB:-0}" == 1 ]]; then packages+=(xvfb xauth); fi
 # scripts/check_install.sh: the validators, dpkg-shlibdeps and dpkg-buildflags, lintian.
