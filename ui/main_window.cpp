@@ -3,15 +3,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <QToolTip>
+#include <QUrl>
 #include <climits>
+#include <optional>
 
 #include "analysis/bet_chances.hpp"
 #include "analysis/bet_words.hpp"
@@ -55,6 +59,16 @@ int LastSpinOf(const StatisticsStore& store) {
     if (store.Counter(kNumberBets[static_cast<std::size_t>(n)]).Miss == 0) return n;
   }
   return -1;
+}
+
+// The file a drag carries, when it carries exactly one and that one is local.
+std::optional<QString> DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return std::nullopt;
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  const QString path = urls.front().toLocalFile();
+  if (path.isEmpty()) return std::nullopt;
+  return path;
 }
 
 }  // namespace
@@ -104,6 +118,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
 
   ConnectCommands();
   SetFocusOrder();
+  setAcceptDrops(true);
 
   // Everything is built at its designed place: that is the table at 100%.
   placer_.Capture(client);
@@ -451,6 +466,27 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (formShown_) return;
   formShown_ = true;  // TextMiss shows from the next render on
   FormShow();
+}
+
+void MainWindow::OpenFile(const QString& path) {
+  fileCommands_->OpenNamed(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (DraggedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (DraggedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const auto file = DraggedFile(event->mimeData());
+  if (!file) return;
+  event->acceptProposedAction();
+  // Opened once the drop is over, so that the program the file came from is not kept
+  // waiting by the replay or by an error box.
+  QTimer::singleShot(0, this, [this, path = *file] { OpenFile(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -53,6 +53,10 @@ class MainWindow : public QMainWindow {
   // faster than the window can follow, in which case the update comes a little later.
   void Timer1Timer();
 
+  // Opens a spin file named on the command line or dropped on the window, as File > Open
+  // opens the file chosen in its dialog.
+  void OpenFile(const QString& path);
+
   vornix::Session& session() const { return session_; }
   // Options > Highlight unusual misses, as chosen (and stored) last.
   HighlightLevel Highlight() const { return highlight_; }
@@ -68,6 +72,10 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // One local file dragged onto the window is accepted, and opened when dropped.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void ConnectCommands();
