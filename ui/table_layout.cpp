@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <algorithm>
 #include <string_view>
 
 namespace vornix::ui {
