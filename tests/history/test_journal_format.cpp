@@ -179,7 +179,9 @@ struct ForeignCase {
   std::string bytes;
 };
 
-void PrintTo(const ForeignCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ForeignCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ForeignFiles : public testing::TestWithParam<ForeignCase> {};
 
@@ -200,11 +202,12 @@ std::string RandomBytes(unsigned seed, std::size_t n) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ForeignFiles,
     testing::Values(ForeignCase{"history_file", "00\r\n17\r\n5\r\n"},
-                    ForeignCase{"settings_file", "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n\r\n\r\n"
-                                                 "TRUE\r\nFALSE\r\nFALSE\r\nFALSE\r\n"},
+                    ForeignCase{"settings_file",
+                                "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n\r\n\r\n"
+                                "TRUE\r\nFALSE\r\nFALSE\r\nFALSE\r\n"},
                     ForeignCase{"png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
-                    ForeignCase{"random", RandomBytes(1, 4096)},
-                    ForeignCase{"short_text", "VNY"}, ForeignCase{"magic_in_lower_case", "vnxjrnl"}),
+                    ForeignCase{"random", RandomBytes(1, 4096)}, ForeignCase{"short_text", "VNY"},
+                    ForeignCase{"magic_in_lower_case", "vnxjrnl"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JournalFormat, ANewerFormatIsLeftUnread) {

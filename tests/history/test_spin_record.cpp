@@ -66,9 +66,9 @@ TEST_F(SpinRecordTest, CaptionsNameWhatUndoAndRedoReverse) {
   ASSERT_TRUE(record_.Replace(ChangeKind::NewSimulation, {}));
   EXPECT_EQ(record_.UndoText(), "New Simulation");
 
-  const std::vector<std::string> undone = {"New Simulation", "Clear all", "Open",
-                                           "removal of spin 17", "correction of 00 to 5",
-                                           "spin 00", "spin 17"};
+  const std::vector<std::string> undone = {
+      "New Simulation",        "Clear all", "Open",   "removal of spin 17",
+      "correction of 00 to 5", "spin 00",   "spin 17"};
   for (const std::string& caption : undone) {
     EXPECT_EQ(record_.UndoText(), caption);
     ASSERT_TRUE(record_.Undo());
@@ -142,8 +142,8 @@ TEST_F(SpinRecordTest, RefusesWhatCannotApplyAndChangesNothing) {
   EXPECT_FALSE(record_.Correct(0, 38));
   EXPECT_FALSE(record_.Replace(ChangeKind::Spin, {}));
   EXPECT_FALSE(record_.Replace(ChangeKind::Open, {RecordedSpin{5, true, 42}}));
-  EXPECT_FALSE(record_.Replace(
-      ChangeKind::Open, std::vector<RecordedSpin>(SpinRecord::kSpinLimit + 1, Spin(1))));
+  EXPECT_FALSE(record_.Replace(ChangeKind::Open,
+                               std::vector<RecordedSpin>(SpinRecord::kSpinLimit + 1, Spin(1))));
   EXPECT_FALSE(record_.Redo());
   EXPECT_TRUE(record_ == before);
 
