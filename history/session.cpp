@@ -73,8 +73,7 @@ void Session::ClearAll() {
 void Session::ClearAllState() {
   history_.Clear();
   historyVisible_ = true;
-  staging_.clear();
-  ++stagingGeneration_;
+  staging_.Clear();
   store_.ClearStore();
   totalWritten_ = true;
   labelsWritten_ = true;  // every label reads "0" now, whatever the mode
@@ -201,8 +200,8 @@ std::string Session::TotalText() const {
 }
 
 std::string Session::LabelText(int catalogueIndex) const {
-  if (!labelsWritten_) return {};
-  return std::to_string(store_.Field(catalogueIndex, mode_));
+  const std::optional<int> value = LabelValue(catalogueIndex);
+  return value ? std::to_string(*value) : std::string();
 }
 
 // ---- Wheel
@@ -271,8 +270,7 @@ void Session::Open(const std::string& path) {
   }
   Rebuild();
   historyVisible_ = kept > 0;
-  staging_ = std::move(contents.lines);
-  ++stagingGeneration_;
+  staging_.Assign(std::move(contents.lines));
   if (journal_.get()) Journalise(true);
 }
 
@@ -395,8 +393,7 @@ void Session::Rebuild() {
 }
 
 void Session::AfterEdit() {
-  staging_.clear();
-  ++stagingGeneration_;
+  staging_.Clear();
   historyVisible_ = true;
   Rebuild();
   Journalise(true);
@@ -456,8 +453,7 @@ std::string Session::StartJournal(const std::string& folder, bool restore) {
     // The spins keep their own orders; the one in force is interned again when needed.
     record_ = std::move(start.record);
     orderIndex_ = kNoOrder;
-    staging_.clear();
-    ++stagingGeneration_;
+    staging_.Clear();
     historyVisible_ = true;
     Rebuild();
   }
