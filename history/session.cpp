@@ -448,7 +448,7 @@ std::string Session::StartJournal(const std::string& folder, bool restore) {
   entries_.clear();
   Journal::Start start = Journal::Open(folder, restore);
   restoredSpins_ = start.record.size();
-  const bool adopt = start.record.size() > 0 || start.record.CanUndo() || start.record.CanRedo();
+  const bool adopt = !(start.record == SpinRecord{});
   if (adopt) {
     // The spins keep their own orders; the one in force is interned again when needed.
     record_ = std::move(start.record);
