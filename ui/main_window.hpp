@@ -12,6 +12,7 @@
 #include "ui/frame_pacer.hpp"
 #include "ui/table_builder.hpp"
 
+class QKeyEvent;
 class QTimer;
 
 namespace vornix {
@@ -50,6 +51,11 @@ class MainWindow : public QMainWindow {
   void Timer1Timer();
 
   vornix::Session& session() const { return session_; }
+
+  // The folder that keeps the record's journal (the user's data folder); the journal
+  // starts, and the record is restored, when the window is first shown. Without one
+  // the window keeps no journal.
+  void SetJournalFolder(const QString& folder) { journalFolder_ = folder; }
   WheelDialog* wheelDialog() const { return wheelDialog_; }
 
  signals:
@@ -70,6 +76,16 @@ class MainWindow : public QMainWindow {
   void BtnExitClick();
   void New1Click();
   void EscapePressed();
+  // A key of the typed entry; whether it was taken.
+  bool TypedKeyPressed(QObject* watched, QKeyEvent* key);
+  void TypedPause();
+  void AfterTypedKey(bool refused);
+  void UpdateEditActions();
+  // The selected row of the history list, -1 when none.
+  int SelectedHistoryRow() const;
+  void CorrectSpinPrompt();
+  void StartJournal();
+  void ShowNotice(const QString& text);
   void SyncTimer();
   void RenderPaced();
   std::int64_t NowMs() const { return clock_.elapsed(); }
@@ -107,6 +123,10 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<HelpWindow> helpWindow_;
 
   bool formShown_ = false;  // FormShow runs on the first showing only
+
+  QTimer* typedTimer_ = nullptr;   // the pause that commits a waiting typed digit
+  QTimer* noticeTimer_ = nullptr;  // hides the notice again
+  QString journalFolder_;
 };
 
 }  // namespace vornix::ui
