@@ -109,8 +109,8 @@ TEST_F(JournalCrash, TheRestoredRecordIsWhatWasAcknowledged) {
     ASSERT_GT(child.pid, 0);
 
     // Read what the child says for a random while, then kill it wherever it is.
-    const auto killAt = std::chrono::steady_clock::now() +
-                        std::chrono::microseconds(200 + rng() % 80000);
+    const auto killAt =
+        std::chrono::steady_clock::now() + std::chrono::microseconds(200 + rng() % 80000);
     std::string buffer;
     std::string underWay;  // the change announced but not acknowledged
     bool started = false;
