@@ -4,21 +4,28 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QSettings>
+#include <QMimeData>
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
+#include <QUrl>
 #include <algorithm>
 #include <climits>
+#include <optional>
 
+#include "analysis/bet_chances.hpp"
+#include "analysis/bet_words.hpp"
 #include "history/session.hpp"
 #include "ui/about_dialog.hpp"
 #include "ui/delay_dialog.hpp"
@@ -26,6 +33,7 @@
 #include "ui/file_commands.hpp"
 #include "ui/help_window.hpp"
 #include "ui/list_model.hpp"
+#include "ui/preferences.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/wheel_dialog.hpp"
 
@@ -40,6 +48,16 @@ void SetVisibleIfChanged(QWidget* widget, bool visible) {
 
 void MoveIfChanged(QWidget* widget, QPoint place) {
   if (widget->pos() != place) widget->move(place);
+}
+
+// The file a drag carries, when it carries exactly one and that one is local.
+std::optional<QString> DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return std::nullopt;
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  const QString path = urls.front().toLocalFile();
+  if (path.isEmpty()) return std::nullopt;
+  return path;
 }
 
 }  // namespace
@@ -64,6 +82,14 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
   menus_ = BuildMenus(this);
   labelValues_.fill(kBlank);
   labelShown_.fill(-1);
+  redShown_.fill(0);
+  for (std::size_t i = 0; i < table_.labels.size(); ++i) {
+    builtPalettes_[i] = table_.labels[i]->palette();
+    // Tooltips are worked out when they are asked for, never at a render.
+    table_.labels[i]->setProperty("betIndex", static_cast<int>(i));
+    table_.labels[i]->installEventFilter(this);
+  }
+  highlight_ = Preferences().Highlight();
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -86,6 +112,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
 
   ConnectCommands();
   SetFocusOrder();
+  setAcceptDrops(true);
 
   const int menuHeight = menuBar()->sizeHint().height();
   resize(kClientWidth, kClientHeight + menuHeight);
@@ -120,6 +147,10 @@ void MainWindow::ConnectCommands() {
     connect(menus_.counter[i], &QAction::triggered, this,
             [this, mode = kCounterModes[i]] { Run([this, mode] { session_.ShowCounter(mode); }); });
   }
+  for (std::size_t i = 0; i < menus_.highlight.size(); ++i) {
+    connect(menus_.highlight[i], &QAction::triggered, this,
+            [this, level = kHighlightLevels[i]] { SetHighlight(level); });
+  }
   // The dialogs run their own commands; what they changed shows when they close.
   connect(menus_.wheel, &QAction::triggered, this, [this] {
     wheelDialog_->exec();
@@ -153,7 +184,7 @@ void MainWindow::ConnectCommands() {
           &MainWindow::UpdateEditActions);
   connect(menus_.restoreRecord, &QAction::toggled, this, [this](bool on) {
     if (journalFolder_.isEmpty()) return;
-    QSettings("Vornix", "Vornix").setValue("record/restoreAtStart", on);
+    Preferences().SetRestoreRecord(on);
   });
 
   connect(timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
@@ -261,6 +292,7 @@ void MainWindow::Render() {
   if (strip_.typedPending->text() != pending) strip_.typedPending->setText(pending);
   SetVisibleIfChanged(strip_.typedPending, !pending.isEmpty());
   UpdateEditActions();
+  RenderHighlight();
 
   SetVisibleIfChanged(strip_.btnStop, s.StopVisible());
   if (s.IndicatorVisible()) SetVisibleIfChanged(strip_.notice, false);
@@ -277,6 +309,63 @@ void MainWindow::Render() {
   paintNs_ = 0;
   lists_.listBox1->TakeLayoutNs();
   lists_.listBox2->TakeLayoutNs();
+}
+
+void MainWindow::SetHighlight(HighlightLevel level) {
+  highlight_ = level;
+  Preferences().SetHighlight(level);
+  Render();
+}
+
+void MainWindow::RenderHighlight() {
+  for (std::size_t i = 0; i < menus_.highlight.size(); ++i) {
+    if (menus_.highlight[i]->isChecked() != (kHighlightLevels[i] == highlight_)) {
+      menus_.highlight[i]->setChecked(kHighlightLevels[i] == highlight_);
+    }
+  }
+  const vornix::Session& s = session_;
+  // The thresholds change only with the level or the wheel; a render then compares
+  // integers.
+  const int pockets = s.CurrentPocketCount();
+  if (unusualLevel_ != highlight_ || !(unusualOrder_ == s.Order()) || unusualPockets_ != pockets) {
+    unusualLevel_ = highlight_;
+    unusualOrder_ = s.Order();
+    unusualPockets_ = pockets;
+    const auto chances = WinChances(unusualOrder_, pockets);
+    for (std::size_t i = 0; i < unusualFrom_.size(); ++i) {
+      unusualFrom_[i] = UnusualMissFrom(chances[i], highlight_).value_or(INT_MAX);
+    }
+  }
+  const StatisticsStore& store = s.Store();
+  for (std::size_t i = 0; i < table_.labels.size(); ++i) {
+    const std::int8_t red =
+        unusualFrom_[i] != INT_MAX && store.Counter(static_cast<int>(i)).Miss >= unusualFrom_[i];
+    if (red == redShown_[i]) continue;
+    redShown_[i] = red;
+    QLabel* label = table_.labels[i];
+    if (red) {
+      QPalette palette = builtPalettes_[i];
+      palette.setColor(QPalette::Window, kRed);
+      palette.setColor(QPalette::WindowText, Qt::white);
+      label->setPalette(palette);
+    } else {
+      label->setPalette(builtPalettes_[i]);
+    }
+  }
+}
+
+bool MainWindow::ShowBetTooltip(QObject* watched, QEvent* event) {
+  const QVariant index = watched->property("betIndex");
+  if (!index.isValid()) return false;
+  const int bet = index.toInt();
+  const vornix::Session& s = session_;
+  const StatisticsStore& store = s.Store();
+  const std::string text = BetTooltip(bet, store.Counter(bet), store.TotalSpins(), s.Order(),
+                                      s.CurrentPocketCount(), highlight_);
+  // The words are UTF-8 (the six lines have an en dash).
+  QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), QString::fromStdString(text),
+                     static_cast<QWidget*>(watched));
+  return true;
 }
 
 void MainWindow::SyncTimer() {
@@ -414,7 +503,7 @@ void MainWindow::CorrectSpinPrompt() {
 
 void MainWindow::StartJournal() {
   if (journalFolder_.isEmpty()) return;
-  const bool restore = QSettings("Vornix", "Vornix").value("record/restoreAtStart", true).toBool();
+  const bool restore = Preferences().RestoreRecord();
   {
     const QSignalBlocker quiet(menus_.restoreRecord);
     menus_.restoreRecord->setChecked(restore);
@@ -459,6 +548,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       TypedKeyPressed(watched, static_cast<QKeyEvent*>(event))) {
     return true;
   }
+  if (event->type() == QEvent::ToolTip && ShowBetTooltip(watched, event)) return true;
   if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
     const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
     for (QPushButton* button : {strip_.btnClear, strip_.btnRun, strip_.btnStop, strip_.btnExit}) {
@@ -476,6 +566,27 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (formShown_) return;
   formShown_ = true;  // TextMiss shows from the next render on
   FormShow();
+}
+
+void MainWindow::OpenFile(const QString& path) {
+  fileCommands_->OpenNamed(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (DraggedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (DraggedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const auto file = DraggedFile(event->mimeData());
+  if (!file) return;
+  event->acceptProposedAction();
+  // Opened once the drop is over, so that the program the file came from is not kept
+  // waiting by the replay or by an error box.
+  QTimer::singleShot(0, this, [this, path = *file] { OpenFile(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -2,12 +2,15 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPalette>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "analysis/highlight.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/frame_pacer.hpp"
 #include "ui/table_builder.hpp"
@@ -50,7 +53,14 @@ class MainWindow : public QMainWindow {
   // faster than the window can follow, in which case the update comes a little later.
   void Timer1Timer();
 
+  // Opens a spin file named on the command line or dropped on the window, as File > Open
+  // opens the file chosen in its dialog.
+  void OpenFile(const QString& path);
+
   vornix::Session& session() const { return session_; }
+  // Options > Highlight unusual misses, as chosen (and stored) last.
+  HighlightLevel Highlight() const { return highlight_; }
+  void SetHighlight(HighlightLevel level);
 
   // The folder that keeps the record's journal (the user's data folder); the journal
   // starts, and the record is restored, when the window is first shown. Without one
@@ -67,6 +77,10 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // One local file dragged onto the window is accepted, and opened when dropped.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void ConnectCommands();
@@ -87,6 +101,8 @@ class MainWindow : public QMainWindow {
   void StartJournal();
   void ShowNotice(const QString& text);
   void SyncTimer();
+  void RenderHighlight();
+  bool ShowBetTooltip(QObject* watched, QEvent* event);
   void RenderPaced();
   std::int64_t NowMs() const { return clock_.elapsed(); }
 
@@ -106,6 +122,17 @@ class MainWindow : public QMainWindow {
   std::array<std::string, kSectorCount> pocketTextShown_;
   std::string lbrShown_;
   std::int8_t limitShown_ = -1;
+
+  // Highlight unusual misses: the least Miss at which each label turns red, for the level
+  // and the wheel they were worked out for, and which labels are red now. A label that is
+  // not red has exactly the palette it was built with.
+  HighlightLevel highlight_ = HighlightLevel::Off;
+  std::array<int, kBetCount> unusualFrom_{};
+  std::optional<HighlightLevel> unusualLevel_;
+  WheelOrder unusualOrder_;
+  int unusualPockets_ = 0;
+  std::array<std::int8_t, kBetCount> redShown_{};
+  std::array<QPalette, kBetCount> builtPalettes_;
 
   QTimer* timer1_ = nullptr;
   std::uint32_t timerIntervalMs_ = 0;

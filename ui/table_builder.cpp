@@ -1,6 +1,7 @@
 #include "ui/table_builder.hpp"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
@@ -141,6 +142,9 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const QString& cap
   button->setIcon(ButtonPicture(image));
   button->setIconSize(QSize(18, 18));
   button->setAutoDefault(false);
+  // Like the number buttons: a click leaves the focus where it was, so Space (which also
+  // commits a typed digit) never repeats the last command clicked.
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 
@@ -354,6 +358,22 @@ Menus BuildMenus(QMainWindow* window) {
   QMenu* options = addMenu("Option1", "&Options");
   m.wheel = addItem(options, "Roulettewhell1", "Roulette wheel");
   m.delay = addItem(options, "Delay1", "&Speed");
+  QMenu* highlight = options->addMenu("&Highlight unusual misses");
+  highlight->setObjectName("HighlightUnusual1");
+  highlight->menuAction()->setObjectName("HighlightUnusual1Title");
+  auto* levels = new QActionGroup(highlight);
+  levels->setExclusive(true);
+  static constexpr const char* kHighlightItems[][2] = {{"HighlightOff", "&Off"},
+                                                       {"Highlight5", "&5%"},
+                                                       {"Highlight1", "&1%"},
+                                                       {"Highlight01", "0.&1%"}};
+  for (std::size_t i = 0; i < m.highlight.size(); ++i) {
+    QAction* action = addItem(highlight, kHighlightItems[i][0], kHighlightItems[i][1]);
+    action->setCheckable(true);
+    action->setChecked(i == 0);
+    levels->addAction(action);
+    m.highlight[i] = action;
+  }
   options->addSeparator();
   m.restoreRecord = addItem(options, "RestoreRecord1", "&Restore the record at start");
   m.restoreRecord->setCheckable(true);

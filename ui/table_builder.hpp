@@ -114,6 +114,9 @@ struct Menus {
   QAction* wheel = nullptr;           // Roulettewhell1
   QAction* delay = nullptr;           // Delay1
   QAction* restoreRecord = nullptr;   // RestoreRecord1, checkable
+  // Options > Highlight unusual misses: Off, 5%, 1%, 0.1%, in the order of
+  // kHighlightLevels, one of them checked.
+  std::array<QAction*, 4> highlight{};
   QAction* contents = nullptr;
   QAction* about = nullptr;
 };

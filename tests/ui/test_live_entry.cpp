@@ -23,6 +23,7 @@
 #include "history/journal.hpp"
 #include "history/session.hpp"
 #include "ui/main_window.hpp"
+#include "ui/preferences.hpp"
 #include "window_fixture.hpp"
 
 using vornix::ui::testing::ModalCatcher;
@@ -297,7 +298,7 @@ class TestLiveEntry : public QObject {
           std::filesystem::exists((folder + "/" + vornix::Journal::kPreviousName).toStdString()));
       t.Action("RestoreRecord1")->trigger();  // back on for the tests after this one
     }
-    QVERIFY(QSettings("Vornix", "Vornix").value("record/restoreAtStart").toBool());
+    QVERIFY(vornix::ui::Preferences().RestoreRecord());
   }
 
   void aDamagedJournalIsReportedAndSetAside() {
