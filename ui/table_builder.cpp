@@ -341,7 +341,9 @@ Menus BuildMenus(QMainWindow* window) {
   file->addSeparator()->setObjectName("N2");
   m.exit1 = addItem(file, "Exit1", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X));
 
-  QMenu* edit = addMenu("Edit1", "&Edit");
+  // Alt+E is the Exit button's key, and a button's key wins over a menu title's: the
+  // Edit menu takes Alt+D, so Alt+E never quits when the Edit menu was meant.
+  QMenu* edit = addMenu("Edit1", "E&dit");
   m.undo1 = addItem(edit, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
   m.redo1 = addItem(edit, "Redo1", "&Redo");
   m.redo1->setShortcuts(

@@ -199,7 +199,7 @@ class TestLiveEntry : public QObject {
     QVERIFY(t.Show());
     QStringList titles;
     for (QAction* a : t.window.menuBar()->actions()) titles << a->text();
-    QCOMPARE(titles.indexOf("&Edit"), titles.indexOf("&File") + 1);
+    QCOMPARE(titles.indexOf("E&dit"), titles.indexOf("&File") + 1);
 
     QVERIFY(!t.Action("Undo1")->isEnabled());
     QCOMPARE(t.Action("Undo1")->text(), QString("&Undo"));

@@ -714,7 +714,17 @@ class TestMainWindow : public QObject {
     QCOMPARE(t->window.menuBar()->objectName(), QString("MainMenu1"));
     QStringList titles;
     for (QAction* a : t->window.menuBar()->actions()) titles << a->text();
-    QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Counter", "&Options", "&Help"}));
+    QCOMPARE(titles, QStringList({"&File", "E&dit", "&View", "&Counter", "&Options", "&Help"}));
+    // A menu title whose key a command button also has is never reached by that key: the
+    // only such pair is "&Clear all" with "&Counter".
+    QStringList shared;
+    for (const char* button : {"BtnClear", "BtnRun", "BtnStop", "BtnExit"}) {
+      const QKeySequence key = QKeySequence::mnemonic(t->Button(button)->text());
+      for (const QString& title : titles) {
+        if (QKeySequence::mnemonic(title) == key) shared << title;
+      }
+    }
+    QCOMPARE(shared, QStringList({"&Counter"}));
     const QList<QAction*> file = t->Find<QMenu>("File1")->actions();
     QCOMPARE(file.size(), 6);
     QVERIFY(file[4]->isSeparator());
