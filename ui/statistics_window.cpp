@@ -431,12 +431,15 @@ void StatisticsWindow::Render() {
     const int length = SpanLength(Span());
     const int shown = static_cast<int>(spins_.size());
     QString text;
+    const auto spins = [](int n) {
+      return n == 1 ? QStringLiteral("1 spin") : QStringLiteral("%1 spins").arg(n);
+    };
     if (length == 0) {
-      text = QStringLiteral("%1 spins").arg(shown);
+      text = spins(shown);
     } else if (recordSpins_ > length) {
-      text = QStringLiteral("Last %1 of %2 spins").arg(length).arg(recordSpins_);
+      text = QStringLiteral("Last %1 of %2").arg(length).arg(spins(recordSpins_));
     } else {
-      text = QStringLiteral("%1 spins (fewer than %2)").arg(shown).arg(length);
+      text = QStringLiteral("%1 (fewer than %2)").arg(spins(shown)).arg(length);
     }
     spinsShown_->setText(text);
   }
