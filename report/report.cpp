@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: vornix-report [--wheel american|european|custom-a|custom-e] [--wheel-string TEXT]\n"
-    "                     [--format text|csv|json] [FILE]\n"
+    "                     [--format text|csv|json] [--stats] [FILE]\n"
     "\n"
     "Replays a spin file (one spin a line, newest first) into fresh statistics and prints\n"
     "Miss, Max. Miss and Count of every bet and sector. Without FILE, or with -, the spins\n"
@@ -30,6 +30,8 @@ constexpr std::string_view kUsage =
     "  --wheel-string TEXT  the wheel string of custom-a or custom-e: pockets in wheel\n"
     "                       order, separated by commas (empty by default)\n"
     "  --format FORMAT      text (the default), csv or json\n"
+    "  --stats              add each bet's p, chance_of_miss, chance_of_max_miss and\n"
+    "                       expected_count, and the bias test over the numbers\n"
     "  --help               print this help and exit\n";
 
 enum class Format { Text, Csv, Json };
@@ -55,6 +57,7 @@ struct Options {
   WheelKind wheel = WheelKind::American;
   std::string wheelString;
   Format format = Format::Text;
+  bool stats = false;
   std::optional<std::string> file;  // nothing or "-": standard input
   bool help = false;
 };
@@ -88,6 +91,10 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
     if (arg == "--help" || arg == "-h") {
       options.help = true;
       return options;
+    }
+    if (arg == "--stats") {
+      options.stats = true;
+      continue;
     }
 
     // --name VALUE or --name=VALUE
@@ -191,6 +198,7 @@ int RunReport(const std::vector<std::string>& args, std::istream& in, std::ostre
   ReportData data;
   data.wheelName = std::string(options.wheelName);
   data.pocketCount = PocketCount(options.wheel);
+  data.stats = options.stats;
   try {
     ParseWheelString(WheelString(options), data.order);
   } catch (const Error& e) {
