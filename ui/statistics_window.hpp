@@ -60,6 +60,8 @@ class StatisticsWindow : public QWidget {
   ~StatisticsWindow() override;
 
   void Render();
+  // Forgets what the pages show, so that the next Render() builds every figure afresh.
+  void Invalidate() { gathered_ = false; }
 
   RecordSpan Span() const;
   void SetSpan(RecordSpan span);
