@@ -25,6 +25,7 @@ class DelayDialog;
 class FileCommands;
 class HelpWindow;
 class ListModel;
+class StatisticsWindow;
 class WheelDialog;
 
 // MainForm: the drawn betting table with its command strip, lists and menus. It holds
@@ -51,6 +52,8 @@ class MainWindow : public QMainWindow {
 
   vornix::Session& session() const { return session_; }
   WheelDialog* wheelDialog() const { return wheelDialog_; }
+  // View > "&Statistics...": created on first use and kept alive; null until then.
+  StatisticsWindow* statisticsWindow() const { return statisticsWindow_; }
 
  signals:
   // The window was closed, by Exit or by its own close command.
@@ -72,6 +75,7 @@ class MainWindow : public QMainWindow {
   void EscapePressed();
   void SyncTimer();
   void RenderPaced();
+  void ShowStatistics();
   std::int64_t NowMs() const { return clock_.elapsed(); }
 
   vornix::Session& session_;
@@ -105,6 +109,7 @@ class MainWindow : public QMainWindow {
   AboutDialog* aboutDialog_ = nullptr;
   FileCommands* fileCommands_ = nullptr;
   std::unique_ptr<HelpWindow> helpWindow_;
+  StatisticsWindow* statisticsWindow_ = nullptr;
 
   bool formShown_ = false;  // FormShow runs on the first showing only
 };

@@ -9,6 +9,8 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -395,6 +397,15 @@ void StatisticsWindow::SetSpan(RecordSpan span) {
 
 bool StatisticsWindow::OrderedByWheel() const {
   return byWheel_->isChecked();
+}
+
+bool StatisticsWindow::event(QEvent* event) {
+  if (event->type() != QEvent::UpdateRequest) return QWidget::event(event);
+  QElapsedTimer paint;
+  paint.start();
+  const bool handled = QWidget::event(event);
+  paintNs_ += paint.nsecsElapsed();
+  return handled;
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {

@@ -70,10 +70,19 @@ class StatisticsWindow : public QWidget {
   // The CSV of the tables of a page, as Export CSV writes it.
   QString PageCsv(int page) const;
 
+  // What painting the window has cost since the last call: the table's pacing counts it
+  // as part of the frame.
+  std::int64_t TakePaintNs() {
+    const std::int64_t ns = paintNs_;
+    paintNs_ = 0;
+    return ns;
+  }
+
   QFileDialog* CsvDialog() const { return csvDialog_; }
   QFileDialog* PngDialog() const { return pngDialog_; }
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -154,6 +163,7 @@ class StatisticsWindow : public QWidget {
   QFileDialog* pngDialog_ = nullptr;
   QString csvName_;
   QString pngName_;
+  std::int64_t paintNs_ = 0;
 };
 
 }  // namespace vornix::ui

@@ -317,6 +317,8 @@ Menus BuildMenus(QMainWindow* window) {
     action->setChecked(true);
     m.view[i] = action;
   }
+  view->addSeparator()->setObjectName("N3");
+  m.statistics = addItem(view, "Statistics1", "&Statistics...", QKeySequence(Qt::CTRL | Qt::Key_T));
 
   static constexpr Item kCounterItems[] = {
       {"ShowMiss", "Show Miss", Qt::Key_F7},

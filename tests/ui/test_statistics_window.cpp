@@ -31,6 +31,7 @@
 #include "modal_driver.hpp"
 #include "ui/figure_table.hpp"
 #include "ui/statistics_window.hpp"
+#include "window_fixture.hpp"
 
 using vornix::Session;
 using vornix::SpinValue;
@@ -625,6 +626,94 @@ void TestStatisticsWindow::pngExportWritesTheChart() {
   QCOMPARE(image.size(), chart * window_->devicePixelRatio());
 }
 
+// The window as the table opens it: View > "&Statistics..." (Ctrl+T), kept alive, and
+// following the table as spins come.
+class TestStatisticsFromTheTable : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void menuItemOpensOneWindowThatIsNotModal();
+  void followsClicksAndTheSimulation();
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<vornix::ui::testing::Table> table_;
+};
+
+void TestStatisticsFromTheTable::init() {
+  // The settings file lives in the working directory: a private one.
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  QVERIFY(QDir::setCurrent(dir_->path()));
+  table_ = vornix::ui::testing::ShowTable();
+  QVERIFY(table_);
+}
+
+void TestStatisticsFromTheTable::cleanup() {
+  table_.reset();
+  QDir::setCurrent(QDir::tempPath());
+  dir_.reset();
+}
+
+void TestStatisticsFromTheTable::menuItemOpensOneWindowThatIsNotModal() {
+  QAction* item = table_->Action("Statistics1");
+  QVERIFY(item);
+  QCOMPARE(item->text(), QString("&Statistics..."));
+  QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+  QVERIFY(!table_->window.statisticsWindow());  // created on first use
+
+  table_->Key(Qt::Key_T, Qt::ControlModifier);
+  StatisticsWindow* statistics = table_->window.statisticsWindow();
+  QVERIFY(statistics);
+  QVERIFY(QTest::qWaitForWindowExposed(statistics));
+  QCOMPARE(statistics->objectName(), QString("StatisticsForm"));
+  QVERIFY(!statistics->isModal());
+  QVERIFY(statistics->isWindow());
+
+  // Closed and opened again: the same window, as it was left.
+  statistics->findChild<QComboBox*>("RecordSpan")->setCurrentIndex(2);
+  statistics->close();
+  item->trigger();
+  QCOMPARE(table_->window.statisticsWindow(), statistics);
+  QVERIFY(statistics->isVisible());
+  QCOMPARE(statistics->Span(), vornix::ui::RecordSpan::Last100);
+
+  // The table still takes clicks while it is open.
+  table_->Click("Btn17");
+  QCOMPARE(table_->session.Store().TotalSpins(), 1);
+}
+
+void TestStatisticsFromTheTable::followsClicksAndTheSimulation() {
+  table_->window.findChild<QAction*>("Statistics1")->trigger();
+  StatisticsWindow* statistics = table_->window.statisticsWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(statistics));
+  auto* shown = statistics->findChild<QLabel*>("SpinsShown");
+  QCOMPARE(shown->text(), QString("0 spins"));
+
+  table_->Click("Btn17");
+  table_->Click("Btn17");
+  table_->Click("Btn5");
+  QCOMPARE(shown->text(), QString("3 spins"));
+  auto* view = statistics->findChild<QChartView*>("FrequencyChart");
+  auto* bars = qobject_cast<QBarSeries*>(view->chart()->series().at(1));
+  QVERIFY(bars);
+  auto* axis = qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).first());
+  QCOMPARE(bars->barSets().first()->at(axis->categories().indexOf("17")), 2.0);
+
+  // A running simulation: the window renders when the table does, so once the table
+  // shows the final total after Stop, so does the window.
+  table_->session.ApplyDelay("0.001");
+  table_->Click("BtnRun");
+  QTRY_VERIFY_WITH_TIMEOUT(table_->session.Store().TotalSpins() > 200, 20000);
+  table_->Click("BtnStop");
+  const int total = table_->session.Store().TotalSpins();
+  QCOMPARE(shown->text(), QString("%1 spins").arg(total));
+  QCOMPARE(table_->Label("LBr")->text(), QString::number(total));
+}
+
 // Settings and standard folders point at a private folder before the application
 // starts, so the file dialogs' state never reaches the user's own configuration.
 int main(int argc, char** argv) {
@@ -636,8 +725,11 @@ int main(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Vornix");
-  TestStatisticsWindow test;
-  return QTest::qExec(&test, argc, argv);
+  TestStatisticsWindow window;
+  TestStatisticsFromTheTable fromTheTable;
+  int failures = QTest::qExec(&window, argc, argv);
+  failures += QTest::qExec(&fromTheTable, argc, argv);
+  return failures;
 }
 
 #include "test_statistics_window.moc"
