@@ -4,10 +4,12 @@
 
 namespace vornix::ui {
 
-FigureTableModel::FigureTableModel(QStringList headers, QStringList csvHeaders, QObject* parent)
+FigureTableModel::FigureTableModel(QStringList headers, QStringList csvHeaders,
+                                   QList<int> textColumns, QObject* parent)
     : QAbstractTableModel(parent),
       headers_(std::move(headers)),
-      csvHeaders_(std::move(csvHeaders)) {}
+      csvHeaders_(std::move(csvHeaders)),
+      textColumns_(std::move(textColumns)) {}
 
 void FigureTableModel::SetRows(std::vector<std::vector<FigureCell>> rows) {
   if (rows.size() != rows_.size()) {
@@ -42,9 +44,8 @@ QVariant FigureTableModel::data(const QModelIndex& index, int role) const {
     case kCsvRole:
       return cell.csv;
     case Qt::TextAlignmentRole:
-      // Names to the left, figures to the right.
-      return index.column() == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                                 : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+      return textColumns_.contains(index.column()) ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default:
       return {};
   }

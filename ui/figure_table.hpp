@@ -26,8 +26,10 @@ struct FigureCell {
 class FigureTableModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  // `headers` are the captions; `csvHeaders` the column names of an export.
-  FigureTableModel(QStringList headers, QStringList csvHeaders, QObject* parent = nullptr);
+  // `headers` are the captions; `csvHeaders` the column names of an export. Columns of
+  // words (`textColumns`) sit to the left, the figures to the right.
+  FigureTableModel(QStringList headers, QStringList csvHeaders, QList<int> textColumns,
+                   QObject* parent = nullptr);
 
   void SetRows(std::vector<std::vector<FigureCell>> rows);
 
@@ -41,6 +43,7 @@ class FigureTableModel : public QAbstractTableModel {
  private:
   QStringList headers_;
   QStringList csvHeaders_;
+  QList<int> textColumns_;
   std::vector<std::vector<FigureCell>> rows_;
 };
 

@@ -119,7 +119,12 @@ QTableView* NewTableView(QAbstractItemModel* model, const char* name, QWidget* p
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->verticalHeader()->hide();
   view->horizontalHeader()->setStretchLastSection(true);
+  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
   view->setWordWrap(false);
+  // Columns fit their contents whenever the rows are refilled with a new shape (a wheel
+  // of another size, the first figures); a live update keeps the widths the user set.
+  QObject::connect(model, &QAbstractItemModel::modelReset, view,
+                   [view] { view->resizeColumnsToContents(); });
   return view;
 }
 
@@ -248,7 +253,7 @@ void StatisticsWindow::BuildFrequencyPage() {
     Render();
   });
 
-  frequencyChart_ = NewChart("Count of each pocket");
+  frequencyChart_ = NewChart("Count of each pocket (red: outside the 95% band)");
   auto* bars = new QBarSeries;
   bars->setBarWidth(0.8);
   countBars_ = new QBarSet("Count");
@@ -269,6 +274,10 @@ void StatisticsWindow::BuildFrequencyPage() {
   frequencyChart_->addSeries(bars);
   frequencyChart_->addSeries(expectedLine_);
   frequencyX_ = new QBarCategoryAxis;
+  // Small enough that all 38 pocket numbers fit under their bars.
+  QFont small = frequencyX_->labelsFont();
+  small.setPixelSize(9);
+  frequencyX_->setLabelsFont(small);
   frequencyY_ = new QValueAxis;
   frequencyY_->setLabelFormat("%d");
   frequencyY_->setTitleText("Count");
@@ -285,7 +294,7 @@ void StatisticsWindow::BuildFrequencyPage() {
   frequencyTable_ = new FigureTableModel(
       {"Number", "Position", "p", "Count", "Expected", "Band from", "Band to", "Outside band"},
       {"number", "position", "p", "count", "expected", "band_low", "band_high", "outside_band"},
-      this);
+      {0}, this);
   pages_->addTab(page, "&Frequencies");
 }
 
@@ -306,14 +315,14 @@ void StatisticsWindow::BuildBiasPage() {
 
   layout->addWidget(new QLabel("Furthest from expectation:", page));
   deviations_ = new FigureTableModel({"Number", "Count", "Expected", "z"},
-                                     {"number", "count", "expected", "z"}, this);
+                                     {"number", "count", "expected", "z"}, {0}, this);
   QTableView* deviations = NewTableView(deviations_, "DeviationsTable", page);
   layout->addWidget(deviations, 1);
 
   layout->addWidget(new QLabel("The test for the numbers and for each sector cut:", page));
-  biasTests_ =
-      new FigureTableModel({"Test", "\u03c7\u00b2", "df", "p-value", "Spins", "Verdict"},
-                           {"test", "chi_square", "df", "p_value", "spins", "verdict"}, this);
+  biasTests_ = new FigureTableModel({"Test", "\u03c7\u00b2", "df", "p-value", "Spins", "Verdict"},
+                                    {"test", "chi_square", "df", "p_value", "spins", "verdict"},
+                                    {0, 5}, this);
   QTableView* tests = NewTableView(biasTests_, "BiasTestTable", page);
   layout->addWidget(tests, 1);
   pages_->addTab(page, "&Bias test");
@@ -361,7 +370,7 @@ void StatisticsWindow::BuildGapsPage() {
   layout->addWidget(gapView_, 1);
 
   gapTable_ = new FigureTableModel({"Gap from", "Gap to", "Observed", "Expected"},
-                                   {"gap_from", "gap_to", "observed", "expected"}, this);
+                                   {"gap_from", "gap_to", "observed", "expected"}, {}, this);
   pages_->addTab(page, "&Gaps");
 }
 
@@ -373,7 +382,7 @@ void StatisticsWindow::BuildNamedBetsPage() {
                                      "Expected", "Chance of miss", "Chance of max. miss"},
                                     {"bet", "numbers", "p", "miss", "max_miss", "count", "expected",
                                      "chance_of_miss", "chance_of_max_miss"},
-                                    this);
+                                    {0, 1}, this);
   namedSorted_ = new QSortFilterProxyModel(this);
   namedSorted_->setSourceModel(namedBets_);
   namedSorted_->setSortRole(kSortRole);
@@ -541,6 +550,7 @@ void StatisticsWindow::RenderFrequencies() {
   bandUpper_->replace(Steps(upper));
   bandLower_->replace(Steps(lower));
   frequencyY_->setRange(0, AxisTop(highest));
+  frequencyY_->applyNiceNumbers();
   frequencyTable_->SetRows(std::move(rows));
 }
 
@@ -615,6 +625,7 @@ void StatisticsWindow::RenderGaps() {
   }
   gapExpected_->replace(line);
   gapY_->setRange(0, AxisTop(highest));
+  gapY_->applyNiceNumbers();
   gapTable_->SetRows(std::move(rows));
 
   if (gaps.gaps == 0) {
