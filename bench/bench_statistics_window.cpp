@@ -2,8 +2,9 @@
 // one render of each page (every figure built afresh and handed to its chart or table),
 // the same with the paint that follows, a render when nothing changed (what each frame of
 // the table costs it while the window is open) and one while the window is hidden. The
-// anchors, measured in the same run: the repaint of a bare widget of the same size, and
-// of a bare chart and a bare table of the same size and contents as the pages hold.
+// anchors, measured in the same run: the table's counters replayed from the record, the
+// repaint of a bare widget of the same size, and of a bare chart and a bare table of the
+// same size and contents as the pages hold.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include <QWidget>
 #include <random>
 
+#include "analysis/bet_chances.hpp"
 #include "history/session.hpp"
 #include "ui/statistics_window.hpp"
 
@@ -64,6 +66,19 @@ void BM_BareWidgetRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWidgetRepaint)->Unit(benchmark::kMicrosecond);
 
+// The anchor for the figures: the table's own counters rebuilt from the full record, one
+// RecordSpin per spin.
+void BM_ReplayRecord(benchmark::State& state) {
+  App();
+  FullRecord full;
+  const std::vector<vornix::SpinValue> spins = full.session.History().NewestFirst();
+  const std::vector<vornix::SpinValue> oldestFirst(spins.rbegin(), spins.rend());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(vornix::CountersOver(oldestFirst, full.session.Order()));
+  }
+}
+BENCHMARK(BM_ReplayRecord)->Unit(benchmark::kMicrosecond);
+
 // The anchor for a chart page: Qt Charts' own cost for one bar series of 37 bars.
 void BM_BareChartRepaint(benchmark::State& state) {
   App();
@@ -78,7 +93,7 @@ void BM_BareChartRepaint(benchmark::State& state) {
   view.resize(920, 600);
   view.show();
   QApplication::processEvents();
-  for (auto _ : state) view.repaint();
+  for (auto _ : state) view.viewport()->repaint();
 }
 BENCHMARK(BM_BareChartRepaint)->Unit(benchmark::kMicrosecond);
 
