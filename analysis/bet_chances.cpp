@@ -1,5 +1,6 @@
 #include "analysis/bet_chances.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -28,7 +29,8 @@ NumberSet BetMembers(int index, const WheelOrder& order) {
     const int sector = bet.number - 1;
     const int cut = CutOfSector(sector);
     for (int v = 0; v < kSpinValueCount; ++v) {
-      members[static_cast<std::size_t>(v)] = order.SectorOf(cut, static_cast<SpinValue>(v)) == sector;
+      members[static_cast<std::size_t>(v)] =
+          order.SectorOf(cut, static_cast<SpinValue>(v)) == sector;
     }
     return members;
   }
@@ -77,21 +79,40 @@ std::optional<double> ChanceOfLongestMiss(double p, int maxMiss, int spins) {
   //   F(n) = F(n-1) + p q^m (1 - F(n-m-1)),  F(n) = 0 for n < m,  F(m) = q^m.
   // F only ever grows by positive terms, so a chance far below 1 keeps its digits,
   // where 1 - P(n) would cancel them away.
-  // The ring holds F(n-m-1) .. F(n-1): slot n mod (m+1) is read, then overwritten.
-  thread_local std::vector<double> ring;
-  const auto size = static_cast<std::size_t>(m) + 1;
-  ring.assign(size, 0.0);
-  ring[static_cast<std::size_t>(m)] = qm;
+  thread_local std::vector<double> f;
+  const auto count = static_cast<std::size_t>(spins) + 1;
+  if (f.size() < count) f.resize(count);
+  // Only F(0)..F(m) are read before they are written.
+  std::fill(f.begin(), f.begin() + m, 0.0);
+  f[static_cast<std::size_t>(m)] = qm;
   const double step = p * qm;
-  double f = qm;
-  std::size_t slot = 0;  // (m + 1) mod (m + 1)
-  for (int n = m + 1; n <= spins; ++n) {
-    f += step * (1.0 - ring[slot]);
-    if (f >= 1.0) return 1.0;
-    ring[slot] = f;
-    if (++slot == size) slot = 0;
+  double* const F = f.data();
+  double last = qm;  // F(n-1)
+  int n = m + 1;
+  if (m >= 3) {
+    // Four steps at a time: each step's term reads F at least m+1 steps back, so for
+    // m >= 3 the four terms are known before the four sums, and the chain of additions
+    // that bounds the speed is one per four steps instead of one per step.
+    for (; n + 3 <= spins; n += 4) {
+      const double* back = F + (n - m - 1);
+      const double d0 = step * (1.0 - back[0]);
+      const double d1 = step * (1.0 - back[1]);
+      const double d2 = step * (1.0 - back[2]);
+      const double d3 = step * (1.0 - back[3]);
+      const double d01 = d0 + d1;
+      F[n] = last + d0;
+      F[n + 1] = last + d01;
+      F[n + 2] = last + (d01 + d2);
+      last += d01 + (d2 + d3);
+      F[n + 3] = last;
+      if (last >= 1.0) return 1.0;
+    }
   }
-  return f;
+  for (; n <= spins; ++n) {
+    last += step * (1.0 - F[n - m - 1]);
+    F[n] = last;
+  }
+  return last >= 1.0 ? 1.0 : last;
 }
 
 ExpectedCount ExpectedCountOf(double p, int spins) {

@@ -38,7 +38,7 @@ std::optional<double> ChanceOfMiss(double p, int miss);
 
 // The chance that somewhere in `spins` spins a bet of chance p has a run of at least
 // `maxMiss` misses in a row. Exact, by the longest-run recurrence, in O(spins) time and
-// O(maxMiss) memory. 1 when maxMiss is 0; nothing when p = 0.
+// memory (about 1 ns a spin). 1 when maxMiss is 0; nothing when p = 0.
 std::optional<double> ChanceOfLongestMiss(double p, int maxMiss, int spins);
 
 // Count expected in `spins` spins, and the half width of its 95% band (1.96 standard

@@ -65,8 +65,9 @@ std::string BetWords(int index) {
     case BetFamily::Sectors: {
       const int sector = k - 1;
       const int cut = CutIndexOf(sector);
-      return "Sector " + std::to_string(sector - kCutFirstSector[static_cast<std::size_t>(cut)] + 1) +
-             " of " + std::to_string(kCutSectorCount[static_cast<std::size_t>(cut)]);
+      return "Sector " +
+             std::to_string(sector - kCutFirstSector[static_cast<std::size_t>(cut)] + 1) + " of " +
+             std::to_string(kCutSectorCount[static_cast<std::size_t>(cut)]);
     }
   }
   return bet.label;
@@ -94,7 +95,8 @@ std::vector<std::string> FigureLines(const BetFigures& figures) {
                   DecimalText(e.expected) + " expected (95% band " + DecimalText(e.Lower()) +
                   " to " + DecimalText(e.Upper()) + ")");
   lines.push_back("Chance of the current miss: " + PercentText(figures.chanceOfMiss.value_or(0)));
-  lines.push_back("Chance of the longest miss: " + PercentText(figures.chanceOfMaxMiss.value_or(0)));
+  lines.push_back("Chance of the longest miss: " +
+                  PercentText(figures.chanceOfMaxMiss.value_or(0)));
   return lines;
 }
 
@@ -119,15 +121,16 @@ std::string BetTooltip(int index, const BetCounter& counter, int totalSpins,
       winning[value] = members[value] && weights[value] > 0;
     }
     if (winning != listed) {
-      text += "\nWins on: " + (winning.none() ? std::string("no number of this wheel")
-                                              : NumbersText(winning));
+      text += "\nWins on: " +
+              (winning.none() ? std::string("no number of this wheel") : NumbersText(winning));
     }
   } else if (bet.family != BetFamily::Numbers) {
     text += "\nNumbers: " + NumbersText(members);
   }
   text += "\n" + CountersText(counter);
 
-  const BetFigures figures = FiguresOf(WinChance(members, weights, pocketCount), counter, totalSpins);
+  const BetFigures figures =
+      FiguresOf(WinChance(members, weights, pocketCount), counter, totalSpins);
   for (const std::string& line : FigureLines(figures)) text += "\n" + line;
   if (IsUnusualMiss(figures.chanceOfMiss, level)) {
     text += "\nUnusual: below the " + std::string(HighlightLevelName(level)) +

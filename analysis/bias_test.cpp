@@ -38,10 +38,9 @@ ChiSquareResult Test(const std::vector<Cell>& cells, int pocketCount, ChiSquareR
   result.statistic = statistic;
   if (result.EnoughSpins()) result.pValue = ChiSquareUpperTail(statistic, result.df);
 
-  std::stable_sort(deviations.begin(), deviations.end(),
-                   [](const CellDeviation& a, const CellDeviation& b) {
-                     return std::abs(a.z) > std::abs(b.z);
-                   });
+  std::stable_sort(
+      deviations.begin(), deviations.end(),
+      [](const CellDeviation& a, const CellDeviation& b) { return std::abs(a.z) > std::abs(b.z); });
   if (deviations.size() > 5) deviations.resize(5);
   result.furthest = std::move(deviations);
   return result;
@@ -108,7 +107,8 @@ ChiSquareResult SectorBiasTest(const SpinTally& tally, const WheelOrder& order, 
   for (int v = 0; v < kSpinValueCount; ++v) {
     const auto index = static_cast<std::size_t>(v);
     if (weights[index] == 0) continue;  // as in the number test: only values on the wheel
-    Cell& cell = all[static_cast<std::size_t>(order.SectorOf(cutIndex, static_cast<SpinValue>(v)) - first)];
+    Cell& cell =
+        all[static_cast<std::size_t>(order.SectorOf(cutIndex, static_cast<SpinValue>(v)) - first)];
     cell.weight += weights[index];
     cell.observed += tally.counts[index];
   }
@@ -130,8 +130,9 @@ ChiSquareResult SectorBiasTest(const SpinTally& tally, const WheelOrder& order, 
 std::string CellName(const ChiSquareResult& result, int cell) {
   if (result.kind == ChiSquareResult::Cells::Numbers) return SpinText(cell);
   const int cutIndex = CutIndex(result.sectorCut);
-  return "sector " + std::to_string(cell - kCutFirstSector[static_cast<std::size_t>(cutIndex)] + 1) +
-         " of " + std::to_string(cutIndex + 2);
+  return "sector " +
+         std::to_string(cell - kCutFirstSector[static_cast<std::size_t>(cutIndex)] + 1) + " of " +
+         std::to_string(cutIndex + 2);
 }
 
 std::string Verdict(const ChiSquareResult& result) {

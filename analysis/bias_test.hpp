@@ -42,10 +42,10 @@ struct CellDeviation {
 struct ChiSquareResult {
   enum class Cells { Numbers, Sectors };
   Cells kind = Cells::Numbers;
-  int sectorCut = 0;            // for Sectors: 2, 3 or 4
-  int cells = 0;                // cells with p > 0
-  int df = 0;                   // cells - 1
-  std::int32_t spins = 0;       // N: the spins that fell in those cells
+  int sectorCut = 0;             // for Sectors: 2, 3 or 4
+  int cells = 0;                 // cells with p > 0
+  int df = 0;                    // cells - 1
+  std::int32_t spins = 0;        // N: the spins that fell in those cells
   std::int32_t neededSpins = 0;  // the least N for which the test is made
   // Nothing when N = 0 or df < 1.
   std::optional<double> statistic;

@@ -25,7 +25,9 @@ GapHistogram GapsBetweenWins(std::span<const SpinValue> spins, const WheelOrder&
     if (weights[v] == 0) continue;
     if (lastWin[v] != 0) {
       const std::int64_t gap = spin - lastWin[v];
-      ++histogram.observed[static_cast<std::size_t>(gap < histogram.maxGap ? gap : histogram.maxGap) - 1];
+      ++histogram
+            .observed[static_cast<std::size_t>(gap < histogram.maxGap ? gap : histogram.maxGap) -
+                      1];
       ++closed[v];
       sum += static_cast<double>(gap);
     }

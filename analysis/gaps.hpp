@@ -13,7 +13,7 @@ namespace vornix {
 // only gaps that a second win closes count. For a number of chance p a gap of g has
 // chance q^(g-1) p, so the gaps average 1/p.
 struct GapHistogram {
-  int maxGap = 0;                     // the last bin holds every gap of at least maxGap
+  int maxGap = 0;                      // the last bin holds every gap of at least maxGap
   std::vector<std::int64_t> observed;  // bin g-1 for gap g = 1..maxGap
   std::vector<double> expected;        // the same bins under the geometric law, given the
                                        // number of gaps each number closed

@@ -15,7 +15,8 @@ NumberBet Named(std::string name, std::vector<SpinValue> listing) {
 
 const std::vector<NumberBet>& ClassicNamedBets() {
   static const std::vector<NumberBet> bets = {
-      Named("Voisins du z\u00e9ro", {22, 18, 29, 7, 28, 12, 35, 3, 26, 0, 32, 15, 19, 4, 21, 2, 25}),
+      Named("Voisins du z\u00e9ro",
+            {22, 18, 29, 7, 28, 12, 35, 3, 26, 0, 32, 15, 19, 4, 21, 2, 25}),
       Named("Tiers du cylindre", {27, 13, 36, 11, 30, 8, 23, 10, 5, 24, 16, 33}),
       Named("Orphelins", {1, 20, 14, 31, 9, 17, 34, 6}),
       Named("Jeu z\u00e9ro", {12, 35, 3, 26, 0, 32, 15}),

@@ -12,10 +12,10 @@ namespace vornix {
 // single-zero wheel and the neighbours of a number on the wheel. They are counted over a
 // sequence of spins by the table's own counter rule.
 struct NumberBet {
-  std::string name;                   // "Voisins du zéro", "Neighbours of 17" (UTF-8)
+  std::string name;  // "Voisins du zéro", "Neighbours of 17" (UTF-8)
   NumberSet members;
-  std::vector<SpinValue> listing;     // the members in the order they are written out
-  int position = -1;                  // neighbours: the wheel position of the centre
+  std::vector<SpinValue> listing;  // the members in the order they are written out
+  int position = -1;               // neighbours: the wheel position of the centre
 };
 
 // Voisins du zéro, Tiers du cylindre, Orphelins and Jeu zéro, each listed in the order

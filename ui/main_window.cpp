@@ -4,13 +4,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <climits>
 
+#include "analysis/bet_chances.hpp"
+#include "analysis/bet_words.hpp"
 #include "history/session.hpp"
 #include "ui/about_dialog.hpp"
 #include "ui/delay_dialog.hpp"
@@ -18,6 +22,7 @@
 #include "ui/file_commands.hpp"
 #include "ui/help_window.hpp"
 #include "ui/list_model.hpp"
+#include "ui/preferences.hpp"
 #include "ui/statistics_window.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/wheel_dialog.hpp"
@@ -57,6 +62,14 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
   menus_ = BuildMenus(this);
   labelValues_.fill(kBlank);
   labelShown_.fill(-1);
+  redShown_.fill(0);
+  for (std::size_t i = 0; i < table_.labels.size(); ++i) {
+    builtPalettes_[i] = table_.labels[i]->palette();
+    // Tooltips are worked out when they are asked for, never at a render.
+    table_.labels[i]->setProperty("betIndex", static_cast<int>(i));
+    table_.labels[i]->installEventFilter(this);
+  }
+  highlight_ = Preferences().Highlight();
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -107,6 +120,10 @@ void MainWindow::ConnectCommands() {
   for (std::size_t i = 0; i < menus_.counter.size(); ++i) {
     connect(menus_.counter[i], &QAction::triggered, this,
             [this, mode = kCounterModes[i]] { Run([this, mode] { session_.ShowCounter(mode); }); });
+  }
+  for (std::size_t i = 0; i < menus_.highlight.size(); ++i) {
+    connect(menus_.highlight[i], &QAction::triggered, this,
+            [this, level = kHighlightLevels[i]] { SetHighlight(level); });
   }
   // The dialogs run their own commands; what they changed shows when they close.
   connect(menus_.wheel, &QAction::triggered, this, [this] {
@@ -223,6 +240,8 @@ void MainWindow::Render() {
     menus_.view[i]->setChecked(s.FamilyShown(kViewFamilies[i]));
   }
 
+  RenderHighlight();
+
   SetVisibleIfChanged(strip_.btnStop, s.StopVisible());
   SetVisibleIfChanged(strip_.staticText1, s.IndicatorVisible());
 
@@ -240,6 +259,63 @@ void MainWindow::Render() {
   paintNs_ = 0;
   lists_.listBox1->TakeLayoutNs();
   lists_.listBox2->TakeLayoutNs();
+}
+
+void MainWindow::SetHighlight(HighlightLevel level) {
+  highlight_ = level;
+  Preferences().SetHighlight(level);
+  Render();
+}
+
+void MainWindow::RenderHighlight() {
+  for (std::size_t i = 0; i < menus_.highlight.size(); ++i) {
+    if (menus_.highlight[i]->isChecked() != (kHighlightLevels[i] == highlight_)) {
+      menus_.highlight[i]->setChecked(kHighlightLevels[i] == highlight_);
+    }
+  }
+  const vornix::Session& s = session_;
+  // The thresholds change only with the level or the wheel; a render then compares
+  // integers.
+  const int pockets = s.CurrentPocketCount();
+  if (unusualLevel_ != highlight_ || !(unusualOrder_ == s.Order()) || unusualPockets_ != pockets) {
+    unusualLevel_ = highlight_;
+    unusualOrder_ = s.Order();
+    unusualPockets_ = pockets;
+    const auto chances = WinChances(unusualOrder_, pockets);
+    for (std::size_t i = 0; i < unusualFrom_.size(); ++i) {
+      unusualFrom_[i] = UnusualMissFrom(chances[i], highlight_).value_or(INT_MAX);
+    }
+  }
+  const StatisticsStore& store = s.Store();
+  for (std::size_t i = 0; i < table_.labels.size(); ++i) {
+    const std::int8_t red =
+        unusualFrom_[i] != INT_MAX && store.Counter(static_cast<int>(i)).Miss >= unusualFrom_[i];
+    if (red == redShown_[i]) continue;
+    redShown_[i] = red;
+    QLabel* label = table_.labels[i];
+    if (red) {
+      QPalette palette = builtPalettes_[i];
+      palette.setColor(QPalette::Window, kRed);
+      palette.setColor(QPalette::WindowText, Qt::white);
+      label->setPalette(palette);
+    } else {
+      label->setPalette(builtPalettes_[i]);
+    }
+  }
+}
+
+bool MainWindow::ShowBetTooltip(QObject* watched, QEvent* event) {
+  const QVariant index = watched->property("betIndex");
+  if (!index.isValid()) return false;
+  const int bet = index.toInt();
+  const vornix::Session& s = session_;
+  const StatisticsStore& store = s.Store();
+  const std::string text = BetTooltip(bet, store.Counter(bet), store.TotalSpins(), s.Order(),
+                                      s.CurrentPocketCount(), highlight_);
+  // The words are UTF-8 (the six lines have an en dash).
+  QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), QString::fromStdString(text),
+                     static_cast<QWidget*>(watched));
+  return true;
 }
 
 void MainWindow::SyncTimer() {
@@ -318,6 +394,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip && ShowBetTooltip(watched, event)) return true;
   if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
     const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
     for (QPushButton* button : {strip_.btnClear, strip_.btnRun, strip_.btnStop, strip_.btnExit}) {

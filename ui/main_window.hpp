@@ -2,12 +2,15 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPalette>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "analysis/highlight.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/frame_pacer.hpp"
 #include "ui/table_builder.hpp"
@@ -51,6 +54,9 @@ class MainWindow : public QMainWindow {
   void Timer1Timer();
 
   vornix::Session& session() const { return session_; }
+  // Options > Highlight unusual misses, as chosen (and stored) last.
+  HighlightLevel Highlight() const { return highlight_; }
+  void SetHighlight(HighlightLevel level);
   WheelDialog* wheelDialog() const { return wheelDialog_; }
   // View > "&Statistics...": created on first use and kept alive; null until then.
   StatisticsWindow* statisticsWindow() const { return statisticsWindow_; }
@@ -74,6 +80,8 @@ class MainWindow : public QMainWindow {
   void New1Click();
   void EscapePressed();
   void SyncTimer();
+  void RenderHighlight();
+  bool ShowBetTooltip(QObject* watched, QEvent* event);
   void RenderPaced();
   void ShowStatistics();
   std::int64_t NowMs() const { return clock_.elapsed(); }
@@ -94,6 +102,17 @@ class MainWindow : public QMainWindow {
   std::array<std::string, kSectorCount> pocketTextShown_;
   std::string lbrShown_;
   std::int8_t limitShown_ = -1;
+
+  // Highlight unusual misses: the least Miss at which each label turns red, for the level
+  // and the wheel they were worked out for, and which labels are red now. A label that is
+  // not red has exactly the palette it was built with.
+  HighlightLevel highlight_ = HighlightLevel::Off;
+  std::array<int, kBetCount> unusualFrom_{};
+  std::optional<HighlightLevel> unusualLevel_;
+  WheelOrder unusualOrder_;
+  int unusualPockets_ = 0;
+  std::array<std::int8_t, kBetCount> redShown_{};
+  std::array<QPalette, kBetCount> builtPalettes_;
 
   QTimer* timer1_ = nullptr;
   std::uint32_t timerIntervalMs_ = 0;

@@ -1,6 +1,7 @@
 #include "ui/table_builder.hpp"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
@@ -337,6 +338,22 @@ Menus BuildMenus(QMainWindow* window) {
   QMenu* options = addMenu("Option1", "&Options");
   m.wheel = addItem(options, "Roulettewhell1", "Roulette wheel");
   m.delay = addItem(options, "Delay1", "&Speed");
+  QMenu* highlight = options->addMenu("&Highlight unusual misses");
+  highlight->setObjectName("HighlightUnusual1");
+  highlight->menuAction()->setObjectName("HighlightUnusual1Title");
+  auto* levels = new QActionGroup(highlight);
+  levels->setExclusive(true);
+  static constexpr const char* kHighlightItems[][2] = {{"HighlightOff", "&Off"},
+                                                       {"Highlight5", "&5%"},
+                                                       {"Highlight1", "&1%"},
+                                                       {"Highlight01", "0.&1%"}};
+  for (std::size_t i = 0; i < m.highlight.size(); ++i) {
+    QAction* action = addItem(highlight, kHighlightItems[i][0], kHighlightItems[i][1]);
+    action->setCheckable(true);
+    action->setChecked(i == 0);
+    levels->addAction(action);
+    m.highlight[i] = action;
+  }
 
   QMenu* help = addMenu("Help1", "&Help");
   m.contents = addItem(help, "Contents1", "&Contents");

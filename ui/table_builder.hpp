@@ -108,6 +108,9 @@ struct Menus {
   std::array<QAction*, 3> counter{};  // F7..F9: Miss, Max. Miss, Count
   QAction* wheel = nullptr;           // Roulettewhell1
   QAction* delay = nullptr;           // Delay1
+  // Options > Highlight unusual misses: Off, 5%, 1%, 0.1%, in the order of
+  // kHighlightLevels, one of them checked.
+  std::array<QAction*, 4> highlight{};
   QAction* contents = nullptr;
   QAction* about = nullptr;
 };

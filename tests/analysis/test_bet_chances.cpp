@@ -38,26 +38,26 @@ TEST_P(WinChanceOfBet, IsTheShareOfWinningPockets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Analysis, WinChanceOfBet,
-    ::testing::Values(ChanceCase{"american", "Ln17", 1, 38}, ChanceCase{"american", "Ln37", 1, 38},
-                      ChanceCase{"american", "Ln2_29", 2, 38}, ChanceCase{"american", "Ln2_0", 2, 38},
-                      ChanceCase{"american", "Ln12345", 5, 38}, ChanceCase{"american", "L4_1", 4, 38},
-                      ChanceCase{"american", "L5c", 3, 38}, ChanceCase{"american", "L2_5", 6, 38},
-                      ChanceCase{"american", "Lred", 18, 38}, ChanceCase{"american", "L2rd", 12, 38},
-                      ChanceCase{"american", "Lr1", 12, 38}, ChanceCase{"american", "LSec2_1", 19, 38},
-                      ChanceCase{"american", "LSec3_2", 12, 38}, ChanceCase{"american", "LSec4_4", 10, 38},
-                      // 00 is no pocket of the single-zero wheel.
-                      ChanceCase{"european", "Ln37", 0, 37}, ChanceCase{"european", "Ln0", 1, 37},
-                      ChanceCase{"european", "Ln2_0", 1, 37}, ChanceCase{"european", "Ln12345", 4, 37},
-                      ChanceCase{"european", "LSec2_2", 18, 37}, ChanceCase{"european", "LSec3_3", 12, 37},
-                      ChanceCase{"european", "Lodd", 18, 37},
-                      // A repeated number weighs twice; the number it replaced cannot win.
-                      ChanceCase{"seventeen-twice", "Ln17", 2, 37},
-                      ChanceCase{"seventeen-twice", "Ln20", 0, 37},
-                      ChanceCase{"seventeen-twice", "Ln2_29", 2, 37},  // 17 / 20
-                      ChanceCase{"seventeen-twice", "Lodd", 19, 37},
-                      ChanceCase{"seventeen-twice", "Leven", 17, 37},
-                      ChanceCase{"seventeen-twice", "L1to18", 19, 37},
-                      ChanceCase{"seventeen-twice", "L19to36", 17, 37}),
+    ::testing::Values(
+        ChanceCase{"american", "Ln17", 1, 38}, ChanceCase{"american", "Ln37", 1, 38},
+        ChanceCase{"american", "Ln2_29", 2, 38}, ChanceCase{"american", "Ln2_0", 2, 38},
+        ChanceCase{"american", "Ln12345", 5, 38}, ChanceCase{"american", "L4_1", 4, 38},
+        ChanceCase{"american", "L5c", 3, 38}, ChanceCase{"american", "L2_5", 6, 38},
+        ChanceCase{"american", "Lred", 18, 38}, ChanceCase{"american", "L2rd", 12, 38},
+        ChanceCase{"american", "Lr1", 12, 38}, ChanceCase{"american", "LSec2_1", 19, 38},
+        ChanceCase{"american", "LSec3_2", 12, 38}, ChanceCase{"american", "LSec4_4", 10, 38},
+        // 00 is no pocket of the single-zero wheel.
+        ChanceCase{"european", "Ln37", 0, 37}, ChanceCase{"european", "Ln0", 1, 37},
+        ChanceCase{"european", "Ln2_0", 1, 37}, ChanceCase{"european", "Ln12345", 4, 37},
+        ChanceCase{"european", "LSec2_2", 18, 37}, ChanceCase{"european", "LSec3_3", 12, 37},
+        ChanceCase{"european", "Lodd", 18, 37},
+        // A repeated number weighs twice; the number it replaced cannot win.
+        ChanceCase{"seventeen-twice", "Ln17", 2, 37}, ChanceCase{"seventeen-twice", "Ln20", 0, 37},
+        ChanceCase{"seventeen-twice", "Ln2_29", 2, 37},  // 17 / 20
+        ChanceCase{"seventeen-twice", "Lodd", 19, 37},
+        ChanceCase{"seventeen-twice", "Leven", 17, 37},
+        ChanceCase{"seventeen-twice", "L1to18", 19, 37},
+        ChanceCase{"seventeen-twice", "L19to36", 17, 37}),
     [](const auto& info) {
       std::string name = std::string(info.param.wheel) + "_" + info.param.label;
       for (char& ch : name) {
@@ -68,11 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WinChances, OfEachFamilyAddUpToTheWholeWheel) {
   // Each spin value on the wheel wins exactly one sector of each cut and one number.
-  for (const auto& [order, pockets] : {std::pair{&American(), 38}, std::pair{&European(), 37},
-                                       std::pair{&SeventeenTwice(), 37}}) {
+  for (const auto& [order, pockets] :
+       {std::pair{&American(), 38}, std::pair{&European(), 37}, std::pair{&SeventeenTwice(), 37}}) {
     const auto chances = WinChances(*order, pockets);
     double numbers = 0;
-    for (int n = 0; n <= 37; ++n) numbers += chances[static_cast<std::size_t>(Index("Ln" + std::to_string(n)))];
+    for (int n = 0; n <= 37; ++n)
+      numbers += chances[static_cast<std::size_t>(Index("Ln" + std::to_string(n)))];
     EXPECT_NEAR(numbers, 1.0, 1e-12);
     for (const auto& cut : {std::vector<std::string>{"LSec2_1", "LSec2_2"},
                             std::vector<std::string>{"LSec3_1", "LSec3_2", "LSec3_3"},
@@ -156,9 +157,38 @@ TEST(ChanceOfLongestMiss, KeepsItsDigitsWhenFarBelowOne) {
   EXPECT_NEAR(*ChanceOfLongestMiss(p, n, n), std::pow(1 - p, n), std::pow(1 - p, n) * 1e-12);
 }
 
+// The chance over the chain of current run lengths: O(n m), a different road to the
+// same figure.
+double RunLengthChain(double p, int m, int n) {
+  std::vector<double> run(static_cast<std::size_t>(m), 0.0);  // chance of each current run
+  run[0] = 1;
+  double reached = 0;
+  for (int i = 0; i < n; ++i) {
+    std::vector<double> next(run.size(), 0.0);
+    for (std::size_t r = 0; r < run.size(); ++r) {
+      next[0] += run[r] * p;
+      if (r + 1 == run.size()) {
+        reached += run[r] * (1 - p);
+      } else {
+        next[r + 1] += run[r] * (1 - p);
+      }
+    }
+    run.swap(next);
+  }
+  return reached;
+}
+
 TEST(ChanceOfLongestMiss, MatchesARunLengthChainAtLengthsEnumerationCannotReach) {
-  // From a separate computation over the chain of current run lengths.
   EXPECT_NEAR(*ChanceOfLongestMiss(1.0 / 19, 60, 950), 0.882742821979812, 1e-12);
+  for (const double p : {1.0 / 38, 2.0 / 37, 12.0 / 38, 18.0 / 38}) {
+    for (const int m : {1, 2, 3, 4, 5, 7, 16, 40, 111, 250}) {
+      for (const int n : {m + 1, m + 2, m + 3, m + 4, m + 5, 2 * m + 1, 2 * m + 2, 3001}) {
+        const double expected = RunLengthChain(p, m, n);
+        EXPECT_NEAR(*ChanceOfLongestMiss(p, m, n), expected, 1e-12 + 1e-10 * expected)
+            << "p " << p << ", longest miss " << m << ", spins " << n;
+      }
+    }
+  }
 }
 
 TEST(ChanceOfLongestMiss, IsOneForNoMissAndZeroForALongerRunThanSpins) {

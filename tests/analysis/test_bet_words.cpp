@@ -121,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Analysis, Percent,
                          ::testing::Values(TextCase{0, "0%"}, TextCase{1, "100%"},
                                            TextCase{0.9999, "> 99.9%"}, TextCase{0.531, "53.1%"},
                                            TextCase{0.1, "10.0%"}, TextCase{0.0421, "4.2%"},
-                                           TextCase{0.0035, "0.35%"},
-                                           TextCase{0.000012, "0.0012%"},
+                                           TextCase{0.0035, "0.35%"}, TextCase{0.000012, "0.0012%"},
                                            TextCase{0.0000000001, "< 0.0001%"}));
 
 class PValue : public ::testing::TestWithParam<TextCase> {};

@@ -25,24 +25,23 @@ TEST_P(ChiSquareTail, MatchesTheTablesCriticalValue) {
   EXPECT_NEAR(ChiSquareUpperTail(c.statistic, c.df), c.level, c.level * 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Analysis, ChiSquareTail,
-    ::testing::Values(
-        // The two wheels' tests at 5%, as the values are usually quoted.
-        CriticalValue{37, 52.19, 0.05}, CriticalValue{36, 51.00, 0.05},
-        CriticalValue{37, 52.192, 0.05}, CriticalValue{37, 59.893, 0.01},
-        CriticalValue{37, 69.346, 0.001}, CriticalValue{36, 50.998, 0.05},
-        CriticalValue{36, 58.619, 0.01}, CriticalValue{36, 67.985, 0.001},
-        CriticalValue{1, 3.841, 0.05}, CriticalValue{1, 6.635, 0.01},
-        CriticalValue{1, 10.828, 0.001}, CriticalValue{2, 5.991, 0.05},
-        CriticalValue{2, 9.210, 0.01}, CriticalValue{10, 18.307, 0.05},
-        CriticalValue{10, 23.209, 0.01}, CriticalValue{10, 29.588, 0.001},
-        CriticalValue{20, 31.410, 0.05}, CriticalValue{20, 37.566, 0.01},
-        CriticalValue{20, 45.315, 0.001}),
-    [](const auto& info) {
-      return "df" + std::to_string(info.param.df) + "_at_" +
-             std::to_string(static_cast<int>(info.param.statistic * 1000));
-    });
+INSTANTIATE_TEST_SUITE_P(Analysis, ChiSquareTail,
+                         ::testing::Values(
+                             // The two wheels' tests at 5%, as the values are usually quoted.
+                             CriticalValue{37, 52.19, 0.05}, CriticalValue{36, 51.00, 0.05},
+                             CriticalValue{37, 52.192, 0.05}, CriticalValue{37, 59.893, 0.01},
+                             CriticalValue{37, 69.346, 0.001}, CriticalValue{36, 50.998, 0.05},
+                             CriticalValue{36, 58.619, 0.01}, CriticalValue{36, 67.985, 0.001},
+                             CriticalValue{1, 3.841, 0.05}, CriticalValue{1, 6.635, 0.01},
+                             CriticalValue{1, 10.828, 0.001}, CriticalValue{2, 5.991, 0.05},
+                             CriticalValue{2, 9.210, 0.01}, CriticalValue{10, 18.307, 0.05},
+                             CriticalValue{10, 23.209, 0.01}, CriticalValue{10, 29.588, 0.001},
+                             CriticalValue{20, 31.410, 0.05}, CriticalValue{20, 37.566, 0.01},
+                             CriticalValue{20, 45.315, 0.001}),
+                         [](const auto& info) {
+                           return "df" + std::to_string(info.param.df) + "_at_" +
+                                  std::to_string(static_cast<int>(info.param.statistic * 1000));
+                         });
 
 TEST(ChiSquareTail, IsOneAtZero) {
   EXPECT_DOUBLE_EQ(ChiSquareUpperTail(0, 37), 1.0);

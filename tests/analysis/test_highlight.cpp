@@ -38,24 +38,23 @@ TEST_P(UnusualFrom, IsTheFirstMissBelowTheLevel) {
 }
 
 // Worked out separately as the least m with q^m below the level.
-INSTANTIATE_TEST_SUITE_P(
-    Analysis, UnusualFrom,
-    ::testing::Values(FromCase{18.0 / 38, HighlightLevel::FivePercent, 5},
-                      FromCase{18.0 / 38, HighlightLevel::OnePercent, 8},
-                      FromCase{18.0 / 38, HighlightLevel::TenthPercent, 11},
-                      FromCase{1.0 / 38, HighlightLevel::FivePercent, 113},
-                      FromCase{1.0 / 38, HighlightLevel::OnePercent, 173},
-                      FromCase{1.0 / 38, HighlightLevel::TenthPercent, 260},
-                      FromCase{1.0 / 37, HighlightLevel::FivePercent, 110},
-                      FromCase{1.0 / 37, HighlightLevel::OnePercent, 169},
-                      FromCase{1.0 / 37, HighlightLevel::TenthPercent, 253},
-                      FromCase{2.0 / 38, HighlightLevel::FivePercent, 56},
-                      FromCase{2.0 / 38, HighlightLevel::TenthPercent, 128},
-                      FromCase{1.0, HighlightLevel::FivePercent, 1}));
+INSTANTIATE_TEST_SUITE_P(Analysis, UnusualFrom,
+                         ::testing::Values(FromCase{18.0 / 38, HighlightLevel::FivePercent, 5},
+                                           FromCase{18.0 / 38, HighlightLevel::OnePercent, 8},
+                                           FromCase{18.0 / 38, HighlightLevel::TenthPercent, 11},
+                                           FromCase{1.0 / 38, HighlightLevel::FivePercent, 113},
+                                           FromCase{1.0 / 38, HighlightLevel::OnePercent, 173},
+                                           FromCase{1.0 / 38, HighlightLevel::TenthPercent, 260},
+                                           FromCase{1.0 / 37, HighlightLevel::FivePercent, 110},
+                                           FromCase{1.0 / 37, HighlightLevel::OnePercent, 169},
+                                           FromCase{1.0 / 37, HighlightLevel::TenthPercent, 253},
+                                           FromCase{2.0 / 38, HighlightLevel::FivePercent, 56},
+                                           FromCase{2.0 / 38, HighlightLevel::TenthPercent, 128},
+                                           FromCase{1.0, HighlightLevel::FivePercent, 1}));
 
 TEST(UnusualMissFrom, AgreesWithTheChanceForEveryBetAndMiss) {
-  for (const auto& [order, pockets] : {std::pair{&American(), 38}, std::pair{&European(), 37},
-                                       std::pair{&SeventeenTwice(), 37}}) {
+  for (const auto& [order, pockets] :
+       {std::pair{&American(), 38}, std::pair{&European(), 37}, std::pair{&SeventeenTwice(), 37}}) {
     const auto chances = WinChances(*order, pockets);
     for (const HighlightLevel level : kHighlightLevels) {
       for (const double p : chances) {

@@ -21,8 +21,8 @@ const JsonValue* JsonBet(const JsonValue& doc, const std::string& label) {
 }
 
 TEST(ReportStats, JsonGivesEachBetsFiguresAndNullWhereUndefined) {
-  const RunResult r = RunCommand({"--stats", "--format", "json", "--wheel", "european"},
-                                 kFiveZeroDoubleZero);
+  const RunResult r =
+      RunCommand({"--stats", "--format", "json", "--wheel", "european"}, kFiveZeroDoubleZero);
   ASSERT_EQ(r.code, 0) << r.err;
   const JsonValue doc = JsonReader::Parse(r.out);
 
@@ -68,10 +68,10 @@ TEST(ReportStats, JsonGivesThePValueOnceThereAreEnoughSpins) {
 }
 
 TEST(ReportStats, CsvGainsFourColumnsWithEmptyFieldsWhereUndefined) {
-  const RunResult plain = RunCommand({"--format", "csv", "--wheel", "european"},
-                                     kFiveZeroDoubleZero);
-  const RunResult stats = RunCommand({"--format=csv", "--stats", "--wheel", "european"},
-                                     kFiveZeroDoubleZero);
+  const RunResult plain =
+      RunCommand({"--format", "csv", "--wheel", "european"}, kFiveZeroDoubleZero);
+  const RunResult stats =
+      RunCommand({"--format=csv", "--stats", "--wheel", "european"}, kFiveZeroDoubleZero);
   ASSERT_EQ(stats.code, 0) << stats.err;
   const auto plainLines = Lines(plain.out);
   const auto lines = Lines(stats.out);
@@ -97,13 +97,11 @@ TEST(ReportStats, TextGainsTheColumnsAndTheBiasTest) {
     EXPECT_EQ(lines[i].substr(0, plainLines[i].size()), plainLines[i]);
   }
   const std::size_t ln37 = 5 + static_cast<std::size_t>(*CatalogueIndexOfLabel("Ln37"));
-  EXPECT_EQ(Words(lines[ln37]),
-            (std::vector<std::string>{"Ln37", "Numbers", "37", "0", "2", "1", "0.000000", "-",
-                                      "-", "0"}));
+  EXPECT_EQ(Words(lines[ln37]), (std::vector<std::string>{"Ln37", "Numbers", "37", "0", "2", "1",
+                                                          "0.000000", "-", "-", "0"}));
   const std::size_t ln5 = 5 + static_cast<std::size_t>(*CatalogueIndexOfLabel("Ln5"));
-  EXPECT_EQ(Words(lines[ln5]),
-            (std::vector<std::string>{"Ln5", "Numbers", "5", "2", "2", "1", "0.027027", "94.7%",
-                                      "97.2%", "0.1"}));
+  EXPECT_EQ(Words(lines[ln5]), (std::vector<std::string>{"Ln5", "Numbers", "5", "2", "2", "1",
+                                                         "0.027027", "94.7%", "97.2%", "0.1"}));
   const std::vector<std::string> tail(lines.end() - 6, lines.end());
   EXPECT_EQ(tail, (std::vector<std::string>{
                       "Bias test over the numbers", "Chi-square:   35", "df:           36",

@@ -1,0 +1,21 @@
+#include "ui/preferences.hpp"
+
+namespace vornix::ui {
+
+Preferences::Preferences()
+    : settings_(QSettings::NativeFormat, QSettings::UserScope, "Vornix", "Vornix") {}
+
+HighlightLevel Preferences::Highlight() const {
+  const QByteArray name = settings_.value(kHighlightKey).toString().toUtf8();
+  return HighlightLevelFromName(
+             std::string_view(name.constData(), static_cast<std::size_t>(name.size())))
+      .value_or(HighlightLevel::Off);
+}
+
+void Preferences::SetHighlight(HighlightLevel level) {
+  const std::string_view name = HighlightLevelName(level);
+  settings_.setValue(kHighlightKey,
+                     QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+}  // namespace vornix::ui
