@@ -134,6 +134,18 @@ BENCHMARK(BM_RenderPage)
                    {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
+// The repaint of a page alone, its figures unchanged.
+void BM_RepaintPage(benchmark::State& state) {
+  App();
+  FullRecord full;
+  full.ShowPage(static_cast<int>(state.range(0)));
+  for (auto _ : state) full.window.repaint();
+}
+BENCHMARK(BM_RepaintPage)
+    ->ArgName("page")
+    ->DenseRange(StatisticsWindow::kFrequencyPage, StatisticsWindow::kNamedBetsPage)
+    ->Unit(benchmark::kMicrosecond);
+
 // A render that finds the record as it was: the cost of every table frame while the
 // window is open and nothing new has come.
 void BM_RenderUnchanged(benchmark::State& state) {
