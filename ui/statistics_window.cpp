@@ -427,16 +427,18 @@ bool StatisticsWindow::GatherSpins() {
   const std::size_t total = history.size();
   record_.resize(total);
   for (std::size_t row = 0; row < total; ++row) record_[total - 1 - row] = history.At(row);
-  const std::span<const SpinValue> span =
-      LastSpins(std::span<const SpinValue>(record_), SpanLength(Span()));
+  const RecordSpan span = Span();
+  const std::span<const SpinValue> spins =
+      LastSpins(std::span<const SpinValue>(record_), SpanLength(span));
 
   const WheelOrder& order = session_.Order();
   const int pocketCount = session_.CurrentPocketCount();
-  const bool same = gathered_ && order == order_ && pocketCount == pocketCount_ &&
+  const bool same = gathered_ && span == span_ && order == order_ && pocketCount == pocketCount_ &&
                     static_cast<int>(total) == recordSpins_ &&
-                    std::equal(span.begin(), span.end(), spins_.begin(), spins_.end());
+                    std::equal(spins.begin(), spins.end(), spins_.begin(), spins_.end());
   if (same) return false;
-  spins_.assign(span.begin(), span.end());
+  spins_.assign(spins.begin(), spins.end());
+  span_ = span;
   order_ = order;
   pocketCount_ = pocketCount;
   recordSpins_ = static_cast<int>(total);
@@ -456,7 +458,7 @@ void StatisticsWindow::Render() {
     };
     if (length == 0) {
       text = spins(shown);
-    } else if (recordSpins_ > length) {
+    } else if (recordSpins_ >= length) {
       text = QStringLiteral("Last %1 of %2").arg(length).arg(spins(recordSpins_));
     } else {
       text = QStringLiteral("%1 (fewer than %2)").arg(spins(shown)).arg(length);

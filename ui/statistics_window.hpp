@@ -111,6 +111,7 @@ class StatisticsWindow : public QWidget {
   // What the pages were last built from: the spins of the span, oldest first.
   std::vector<SpinValue> record_;  // the whole record, oldest first
   std::vector<SpinValue> spins_;
+  RecordSpan span_ = RecordSpan::All;
   WheelOrder order_;
   int pocketCount_ = 0;
   int recordSpins_ = 0;

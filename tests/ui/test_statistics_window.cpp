@@ -112,6 +112,7 @@ class TestStatisticsWindow : public QObject {
   void frequenciesByWheelAndByNumber();
   void spanOverTheRecord_data();
   void spanOverTheRecord();
+  void spanLongerThanTheRecord();
   void followsTheRecordWhileShownAndCatchesUpWhenShownAgain();
   void wheelChangeRedrawsEveryPage();
   void customWheelWithARepeatedNumber();
@@ -291,6 +292,24 @@ void TestStatisticsWindow::spanOverTheRecord() {
   QCOMPARE(Cell("NamedBetsTable", row, 3), QString("0"));
   QCOMPARE(Cell("NamedBetsTable", row, 4), QString::number(spins - 37));
   QCOMPARE(Cell("NamedBetsTable", row, 5), QString::number(counts[4]));
+}
+
+void TestStatisticsWindow::spanLongerThanTheRecord() {
+  EnterRun(*session_, 20, 4);
+  Open();
+  auto* choice = window_->findChild<QComboBox*>("RecordSpan");
+  QCOMPARE(LabelText("SpinsShown"), QString("20 spins"));
+  // The same 20 spins whichever span reaches past them, but the text says which.
+  choice->setCurrentIndex(1);
+  QCOMPARE(LabelText("SpinsShown"), QString("20 spins (fewer than 37)"));
+  choice->setCurrentIndex(4);
+  QCOMPARE(LabelText("SpinsShown"), QString("20 spins (fewer than 1000)"));
+  QCOMPARE(Bars("FrequencyChart")["4"], 20.0);
+  choice->setCurrentIndex(0);
+  QCOMPARE(LabelText("SpinsShown"), QString("20 spins"));
+  EnterRun(*session_, 17, 4);
+  choice->setCurrentIndex(1);
+  QCOMPARE(LabelText("SpinsShown"), QString("Last 37 of 37 spins"));
 }
 
 void TestStatisticsWindow::followsTheRecordWhileShownAndCatchesUpWhenShownAgain() {
