@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <random>
 #include <string>
@@ -22,8 +23,17 @@ extern char** environ;
 
 namespace {
 
+// The window reads the user's preferences (its zoom among them): measure it as designed,
+// in private folders that the programs started from here inherit.
+void UsePrivateUserFolders() {
+  static QTemporaryDir userFolders;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(userFolders.filePath("config")));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(userFolders.filePath("data")));
+}
+
 QApplication& App() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UsePrivateUserFolders();
   static int argc = 1;
   static char name[] = "bench_e2e_window";
   static char* argv[] = {name, nullptr};
@@ -33,6 +43,7 @@ QApplication& App() {
 
 // Runs a program to its end; returns its peak RSS in kB, or -1 when it failed.
 long RunChild(std::vector<std::string> args, const char* output = "/dev/null") {
+  UsePrivateUserFolders();
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

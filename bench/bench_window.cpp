@@ -1,12 +1,14 @@
 // The main window's costs, offscreen: opening a full history file until the labels and
 // the list show its final state, one simulated tick with the window's update, and the
-// pace a 1 ms simulation keeps in the real event loop.
+// pace a 1 ms simulation keeps in the real event loop; a change of zoom.
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -20,6 +22,11 @@ namespace {
 
 QApplication& App() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window reads the user's preferences (its zoom among them): measure it as
+  // designed, in private folders that the programs it starts inherit.
+  static QTemporaryDir userFolders;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(userFolders.filePath("config")));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(userFolders.filePath("data")));
   static int argc = 1;
   static char name[] = "bench_window";
   static char* argv[] = {name, nullptr};
@@ -163,5 +170,39 @@ void BM_OneMillisecondSimulation(benchmark::State& state) {
   state.counters["bare_1ms_timer_per_s"] = bareTimerPerSecond;
 }
 BENCHMARK(BM_OneMillisecondSimulation)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A change of zoom by one step, 100% to 125% and back, each with the paint that
+// follows, beside the anchor: a full repaint of the same window at 100%.
+void BM_ZoomChange(benchmark::State& state) {
+  App();
+  ShownWindow shown;
+  for (int n : {17, 0, 5}) shown.session.EnterSpin(static_cast<vornix::SpinValue>(n));
+  shown.window.Render();
+  ShownWindow::Paint();
+  auto* zoomIn = shown.window.findChild<QAction*>("ZoomIn1");
+  auto* zoomOut = shown.window.findChild<QAction*>("ZoomOut1");
+  if (!zoomIn || !zoomOut) {
+    state.SkipWithError("no zoom commands");
+    return;
+  }
+  for (auto _ : state) {
+    zoomIn->trigger();
+    ShownWindow::Paint();
+    zoomOut->trigger();
+    ShownWindow::Paint();
+  }
+  state.SetItemsProcessed(2 * state.iterations());  // two changes of zoom each
+}
+BENCHMARK(BM_ZoomChange)->Unit(benchmark::kMillisecond);
+
+void BM_FullRepaintAnchor(benchmark::State& state) {
+  App();
+  ShownWindow shown;
+  for (int n : {17, 0, 5}) shown.session.EnterSpin(static_cast<vornix::SpinValue>(n));
+  shown.window.Render();
+  ShownWindow::Paint();
+  for (auto _ : state) shown.window.repaint();
+}
+BENCHMARK(BM_FullRepaintAnchor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

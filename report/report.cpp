@@ -12,6 +12,7 @@
 #include "history/file_io.hpp"
 #include "history/history_file.hpp"
 #include "report/report_format.hpp"
+#include "vornix/version.hpp"
 #include "wheel/error.hpp"
 
 namespace vornix {
@@ -32,7 +33,8 @@ constexpr std::string_view kUsage =
     "  --format FORMAT      text (the default), csv or json\n"
     "  --stats              add each bet's p, chance_of_miss, chance_of_max_miss and\n"
     "                       expected_count, and the bias test over the numbers\n"
-    "  --help               print this help and exit\n";
+    "  --help               print this help and exit\n"
+    "  --version            print the version and exit\n";
 
 enum class Format { Text, Csv, Json };
 
@@ -60,6 +62,7 @@ struct Options {
   bool stats = false;
   std::optional<std::string> file;  // nothing or "-": standard input
   bool help = false;
+  bool version = false;
 };
 
 struct UsageError {
@@ -90,6 +93,10 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
     }
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+      return options;
+    }
+    if (arg == "--version") {
+      options.version = true;
       return options;
     }
     if (arg == "--stats") {
@@ -189,8 +196,12 @@ int RunReport(const std::vector<std::string>& args, std::istream& in, std::ostre
     return 2;
   }
   const Options& options = std::get<Options>(parsed);
-  if (options.help) {
-    out << kUsage;
+  if (options.help || options.version) {
+    if (options.help) {
+      out << kUsage;
+    } else {
+      out << "vornix-report " << kVersion << '\n';
+    }
     out.flush();
     return out ? 0 : 1;
   }

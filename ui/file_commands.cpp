@@ -61,6 +61,15 @@ class NameOnlyIconProvider : public QAbstractFileIconProvider {
   QMimeDatabase database_;
 };
 
+// QFileDialog does not take ownership of its icon provider. The two dialogs' providers
+// live in this object, which joins the window's children after the dialogs and so is
+// destroyed after them: a dialog's folder reader may ask its provider until it stops.
+class IconProviders : public QObject {
+ public:
+  NameOnlyIconProvider open;
+  NameOnlyIconProvider save;
+};
+
 void CloseCompletionPopups(QFileDialog* dialog) {
   for (QCompleter* completer : dialog->findChildren<QCompleter*>()) {
     if (QAbstractItemView* popup = completer->popup(); popup && popup->isVisible()) popup->hide();
@@ -68,7 +77,8 @@ void CloseCompletionPopups(QFileDialog* dialog) {
 }
 
 QFileDialog* MakeFileDialog(QWidget* window, const char* name, const QString& title,
-                            QFileDialog::AcceptMode mode, const QStringList& filters) {
+                            QFileDialog::AcceptMode mode, const QStringList& filters,
+                            QAbstractFileIconProvider* iconProvider) {
   auto* dialog = new QFileDialog(window);
   dialog->setObjectName(name);
   dialog->setWindowTitle(title);
@@ -76,7 +86,7 @@ QFileDialog* MakeFileDialog(QWidget* window, const char* name, const QString& ti
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   // Set before anything is listed: the dialog's model takes its provider when it first
   // gathers a folder.
-  dialog->setIconProvider(new NameOnlyIconProvider);
+  dialog->setIconProvider(iconProvider);
   // No question before replacing a file, and no demand that the chosen file exists.
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   dialog->setFileMode(QFileDialog::AnyFile);
@@ -107,10 +117,12 @@ std::string PathBytes(const QString& path) {
 // matches the patterns regardless of letter case, as the pattern "*.VNS" expects.
 FileCommands::FileCommands(vornix::Session& session, const CommandRunner& runner, QWidget* window)
     : QObject(window), session_(session), runner_(runner), window_(window) {
+  auto* providers = new IconProviders;  // parented below, after the dialogs
   openDialog_ = MakeFileDialog(window, "OpenDialog1", "Open file", QFileDialog::AcceptOpen,
-                               {"VNS files (*.vns)", "All files (*)"});
+                               {"VNS files (*.vns)", "All files (*)"}, &providers->open);
   saveDialog_ = MakeFileDialog(window, "SaveDialog1", "Save file", QFileDialog::AcceptSave,
-                               {"VNS files (*.VNS)", "All files (*)"});
+                               {"VNS files (*.VNS)", "All files (*)"}, &providers->save);
+  providers->setParent(window);
   openAcceptLabel_ = openDialog_->labelText(QFileDialog::Accept);
 }
 
@@ -136,6 +148,11 @@ void FileCommands::Open() {
   const auto path = Choose(openDialog_, openName_);
   if (!path) return;
   RunOnFile(*path, [this, bytes = PathBytes(*path)] { session_.Open(bytes); });
+}
+
+void FileCommands::OpenNamed(const QString& path) {
+  runner_.Run(
+      [this, bytes = PathBytes(QFileInfo(path).absoluteFilePath())] { session_.Open(bytes); });
 }
 
 void FileCommands::Save() {

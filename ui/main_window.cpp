@@ -3,15 +3,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <QToolTip>
+#include <QUrl>
 #include <climits>
+#include <optional>
 
 #include "analysis/bet_chances.hpp"
 #include "analysis/bet_words.hpp"
@@ -38,6 +42,34 @@ void SetVisibleIfChanged(QWidget* widget, bool visible) {
 
 void MoveIfChanged(QWidget* widget, QPoint place) {
   if (widget->pos() != place) widget->move(place);
+}
+
+// The number that came up last, or -1 with no spin since Clear all. A spin is won by
+// exactly one number, so its counter alone has missed no spin since; this holds after
+// every way the store changes, replays included.
+int LastSpinOf(const StatisticsStore& store) {
+  static const std::array<int, kSpinValueCount> kNumberBets = [] {
+    std::array<int, kSpinValueCount> index{};
+    for (int n = 0; n < kSpinValueCount; ++n) {
+      index[static_cast<std::size_t>(n)] = CatalogueIndex(BetFamily::Numbers, n).value();
+    }
+    return index;
+  }();
+  if (store.TotalSpins() == 0) return -1;
+  for (int n = 0; n < kSpinValueCount; ++n) {
+    if (store.Counter(kNumberBets[static_cast<std::size_t>(n)]).Miss == 0) return n;
+  }
+  return -1;
+}
+
+// The file a drag carries, when it carries exactly one and that one is local.
+std::optional<QString> DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return std::nullopt;
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  const QString path = urls.front().toLocalFile();
+  if (path.isEmpty()) return std::nullopt;
+  return path;
 }
 
 }  // namespace
@@ -87,10 +119,11 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
 
   ConnectCommands();
   SetFocusOrder();
+  setAcceptDrops(true);
 
-  const int menuHeight = menuBar()->sizeHint().height();
-  resize(kClientWidth, kClientHeight + menuHeight);
-  Render();
+  // Everything is built at its designed place: that is the table at 100%.
+  placer_.Capture(client);
+  ApplyZoom(StoredZoom());  // and the first render
 }
 
 MainWindow::~MainWindow() = default;
@@ -135,6 +168,9 @@ void MainWindow::ConnectCommands() {
     Render();
   });
   connect(menus_.statistics, &QAction::triggered, this, &MainWindow::ShowStatistics);
+  connect(menus_.zoomIn, &QAction::triggered, this, [this] { ZoomTo(zoom_.In()); });
+  connect(menus_.zoomOut, &QAction::triggered, this, [this] { ZoomTo(zoom_.Out()); });
+  connect(menus_.actualSize, &QAction::triggered, this, [this] { ZoomTo(Zoom()); });
   connect(menus_.contents, &QAction::triggered, this, [this] { helpWindow_->ShowContents(); });
   connect(menus_.about, &QAction::triggered, this, [this] {
     aboutDialog_->exec();
@@ -224,9 +260,18 @@ void MainWindow::Render() {
   SetVisibleIfChanged(table_.numberButtons[kDoubleZero], american);
   SetVisibleIfChanged(table_.shape13, american);
   const QPoint shift = ZeroCellOffset(s.Layout());
-  MoveIfChanged(table_.shape14, kZeroCell.topLeft() + shift);
-  MoveIfChanged(table_.numberButtons[0], NumberButtonRect(0).topLeft() + shift);
-  MoveIfChanged(table_.ln0, NumberLabelRect(0).topLeft() + shift);
+  MoveIfChanged(table_.shape14, zoom_.Scale(kZeroCell.topLeft() + shift));
+  MoveIfChanged(table_.numberButtons[0], zoom_.Scale(NumberButtonRect(0).topLeft() + shift));
+  MoveIfChanged(table_.ln0, zoom_.Scale(NumberLabelRect(0).topLeft() + shift));
+
+  const int last = LastSpinOf(s.Store());
+  if (last != markedButton_) {
+    if (markedButton_ >= 0) {
+      table_.numberButtons[static_cast<std::size_t>(markedButton_)]->SetMarked(false);
+    }
+    if (last >= 0) table_.numberButtons[static_cast<std::size_t>(last)]->SetMarked(true);
+    markedButton_ = last;
+  }
 
   // The ModeCaptions show only once the window has been shown.
   const DisplayMode mode = s.Mode();
@@ -259,6 +304,28 @@ void MainWindow::Render() {
   paintNs_ = 0;
   lists_.listBox1->TakeLayoutNs();
   lists_.listBox2->TakeLayoutNs();
+}
+
+void MainWindow::ApplyZoom(const Zoom& zoom) {
+  zoom_ = zoom;
+  placer_.Apply(zoom_);
+  for (NumberButton* button : table_.numberButtons)
+    button->SetMarkWidth(zoom_.Scale(kLastSpinMarkWidth));
+  historyModel_->SetItemHeight(zoom_.Scale(kListItemHeight));
+  stagingModel_->SetItemHeight(zoom_.Scale(kListItemHeight));
+  menus_.zoomIn->setEnabled(zoom_.CanZoomIn());
+  menus_.zoomOut->setEnabled(zoom_.CanZoomOut());
+  // The placer put the 0 cell where the American layout has it; the render moves it to
+  // the layout in force.
+  Render();
+  const int menuHeight = menuBar()->sizeHint().height();
+  resize(zoom_.Scale(kClientWidth), zoom_.Scale(kClientHeight) + menuHeight);
+}
+
+void MainWindow::ZoomTo(const Zoom& zoom) {
+  if (zoom == zoom_) return;
+  ApplyZoom(zoom);
+  StoreZoom(zoom_);
 }
 
 void MainWindow::SetHighlight(HighlightLevel level) {
@@ -412,6 +479,27 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (formShown_) return;
   formShown_ = true;  // TextMiss shows from the next render on
   FormShow();
+}
+
+void MainWindow::OpenFile(const QString& path) {
+  fileCommands_->OpenNamed(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (DraggedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (DraggedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const auto file = DraggedFile(event->mimeData());
+  if (!file) return;
+  event->acceptProposedAction();
+  // Opened once the drop is over, so that the program the file came from is not kept
+  // waiting by the replay or by an error box.
+  QTimer::singleShot(0, this, [this, path = *file] { OpenFile(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -14,6 +14,7 @@
 #include "ui/command_runner.hpp"
 #include "ui/frame_pacer.hpp"
 #include "ui/table_builder.hpp"
+#include "ui/zoom.hpp"
 
 class QTimer;
 
@@ -53,6 +54,10 @@ class MainWindow : public QMainWindow {
   // faster than the window can follow, in which case the update comes a little later.
   void Timer1Timer();
 
+  // Opens a spin file named on the command line or dropped on the window, as File > Open
+  // opens the file chosen in its dialog.
+  void OpenFile(const QString& path);
+
   vornix::Session& session() const { return session_; }
   // Options > Highlight unusual misses, as chosen (and stored) last.
   HighlightLevel Highlight() const { return highlight_; }
@@ -70,6 +75,10 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // One local file dragged onto the window is accepted, and opened when dropped.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void ConnectCommands();
@@ -84,6 +93,10 @@ class MainWindow : public QMainWindow {
   bool ShowBetTooltip(QObject* watched, QEvent* event);
   void RenderPaced();
   void ShowStatistics();
+  // Places the table at `zoom` and sizes the window to it.
+  void ApplyZoom(const Zoom& zoom);
+  // A zoom chosen in the View menu, kept for the next start.
+  void ZoomTo(const Zoom& zoom);
   std::int64_t NowMs() const { return clock_.elapsed(); }
 
   vornix::Session& session_;
@@ -102,6 +115,10 @@ class MainWindow : public QMainWindow {
   std::array<std::string, kSectorCount> pocketTextShown_;
   std::string lbrShown_;
   std::int8_t limitShown_ = -1;
+  int markedButton_ = -1;  // the number whose button carries the last-spin mark
+
+  ZoomPlacer placer_;
+  Zoom zoom_;
 
   // Highlight unusual misses: the least Miss at which each label turns red, for the level
   // and the wheel they were worked out for, and which labels are red now. A label that is

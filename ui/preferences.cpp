@@ -18,4 +18,14 @@ void Preferences::SetHighlight(HighlightLevel level) {
                      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
+int Preferences::ZoomPercent() const {
+  bool ok = false;
+  const int percent = settings_.value(kZoomKey).toInt(&ok);
+  return ok ? percent : 100;
+}
+
+void Preferences::SetZoomPercent(int percent) {
+  settings_.setValue(kZoomKey, percent);
+}
+
 }  // namespace vornix::ui

@@ -16,7 +16,12 @@ class Preferences {
   HighlightLevel Highlight() const;
   void SetHighlight(HighlightLevel level);
 
+  // View > Zoom, in percent; 100 when nothing, or no number, is stored.
+  int ZoomPercent() const;
+  void SetZoomPercent(int percent);
+
   static constexpr const char* kHighlightKey = "Table/HighlightUnusualMisses";
+  static constexpr const char* kZoomKey = "Window/ZoomPercent";
 
  private:
   QSettings settings_;

@@ -1,5 +1,6 @@
 #include "ui/table_label.hpp"
 
+#include <QEvent>
 #include <QHash>
 #include <QPainter>
 
@@ -25,6 +26,14 @@ const QStaticText& LaidOut(const QFont& font, const QString& text) {
 }
 
 }  // namespace
+
+void TableLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    drawn_.clear();
+    layout_ = QStaticText();
+  }
+  QLabel::changeEvent(event);
+}
 
 void TableLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);

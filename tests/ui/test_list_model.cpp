@@ -86,8 +86,11 @@ class TestListModel : public QObject {
   // old ones, and a replaced list is a reset even at the same size.
   void aListGrowingAtTheEndInsertsBelow() {
     vornix::GenerationList<std::string> lines;
-    ListModel model({[&] { return lines.size(); }, [&] { return lines.generation(); },
-                     [&](std::size_t row) { return QString::fromStdString(lines[row]); }, false});
+    ListModel model({[&] { return lines.size(); },
+                     [&] { return lines.generation(); },
+                     [&](std::size_t row) { return QString::fromStdString(lines[row]); },
+                     false,
+                     {}});
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     lines.Push("a");

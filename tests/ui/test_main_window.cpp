@@ -785,6 +785,24 @@ class TestMainWindow : public QObject {
     QCOMPARE(t->Rows(), QStringList({"2", "30", "2", "17"}));
   }
 
+  // The command buttons keep the focus out of a click too: Space after Clear all must not
+  // clear again.
+  void commandButtonsTakeTheFocusFromTabOnly() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    for (const char* name : {"BtnClear", "BtnRun", "BtnStop", "BtnExit"}) {
+      QCOMPARE(t->Button(name)->focusPolicy(), Qt::TabFocus);
+    }
+    QWidget* startFocus = QApplication::focusWidget();
+    t->Click("Btn17");
+    t->Click("BtnClear");
+    QCOMPARE(QApplication::focusWidget(), startFocus);
+    t->Click("Btn5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(t->session.Store().TotalSpins(), 1);
+    QCOMPARE(t->Rows(), QStringList({"5"}));
+  }
+
   void outsideCaptionsRead_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
