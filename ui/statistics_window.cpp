@@ -111,14 +111,17 @@ QChartView* NewChartView(QChart* chart, const char* name, QWidget* parent) {
   return view;
 }
 
-QTableView* NewTableView(QAbstractItemModel* model, const char* name, QWidget* parent) {
+// The last column stretches to the table's edge when it holds words; a column of figures
+// keeps its width, so that its numbers stay beside the others.
+QTableView* NewTableView(QAbstractItemModel* model, const char* name, QWidget* parent,
+                         bool stretchLast) {
   auto* view = new QTableView(parent);
   view->setObjectName(name);
   view->setModel(model);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->verticalHeader()->hide();
-  view->horizontalHeader()->setStretchLastSection(true);
+  view->horizontalHeader()->setStretchLastSection(stretchLast);
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
   view->setWordWrap(false);
   // Columns fit their contents whenever the rows are refilled with a new shape (a wheel
@@ -316,14 +319,14 @@ void StatisticsWindow::BuildBiasPage() {
   layout->addWidget(new QLabel("Furthest from expectation:", page));
   deviations_ = new FigureTableModel({"Number", "Count", "Expected", "z"},
                                      {"number", "count", "expected", "z"}, {0}, this);
-  QTableView* deviations = NewTableView(deviations_, "DeviationsTable", page);
+  QTableView* deviations = NewTableView(deviations_, "DeviationsTable", page, false);
   layout->addWidget(deviations, 1);
 
   layout->addWidget(new QLabel("The test for the numbers and for each sector cut:", page));
   biasTests_ = new FigureTableModel({"Test", "\u03c7\u00b2", "df", "p-value", "Spins", "Verdict"},
                                     {"test", "chi_square", "df", "p_value", "spins", "verdict"},
                                     {0, 5}, this);
-  QTableView* tests = NewTableView(biasTests_, "BiasTestTable", page);
+  QTableView* tests = NewTableView(biasTests_, "BiasTestTable", page, true);
   layout->addWidget(tests, 1);
   pages_->addTab(page, "&Bias test");
 }
@@ -387,7 +390,7 @@ void StatisticsWindow::BuildNamedBetsPage() {
   namedSorted_->setSourceModel(namedBets_);
   namedSorted_->setSortRole(kSortRole);
   namedSorted_->setDynamicSortFilter(true);
-  namedView_ = NewTableView(namedSorted_, "NamedBetsTable", page);
+  namedView_ = NewTableView(namedSorted_, "NamedBetsTable", page, false);
   namedView_->setSortingEnabled(true);
   // Until a column is chosen the rows keep their own order: named sets, then wheel order.
   namedView_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
