@@ -129,7 +129,8 @@ void BM_FrameAfterFiftyTicks(benchmark::State& state) {
 BENCHMARK(BM_FrameAfterFiftyTicks)->Unit(benchmark::kMillisecond);
 
 // Spins a second that a simulation at a 1 ms interval records in the event loop, with
-// a full history list, beside what a bare 1 ms QTimer manages on this machine.
+// a full history list, beside what a bare 1 ms QTimer manages on this machine; with the
+// journal off (journal:0) and on (journal:1).
 void BM_OneMillisecondSimulation(benchmark::State& state) {
   App();
   QTemporaryDir dir;
@@ -139,6 +140,8 @@ void BM_OneMillisecondSimulation(benchmark::State& state) {
   double bareTimerPerSecond = 0;
   for (auto _ : state) {
     ShownWindow shown;
+    if (state.range(0) != 0)
+      shown.session.StartJournal(dir.filePath("journal").toStdString(), false);
     shown.session.Open(path);
     shown.session.ApplyDelay("0");
     shown.window.Render();
@@ -168,8 +171,14 @@ void BM_OneMillisecondSimulation(benchmark::State& state) {
   }
   state.counters["spins_per_s"] = spinsPerSecond;
   state.counters["bare_1ms_timer_per_s"] = bareTimerPerSecond;
+  state.counters["ratio_to_bare_timer"] = spinsPerSecond / bareTimerPerSecond;
 }
-BENCHMARK(BM_OneMillisecondSimulation)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_OneMillisecondSimulation)
+    ->ArgName("journal")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // A change of zoom by one step, 100% to 125% and back, each with the paint that
 // follows, beside the anchor: a full repaint of the same window at 100%.
