@@ -426,10 +426,12 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
 }
 
 bool StatisticsWindow::GatherSpins() {
-  const SpinHistory& history = session_.History();
-  const std::size_t total = history.size();
+  // The record, not the history list: a spin clicked while the simulation runs is
+  // counted but not listed, and every figure here counts it as the table does.
+  const std::vector<RecordedSpin>& recorded = session_.Record().Spins();
+  const std::size_t total = recorded.size();
   record_.resize(total);
-  for (std::size_t row = 0; row < total; ++row) record_[total - 1 - row] = history.At(row);
+  for (std::size_t i = 0; i < total; ++i) record_[i] = recorded[i].value;
   const RecordSpan span = Span();
   const std::span<const SpinValue> spins =
       LastSpins(std::span<const SpinValue>(record_), SpanLength(span));

@@ -91,8 +91,8 @@ class StatisticsWindow : public QWidget {
   void BuildGapsPage();
   void BuildNamedBetsPage();
 
-  // Takes the spins of the span from the session; true when they, the wheel or the
-  // span differ from what the pages show.
+  // Takes the spins of the span from the session's record; true when they, the wheel or
+  // the span differ from what the pages show.
   bool GatherSpins();
   void RenderPage(int page);
   void RenderFrequencies();

@@ -335,6 +335,27 @@ void TestStatisticsWindow::followsTheRecordWhileShownAndCatchesUpWhenShownAgain(
   ShowPage(StatisticsWindow::kBiasPage);
   QVERIFY(LabelText("BiasVerdict").startsWith("Too few spins for the bias test: 6 spins"));
 
+  // A spin clicked while the simulation runs is counted, though the history list does
+  // not show it.
+  session_->Run();
+  session_->EnterSpin(17);
+  session_->Stop();
+  QCOMPARE(session_->Store().TotalSpins(), 7);
+  QCOMPARE(session_->History().size(), std::size_t{6});
+  window_->Render();
+  ShowPage(StatisticsWindow::kFrequencyPage);
+  QCOMPARE(LabelText("SpinsShown"), QString("7 spins"));
+  QCOMPARE(Bars("FrequencyChart")["17"], 7.0);
+
+  // An undo takes the last spin back out of every figure; a redo puts it back.
+  QVERIFY(session_->Undo());
+  window_->Render();
+  QCOMPARE(LabelText("SpinsShown"), QString("6 spins"));
+  QCOMPARE(Bars("FrequencyChart")["17"], 6.0);
+  QVERIFY(session_->Redo());
+  window_->Render();
+  QCOMPARE(Bars("FrequencyChart")["17"], 7.0);
+
   // Clear all empties every figure.
   session_->ClearAll();
   window_->Render();
