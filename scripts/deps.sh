@@ -2,9 +2,10 @@
 # Installs the Debian packages the build needs, if any is missing.
 set -euo pipefail
 
+# Qt Charts draws the statistics window's charts; its CMake package needs Qt's OpenGL one.
 # librsvg2-bin draws the PNG icons from the SVG at build time.
-packages=(cmake ninja-build g++ clang qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-  libbenchmark-dev libboost-math-dev fonts-dejavu-core librsvg2-bin)
+packages=(cmake ninja-build g++ clang qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev fonts-dejavu-core librsvg2-bin)
 if [[ "${VORNIX_FUZZ:-0}" == 1 ]]; then packages+=(libclang-rt-14-dev); fi
 if [[ "${VORNIX_XVFB:-0}" == 1 ]]; then packages+=(xvfb xauth); fi
 # scripts/check_install.sh: the validators, dpkg-shlibdeps and dpkg-buildflags, lintian.

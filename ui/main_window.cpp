@@ -34,6 +34,7 @@
 #include "ui/help_window.hpp"
 #include "ui/list_model.hpp"
 #include "ui/preferences.hpp"
+#include "ui/statistics_window.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/wheel_dialog.hpp"
 
@@ -178,6 +179,7 @@ void MainWindow::ConnectCommands() {
     delayDialog_->exec();
     Render();
   });
+  connect(menus_.statistics, &QAction::triggered, this, &MainWindow::ShowStatistics);
   connect(menus_.zoomIn, &QAction::triggered, this, [this] { ZoomTo(zoom_.In()); });
   connect(menus_.zoomOut, &QAction::triggered, this, [this] { ZoomTo(zoom_.Out()); });
   connect(menus_.actualSize, &QAction::triggered, this, [this] { ZoomTo(Zoom()); });
@@ -333,6 +335,9 @@ void MainWindow::Render() {
   SetVisibleIfChanged(lists_.listBox1, s.HistoryListVisible());
   SetVisibleIfChanged(lists_.listBox2, !s.HistoryListVisible());
 
+  // The statistics window follows at the table's pace; hidden, it costs nothing.
+  if (statisticsWindow_) statisticsWindow_->Render();
+
   SyncTimer();
   frameTimer_->stop();
   pacer_.Rendered(NowMs(), cost.nsecsElapsed());
@@ -446,7 +451,8 @@ void MainWindow::Timer1Timer() {
 }
 
 void MainWindow::RenderPaced() {
-  pacer_.AddFrameCost(paintNs_ + lists_.listBox1->TakeLayoutNs() + lists_.listBox2->TakeLayoutNs());
+  pacer_.AddFrameCost(paintNs_ + lists_.listBox1->TakeLayoutNs() + lists_.listBox2->TakeLayoutNs() +
+                      (statisticsWindow_ ? statisticsWindow_->TakePaintNs() : 0));
   paintNs_ = 0;
   const std::int64_t delay = pacer_.DelayBeforeRender(NowMs());
   if (delay == 0) {
@@ -454,6 +460,13 @@ void MainWindow::RenderPaced() {
   } else {
     frameTimer_->start(static_cast<int>(delay));
   }
+}
+
+void MainWindow::ShowStatistics() {
+  if (!statisticsWindow_) statisticsWindow_ = new StatisticsWindow(session_, this);
+  statisticsWindow_->show();  // its show renders it
+  statisticsWindow_->raise();
+  statisticsWindow_->activateWindow();
 }
 
 void MainWindow::New1Click() {

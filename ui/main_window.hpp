@@ -30,6 +30,7 @@ class DelayDialog;
 class FileCommands;
 class HelpWindow;
 class ListModel;
+class StatisticsWindow;
 class WheelDialog;
 
 // MainForm: the drawn betting table with its command strip, lists and menus. It holds
@@ -68,6 +69,8 @@ class MainWindow : public QMainWindow {
   // the window keeps no journal.
   void SetJournalFolder(const QString& folder) { journalFolder_ = folder; }
   WheelDialog* wheelDialog() const { return wheelDialog_; }
+  // View > "&Statistics...": created on first use and kept alive; null until then.
+  StatisticsWindow* statisticsWindow() const { return statisticsWindow_; }
 
  signals:
   // The window was closed, by Exit or by its own close command.
@@ -105,6 +108,7 @@ class MainWindow : public QMainWindow {
   void RenderHighlight();
   bool ShowBetTooltip(QObject* watched, QEvent* event);
   void RenderPaced();
+  void ShowStatistics();
   // Places the table at `zoom` and sizes the window to it.
   void ApplyZoom(const Zoom& zoom);
   // A zoom chosen in the View menu, kept for the next start.
@@ -157,6 +161,7 @@ class MainWindow : public QMainWindow {
   AboutDialog* aboutDialog_ = nullptr;
   FileCommands* fileCommands_ = nullptr;
   std::unique_ptr<HelpWindow> helpWindow_;
+  StatisticsWindow* statisticsWindow_ = nullptr;
 
   bool formShown_ = false;  // FormShow runs on the first showing only
 

@@ -372,6 +372,8 @@ Menus BuildMenus(QMainWindow* window) {
     action->setChecked(true);
     m.view[i] = action;
   }
+  view->addSeparator()->setObjectName("N4");
+  m.statistics = addItem(view, "Statistics1", "&Statistics...", QKeySequence(Qt::CTRL | Qt::Key_T));
 
   static constexpr Item kCounterItems[] = {
       {"ShowMiss", "Show Miss", Qt::Key_F7},

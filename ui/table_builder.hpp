@@ -122,6 +122,7 @@ struct Menus {
   QAction* removeSpin1 = nullptr;
   QAction* correctSpin1 = nullptr;
   std::array<QAction*, 5> view{};     // F2..F6, in the order of kViewFamilies
+  QAction* statistics = nullptr;      // Statistics1: the statistics window (Ctrl+T)
   std::array<QAction*, 3> counter{};  // F7..F9: Miss, Max. Miss, Count
   QAction* wheel = nullptr;           // Roulettewhell1
   QAction* delay = nullptr;           // Delay1

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "wheel/spin_value.hpp"
+#include "wheel/wheel_order.hpp"
+
+class QAbstractItemModel;
+class QButtonGroup;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSortFilterProxyModel;
+class QTabWidget;
+class QTableView;
+
+QT_BEGIN_NAMESPACE
+class QAreaSeries;
+class QBarCategoryAxis;
+class QBarSet;
+class QChart;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+QT_END_NAMESPACE
+
+namespace vornix {
+class Session;
+}
+
+namespace vornix::ui {
+
+class FigureTableModel;
+
+// The spans of the record that every figure of the statistics window can be taken over.
+enum class RecordSpan { All, Last37, Last100, Last500, Last1000 };
+inline constexpr std::array<RecordSpan, 5> kRecordSpans = {RecordSpan::All, RecordSpan::Last37,
+                                                           RecordSpan::Last100, RecordSpan::Last500,
+                                                           RecordSpan::Last1000};
+// The number of spins a span keeps; 0 for All.
+int SpanLength(RecordSpan span);
+
+// What the figures mean over the record: how often each pocket came against its
+// expectation, the bias test for the numbers and the sector cuts, the gaps between wins
+// and the named bets. A window of its own beside the table, kept alive once opened. It
+// reads the session and never changes it; Render() brings it in line, and does nothing
+// while the window is hidden or nothing it shows has changed.
+class StatisticsWindow : public QWidget {
+  Q_OBJECT
+ public:
+  enum Page { kFrequencyPage, kBiasPage, kGapsPage, kNamedBetsPage, kPageCount };
+
+  explicit StatisticsWindow(const vornix::Session& session, QWidget* parent = nullptr);
+  ~StatisticsWindow() override;
+
+  void Render();
+  // Forgets what the pages show, so that the next Render() builds every figure afresh.
+  void Invalidate() { gathered_ = false; }
+
+  RecordSpan Span() const;
+  void SetSpan(RecordSpan span);
+  bool OrderedByWheel() const;
+
+  // The CSV of the tables of a page, as Export CSV writes it.
+  QString PageCsv(int page) const;
+
+  // What painting the window has cost since the last call: the table's pacing counts it
+  // as part of the frame.
+  std::int64_t TakePaintNs() {
+    const std::int64_t ns = paintNs_;
+    paintNs_ = 0;
+    return ns;
+  }
+
+  QFileDialog* CsvDialog() const { return csvDialog_; }
+  QFileDialog* PngDialog() const { return pngDialog_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildFrequencyPage();
+  void BuildBiasPage();
+  void BuildGapsPage();
+  void BuildNamedBetsPage();
+
+  // Takes the spins of the span from the session's record; true when they, the wheel or
+  // the span differ from what the pages show.
+  bool GatherSpins();
+  void RenderPage(int page);
+  void RenderFrequencies();
+  void RenderBias();
+  void RenderGaps();
+  void RenderNamedBets();
+  void UpdateExportButtons();
+
+  void ExportCsv();
+  void ExportPng();
+  // Asks for a file name in `dialog`; empty when the user cancels.
+  QString ChooseFile(QFileDialog* dialog, QString& lastName);
+
+  const vornix::Session& session_;
+
+  // What the pages were last built from: the spins of the span, oldest first.
+  std::vector<SpinValue> record_;  // the whole record, oldest first
+  std::vector<SpinValue> spins_;
+  RecordSpan span_ = RecordSpan::All;
+  WheelOrder order_;
+  int pocketCount_ = 0;
+  int recordSpins_ = 0;
+  bool gathered_ = false;
+  std::array<bool, kPageCount> stale_{};
+
+  QComboBox* spanChoice_ = nullptr;
+  QLabel* spinsShown_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  QPushButton* exportCsv_ = nullptr;
+  QPushButton* exportPng_ = nullptr;
+
+  // Frequencies
+  QRadioButton* byWheel_ = nullptr;
+  QRadioButton* byNumber_ = nullptr;
+  QChartView* frequencyView_ = nullptr;
+  QChart* frequencyChart_ = nullptr;
+  QBarSet* countBars_ = nullptr;
+  QBarCategoryAxis* frequencyX_ = nullptr;
+  QValueAxis* frequencyY_ = nullptr;
+  QLineSeries* expectedLine_ = nullptr;
+  QLineSeries* bandUpper_ = nullptr;
+  QLineSeries* bandLower_ = nullptr;
+  QAreaSeries* band_ = nullptr;
+  QStringList frequencyCategories_;
+  FigureTableModel* frequencyTable_ = nullptr;
+
+  // The bias test
+  QLabel* chiSquare_ = nullptr;
+  QLabel* verdict_ = nullptr;
+  FigureTableModel* deviations_ = nullptr;
+  FigureTableModel* biasTests_ = nullptr;
+
+  // Gaps
+  QLabel* gapSummary_ = nullptr;
+  QChartView* gapView_ = nullptr;
+  QChart* gapChart_ = nullptr;
+  QBarSet* gapBars_ = nullptr;
+  QBarCategoryAxis* gapX_ = nullptr;
+  QValueAxis* gapY_ = nullptr;
+  QLineSeries* gapExpected_ = nullptr;
+  FigureTableModel* gapTable_ = nullptr;
+
+  // Named bets and neighbours
+  FigureTableModel* namedBets_ = nullptr;
+  QSortFilterProxyModel* namedSorted_ = nullptr;
+  QTableView* namedView_ = nullptr;
+
+  QFileDialog* csvDialog_ = nullptr;
+  QFileDialog* pngDialog_ = nullptr;
+  QString csvName_;
+  QString pngName_;
+  std::int64_t paintNs_ = 0;
+};
+
+}  // namespace vornix::ui
