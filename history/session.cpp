@@ -41,8 +41,7 @@ void Session::EnterSpin(SpinValue spin) {
 void Session::ClearAll() {
   history_.Clear();
   historyVisible_ = true;
-  staging_.clear();
-  ++stagingGeneration_;
+  staging_.Clear();
   store_.ClearStore();
   totalWritten_ = true;
   labelsWritten_ = true;  // every label reads "0" now, whatever the mode
@@ -159,8 +158,8 @@ std::string Session::TotalText() const {
 }
 
 std::string Session::LabelText(int catalogueIndex) const {
-  if (!labelsWritten_) return {};
-  return std::to_string(store_.Field(catalogueIndex, mode_));
+  const std::optional<int> value = LabelValue(catalogueIndex);
+  return value ? std::to_string(*value) : std::string();
 }
 
 // ---- Wheel
@@ -213,8 +212,7 @@ void Session::Open(const std::string& path) {
 
   ClearAll();
   historyVisible_ = false;
-  staging_ = std::move(contents.lines);
-  ++stagingGeneration_;
+  staging_.Assign(std::move(contents.lines));
   for (auto spin = contents.spins.rbegin(); spin != contents.spins.rend(); ++spin) {
     EnterSpin(*spin);
     if (store_.TotalSpins() >= StatisticsStore::SpinLimit) break;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "history/generation_list.hpp"
 #include "history/spin_history.hpp"
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/bet_counter.hpp"
@@ -103,20 +104,26 @@ class Session {
 
   const SpinHistory& History() const { return history_; }
   bool HistoryListVisible() const { return historyVisible_; }  // else the staging list
-  const std::vector<std::string>& StagingLines() const { return staging_; }
-  std::uint64_t StagingGeneration() const { return stagingGeneration_; }
+  // The lines of the file opened last, in file order, while the staging list shows.
+  const GenerationList<std::string>& Staging() const { return staging_; }
+  const std::vector<std::string>& StagingLines() const { return staging_.Items(); }
+  std::uint64_t StagingGeneration() const { return staging_.generation(); }
 
-  std::string TotalText() const;                    // the text of LBr: empty until first written
-  std::string LabelText(int catalogueIndex) const;  // empty until the first refresh
+  std::string TotalText() const;  // the text of LBr: empty until first written
+  // What a bet label shows: nothing until the first refresh, then the counter field of
+  // the display mode. LabelText is that value as the label's text.
+  std::optional<int> LabelValue(int catalogueIndex) const {
+    if (!labelsWritten_) return std::nullopt;
+    return store_.Field(catalogueIndex, mode_);
+  }
+  std::string LabelText(int catalogueIndex) const;
   bool LabelsWritten() const { return labelsWritten_; }
   DisplayMode Mode() const { return mode_; }
   bool FamilyShown(ViewFamily family) const { return shown_[static_cast<std::size_t>(family)]; }
   TableLayout Layout() const { return layout_; }
   bool LabelVisible(int catalogueIndex) const;
-  // Tops of the 0 cell's controls: they move up 46 pixels in the European layout.
-  int Shape14Top() const { return layout_ == TableLayout::American ? 136 : 90; }
-  int Btn0Top() const { return layout_ == TableLayout::American ? 144 : 98; }
-  int Ln0Top() const { return layout_ == TableLayout::American ? 184 : 138; }
+  // The store is full: every further spin is refused until Clear all.
+  bool AtSpinLimit() const { return store_.TotalSpins() >= StatisticsStore::SpinLimit; }
   bool DoubleZeroCellVisible() const { return layout_ == TableLayout::American; }  // Btn37, Shape13
 
   bool TimerEnabled() const { return timerEnabled_; }
@@ -140,8 +147,7 @@ class Session {
 
   SpinHistory history_;
   bool historyVisible_ = true;
-  std::vector<std::string> staging_;
-  std::uint64_t stagingGeneration_ = 0;
+  GenerationList<std::string> staging_;
 
   bool totalWritten_ = false;
   bool labelsWritten_ = false;

@@ -3,7 +3,8 @@
 namespace vornix {
 
 std::vector<SpinValue> SpinHistory::NewestFirst() const {
-  return std::vector<SpinValue>(spins_.rbegin(), spins_.rend());
+  const std::vector<SpinValue>& spins = spins_.Items();
+  return std::vector<SpinValue>(spins.rbegin(), spins.rend());
 }
 
 }  // namespace vornix

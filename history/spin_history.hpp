@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "history/generation_list.hpp"
 #include "wheel/spin_value.hpp"
 
 namespace vornix {
@@ -19,21 +20,17 @@ class SpinHistory {
   SpinValue At(std::size_t row) const { return spins_[spins_.size() - 1 - row]; }
   std::string Text(std::size_t row) const { return SpinText(At(row)); }
 
-  void Push(SpinValue spin) { spins_.push_back(spin); }
-  void Clear() {
-    spins_.clear();
-    ++generation_;
-  }
+  void Push(SpinValue spin) { spins_.Push(spin); }
+  void Clear() { spins_.Clear(); }
   // The spins newest first, as a history file lists them.
   std::vector<SpinValue> NewestFirst() const;
 
   // Changes with every Clear: a view whose generation matches has seen no clear since,
   // so only rows added at the top are new to it.
-  std::uint64_t generation() const { return generation_; }
+  std::uint64_t generation() const { return spins_.generation(); }
 
  private:
-  std::vector<SpinValue> spins_;
-  std::uint64_t generation_ = 0;
+  GenerationList<SpinValue> spins_;  // oldest first
 };
 
 }  // namespace vornix

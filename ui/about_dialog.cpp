@@ -4,19 +4,20 @@
 #include <QPushButton>
 
 #include "ui/dialog_look.hpp"
+#include "ui/table_layout.hpp"
 
 namespace vornix::ui {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("Form3");
   setWindowTitle("About");
-  setFont(DialogFont(11, false));
+  setFont(TableFont(11, false));
   SetOuterSize(this, 283, 143);
   move(326, 242);
 
   auto* product = new QLabel("Vornix V 1.0", this);
   product->setObjectName("ProductName");
-  product->setFont(DialogFont(16, true));
+  product->setFont(TableFont(16, true));
   product->adjustSize();
   product->move((width() - product->width()) / 2, 8);
 

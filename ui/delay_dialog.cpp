@@ -4,9 +4,11 @@
 #include <QPushButton>
 
 #include "history/session.hpp"
+#include "ui/command_runner.hpp"
 #include "ui/dialog_look.hpp"
 #include "ui/error_box.hpp"
 #include "ui/spin_edit.hpp"
+#include "ui/table_layout.hpp"
 
 namespace vornix::ui {
 
@@ -24,15 +26,15 @@ QLabel* MakeStaticText(QWidget* parent, const char* name, const QString& text, i
 
 }  // namespace
 
-DelayDialog::DelayDialog(vornix::Session& session, QWidget* parent)
-    : QDialog(parent), session_(session) {
+DelayDialog::DelayDialog(vornix::Session& session, const CommandRunner& runner, QWidget* parent)
+    : QDialog(parent), session_(session), runner_(runner) {
   setObjectName("Delay");
   setWindowTitle("Delay");
-  setFont(DialogFont(11, false));
+  setFont(TableFont(11, false));
   SetOuterSize(this, 179, 122);
   move(377, 258);
 
-  const QFont big = DialogFont(16, true);
+  const QFont big = TableFont(16, true);
   MakeStaticText(this, "StaticText1", "Delay", 8, 24, big);
 
   spinEdit_ = new SpinEdit(this);
@@ -52,11 +54,8 @@ DelayDialog::DelayDialog(vornix::Session& session, QWidget* parent)
 
 void DelayDialog::BitBtn1Click() {
   accept();
-  try {
-    session_.ApplyDelay(ToBytes(spinEdit_->text()));
-  } catch (const vornix::Error& error) {
-    ShowGeneralError(parentWidget(), FromBytes(error.what()));
-  }
+  // Closed first: a refused delay is reported over the window, not over the dialog.
+  runner_.Run([this] { session_.ApplyDelay(ToBytes(spinEdit_->text())); });
 }
 
 }  // namespace vornix::ui

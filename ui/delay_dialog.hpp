@@ -11,18 +11,20 @@ class Session;
 
 namespace vornix::ui {
 
+class CommandRunner;
 class SpinEdit;
 
 // "Delay": the simulation's pace in seconds; OK sets the timer interval.
 class DelayDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit DelayDialog(vornix::Session& session, QWidget* parent = nullptr);
+  DelayDialog(vornix::Session& session, const CommandRunner& runner, QWidget* parent = nullptr);
 
  private:
   void BitBtn1Click();
 
   vornix::Session& session_;
+  const CommandRunner& runner_;
   SpinEdit* spinEdit_ = nullptr;
   QPushButton* ok_ = nullptr;
 };

@@ -6,14 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "ui/table_layout.hpp"
-
 namespace vornix::ui {
-
-QFont DialogFont(int pixelHeight, bool bold) {
-  // The dialogs use the window's stand-in for its designed face.
-  return TableFont(pixelHeight, bold);
-}
 
 void SetOuterSize(QWidget* window, int width, int height) {
   window->resize(width - kFrameWidth, height - kFrameHeight);

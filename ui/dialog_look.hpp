@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QFont>
 #include <QString>
 
 class QPushButton;
 class QWidget;
 
 namespace vornix::ui {
-
-// The dialogs' font: the nearest installed face to "MS Sans Serif" at a character
-// height in pixels.
-QFont DialogFont(int pixelHeight, bool bold);
 
 // Sizes of the dialogs are the outer sizes of a window with the classic sizeable
 // frame (4 pixels on each side and a 19-pixel caption bar); Qt sizes the client area.

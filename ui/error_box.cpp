@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringDecoder>
+#include <cstring>
 
 namespace vornix::ui {
 
@@ -15,6 +17,21 @@ void ShowGeneralError(QWidget* parent, const QString& text) {
                   QMessageBox::Ok, parent);
   box.setObjectName("GeneralErrorBox");
   box.exec();
+}
+
+void ShowFileIoError(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, "Error", text, QMessageBox::Ok, parent);
+  box.setObjectName("FileIoErrorBox");
+  box.exec();
+}
+
+QString ErrorText(const char* bytes) {
+  if (bytes == nullptr) return {};
+  const QByteArrayView view(bytes, static_cast<qsizetype>(std::strlen(bytes)));
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8(view);
+  if (!utf8.hasError()) return text;
+  return QString::fromLatin1(view);
 }
 
 }  // namespace vornix::ui

@@ -14,6 +14,14 @@ QString GeneralErrorText(const QString& text);
 // The general error box: the error icon, the application title as caption, one OK.
 void ShowGeneralError(QWidget* parent, const QString& text);
 
+// Delete's own box for its file errors: caption "Error", the text as it stands.
+void ShowFileIoError(QWidget* parent, const QString& text);
+
+// An error's text as the boxes show it. Messages name files in the file system's
+// encoding (UTF-8) and may quote single-byte text (a field of a custom wheel string, a
+// line of a file): text that is valid UTF-8 is read as such, anything else byte by byte.
+QString ErrorText(const char* bytes);
+
 // Texts cross between the session's byte strings and Qt as single-byte characters, so
 // whatever bytes a file holds come back unchanged.
 inline QString FromBytes(const std::string& bytes) {

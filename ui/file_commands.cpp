@@ -1,17 +1,71 @@
 #include "ui/file_commands.hpp"
 
+#include <QAbstractFileIconProvider>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QStyle>
 
 #include "history/session.hpp"
-#include "ui/error_box.hpp"
+#include "ui/command_runner.hpp"
 
 namespace vornix::ui {
 
 namespace {
+
+// Icons and type names from a file's name and kind only. Qt's own provider asks the MIME
+// database, which reads a file's first bytes when its name says too little; reading
+// /proc/kmsg blocks for ever, and with it the dialog and the whole program.
+class NameOnlyIconProvider : public QAbstractFileIconProvider {
+ public:
+  QIcon icon(IconType type) const override {
+    QStyle* style = QApplication::style();
+    switch (type) {
+      case Computer:
+        return style->standardIcon(QStyle::SP_ComputerIcon);
+      case Desktop:
+        return style->standardIcon(QStyle::SP_DesktopIcon);
+      case Trashcan:
+        return style->standardIcon(QStyle::SP_TrashIcon);
+      case Network:
+        return style->standardIcon(QStyle::SP_DriveNetIcon);
+      case Drive:
+        return style->standardIcon(QStyle::SP_DriveHDIcon);
+      case Folder:
+        return style->standardIcon(QStyle::SP_DirIcon);
+      case File:
+        break;
+    }
+    return style->standardIcon(QStyle::SP_FileIcon);
+  }
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isRoot()) return icon(Drive);
+    return icon(info.isDir() ? Folder : File);
+  }
+  QString type(const QFileInfo& info) const override {
+    if (info.isRoot()) return QStringLiteral("Drive");
+    if (info.isDir()) return QStringLiteral("Folder");
+    const QMimeType mime =
+        database_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    if (mime.isDefault()) return QStringLiteral("File");
+    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+  }
+
+ private:
+  QMimeDatabase database_;
+};
+
+void CloseCompletionPopups(QFileDialog* dialog) {
+  for (QCompleter* completer : dialog->findChildren<QCompleter*>()) {
+    if (QAbstractItemView* popup = completer->popup(); popup && popup->isVisible()) popup->hide();
+  }
+}
 
 QFileDialog* MakeFileDialog(QWidget* window, const char* name, const QString& title,
                             QFileDialog::AcceptMode mode, const QStringList& filters) {
@@ -20,6 +74,9 @@ QFileDialog* MakeFileDialog(QWidget* window, const char* name, const QString& ti
   dialog->setWindowTitle(title);
   // Qt's own dialog, so that the behaviour is the same on every desktop.
   dialog->setOption(QFileDialog::DontUseNativeDialog);
+  // Set before anything is listed: the dialog's model takes its provider when it first
+  // gathers a folder.
+  dialog->setIconProvider(new NameOnlyIconProvider);
   // No question before replacing a file, and no demand that the chosen file exists.
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   dialog->setFileMode(QFileDialog::AnyFile);
@@ -27,16 +84,20 @@ QFileDialog* MakeFileDialog(QWidget* window, const char* name, const QString& ti
   dialog->setNameFilters(filters);
   dialog->setDefaultSuffix("vns");
   dialog->setDirectory(QDir::currentPath());
+  // A name typed and confirmed with Enter can leave the completion popup drawn over the
+  // window, where it takes the next key; it must not outlive its dialog.
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+    CloseCompletionPopups(dialog);
+    QMetaObject::invokeMethod(
+        dialog, [dialog] { CloseCompletionPopups(dialog); }, Qt::QueuedConnection);
+  });
   return dialog;
 }
 
 // File names cross to the session in the file system's own encoding; its messages,
-// which name those files, come back the same way.
+// which name those files, come back through the runner's one conversion.
 std::string PathBytes(const QString& path) {
   return QFile::encodeName(path).toStdString();
-}
-QString MessageText(const vornix::Error& error) {
-  return QString::fromLocal8Bit(error.what());
 }
 
 }  // namespace
@@ -44,16 +105,17 @@ QString MessageText(const vornix::Error& error) {
 // Filters: "VNS files|*.vns|All files|*.*" for opening, "VNS files|*.VNS|All files|*.*"
 // for saving. "*.*" matches every name, also one without a dot, which is Qt's "*"; Qt
 // matches the patterns regardless of letter case, as the pattern "*.VNS" expects.
-FileCommands::FileCommands(vornix::Session& session, QWidget* window)
-    : QObject(window), session_(session), window_(window) {
+FileCommands::FileCommands(vornix::Session& session, const CommandRunner& runner, QWidget* window)
+    : QObject(window), session_(session), runner_(runner), window_(window) {
   openDialog_ = MakeFileDialog(window, "OpenDialog1", "Open file", QFileDialog::AcceptOpen,
                                {"VNS files (*.vns)", "All files (*)"});
   saveDialog_ = MakeFileDialog(window, "SaveDialog1", "Save file", QFileDialog::AcceptSave,
                                {"VNS files (*.VNS)", "All files (*)"});
+  openAcceptLabel_ = openDialog_->labelText(QFileDialog::Accept);
 }
 
 std::optional<QString> FileCommands::Choose(QFileDialog* dialog, QString& lastName) {
-  // The dialogs open in the working directory, which the last choice moved.
+  // The dialogs open in the working directory, which the last good choice moved.
   dialog->setDirectory(QDir::currentPath());
   if (!lastName.isEmpty()) dialog->selectFile(lastName);
   if (dialog->exec() != QDialog::Accepted) return std::nullopt;
@@ -61,46 +123,39 @@ std::optional<QString> FileCommands::Choose(QFileDialog* dialog, QString& lastNa
   if (files.isEmpty()) return std::nullopt;
   const QFileInfo chosen(files.first());
   lastName = chosen.fileName();
-  QDir::setCurrent(chosen.absolutePath());
   return chosen.absoluteFilePath();
+}
+
+void FileCommands::RunOnFile(const QString& path, const std::function<void()>& command) {
+  if (runner_.Run(command)) QDir::setCurrent(QFileInfo(path).absolutePath());
 }
 
 void FileCommands::Open() {
   openDialog_->setWindowTitle("Open file");
+  openDialog_->setLabelText(QFileDialog::Accept, openAcceptLabel_);
   const auto path = Choose(openDialog_, openName_);
   if (!path) return;
-  try {
-    session_.Open(PathBytes(*path));
-  } catch (const vornix::Error& error) {
-    ShowGeneralError(window_, MessageText(error));
-  }
+  RunOnFile(*path, [this, bytes = PathBytes(*path)] { session_.Open(bytes); });
 }
 
 void FileCommands::Save() {
   const auto path = Choose(saveDialog_, saveName_);
   if (!path) return;
-  try {
-    session_.Save(PathBytes(*path));
-  } catch (const vornix::Error& error) {
-    ShowGeneralError(window_, MessageText(error));
-  }
-}
-
-void FileCommands::ShowFileIoError() {
-  QMessageBox box(QMessageBox::Critical, "Error", "File I/O error.", QMessageBox::Ok, window_);
-  box.setObjectName("FileIoErrorBox");
-  box.exec();
+  RunOnFile(*path, [this, bytes = PathBytes(*path)] { session_.Save(bytes); });
 }
 
 void FileCommands::Delete() {
   openDialog_->setWindowTitle("Delete File");
+  openDialog_->setLabelText(QFileDialog::Accept, "Delete");
   const auto path = Choose(openDialog_, openName_);
+  openDialog_->setLabelText(QFileDialog::Accept, openAcceptLabel_);
   if (!path) return;
-  const std::string bytes = PathBytes(*path);
-  try {
+  // Its file errors show in Delete's own box (vornix::FileIoError), others in the
+  // general one.
+  RunOnFile(*path, [this, path = *path, bytes = PathBytes(*path)] {
     session_.CheckDeletable(bytes);
 
-    QMessageBox question(QMessageBox::Question, "Confirm", "Erase " + *path + "?",
+    QMessageBox question(QMessageBox::Question, "Confirm", "Erase " + path + "?",
                          QMessageBox::Yes | QMessageBox::No, window_);
     question.setObjectName("ConfirmBox");
     question.setDefaultButton(QMessageBox::Yes);
@@ -108,11 +163,7 @@ void FileCommands::Delete() {
     if (question.exec() != QMessageBox::Yes) return;
 
     session_.Delete(bytes);
-  } catch (const vornix::FileIoError&) {
-    ShowFileIoError();
-  } catch (const vornix::Error& error) {
-    ShowGeneralError(window_, MessageText(error));
-  }
+  });
 }
 
 }  // namespace vornix::ui

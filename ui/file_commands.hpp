@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QFileDialog;
@@ -13,13 +14,19 @@ class Session;
 
 namespace vornix::ui {
 
+class CommandRunner;
+
 // The File menu's Open, Save and Delete with their kept-alive file dialogs. Each runs
-// to its end (dialog, question, errors in their boxes); the window renders the session
-// afterwards.
+// to its end (dialog, question, errors in their boxes) through the window's command
+// runner, which renders the session afterwards.
+//
+// The dialogs never read a file to show it: an icon and a type come from the name alone,
+// so a folder such as /proc, whose files can block a reader for ever, shows like any
+// other. A dialog's name-completion popup closes with it.
 class FileCommands : public QObject {
   Q_OBJECT
  public:
-  FileCommands(vornix::Session& session, QWidget* window);
+  FileCommands(vornix::Session& session, const CommandRunner& runner, QWidget* window);
 
   void Open();    // Open1Click
   void Save();    // Save1Click
@@ -29,17 +36,21 @@ class FileCommands : public QObject {
   QFileDialog* SaveDialog() const { return saveDialog_; }  // SaveDialog1
 
  private:
-  // Shows a dialog in the working directory with the name chosen last; on a choice,
-  // moves the working directory to the file's folder and returns the file's path.
+  // Shows a dialog in the working directory with the name chosen last; returns the
+  // chosen file's absolute path.
   std::optional<QString> Choose(QFileDialog* dialog, QString& lastName);
-  void ShowFileIoError();
+  // Runs `command` on the chosen file; once it went through, the working directory moves
+  // to the file's folder, where the dialogs open next. A failed command leaves it.
+  void RunOnFile(const QString& path, const std::function<void()>& command);
 
   vornix::Session& session_;
+  const CommandRunner& runner_;
   QWidget* window_;
   QFileDialog* openDialog_ = nullptr;
   QFileDialog* saveDialog_ = nullptr;
   QString openName_;  // shared by Open and Delete
   QString saveName_;
+  QString openAcceptLabel_;  // the Open dialog's own accept caption, lent to Delete
 };
 
 }  // namespace vornix::ui

@@ -4,17 +4,14 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "statistics/bet_catalogue.hpp"
-#include "wheel/spin_value.hpp"
-#include "wheel/wheel_order.hpp"
+#include "ui/command_runner.hpp"
+#include "ui/frame_pacer.hpp"
+#include "ui/table_builder.hpp"
 
-class QAction;
-class QFrame;
-class QLabel;
-class QPushButton;
 class QTimer;
 
 namespace vornix {
@@ -27,19 +24,23 @@ class AboutDialog;
 class DelayDialog;
 class FileCommands;
 class HelpWindow;
-class HistoryModel;
-class ListBox;
-class StagingModel;
+class ListModel;
 class WheelDialog;
 
 // MainForm: the drawn betting table with its command strip, lists and menus. It holds
-// no state of its own: every click, key and tick goes to the session, and Render()
-// then brings the widgets in line with it.
+// no state of its own: every click, key and tick goes to the session through Run(), and
+// Render() then brings the widgets in line with it.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit MainWindow(vornix::Session& session, QWidget* parent = nullptr);
   ~MainWindow() override;
+
+  // The command boundary: runs `command` on the session, shows whatever it throws in the
+  // error box, and renders. See CommandRunner; hand Runner() to anything that runs
+  // commands from its own widgets.
+  bool Run(const std::function<void()>& command) const { return runner_.Run(command); }
+  const CommandRunner& Runner() const { return runner_; }
 
   // Cheap when little changed: unchanged texts, visibilities and places are skipped.
   void Render();
@@ -62,15 +63,8 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildTable(QWidget* client);
-  void BuildCommandStrip(QWidget* client);
-  void BuildLists(QWidget* client);
-  void BuildMenus();
+  void ConnectCommands();
   void SetFocusOrder();
-
-  // Runs a command; an error it raises is shown in the general error box.
-  template <typename Command>
-  void RunCommand(Command&& command);
 
   void FormShow();
   void BtnExitClick();
@@ -78,43 +72,33 @@ class MainWindow : public QMainWindow {
   void EscapePressed();
   void SyncTimer();
   void RenderPaced();
+  std::int64_t NowMs() const { return clock_.elapsed(); }
 
   vornix::Session& session_;
+  CommandRunner runner_;
 
-  std::array<QLabel*, kBetCount> labels_{};
-  std::array<int, kBetCount> labelValues_{};  // what each label shows; kBlank when empty
+  TableWidgets table_;
+  CommandStrip strip_;
+  Lists lists_;
+  Menus menus_;
+  ListModel* historyModel_ = nullptr;
+  ListModel* stagingModel_ = nullptr;
+
+  // What the widgets show, so that Render touches only what changed.
+  std::array<int, kBetCount> labelValues_{};
   std::array<std::int8_t, kBetCount> labelShown_{};
-  std::array<QPushButton*, kSpinValueCount> numberButtons_{};
-  std::array<QLabel*, kSectorCount> pocketTexts_{};
   std::array<std::string, kSectorCount> pocketTextShown_;
-  QFrame* shape13_ = nullptr;
-  QFrame* shape14_ = nullptr;
-  QLabel* lbr_ = nullptr;
   std::string lbrShown_;
-  QLabel* textMiss_ = nullptr;
-  QLabel* textMax_ = nullptr;
-  QLabel* textCount_ = nullptr;
-  QLabel* staticText1_ = nullptr;
-  QPushButton* btnClear_ = nullptr;
-  QPushButton* btnRun_ = nullptr;
-  QPushButton* btnStop_ = nullptr;
-  QPushButton* btnExit_ = nullptr;
-  ListBox* listBox1_ = nullptr;
-  ListBox* listBox2_ = nullptr;
-  HistoryModel* historyModel_ = nullptr;
-  StagingModel* stagingModel_ = nullptr;
-
-  std::array<QAction*, 5> viewActions_{};     // F2..F6
-  std::array<QAction*, 3> counterActions_{};  // F7..F9
+  std::int8_t limitShown_ = -1;
 
   QTimer* timer1_ = nullptr;
   std::uint32_t timerIntervalMs_ = 0;
-  // Pacing the window's updates behind a fast simulation: the deferred render, when
-  // the last one was, and what it and the painting after it cost.
+  // Pacing the window's updates behind a fast simulation: the deferred render, and what
+  // the painting after the last render cost.
   QTimer* frameTimer_ = nullptr;
-  QElapsedTimer sinceRender_;
-  qint64 renderNs_ = 0;
-  qint64 paintNs_ = 0;
+  FramePacer pacer_;
+  QElapsedTimer clock_;
+  std::int64_t paintNs_ = 0;
 
   DelayDialog* delayDialog_ = nullptr;
   WheelDialog* wheelDialog_ = nullptr;

@@ -65,6 +65,10 @@ QFont TableFont(int pixelSize, bool bold, bool italic) {
   return font;
 }
 
+QPoint ZeroCellOffset(vornix::TableLayout layout) {
+  return layout == vornix::TableLayout::European ? QPoint(0, -kZeroCellShift) : QPoint(0, 0);
+}
+
 QColor FillColor(LabelFill fill) {
   const QPalette palette = QApplication::palette();
   switch (fill) {
@@ -147,18 +151,18 @@ BetLabelLook BetLabelLookOf(const Bet& bet) {
 }
 
 const std::array<OutsideBox, 12> kOutsideBoxes = {{
-    {"Shape1", {792, 48, 65, 57}, "StaticText12", "2 to 1", {800, 56}},
-    {"Shape2", {792, 104, 65, 65}, "StaticText13", "2 to 1", {800, 112}},
-    {"Shape3", {792, 168, 65, 57}, "StaticText14", "2 to 1", {800, 176}},
-    {"Shape4", {56, 224, 225, 33}, "StaticText9", "1st 12", {96, 232}},
-    {"Shape5", {312, 224, 225, 33}, "StaticText10", "2rd 12", {360, 232}},
-    {"Shape6", {568, 224, 225, 33}, "StaticText11", "3rd 12", {608, 232}},
-    {"Shape7", {56, 256, 113, 33}, "StaticText7", "1 - 18", {64, 264}},
-    {"Shape8", {168, 256, 113, 33}, "StaticText5", "even", {176, 264}},
-    {"Shape9", {312, 256, 113, 33}, "StaticText3", "red", {320, 264}},
-    {"Shape10", {424, 256, 113, 33}, "StaticText4", "black", {432, 264}},
-    {"Shape11", {568, 256, 113, 33}, "StaticText6", "odd", {576, 264}},
-    {"Shape12", {680, 256, 113, 33}, "StaticText8", "19-36", {688, 264}},
+    {"Shape1", {792, 48, 65, 57}, "StaticText12", "2 to 1", {800, 56}, CaptionInk::WindowText},
+    {"Shape2", {792, 104, 65, 65}, "StaticText13", "2 to 1", {800, 112}, CaptionInk::WindowText},
+    {"Shape3", {792, 168, 65, 57}, "StaticText14", "2 to 1", {800, 176}, CaptionInk::WindowText},
+    {"Shape4", {56, 224, 225, 33}, "StaticText9", "1st 12", {96, 232}, CaptionInk::WindowText},
+    {"Shape5", {312, 224, 225, 33}, "StaticText10", "2nd 12", {360, 232}, CaptionInk::WindowText},
+    {"Shape6", {568, 224, 225, 33}, "StaticText11", "3rd 12", {608, 232}, CaptionInk::WindowText},
+    {"Shape7", {56, 256, 113, 33}, "StaticText7", "1 - 18", {64, 264}, CaptionInk::WindowText},
+    {"Shape8", {168, 256, 113, 33}, "StaticText5", "even", {176, 264}, CaptionInk::WindowText},
+    {"Shape9", {312, 256, 113, 33}, "StaticText3", "red", {320, 264}, CaptionInk::Red},
+    {"Shape10", {424, 256, 113, 33}, "StaticText4", "black", {432, 264}, CaptionInk::WindowText},
+    {"Shape11", {568, 256, 113, 33}, "StaticText6", "odd", {576, 264}, CaptionInk::WindowText},
+    {"Shape12", {680, 256, 113, 33}, "StaticText8", "19-36", {688, 264}, CaptionInk::WindowText},
 }};
 
 const std::array<SectorLineCaption, 3> kSectorLineCaptions = {{

@@ -7,6 +7,7 @@
 #include <Qt>
 #include <array>
 
+#include "history/session.hpp"
 #include "statistics/bet_catalogue.hpp"
 
 // Where everything on the main window's drawn table sits, and how it looks. Places are
@@ -18,8 +19,11 @@ namespace vornix::ui {
 inline constexpr int kClientWidth = 920;
 inline constexpr int kClientHeight = 446;
 
-// The European layout moves the 0 cell up by this much.
+// The European layout moves the 0 cell up by this much, into the place of the 00 cell.
 inline constexpr int kZeroCellShift = 46;
+// Where the 0 cell's controls (Shape14, Btn0, Ln0) sit in a layout, relative to their
+// designed American places.
+QPoint ZeroCellOffset(vornix::TableLayout layout);
 
 inline const QColor kGreen(0, 128, 0);  // the window's fill, the 0 and 00 captions
 inline const QColor kYellow(255, 255, 0);
@@ -63,12 +67,14 @@ bool IsRedNumber(int n);
 QColor NumberCaptionColor(int n);
 
 // The twelve white boxes of the outside bets with their captions.
+enum class CaptionInk { WindowText, Red };
 struct OutsideBox {
   const char* shape;
   QRect rect;
   const char* caption;
   const char* captionText;
   QPoint captionPlace;
+  CaptionInk ink;
 };
 extern const std::array<OutsideBox, 12> kOutsideBoxes;
 
@@ -79,6 +85,15 @@ struct SectorLineCaption {
   QPoint place;
 };
 extern const std::array<SectorLineCaption, 3> kSectorLineCaptions;
+
+// The one-line note shown while the store is full, between the sector labels of the
+// first sector line.
+inline constexpr QRect kLimitNoteRect(250, 294, 352, 20);
+inline constexpr const char* kSpinLimitNote =
+    "Spin limit reached: save the spins, then Clear all to go on";
+// LBr's tooltip at the limit.
+inline constexpr const char* kSpinLimitTip =
+    "32767 spins, the most that can be counted: further spins change nothing";
 
 struct PocketText {
   const char* name;

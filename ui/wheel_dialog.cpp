@@ -8,8 +8,10 @@
 #include <limits>
 
 #include "history/session.hpp"
+#include "ui/command_runner.hpp"
 #include "ui/dialog_look.hpp"
 #include "ui/error_box.hpp"
+#include "ui/table_layout.hpp"
 
 namespace vornix::ui {
 
@@ -46,11 +48,11 @@ constexpr std::array<Row, 4> kRows = {{
 
 }  // namespace
 
-WheelDialog::WheelDialog(vornix::Session& session, QWidget* parent)
-    : QDialog(parent), session_(session) {
+WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, QWidget* parent)
+    : QDialog(parent), session_(session), runner_(runner) {
   setObjectName("Whell");
   setWindowTitle("Roulette wheel");
-  setFont(DialogFont(11, false));
+  setFont(TableFont(11, false));
   SetOuterSize(this, 816, 217);
   move(69, 237);
 
@@ -59,7 +61,7 @@ WheelDialog::WheelDialog(vornix::Session& session, QWidget* parent)
 
   group_ = new QButtonGroup(this);
   group_->setExclusive(true);
-  const QFont rowFont = DialogFont(13, true);
+  const QFont rowFont = TableFont(13, true);
   auto* validator = new SingleByteValidator(this);
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const Row& row = kRows[i];
@@ -133,12 +135,7 @@ void WheelDialog::SyncFromSession() {
 }
 
 void WheelDialog::RadioButtonClick(WheelKind kind) {
-  try {
-    session_.ClickWheel(kind);
-  } catch (const vornix::Error& error) {
-    // The text may quote a field of a custom string, which is single-byte text.
-    ShowGeneralError(this, FromBytes(error.what()));
-  }
+  runner_.Run([this, kind] { session_.ClickWheel(kind); });
   emit wheelSelected();
 }
 

@@ -16,11 +16,13 @@ class Session;
 
 namespace vornix::ui {
 
+class CommandRunner;
+
 // "Roulette wheel" (Whell): four radio buttons with their wheel strings, and OK.
 class WheelDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit WheelDialog(vornix::Session& session, QWidget* parent = nullptr);
+  WheelDialog(vornix::Session& session, const CommandRunner& runner, QWidget* parent = nullptr);
 
   // Brings the custom edits and the radio marks in line with the session.
   void SyncFromSession();
@@ -35,6 +37,7 @@ class WheelDialog : public QDialog {
   void RadioButtonClick(WheelKind kind);
 
   vornix::Session& session_;
+  const CommandRunner& runner_;
   std::array<QRadioButton*, 4> radios_{};
   std::array<QLineEdit*, 4> edits_{};
   QButtonGroup* group_ = nullptr;

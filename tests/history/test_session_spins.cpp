@@ -41,7 +41,6 @@ TEST(SessionStart, HoldsTheStateOfAFreshProgram) {
   EXPECT_EQ(s.Mode(), DisplayMode::Miss);
   for (ViewFamily f : kViewFamilies) EXPECT_TRUE(s.FamilyShown(f));
   EXPECT_EQ(s.Layout(), TableLayout::American);
-  EXPECT_EQ(s.Btn0Top(), 144);
   EXPECT_FALSE(s.SelectedWheel());
   EXPECT_EQ(s.Order().entries(), WheelOrder::Entries{});
   for (const std::string& text : s.SectorTexts()) EXPECT_EQ(text, "");
@@ -281,18 +280,12 @@ INSTANTIATE_TEST_SUITE_P(ViewCommands, FamilyToggle,
 void ExpectAmericanLayout(const Session& s) {
   EXPECT_EQ(s.Layout(), TableLayout::American);
   EXPECT_TRUE(s.DoubleZeroCellVisible());
-  EXPECT_EQ(s.Shape14Top(), 136);
-  EXPECT_EQ(s.Btn0Top(), 144);
-  EXPECT_EQ(s.Ln0Top(), 184);
   EXPECT_TRUE(LabelVisible(s, "Ln12345"));
 }
 
 void ExpectEuropeanLayout(const Session& s) {
   EXPECT_EQ(s.Layout(), TableLayout::European);
   EXPECT_FALSE(s.DoubleZeroCellVisible());
-  EXPECT_EQ(s.Shape14Top(), 90);
-  EXPECT_EQ(s.Btn0Top(), 98);
-  EXPECT_EQ(s.Ln0Top(), 138);
   EXPECT_FALSE(LabelVisible(s, "Ln37"));
   EXPECT_FALSE(LabelVisible(s, "Ln2_0"));
   EXPECT_FALSE(LabelVisible(s, "Ln12345"));

@@ -35,7 +35,12 @@ class ModalDriver : public QObject {
   }
 
   ModalDriver& Then(const QString& name, Action action) {
-    steps_.push_back({name, std::move(action)});
+    return ThenWhen(name, {}, std::move(action));
+  }
+  // As Then, once `ready` also holds for the window (a dialog that fills itself in
+  // the background, for example).
+  ModalDriver& ThenWhen(const QString& name, std::function<bool(QWidget*)> ready, Action action) {
+    steps_.push_back({name, std::move(ready), std::move(action)});
     waiting_.restart();
     return *this;
   }
@@ -46,6 +51,7 @@ class ModalDriver : public QObject {
  private:
   struct Step {
     QString name;
+    std::function<bool(QWidget*)> ready;
     Action action;
   };
 
@@ -77,7 +83,9 @@ class ModalDriver : public QObject {
       }
       return;
     }
-    if (QWidget* w = FindShown(steps_.front().name)) {
+    QWidget* w = FindShown(steps_.front().name);
+    if (w && steps_.front().ready && !steps_.front().ready(w)) w = nullptr;
+    if (w) {
       Step step = std::move(steps_.front());
       steps_.pop_front();
       waiting_.restart();

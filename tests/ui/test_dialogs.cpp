@@ -21,6 +21,7 @@
 #include "history/session.hpp"
 #include "modal_driver.hpp"
 #include "ui/about_dialog.hpp"
+#include "ui/command_runner.hpp"
 #include "ui/delay_dialog.hpp"
 #include "ui/dialog_look.hpp"
 #include "ui/help_window.hpp"
@@ -109,6 +110,7 @@ class TestDialogs : public QObject {
   QTemporaryDir dir_;
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<Session> session_;
+  std::unique_ptr<vornix::ui::CommandRunner> runner_;
 };
 
 void TestDialogs::initTestCase() {
@@ -121,16 +123,18 @@ void TestDialogs::initTestCase() {
 void TestDialogs::init() {
   window_ = std::make_unique<QWidget>();
   session_ = std::make_unique<Session>();
+  runner_ = std::make_unique<vornix::ui::CommandRunner>(window_.get(), [] {});
 }
 
 void TestDialogs::cleanup() {
+  runner_.reset();
   window_.reset();
   session_.reset();
 }
 
 QDialog* TestDialogs::MakeDialog(const QString& name) {
-  if (name == "Whell") return new WheelDialog(*session_, window_.get());
-  if (name == "Delay") return new DelayDialog(*session_, window_.get());
+  if (name == "Whell") return new WheelDialog(*session_, *runner_, window_.get());
+  if (name == "Delay") return new DelayDialog(*session_, *runner_, window_.get());
   return new AboutDialog(window_.get());
 }
 
@@ -274,7 +278,7 @@ void TestDialogs::focusOrder() {
 // ---- Wheel dialog
 
 void TestDialogs::wheelPresetsAreReadOnly() {
-  WheelDialog dialog(*session_, window_.get());
+  WheelDialog dialog(*session_, *runner_, window_.get());
   auto* american = Child<QLineEdit>(&dialog, "American");
   auto* european = Child<QLineEdit>(&dialog, "European");
   QCOMPARE(american->text().toStdString(), std::string(vornix::kAmericanWheelString));
@@ -291,7 +295,7 @@ void TestDialogs::wheelPresetsAreReadOnly() {
 
 void TestDialogs::wheelRadioReportsOnlyWhenTheMarkMoves() {
   session_->SelectWheel(WheelKind::American);
-  WheelDialog dialog(*session_, window_.get());
+  WheelDialog dialog(*session_, *runner_, window_.get());
   QSignalSpy selected(&dialog, &WheelDialog::wheelSelected);
   dialog.show();
   auto* american = Child<QRadioButton>(&dialog, "RadioButton1");
@@ -323,7 +327,7 @@ void TestDialogs::wheelRadioReportsOnlyWhenTheMarkMoves() {
 void TestDialogs::wheelSelectionTakesEffectWhileOpen() {
   session_->SelectWheel(WheelKind::American);
   session_->EnterSpin(17);
-  WheelDialog dialog(*session_, window_.get());
+  WheelDialog dialog(*session_, *runner_, window_.get());
   QSignalSpy selected(&dialog, &WheelDialog::wheelSelected);
   TableLayout layoutSeen = TableLayout::American;
   bool stillOpen = false;
@@ -353,7 +357,7 @@ void TestDialogs::wheelSelectionTakesEffectWhileOpen() {
 
 void TestDialogs::wheelCustomStringTakesEffectOnlyWhenChosenAnew() {
   session_->SelectWheel(WheelKind::American);
-  WheelDialog dialog(*session_, window_.get());
+  WheelDialog dialog(*session_, *runner_, window_.get());
   dialog.show();
   auto* edit = Child<QLineEdit>(&dialog, "ACustom");
   auto* customA = Child<QRadioButton>(&dialog, "RadioButton3");
@@ -407,7 +411,7 @@ void TestDialogs::wheelBadCustomString() {
   session_->SelectWheel(before);
   const TableLayout layout = session_->Layout();
   const auto sectorTexts = session_->SectorTexts();
-  WheelDialog dialog(*session_, window_.get());
+  WheelDialog dialog(*session_, *runner_, window_.get());
   QSignalSpy selected(&dialog, &WheelDialog::wheelSelected);
   dialog.show();
   Child<QLineEdit>(&dialog, qPrintable(edit))->setText(text);
@@ -436,7 +440,7 @@ void TestDialogs::wheelBadCustomString() {
 }
 
 void TestDialogs::wheelSyncFromSession() {
-  WheelDialog dialog(*session_, window_.get());
+  WheelDialog dialog(*session_, *runner_, window_.get());
   QSignalSpy selected(&dialog, &WheelDialog::wheelSelected);
   session_->SetCustomA("9,8");
   session_->SetCustomE("1,2,3");
@@ -463,7 +467,7 @@ void TestDialogs::wheelCustomEditsKeepEveryByte() {
   for (int i = 0; i < 8000; ++i) longText += "12,5,";
   longText += "\xE9\xFF";
   session_->SetCustomA(longText);
-  WheelDialog dialog(*session_, window_.get());
+  WheelDialog dialog(*session_, *runner_, window_.get());
   dialog.show();
   auto* a = Child<QLineEdit>(&dialog, "ACustom");
   QCOMPARE(a->text().size(), qsizetype(longText.size()));
@@ -487,7 +491,7 @@ void TestDialogs::wheelOkOnlyCloses_data() {
 void TestDialogs::wheelOkOnlyCloses() {
   QFETCH(bool, byEnter);
   session_->SelectWheel(WheelKind::American);
-  WheelDialog dialog(*session_, window_.get());
+  WheelDialog dialog(*session_, *runner_, window_.get());
   QSignalSpy selected(&dialog, &WheelDialog::wheelSelected);
   ModalDriver driver;
   driver.Then("Whell", [&](QWidget* d) {
@@ -549,7 +553,7 @@ void TestDialogs::spinEditTyping() {
   QFETCH(QString, keys);
   QFETCH(QString, text);
   QFETCH(int, refused);
-  DelayDialog dialog(*session_, window_.get());
+  DelayDialog dialog(*session_, *runner_, window_.get());
   auto* spin = Child<SpinEdit>(&dialog, "SpinEdit1");
   spin->setLocale(QLocale(locale));
   QSignalSpy beeps(spin, &SpinEdit::refused);
@@ -581,7 +585,7 @@ void TestDialogs::spinEditSteps() {
   QFETCH(QString, before);
   QFETCH(int, key);
   QFETCH(QString, after);
-  DelayDialog dialog(*session_, window_.get());
+  DelayDialog dialog(*session_, *runner_, window_.get());
   auto* spin = Child<SpinEdit>(&dialog, "SpinEdit1");
   spin->setLocale(QLocale::c());
   dialog.show();
@@ -611,7 +615,7 @@ void TestDialogs::delayOk() {
   QFETCH(QString, text);
   QFETCH(uint, interval);
   QFETCH(QString, message);
-  DelayDialog dialog(*session_, window_.get());
+  DelayDialog dialog(*session_, *runner_, window_.get());
   Child<SpinEdit>(&dialog, "SpinEdit1")->setLocale(QLocale::c());
 
   BoxSeen box;
@@ -641,7 +645,7 @@ void TestDialogs::delayOk() {
 }
 
 void TestDialogs::delayKeepsItsTextForTheRun() {
-  DelayDialog dialog(*session_, window_.get());
+  DelayDialog dialog(*session_, *runner_, window_.get());
   auto* spin = Child<SpinEdit>(&dialog, "SpinEdit1");
   QCOMPARE(spin->text(), QString("1"));
 

@@ -1,9 +1,15 @@
 // Open, Save and Delete through their file dialogs, driven by name as a user would.
 
+#include <sys/stat.h>
+
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -13,6 +19,7 @@
 
 #include "history/session.hpp"
 #include "modal_driver.hpp"
+#include "ui/command_runner.hpp"
 #include "ui/file_commands.hpp"
 
 using vornix::Session;
@@ -48,6 +55,24 @@ std::vector<std::string> HistoryTexts(const Session& session) {
   return texts;
 }
 
+QString AcceptCaption(QWidget* dialog) {
+  auto* buttons = dialog->findChild<QDialogButtonBox*>();
+  if (!buttons) return "<no buttons>";
+  for (QAbstractButton* button : buttons->buttons()) {
+    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) return button->text();
+  }
+  return "<no accept button>";
+}
+
+// Every popup window on screen, such as a completer's list.
+QStringList VisiblePopups() {
+  QStringList popups;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && w->windowType() == Qt::Popup) popups << w->metaObject()->className();
+  }
+  return popups;
+}
+
 }  // namespace
 
 class TestFileCommands : public QObject {
@@ -61,6 +86,7 @@ class TestFileCommands : public QObject {
   void dialogsAsSetUp();
   void saveWritesTheHistoryAndMovesTheWorkingDirectory();
   void saveAddsTheDefaultSuffixAndReplacesWithoutAsking();
+  void saveFailureShowsTheGeneralBox_data();
   void saveFailureShowsTheGeneralBox();
   void openReplaysTheFile();
   void openFailures_data();
@@ -72,6 +98,12 @@ class TestFileCommands : public QObject {
   void deleteAnswers();
   void deleteOfAMissingFileShowsTheIoBox();
   void deleteFailingAfterYesShowsTheIoBox();
+  void deleteAcceptButtonReadsDelete();
+  void dialogsShowUnreadableFoldersAndGoOn_data();
+  void dialogsShowUnreadableFoldersAndGoOn();
+  void dialogsNameTypesWithoutReadingFiles();
+  void completionPopupClosesWithItsDialog_data();
+  void completionPopupClosesWithItsDialog();
 
  private:
   void Run(void (FileCommands::*command)(), ModalDriver& driver);
@@ -79,6 +111,7 @@ class TestFileCommands : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<Session> session_;
+  std::unique_ptr<vornix::ui::CommandRunner> runner_;
   std::unique_ptr<FileCommands> commands_;
 };
 
@@ -94,11 +127,13 @@ void TestFileCommands::init() {
   window_ = std::make_unique<QWidget>();
   session_ = std::make_unique<Session>();
   session_->SelectWheel(vornix::WheelKind::American);
-  commands_ = std::make_unique<FileCommands>(*session_, window_.get());
+  runner_ = std::make_unique<vornix::ui::CommandRunner>(window_.get(), [] {});
+  commands_ = std::make_unique<FileCommands>(*session_, *runner_, window_.get());
 }
 
 void TestFileCommands::cleanup() {
   commands_.reset();
+  runner_.reset();
   window_.reset();
   session_.reset();
   QDir::setCurrent(QDir::tempPath());
@@ -164,9 +199,18 @@ void TestFileCommands::saveAddsTheDefaultSuffixAndReplacesWithoutAsking() {
   QVERIFY(!QFile::exists("game"));
 }
 
+void TestFileCommands::saveFailureShowsTheGeneralBox_data() {
+  QTest::addColumn<QString>("target");  // relative to the temporary folder, or absolute
+  QTest::newRow("missing folder") << "no such folder/x.vns";
+  // A folder that exists but takes no new file: the working directory must not follow.
+  QTest::newRow("/proc") << "/proc/a.vns";
+}
+
 void TestFileCommands::saveFailureShowsTheGeneralBox() {
+  QFETCH(QString, target);
   session_->EnterSpin(12);
-  const QString target = dir_->filePath("no such folder/x.vns");
+  if (QDir::isRelativePath(target)) target = dir_->filePath(target);
+  const QString before = QDir::currentPath();
   BoxSeen box;
   ModalDriver driver;
   driver.Then("SaveDialog1", [&](QWidget* d) { ChooseFile(d, target); })
@@ -179,6 +223,7 @@ void TestFileCommands::saveFailureShowsTheGeneralBox() {
   QCOMPARE(box.title, QString("Vornix"));
   QCOMPARE(box.icon, QMessageBox::Critical);
   QCOMPARE(session_->History().size(), std::size_t{1});
+  QCOMPARE(QDir::currentPath(), before);
 }
 
 void TestFileCommands::openReplaysTheFile() {
@@ -222,6 +267,7 @@ void TestFileCommands::openFailures() {
   Run(&FileCommands::Open, driver);
   QCOMPARE(box.text, message.arg(path));
   QCOMPARE(box.title, QString("Vornix"));
+  QCOMPARE(QDir::currentPath(), QDir(dir_->path()).absolutePath());
   // Nothing was cleared: the record on the screen is still there.
   QCOMPARE(HistoryTexts(*session_), (std::vector<std::string>{"20"}));
 }
@@ -412,5 +458,145 @@ void TestFileCommands::deleteFailingAfterYesShowsTheIoBox() {
   QCOMPARE(box.text, QString("File I/O error."));
 }
 
+void TestFileCommands::deleteAcceptButtonReadsDelete() {
+  Write("kept.vns", "3\r\n");
+  QString deleteCaption;
+  QString openCaption;
+  ModalDriver driver;
+  driver.Then("OpenDialog1", [&](QWidget* d) {
+    deleteCaption = AcceptCaption(d);
+    static_cast<QFileDialog*>(d)->reject();
+  });
+  Run(&FileCommands::Delete, driver);
+  driver.Then("OpenDialog1", [&](QWidget* d) {
+    openCaption = AcceptCaption(d);
+    static_cast<QFileDialog*>(d)->reject();
+  });
+  Run(&FileCommands::Open, driver);
+  QCOMPARE(deleteCaption, QString("Delete"));
+  // Open, which shares the dialog, keeps its own caption.
+  QCOMPARE(openCaption, QString("&Open"));
+}
+
+void TestFileCommands::dialogsShowUnreadableFoldersAndGoOn_data() {
+  QTest::addColumn<QString>("folder");  // empty: a folder of our own holding a FIFO
+  QTest::addColumn<bool>("save");
+  QTest::newRow("open on /proc") << "/proc" << false;
+  QTest::newRow("save on /proc") << "/proc" << true;
+  QTest::newRow("open on a FIFO") << QString() << false;
+  QTest::newRow("save on a FIFO") << QString() << true;
+}
+
+// Whatever a folder holds, showing it must not read a file: a file of /proc such as
+// kmsg blocks its reader until the kernel has something to say, and a FIFO until
+// someone writes to it. The dialog lists the folder, gives every row its icon and type,
+// and comes back.
+void TestFileCommands::dialogsShowUnreadableFoldersAndGoOn() {
+  QFETCH(QString, folder);
+  QFETCH(bool, save);
+  if (folder.isEmpty()) {
+    folder = dir_->filePath("pipes");
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(mkfifo(QFile::encodeName(folder + "/pipe").constData(), 0600), 0);
+    QCOMPARE(mkfifo(QFile::encodeName(folder + "/pipe.vns").constData(), 0600), 0);
+    Write(folder + "/game.vns", "7\r\n");
+  }
+  QVERIFY(QDir::setCurrent(folder));
+  int rows = -1;
+  auto listed = [folder](QWidget* d) {
+    auto* model = d->findChild<QFileSystemModel*>();
+    return model && model->rowCount(model->index(folder)) > 0;
+  };
+  ModalDriver driver;
+  driver.ThenWhen(save ? "SaveDialog1" : "OpenDialog1", listed, [&](QWidget* d) {
+    auto* model = d->findChild<QFileSystemModel*>();
+    const QModelIndex root = model->index(folder);
+    rows = model->rowCount(root);
+    for (int r = 0; r < rows; ++r) {
+      model->data(model->index(r, 0, root), Qt::DecorationRole);
+      model->data(model->index(r, 2, root), Qt::DisplayRole);  // the type column
+    }
+    static_cast<QFileDialog*>(d)->reject();
+  });
+  Run(save ? &FileCommands::Save : &FileCommands::Open, driver);
+  QVERIFY(rows > 0);
+  QCOMPARE(QDir::currentPath(), QDir(folder).absolutePath());
+  // And the program goes on.
+  session_->EnterSpin(8);
+  QCOMPARE(session_->Store().TotalSpins(), 1);
+}
+
+// A file without an extension whose first bytes say PDF: a dialog that reads files to
+// name their type would call it a PDF document.
+void TestFileCommands::dialogsNameTypesWithoutReadingFiles() {
+  Write("notes", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
+  Write("game.vns", "7\r\n");
+  const QString notes = QDir::current().filePath("notes");
+  QString notesType;
+  auto typed = [notes](QWidget* d) {
+    auto* model = d->findChild<QFileSystemModel*>();
+    return model && !model->type(model->index(notes)).isEmpty();
+  };
+  ModalDriver driver;
+  driver
+      .Then("OpenDialog1",
+            [](QWidget* d) { static_cast<QFileDialog*>(d)->selectNameFilter("All files (*)"); })
+      .ThenWhen("OpenDialog1", typed, [&](QWidget* d) {
+        auto* model = d->findChild<QFileSystemModel*>();
+        notesType = model->type(model->index(notes));
+        static_cast<QFileDialog*>(d)->reject();
+      });
+  Run(&FileCommands::Open, driver);
+  QCOMPARE(notesType, QString("File"));
+}
+
+void TestFileCommands::completionPopupClosesWithItsDialog_data() {
+  QTest::addColumn<bool>("save");
+  QTest::newRow("open") << false;
+  QTest::newRow("save") << true;
+}
+
+// A name typed key by key brings up the completion list; Enter then closes the dialog,
+// and the list must go with it instead of staying on screen and taking the next key.
+void TestFileCommands::completionPopupClosesWithItsDialog() {
+  QFETCH(bool, save);
+  Write("record.vns", "7\r\n");
+  Write("record two.vns", "8\r\n");
+  bool popupShown = false;
+  const QString name = save ? "SaveDialog1" : "OpenDialog1";
+  auto listed = [](QWidget* d) {
+    auto* model = d->findChild<QFileSystemModel*>();
+    return model && model->rowCount(model->index(QDir::currentPath())) >= 2;
+  };
+  auto popupUp = [](QWidget* d) {
+    auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+    return edit && edit->completer() && edit->completer()->popup()->isVisible();
+  };
+  ModalDriver driver;
+  driver
+      .ThenWhen(name, listed,
+                [](QWidget* d) {
+                  auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+                  edit->setFocus();
+                  QTest::keyClicks(edit, "rec");
+                })
+      .ThenWhen(name, popupUp, [&](QWidget* d) {
+        popupShown = true;
+        // Typed on, as a user would, into whatever holds the keyboard: the popup.
+        QWidget* popup = d->findChild<QLineEdit*>("fileNameEdit")->completer()->popup();
+        QTest::keyClicks(popup, "ord.vns");
+        QTest::keyClick(popup, Qt::Key_Return);
+        if (d->isVisible())
+          QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+      });
+  Run(save ? &FileCommands::Save : &FileCommands::Open, driver);
+  QVERIFY(popupShown);
+  QTest::qWait(50);  // a popup shown again from a queued event would be seen by now
+  QCOMPARE(VisiblePopups(), QStringList());
+  QVERIFY(!commands_->OpenDialog()->isVisible());
+  QVERIFY(!commands_->SaveDialog()->isVisible());
+}
+
 QTEST_MAIN(TestFileCommands)
+
 #include "test_file_commands.moc"

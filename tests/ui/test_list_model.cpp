@@ -7,11 +7,12 @@
 #include <QtTest>
 
 #include "history/session.hpp"
-#include "ui/history_model.hpp"
+#include "ui/list_model.hpp"
 
 using vornix::Session;
-using vornix::ui::HistoryModel;
-using vornix::ui::StagingModel;
+using vornix::ui::HistoryListSource;
+using vornix::ui::ListModel;
+using vornix::ui::StagingListSource;
 
 namespace {
 
@@ -23,13 +24,13 @@ QStringList Rows(const QAbstractItemModel& model) {
 
 }  // namespace
 
-class TestHistoryModel : public QObject {
+class TestListModel : public QObject {
   Q_OBJECT
 
  private slots:
   void newSpinsAreInsertedAtTheTop() {
     Session session;
-    HistoryModel model(session);
+    ListModel model(HistoryListSource(session));
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     for (vornix::SpinValue s : {5, 0}) session.EnterSpin(s);
@@ -55,7 +56,7 @@ class TestHistoryModel : public QObject {
 
   void clearAllResetsEvenWhenTheSizeComesBack() {
     Session session;
-    HistoryModel model(session);
+    ListModel model(HistoryListSource(session));
     session.EnterSpin(1);
     session.EnterSpin(2);
     model.Sync();
@@ -74,7 +75,7 @@ class TestHistoryModel : public QObject {
 
   void rowsHaveTheListsItemHeight() {
     Session session;
-    HistoryModel model(session);
+    ListModel model(HistoryListSource(session));
     session.EnterSpin(3);
     model.Sync();
     QCOMPARE(model.index(0, 0).data(Qt::SizeHintRole).toSize().height(), 20);
@@ -89,7 +90,7 @@ class TestHistoryModel : public QObject {
       file.write("3\r\n\r\n00\r\n");
     }
     Session session;
-    StagingModel model(session);
+    ListModel model(StagingListSource(session));
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     session.Open(path);
     model.Sync();
@@ -106,5 +107,5 @@ class TestHistoryModel : public QObject {
   }
 };
 
-QTEST_MAIN(TestHistoryModel)
-#include "test_history_model.moc"
+QTEST_MAIN(TestListModel)
+#include "test_list_model.moc"

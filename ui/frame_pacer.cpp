@@ -1,0 +1,30 @@
+#include "ui/frame_pacer.hpp"
+
+#include <algorithm>
+
+namespace vornix::ui {
+
+void FramePacer::Rendered(std::int64_t nowMs, std::int64_t renderNs) {
+  lastRenderMs_ = nowMs;
+  frameNs_ = std::max<std::int64_t>(0, renderNs);
+}
+
+void FramePacer::AddFrameCost(std::int64_t ns) {
+  if (ns > 0) frameNs_ += ns;
+}
+
+std::int64_t FramePacer::FrameGapMs() const {
+  // Nine times the frame's cost between frames: about a tenth of the time drawing.
+  return std::max<std::int64_t>(kMinFrameGapMs, 9 * frameNs_ / 1000000);
+}
+
+std::int64_t FramePacer::DelayBeforeRender(std::int64_t nowMs) const {
+  if (!lastRenderMs_) return 0;
+  const std::int64_t since = nowMs - *lastRenderMs_;
+  const std::int64_t gap = FrameGapMs();
+  // A clock that went back (or a caller mixing clocks) must not hold the frame for ever.
+  if (since < 0 || since >= gap) return 0;
+  return gap - since;
+}
+
+}  // namespace vornix::ui

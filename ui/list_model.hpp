@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+namespace vornix {
+class Session;
+}
+
+namespace vornix::ui {
+
+// What a ListModel shows: a list that grows only at one end, with a generation that
+// changes whenever it does anything else (see vornix::GenerationList).
+struct ListSource {
+  std::function<std::size_t()> size;
+  std::function<std::uint64_t()> generation;
+  std::function<QString(std::size_t row)> text;  // row 0 is the top row
+  bool growsAtTop = false;                       // new items show above the old ones
+};
+
+// A list box's model over the session. It keeps the row count its view has been told
+// about; Sync() reports the items added since as rows inserted at the growing end, so a
+// new item costs the view one small insert however long the list is, and anything else
+// (a Clear all, a new file) is a reset.
+class ListModel : public QAbstractListModel {
+  Q_OBJECT
+ public:
+  explicit ListModel(ListSource source, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+  // Tells the view what changed; whether anything did.
+  bool Sync();
+
+ private:
+  ListSource source_;
+  std::size_t rows_ = 0;
+  std::uint64_t generation_ = 0;
+};
+
+// ListBox1: the spin history, newest first.
+ListSource HistoryListSource(const vornix::Session& session);
+// ListBox2: the lines of the history file opened last, in file order.
+ListSource StagingListSource(const vornix::Session& session);
+
+}  // namespace vornix::ui

@@ -1,0 +1,345 @@
+#include "ui/table_builder.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "ui/error_box.hpp"
+#include "ui/table_label.hpp"
+#include "ui/table_layout.hpp"
+
+// The button pictures live in the window library; a static library's resources must be
+// registered by hand, and only from the global namespace.
+static void InitWindowImages() {
+  Q_INIT_RESOURCE(window_images);
+}
+
+namespace vornix::ui {
+
+void TableSurface::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kGreen);
+}
+
+void NumberButton::focusInEvent(QFocusEvent* event) {
+  focusedByTab_ =
+      event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  QPushButton::focusInEvent(event);
+}
+
+void NumberButton::focusOutEvent(QFocusEvent* event) {
+  focusedByTab_ = false;
+  QPushButton::focusOutEvent(event);
+}
+
+void NumberButton::keyPressEvent(QKeyEvent* event) {
+  // The focus that the window hands out when it opens is not a choice of the user's.
+  if (event->key() == Qt::Key_Space && !focusedByTab_) {
+    event->ignore();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+void NumberButton::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !focusedByTab_) {
+    event->ignore();
+    return;
+  }
+  QPushButton::keyReleaseEvent(event);
+}
+
+void NumberButton::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  if (!focusedByTab_ || !hasFocus()) return;
+  // Drawn here rather than left to the style: some styles show no focus on a button.
+  QPainter painter(this);
+  QPen pen(Qt::black, 1, Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(rect().adjusted(3, 3, -4, -4));
+}
+
+std::int64_t ListBox::TakeLayoutNs() {
+  const std::int64_t ns = layoutNs_;
+  layoutNs_ = 0;
+  return ns;
+}
+
+void ListBox::doItemsLayout() {
+  QElapsedTimer cost;
+  cost.start();
+  QListView::doItemsLayout();
+  layoutNs_ += cost.nsecsElapsed();
+}
+
+namespace {
+
+void SetRole(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, color);
+  widget->setPalette(palette);
+}
+
+// An opaque label: its rectangle filled with its own colour.
+QLabel* FilledLabel(QWidget* parent, const char* name, const QRect& rect, const QColor& fill) {
+  auto* label = new TableLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(rect);
+  label->setAutoFillBackground(true);
+  SetRole(label, QPalette::Window, fill);
+  return label;
+}
+
+// A caption on the window surface, sized to its text.
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, QPoint place,
+                const QFont& font, const QColor& color) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(font);
+  SetRole(label, QPalette::WindowText, color);
+  label->adjustSize();
+  label->move(place);
+  return label;
+}
+
+// A white box with a one-pixel black border.
+QFrame* OutlineBox(QWidget* parent, const char* name, const QRect& rect) {
+  auto* box = new QFrame(parent);
+  box->setObjectName(name);
+  box->setGeometry(rect);
+  box->setFrameStyle(QFrame::Box | QFrame::Plain);
+  box->setLineWidth(1);
+  box->setAutoFillBackground(true);
+  SetRole(box, QPalette::Window, kNoneFill);
+  SetRole(box, QPalette::WindowText, Qt::black);
+  return box;
+}
+
+QIcon ButtonPicture(const char* image) {
+  QIcon icon;
+  const QString base = QStringLiteral(":/window/images/button_%1").arg(QLatin1String(image));
+  icon.addFile(base + ".xpm", QSize(18, 18), QIcon::Normal);
+  icon.addFile(base + "_disabled.xpm", QSize(18, 18), QIcon::Disabled);
+  return icon;
+}
+
+QPushButton* CommandButton(QWidget* parent, const char* name, const QString& caption, int left,
+                           const char* image) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(left, 4, 75, 25);
+  button->setFont(TableFont(kWindowFontPx));
+  button->setIcon(ButtonPicture(image));
+  button->setIconSize(QSize(18, 18));
+  button->setAutoDefault(false);
+  return button;
+}
+
+QColor InkColor(CaptionInk ink, const QColor& windowText) {
+  return ink == CaptionInk::Red ? kRed : windowText;
+}
+
+}  // namespace
+
+TableWidgets BuildTable(QWidget* client) {
+  InitWindowImages();
+  TableWidgets w;
+  // Creation order is stacking order: boxes under the labels, the labels under the
+  // buttons and static texts.
+  for (const OutsideBox& box : kOutsideBoxes) OutlineBox(client, box.shape, box.rect);
+  w.shape13 = OutlineBox(client, "Shape13", kDoubleZeroCell);
+  w.shape14 = OutlineBox(client, "Shape14", kZeroCell);
+
+  const QFont windowFont = TableFont(kWindowFontPx);
+  const QFont outsideFont = TableFont(kOutsideLabelPx, true);
+  const QColor windowText = QApplication::palette().color(QPalette::WindowText);
+  const auto& bets = BetCatalogue();
+  for (std::size_t i = 0; i < bets.size(); ++i) {
+    const BetLabelLook look = BetLabelLookOf(bets[i]);
+    QLabel* label = FilledLabel(client, bets[i].label.c_str(), look.rect, FillColor(look.fill));
+    label->setFont(look.outsideFont ? outsideFont : windowFont);
+    label->setAlignment(look.alignment);
+    SetRole(label, QPalette::WindowText, windowText);
+    w.labels[i] = label;
+    if (bets[i].family == BetFamily::Numbers && bets[i].number == 0) w.ln0 = label;
+  }
+
+  for (const SectorLineCaption& caption : kSectorLineCaptions) {
+    Caption(client, caption.name, caption.text, caption.place, windowFont, windowText);
+  }
+  w.lbr = FilledLabel(client, "LBr", QRect(796, 288, 65, 25), kNoneFill);
+  w.lbr->setFont(TableFont(kOutsideCaptionPx, true));
+  w.lbr->setAlignment(Qt::AlignCenter);
+  SetRole(w.lbr, QPalette::WindowText, windowText);
+  Caption(client, "Label4", "Count", QPoint(808, 268), outsideFont, windowText);
+
+  const QFont modeFont = TableFont(kModeCaptionPx, true);
+  w.textMax = Caption(client, "TextMax", "Max. Miss", QPoint(760, 8), modeFont, kYellow);
+  w.textCount = Caption(client, "TextCount", "Count", QPoint(784, 8), modeFont, kYellow);
+  w.textMiss = Caption(client, "TextMiss", "Miss", QPoint(792, 8), modeFont, kYellow);
+  for (QLabel* caption : {w.textMax, w.textCount, w.textMiss}) caption->hide();
+
+  // The number buttons, then the static texts: child windows above the labels.
+  const QFont numberFont = TableFont(kNumberCaptionPx, true);
+  auto addButton = [&](int n) {
+    auto* button = new NumberButton(FromBytes(SpinText(static_cast<SpinValue>(n))), client);
+    button->setObjectName(QStringLiteral("Btn%1").arg(n));
+    button->setGeometry(NumberButtonRect(n));
+    button->setFont(numberFont);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::TabFocus);
+    SetRole(button, QPalette::ButtonText, NumberCaptionColor(n));
+    w.numberButtons[static_cast<std::size_t>(n)] = button;
+  };
+  for (int n = 1; n <= 36; ++n) addButton(n);
+  addButton(kDoubleZero);
+  addButton(0);
+
+  const QFont captionFont = TableFont(kOutsideCaptionPx, true);
+  for (const OutsideBox& box : kOutsideBoxes) {
+    QLabel* caption = Caption(client, box.caption, box.captionText, box.captionPlace, captionFont,
+                              InkColor(box.ink, windowText));
+    caption->setAutoFillBackground(true);
+    SetRole(caption, QPalette::Window, kNoneFill);
+  }
+  const QFont pocketFont = TableFont(kPocketTextPx);
+  for (std::size_t i = 0; i < kPocketTexts.size(); ++i) {
+    QLabel* text = FilledLabel(client, kPocketTexts[i].name, kPocketTexts[i].rect, kNoneFill);
+    text->setFont(pocketFont);
+    text->setAlignment(Qt::AlignCenter);
+    text->setFrameStyle(QFrame::Box | QFrame::Plain);
+    text->setLineWidth(1);
+    SetRole(text, QPalette::WindowText, Qt::black);
+    w.pocketTexts[i] = text;
+  }
+
+  // Between the two sector labels of the first sector line, level with LBr.
+  w.limitNote = Caption(client, "LimitNote", kSpinLimitNote, kLimitNoteRect.topLeft(),
+                        TableFont(kWindowFontPx, true), kYellow);
+  w.limitNote->setGeometry(kLimitNoteRect);
+  w.limitNote->setAlignment(Qt::AlignCenter);
+  w.limitNote->hide();
+  return w;
+}
+
+CommandStrip BuildCommandStrip(QWidget* client) {
+  CommandStrip strip;
+  strip.btnClear = CommandButton(client, "BtnClear", "&Clear all", 4, "all");
+  strip.btnRun = CommandButton(client, "BtnRun", "&Run", 88, "run");
+  strip.btnStop = CommandButton(client, "BtnStop", "&Stop", 168, "cancel");
+  strip.btnStop->hide();
+  strip.btnExit = CommandButton(client, "BtnExit", "&Exit", 676, "exit");
+
+  strip.staticText1 = FilledLabel(client, "StaticText1", QRect(348, 0, 215, 25), kGreen);
+  strip.staticText1->setText("Simulation mode");
+  strip.staticText1->setFont(TableFont(kIndicatorPx, true, true));
+  SetRole(strip.staticText1, QPalette::WindowText, Qt::black);
+  strip.staticText1->hide();
+  return strip;
+}
+
+Lists BuildLists(QWidget* client, QAbstractItemModel* history, QAbstractItemModel* staging) {
+  auto makeList = [&](const char* name, const QRect& rect, QAbstractItemModel* model) {
+    auto* list = new ListBox(client);
+    list->setObjectName(name);
+    list->setGeometry(rect);
+    list->setFont(TableFont(kListPx, true));
+    // Without it every new row of a long list costs a pass over all rows.
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setModel(model);
+    return list;
+  };
+  Lists lists;
+  // The staging list lies beneath the history list.
+  lists.listBox2 = makeList("ListBox2", QRect(864, 6, 49, 427), staging);
+  lists.listBox1 = makeList("ListBox1", QRect(864, 8, 49, 425), history);
+  return lists;
+}
+
+Menus BuildMenus(QMainWindow* window) {
+  Menus m;
+  QMenuBar* bar = window->menuBar();
+  bar->setObjectName("MainMenu1");
+  // Menus are drawn in the desktop's menu font, not in the window font.
+  bar->setFont(QApplication::font("QMenuBar"));
+
+  auto addMenu = [&](const char* name, const QString& title) {
+    QMenu* menu = bar->addMenu(title);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(QStringLiteral("%1Title").arg(QLatin1String(name)));
+    return menu;
+  };
+  auto addItem = [&](QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortcut = QKeySequence()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+  };
+
+  QMenu* file = addMenu("File1", "&File");
+  m.new1 = addItem(file, "New1", "&New Simulation", QKeySequence(Qt::CTRL | Qt::Key_N));
+  m.open1 = addItem(file, "Open1", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
+  m.save1 = addItem(file, "Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+  m.delete1 = addItem(file, "Delete1", "&Delete", QKeySequence(Qt::CTRL | Qt::Key_D));
+  file->addSeparator()->setObjectName("N2");
+  m.exit1 = addItem(file, "Exit1", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X));
+
+  struct Item {
+    const char* name;
+    const char* caption;
+    Qt::Key key;
+  };
+  static constexpr Item kViewItems[] = {
+      {"ShowHideNumbers1", "Show/Hide Numbers", Qt::Key_F2},
+      {"ShowHideDouble1", "Show/Hide Double", Qt::Key_F3},
+      {"ShowHideFour1", "Show/Hide Four", Qt::Key_F4},
+      {"ShowHideColumns1", "Show/Hide Columns", Qt::Key_F5},
+      {"ShowHideTwoColumns1", "Show/Hide Two Columns", Qt::Key_F6},
+  };
+  QMenu* view = addMenu("View1", "&View");
+  for (std::size_t i = 0; i < std::size(kViewItems); ++i) {
+    QAction* action =
+        addItem(view, kViewItems[i].name, kViewItems[i].caption, QKeySequence(kViewItems[i].key));
+    action->setCheckable(true);
+    action->setChecked(true);
+    m.view[i] = action;
+  }
+
+  static constexpr Item kCounterItems[] = {
+      {"ShowMiss", "Show Miss", Qt::Key_F7},
+      {"ShowMaxMiss", "Show Max. Miss", Qt::Key_F8},
+      {"ShowCount", "Show Count", Qt::Key_F9},
+  };
+  QMenu* counter = addMenu("Statistic1", "&Counter");
+  for (std::size_t i = 0; i < std::size(kCounterItems); ++i) {
+    QAction* action = addItem(counter, kCounterItems[i].name, kCounterItems[i].caption,
+                              QKeySequence(kCounterItems[i].key));
+    action->setCheckable(true);
+    action->setChecked(kCounterModes[i] == DisplayMode::Miss);
+    m.counter[i] = action;
+  }
+
+  QMenu* options = addMenu("Option1", "&Options");
+  m.wheel = addItem(options, "Roulettewhell1", "Roulette wheel");
+  m.delay = addItem(options, "Delay1", "&Speed");
+
+  QMenu* help = addMenu("Help1", "&Help");
+  m.contents = addItem(help, "Contents1", "&Contents");
+  m.about = addItem(help, "About1", "&About...");
+  return m;
+}
+
+}  // namespace vornix::ui

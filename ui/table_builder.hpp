@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QListView>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "statistics/bet_catalogue.hpp"
+#include "statistics/bet_counter.hpp"
+#include "wheel/spin_value.hpp"
+#include "wheel/wheel_order.hpp"
+
+class QAbstractItemModel;
+class QAction;
+class QFrame;
+class QLabel;
+class QMainWindow;
+
+// The main window's controls, built from the tables of ui/table_layout at their
+// designed places and in their stacking order. Nothing here knows the session: the
+// window wires the controls to its commands and renders the session into them.
+namespace vornix::ui {
+
+// The green cloth the table is drawn on. Painted rather than set as a palette colour so
+// that the children do not inherit it.
+class TableSurface : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A number button. It takes the focus from Tab only, never from a click, so a click
+// leaves the focus where it was; Space presses it only while it holds a focus that
+// came from Tab or Backtab, and that focus shows as a dotted frame.
+class NumberButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  bool FocusedByTab() const { return focusedByTab_; }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool focusedByTab_ = false;
+};
+
+// A list view that keeps what laying out its rows costs: with a long history that is a
+// good part of a frame, and it runs a moment after the render that caused it.
+class ListBox : public QListView {
+ public:
+  using QListView::QListView;
+  // What layouts have cost since the last call.
+  std::int64_t TakeLayoutNs();
+
+ protected:
+  void doItemsLayout() override;
+
+ private:
+  std::int64_t layoutNs_ = 0;
+};
+
+struct TableWidgets {
+  std::array<QLabel*, kBetCount> labels{};  // in catalogue order
+  QLabel* ln0 = nullptr;                    // the 0 cell's label, one of `labels`
+  std::array<QPushButton*, kSpinValueCount> numberButtons{};
+  std::array<QLabel*, kSectorCount> pocketTexts{};
+  QFrame* shape13 = nullptr;  // the 00 cell
+  QFrame* shape14 = nullptr;  // the 0 cell
+  QLabel* lbr = nullptr;
+  QLabel* limitNote = nullptr;  // shown at the spin limit
+  QLabel* textMiss = nullptr;
+  QLabel* textMax = nullptr;
+  QLabel* textCount = nullptr;
+};
+// The boxes, the bet labels, captions, number buttons and the sector strip.
+TableWidgets BuildTable(QWidget* client);
+
+struct CommandStrip {
+  QPushButton* btnClear = nullptr;
+  QPushButton* btnRun = nullptr;
+  QPushButton* btnStop = nullptr;
+  QPushButton* btnExit = nullptr;
+  QLabel* staticText1 = nullptr;  // "Simulation mode"
+};
+CommandStrip BuildCommandStrip(QWidget* client);
+
+struct Lists {
+  ListBox* listBox1 = nullptr;  // the history
+  ListBox* listBox2 = nullptr;  // the lines of the file being opened, beneath it
+};
+Lists BuildLists(QWidget* client, QAbstractItemModel* history, QAbstractItemModel* staging);
+
+struct Menus {
+  QAction* new1 = nullptr;
+  QAction* open1 = nullptr;
+  QAction* save1 = nullptr;
+  QAction* delete1 = nullptr;
+  QAction* exit1 = nullptr;
+  std::array<QAction*, 5> view{};     // F2..F6, in the order of kViewFamilies
+  std::array<QAction*, 3> counter{};  // F7..F9: Miss, Max. Miss, Count
+  QAction* wheel = nullptr;           // Roulettewhell1
+  QAction* delay = nullptr;           // Delay1
+  QAction* contents = nullptr;
+  QAction* about = nullptr;
+};
+Menus BuildMenus(QMainWindow* window);
+
+// The display modes in the order of Menus::counter.
+inline constexpr std::array<DisplayMode, 3> kCounterModes = {
+    DisplayMode::Miss, DisplayMode::MaxMiss, DisplayMode::Count};
+
+}  // namespace vornix::ui
