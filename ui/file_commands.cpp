@@ -106,12 +106,26 @@ std::string PathBytes(const QString& path) {
 // for saving. "*.*" matches every name, also one without a dot, which is Qt's "*"; Qt
 // matches the patterns regardless of letter case, as the pattern "*.VNS" expects.
 FileCommands::FileCommands(vornix::Session& session, const CommandRunner& runner, QWidget* window)
-    : QObject(window), session_(session), runner_(runner), window_(window) {
-  openDialog_ = MakeFileDialog(window, "OpenDialog1", "Open file", QFileDialog::AcceptOpen,
-                               {"VNS files (*.vns)", "All files (*)"});
-  saveDialog_ = MakeFileDialog(window, "SaveDialog1", "Save file", QFileDialog::AcceptSave,
-                               {"VNS files (*.VNS)", "All files (*)"});
-  openAcceptLabel_ = openDialog_->labelText(QFileDialog::Accept);
+    : QObject(window), session_(session), runner_(runner), window_(window) {}
+
+// Made when first wanted, not with the window: a file dialog loads its icons and lists
+// the folder it last showed as it is built, which would cost every start, and it
+// rewrites Qt's shared settings as it goes.
+QFileDialog* FileCommands::OpenDialog() {
+  if (!openDialog_) {
+    openDialog_ = MakeFileDialog(window_, "OpenDialog1", "Open file", QFileDialog::AcceptOpen,
+                                 {"VNS files (*.vns)", "All files (*)"});
+    openAcceptLabel_ = openDialog_->labelText(QFileDialog::Accept);
+  }
+  return openDialog_;
+}
+
+QFileDialog* FileCommands::SaveDialog() {
+  if (!saveDialog_) {
+    saveDialog_ = MakeFileDialog(window_, "SaveDialog1", "Save file", QFileDialog::AcceptSave,
+                                 {"VNS files (*.VNS)", "All files (*)"});
+  }
+  return saveDialog_;
 }
 
 std::optional<QString> FileCommands::Choose(QFileDialog* dialog, QString& lastName) {
@@ -131,24 +145,26 @@ void FileCommands::RunOnFile(const QString& path, const std::function<void()>& c
 }
 
 void FileCommands::Open() {
-  openDialog_->setWindowTitle("Open file");
-  openDialog_->setLabelText(QFileDialog::Accept, openAcceptLabel_);
-  const auto path = Choose(openDialog_, openName_);
+  QFileDialog* dialog = OpenDialog();
+  dialog->setWindowTitle("Open file");
+  dialog->setLabelText(QFileDialog::Accept, openAcceptLabel_);
+  const auto path = Choose(dialog, openName_);
   if (!path) return;
   RunOnFile(*path, [this, bytes = PathBytes(*path)] { session_.Open(bytes); });
 }
 
 void FileCommands::Save() {
-  const auto path = Choose(saveDialog_, saveName_);
+  const auto path = Choose(SaveDialog(), saveName_);
   if (!path) return;
   RunOnFile(*path, [this, bytes = PathBytes(*path)] { session_.Save(bytes); });
 }
 
 void FileCommands::Delete() {
-  openDialog_->setWindowTitle("Delete File");
-  openDialog_->setLabelText(QFileDialog::Accept, "Delete");
-  const auto path = Choose(openDialog_, openName_);
-  openDialog_->setLabelText(QFileDialog::Accept, openAcceptLabel_);
+  QFileDialog* dialog = OpenDialog();
+  dialog->setWindowTitle("Delete File");
+  dialog->setLabelText(QFileDialog::Accept, "Delete");
+  const auto path = Choose(dialog, openName_);
+  dialog->setLabelText(QFileDialog::Accept, openAcceptLabel_);
   if (!path) return;
   // Its file errors show in Delete's own box (vornix::FileIoError), others in the
   // general one.

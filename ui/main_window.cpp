@@ -65,11 +65,10 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
   frameTimer_ = new QTimer(this);
   frameTimer_->setSingleShot(true);
 
-  delayDialog_ = new DelayDialog(session_, runner_, this);
-  wheelDialog_ = new WheelDialog(session_, runner_, this);
-  aboutDialog_ = new AboutDialog(this);
+  // The dialogs and the help window are made when first wanted (see WheelDialog() and
+  // the others) and then kept, so that what they hold stays from one showing to the
+  // next; building them here would cost the start a good part of its time.
   fileCommands_ = new FileCommands(session_, runner_, this);
-  helpWindow_ = std::make_unique<HelpWindow>();
 
   ConnectCommands();
   SetFocusOrder();
@@ -109,20 +108,18 @@ void MainWindow::ConnectCommands() {
   }
   // The dialogs run their own commands; what they changed shows when they close.
   connect(menus_.wheel, &QAction::triggered, this, [this] {
-    wheelDialog_->exec();
+    wheelDialog()->exec();
     Render();
   });
   connect(menus_.delay, &QAction::triggered, this, [this] {
-    delayDialog_->exec();
+    delayDialog()->exec();
     Render();
   });
-  connect(menus_.contents, &QAction::triggered, this, [this] { helpWindow_->ShowContents(); });
+  connect(menus_.contents, &QAction::triggered, this, [this] { helpWindow()->ShowContents(); });
   connect(menus_.about, &QAction::triggered, this, [this] {
-    aboutDialog_->exec();
+    aboutDialog()->exec();
     Render();
   });
-  // A wheel chosen in the dialog changes the table while the dialog is still open.
-  connect(wheelDialog_, &WheelDialog::wheelSelected, this, &MainWindow::Render);
 
   connect(timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
   connect(frameTimer_, &QTimer::timeout, this, &MainWindow::RenderPaced);
@@ -291,8 +288,33 @@ void MainWindow::BtnExitClick() {
 }
 
 void MainWindow::FormShow() {
+  // The wheel dialog reads what the settings brought from the session when it is made.
   Run([this] { session_.LoadSettings(); });
-  wheelDialog_->SyncFromSession();
+  if (wheelDialog_) wheelDialog_->SyncFromSession();
+}
+
+WheelDialog* MainWindow::wheelDialog() {
+  if (!wheelDialog_) {
+    wheelDialog_ = new WheelDialog(session_, runner_, this);
+    // A wheel chosen in the dialog changes the table while the dialog is still open.
+    connect(wheelDialog_, &WheelDialog::wheelSelected, this, &MainWindow::Render);
+  }
+  return wheelDialog_;
+}
+
+DelayDialog* MainWindow::delayDialog() {
+  if (!delayDialog_) delayDialog_ = new DelayDialog(session_, runner_, this);
+  return delayDialog_;
+}
+
+AboutDialog* MainWindow::aboutDialog() {
+  if (!aboutDialog_) aboutDialog_ = new AboutDialog(this);
+  return aboutDialog_;
+}
+
+HelpWindow* MainWindow::helpWindow() {
+  if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>();
+  return helpWindow_.get();
 }
 
 bool MainWindow::event(QEvent* event) {

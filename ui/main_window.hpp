@@ -50,7 +50,8 @@ class MainWindow : public QMainWindow {
   void Timer1Timer();
 
   vornix::Session& session() const { return session_; }
-  WheelDialog* wheelDialog() const { return wheelDialog_; }
+  // The wheel dialog, made the first time it is asked for.
+  WheelDialog* wheelDialog();
 
  signals:
   // The window was closed, by Exit or by its own close command.
@@ -72,6 +73,10 @@ class MainWindow : public QMainWindow {
   void EscapePressed();
   void SyncTimer();
   void RenderPaced();
+  // The other dialogs and the help window, each made the first time it is shown.
+  DelayDialog* delayDialog();
+  AboutDialog* aboutDialog();
+  HelpWindow* helpWindow();
   std::int64_t NowMs() const { return clock_.elapsed(); }
 
   vornix::Session& session_;
