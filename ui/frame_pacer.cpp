@@ -14,8 +14,10 @@ void FramePacer::AddFrameCost(std::int64_t ns) {
 }
 
 std::int64_t FramePacer::FrameGapMs() const {
-  // Nine times the frame's cost between frames: about a tenth of the time drawing.
-  return std::max<std::int64_t>(kMinFrameGapMs, 9 * frameNs_ / 1000000);
+  // Forty times the frame's cost between frames: about a fortieth of the time drawing.
+  // Every millisecond spent on a frame is a tick of a 1 ms timer lost, so this keeps a
+  // fast simulation within a few percent of the timer's own pace.
+  return std::max<std::int64_t>(kMinFrameGapMs, kGapPerFrameCost * frameNs_ / 1000000);
 }
 
 std::int64_t FramePacer::DelayBeforeRender(std::int64_t nowMs) const {

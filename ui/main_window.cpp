@@ -225,6 +225,8 @@ void MainWindow::Render() {
   stagingModel_->Sync();
   SetVisibleIfChanged(lists_.listBox1, s.HistoryListVisible());
   SetVisibleIfChanged(lists_.listBox2, !s.HistoryListVisible());
+  // One paint for the whole frame, the list's new rows included.
+  (s.HistoryListVisible() ? lists_.listBox1 : lists_.listBox2)->LayOutNow();
 
   SyncTimer();
   frameTimer_->stop();

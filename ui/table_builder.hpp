@@ -58,6 +58,9 @@ class ListBox : public QListView {
   using QListView::QListView;
   // What layouts have cost since the last call.
   std::int64_t TakeLayoutNs();
+  // Lays the rows out now if a change asked for it, rather than in an event of its own
+  // after the window has painted, which would paint the list a second time.
+  void LayOutNow() { executeDelayedItemsLayout(); }
 
  protected:
   void doItemsLayout() override;
