@@ -51,8 +51,11 @@ class NumberButton : public QPushButton {
   bool focusedByTab_ = false;
 };
 
-// A list view that keeps what laying out its rows costs: with a long history that is a
-// good part of a frame, and it runs a moment after the render that caused it.
+// A list view of one-line rows of one height, laid out by arithmetic: row r sits r row
+// heights below the top, so nothing is laid out ahead and a paint, a click or a key
+// looks only at the rows it touches. A QListView lays every row out again whenever one
+// is added, which with a long history is a good part of each frame. It looks and acts
+// as a QListView in list mode with uniform item sizes and per-row scrolling.
 class ListBox : public QListView {
  public:
   using QListView::QListView;
@@ -62,11 +65,32 @@ class ListBox : public QListView {
   // after the window has painted, which would paint the list a second time.
   void LayOutNow() { executeDelayedItemsLayout(); }
 
+  QRect visualRect(const QModelIndex& index) const override;
+  QModelIndex indexAt(const QPoint& point) const override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
  protected:
   void doItemsLayout() override;
+  void updateGeometries() override;
+  void paintEvent(QPaintEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  int horizontalOffset() const override;
+  int verticalOffset() const override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+  QSize viewportSizeHint() const override;
 
  private:
+  int Rows() const;
+  int RowHeight() const { return rowHeight_ > 0 ? rowHeight_ : 1; }
+  int RowsShown() const;  // whole rows that fit the viewport
+  int TopRow() const;
+  // The rows a viewport rectangle touches, clamped to the list.
+  std::pair<int, int> RowsIn(const QRect& rect) const;
+
   std::int64_t layoutNs_ = 0;
+  int rowHeight_ = 0;
 };
 
 struct TableWidgets {
