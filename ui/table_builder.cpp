@@ -16,6 +16,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -79,6 +80,36 @@ std::int64_t ListBox::TakeLayoutNs() {
   const std::int64_t ns = layoutNs_;
   layoutNs_ = 0;
   return ns;
+}
+
+ListScrollBar::Look ListScrollBar::CurrentLook() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  Look look;
+  look.handle =
+      style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  look.atMinimum = value() == minimum();
+  look.atMaximum = value() == maximum();
+  look.empty = minimum() == maximum();
+  return look;
+}
+
+void ListScrollBar::sliderChange(SliderChange change) {
+  if (change == SliderRangeChange && drawn_ && *drawn_ == CurrentLook()) return;
+  QScrollBar::sliderChange(change);
+}
+
+void ListScrollBar::paintEvent(QPaintEvent* event) {
+  drawn_ = CurrentLook();
+  QScrollBar::paintEvent(event);
+}
+
+ListBox::ListBox(QWidget* parent) : QListView(parent) {
+  // A new bar loses the connections the view made to the one it replaces.
+  auto* bar = new ListScrollBar(Qt::Vertical, this);
+  setVerticalScrollBar(bar);
+  connect(bar, &QScrollBar::actionTriggered, this, &ListBox::verticalScrollbarAction);
+  connect(bar, &QScrollBar::valueChanged, this, &ListBox::verticalScrollbarValueChanged);
 }
 
 int ListBox::Rows() const {

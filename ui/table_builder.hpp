@@ -2,9 +2,11 @@
 
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/bet_counter.hpp"
@@ -58,7 +60,7 @@ class NumberButton : public QPushButton {
 // as a QListView in list mode with uniform item sizes and per-row scrolling.
 class ListBox : public QListView {
  public:
-  using QListView::QListView;
+  explicit ListBox(QWidget* parent = nullptr);
   // What layouts have cost since the last call.
   std::int64_t TakeLayoutNs();
   // Lays the rows out now if a change asked for it, rather than in an event of its own
@@ -91,6 +93,29 @@ class ListBox : public QListView {
 
   std::int64_t layoutNs_ = 0;
   int rowHeight_ = 0;
+};
+
+// The list box's scroll bar. A list that grows by a few rows a frame changes the bar's
+// range every frame, and a bar repaints at every change; this one repaints only when
+// what it draws moves: the handle, or an end reached or left.
+class ListScrollBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void sliderChange(SliderChange change) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Look {
+    QRect handle;
+    bool atMinimum = false;
+    bool atMaximum = false;
+    bool empty = false;
+    bool operator==(const Look&) const = default;
+  };
+  Look CurrentLook() const;
+  std::optional<Look> drawn_;
 };
 
 struct TableWidgets {

@@ -147,7 +147,48 @@ class TestListBox : public QObject {
     Compare();
   }
 
+  // The bar repaints when its handle moves, not for every row added.
+  void scrollBarRepaintsWhenItsHandleMoves() {
+    rows_->Add(3000);
+    model_->Sync();
+    box_->LayOutNow();
+    QApplication::processEvents();  // the bar shows an event after its range changed
+    QApplication::processEvents();
+    QScrollBar* bar = box_->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    PaintCounter paints;
+    bar->installEventFilter(&paints);
+
+    rows_->Add(7);  // at the top, a short handle at the top: nothing on the bar moves
+    model_->Sync();
+    box_->LayOutNow();
+    QApplication::processEvents();
+    QCOMPARE(paints.count, 0);
+
+    for (QListView* list : {static_cast<QListView*>(box_), plain_}) {
+      list->scrollTo(model_->index(1500), QAbstractItemView::PositionAtTop);
+    }
+    QApplication::processEvents();
+    QVERIFY(paints.count > 0);
+
+    paints.count = 0;
+    rows_->Add(3000);  // twice the rows: the handle halves its way down
+    model_->Sync();
+    box_->LayOutNow();
+    QApplication::processEvents();
+    QVERIFY(paints.count > 0);
+    Compare();
+  }
+
  private:
+  struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++count;
+      return QObject::eventFilter(watched, event);
+    }
+  };
+
   void Compare() {
     // A scroll bar shows or hides an event after its range changed.
     QApplication::processEvents();
