@@ -217,20 +217,25 @@ BENCHMARK(BM_LabelPaint)
     ->ArgsProduct({{0, 1}, {300, 40000}})
     ->Unit(benchmark::kMicrosecond);
 
-// Counts the paints of one widget.
-class PaintCounter : public QObject {
+// Counts events of one type that reach one widget.
+class EventCounter : public QObject {
  public:
-  int paints = 0;
+  explicit EventCounter(QEvent::Type type) : type_(type) {}
+  int count = 0;
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() == type_) ++count;
     return QObject::eventFilter(watched, event);
   }
+
+ private:
+  QEvent::Type type_;
 };
 
 // Spins a second that a simulation at a 1 ms interval records in the event loop, with a
 // full history list, against the ticks a second of a bare 1 ms QTimer: rounds of each in
-// turn, so both see the same machine. Also the window's paints (update requests) and its
-// frames (paints of the total, which changes with every render) a second.
+// turn, so both see the same machine. Also the window's paints (each update request
+// paints what changed) and its frames (paints of the total, which changes with every
+// render) a second.
 void BM_OneMillisecondSimulation(benchmark::State& state) {
   App();
   QTemporaryDir dir;
@@ -241,8 +246,8 @@ void BM_OneMillisecondSimulation(benchmark::State& state) {
   qint64 simulatedMs = 0;
   qint64 ticks = 0;
   qint64 bareMs = 0;
-  PaintCounter windowPaints;
-  PaintCounter framePaints;
+  EventCounter windowPaints(QEvent::UpdateRequest);
+  EventCounter framePaints(QEvent::Paint);
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
       {
@@ -289,8 +294,8 @@ void BM_OneMillisecondSimulation(benchmark::State& state) {
   state.counters["spins_per_s"] = spinsPerSecond;
   state.counters["bare_1ms_timer_per_s"] = ticksPerSecond;
   state.counters["ratio_to_bare_timer"] = spinsPerSecond / ticksPerSecond;
-  state.counters["paints_per_s"] = windowPaints.paints * 1000.0 / simulatedMs;
-  state.counters["frames_per_s"] = framePaints.paints * 1000.0 / simulatedMs;
+  state.counters["paints_per_s"] = windowPaints.count * 1000.0 / simulatedMs;
+  state.counters["frames_per_s"] = framePaints.count * 1000.0 / simulatedMs;
 }
 BENCHMARK(BM_OneMillisecondSimulation)->Iterations(1)->Unit(benchmark::kSecond);
 
