@@ -1,11 +1,12 @@
 // The main window's costs, offscreen: opening a full history file until the labels and
 // the list show its final state, one simulated tick with the window's update, a frame
-// beside a plain window's, what the label texts keep in memory, and the pace a 1 ms
-// simulation keeps in the real event loop beside a bare 1 ms timer.
+// beside a plain window's, what the label texts keep in memory, the pace a 1 ms
+// simulation keeps in the real event loop beside a bare 1 ms timer; a change of zoom.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -298,5 +299,39 @@ void BM_OneMillisecondSimulation(benchmark::State& state) {
   state.counters["frames_per_s"] = framePaints.count * 1000.0 / simulatedMs;
 }
 BENCHMARK(BM_OneMillisecondSimulation)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A change of zoom by one step, 100% to 125% and back, each with the paint that
+// follows, beside the anchor: a full repaint of the same window at 100%.
+void BM_ZoomChange(benchmark::State& state) {
+  App();
+  ShownWindow shown;
+  for (int n : {17, 0, 5}) shown.session.EnterSpin(static_cast<vornix::SpinValue>(n));
+  shown.window.Render();
+  ShownWindow::Paint();
+  auto* zoomIn = shown.window.findChild<QAction*>("ZoomIn1");
+  auto* zoomOut = shown.window.findChild<QAction*>("ZoomOut1");
+  if (!zoomIn || !zoomOut) {
+    state.SkipWithError("no zoom commands");
+    return;
+  }
+  for (auto _ : state) {
+    zoomIn->trigger();
+    ShownWindow::Paint();
+    zoomOut->trigger();
+    ShownWindow::Paint();
+  }
+  state.SetItemsProcessed(2 * state.iterations());  // two changes of zoom each
+}
+BENCHMARK(BM_ZoomChange)->Unit(benchmark::kMillisecond);
+
+void BM_FullRepaintAnchor(benchmark::State& state) {
+  App();
+  ShownWindow shown;
+  for (int n : {17, 0, 5}) shown.session.EnterSpin(static_cast<vornix::SpinValue>(n));
+  shown.window.Render();
+  ShownWindow::Paint();
+  for (auto _ : state) shown.window.repaint();
+}
+BENCHMARK(BM_FullRepaintAnchor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "history/file_io.hpp"
 #include "history/history_file.hpp"
 #include "report/report_format.hpp"
+#include "vornix/version.hpp"
 #include "wheel/error.hpp"
 
 namespace vornix {
@@ -19,7 +20,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: vornix-report [--wheel american|european|custom-a|custom-e] [--wheel-string TEXT]\n"
-    "                     [--format text|csv|json] [FILE]\n"
+    "                     [--format text|csv|json] [--stats] [FILE]\n"
     "\n"
     "Replays a spin file (one spin a line, newest first) into fresh statistics and prints\n"
     "Miss, Max. Miss and Count of every bet and sector. Without FILE, or with -, the spins\n"
@@ -30,7 +31,10 @@ constexpr std::string_view kUsage =
     "  --wheel-string TEXT  the wheel string of custom-a or custom-e: pockets in wheel\n"
     "                       order, separated by commas (empty by default)\n"
     "  --format FORMAT      text (the default), csv or json\n"
-    "  --help               print this help and exit\n";
+    "  --stats              add each bet's p, chance_of_miss, chance_of_max_miss and\n"
+    "                       expected_count, and the bias test over the numbers\n"
+    "  --help               print this help and exit\n"
+    "  --version            print the version and exit\n";
 
 enum class Format { Text, Csv, Json };
 
@@ -55,8 +59,10 @@ struct Options {
   WheelKind wheel = WheelKind::American;
   std::string wheelString;
   Format format = Format::Text;
+  bool stats = false;
   std::optional<std::string> file;  // nothing or "-": standard input
   bool help = false;
+  bool version = false;
 };
 
 struct UsageError {
@@ -88,6 +94,14 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
     if (arg == "--help" || arg == "-h") {
       options.help = true;
       return options;
+    }
+    if (arg == "--version") {
+      options.version = true;
+      return options;
+    }
+    if (arg == "--stats") {
+      options.stats = true;
+      continue;
     }
 
     // --name VALUE or --name=VALUE
@@ -182,8 +196,12 @@ int RunReport(const std::vector<std::string>& args, std::istream& in, std::ostre
     return 2;
   }
   const Options& options = std::get<Options>(parsed);
-  if (options.help) {
-    out << kUsage;
+  if (options.help || options.version) {
+    if (options.help) {
+      out << kUsage;
+    } else {
+      out << "vornix-report " << kVersion << '\n';
+    }
     out.flush();
     return out ? 0 : 1;
   }
@@ -191,6 +209,7 @@ int RunReport(const std::vector<std::string>& args, std::istream& in, std::ostre
   ReportData data;
   data.wheelName = std::string(options.wheelName);
   data.pocketCount = PocketCount(options.wheel);
+  data.stats = options.stats;
   try {
     ParseWheelString(WheelString(options), data.order);
   } catch (const Error& e) {

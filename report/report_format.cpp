@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "analysis/figure_text.hpp"
+#include "report/report_stats.hpp"
 #include "statistics/bet_catalogue.hpp"
 #include "wheel/sectors.hpp"
 
@@ -26,6 +28,36 @@ std::string WheelOrderText(const ReportData& data) {
     text += SpinText(data.order[p]);
   }
   return text;
+}
+
+// A figure for a machine, or `none` where it is undefined.
+std::string Figure(const std::optional<double>& value, std::string_view none) {
+  return value ? NumberText(*value) : std::string(none);
+}
+
+// --stats columns of the text table.
+constexpr std::size_t kP = 10, kChance = 16, kMaxChance = 21, kExpected = 10;
+
+std::string Percent(const std::optional<double>& chance) {
+  return chance ? PercentText(*chance) : "-";
+}
+
+void AppendTextStats(std::string& out, const BetFigures& f) {
+  char p[32];
+  std::snprintf(p, sizeof p, "%.6f", f.p);
+  AppendRight(out, p, kP);
+  AppendRight(out, Percent(f.chanceOfMiss), kChance);
+  AppendRight(out, Percent(f.chanceOfMaxMiss), kMaxChance);
+  AppendRight(out, DecimalText(f.expected.expected), kExpected);
+}
+
+void AppendTextBiasTest(std::string& out, const ChiSquareResult& test) {
+  out += "\nBias test over the numbers\n";
+  out += "Chi-square:   " + (test.statistic ? DecimalText(*test.statistic, 2) : "-") + "\n";
+  out += "df:           " + std::to_string(test.df) + "\n";
+  out += "p-value:      " + (test.pValue ? PValueText(*test.pValue) : "-") + "\n";
+  out += "Spins:        " + std::to_string(test.spins) + "\n";
+  out += "Verdict:      " + Verdict(test) + "\n";
 }
 
 }  // namespace
@@ -97,6 +129,14 @@ std::string FormatText(const ReportData& data) {
   AppendRight(out, "Miss", kMiss);
   AppendRight(out, "Max. Miss", kMaxMiss);
   AppendRight(out, "Count", kCount);
+  std::optional<ReportStats> stats;
+  if (data.stats) {
+    stats = StatsOf(data);
+    AppendRight(out, "p", kP);
+    AppendRight(out, "Chance of miss", kChance);
+    AppendRight(out, "Chance of max. miss", kMaxChance);
+    AppendRight(out, "Expected", kExpected);
+  }
   out += '\n';
   for (int i = 0; i < kBetCount; ++i) {
     const Bet& bet = bets[static_cast<std::size_t>(i)];
@@ -107,6 +147,7 @@ std::string FormatText(const ReportData& data) {
     AppendRight(out, std::to_string(counter.Miss), kMiss);
     AppendRight(out, std::to_string(counter.MaxMiss), kMaxMiss);
     AppendRight(out, std::to_string(counter.Count), kCount);
+    if (stats) AppendTextStats(out, stats->bets[static_cast<std::size_t>(i)]);
     out += '\n';
   }
 
@@ -118,13 +159,20 @@ std::string FormatText(const ReportData& data) {
     out += texts[static_cast<std::size_t>(s)];
     out += '\n';
   }
+  if (stats) AppendTextBiasTest(out, stats->chiSquare);
   return out;
 }
 
 std::string FormatCsv(const ReportData& data) {
   const auto& bets = BetCatalogue();
-  std::string out = "label,family,bet,miss,max_miss,count\n";
-  out.reserve(6144);
+  std::string out = "label,family,bet,miss,max_miss,count";
+  std::optional<ReportStats> stats;
+  if (data.stats) {
+    stats = StatsOf(data);
+    out += ",p,chance_of_miss,chance_of_max_miss,expected_count";
+  }
+  out += '\n';
+  out.reserve(stats ? 16384 : 6144);
   for (int i = 0; i < kBetCount; ++i) {
     const Bet& bet = bets[static_cast<std::size_t>(i)];
     const BetCounter counter = data.store.Counter(i);
@@ -132,7 +180,14 @@ std::string FormatCsv(const ReportData& data) {
     out += ',';
     out += CsvField(FamilyName(bet.family));
     out += ',' + std::to_string(bet.number) + ',' + std::to_string(counter.Miss) + ',' +
-           std::to_string(counter.MaxMiss) + ',' + std::to_string(counter.Count) + '\n';
+           std::to_string(counter.MaxMiss) + ',' + std::to_string(counter.Count);
+    if (stats) {
+      // An undefined figure is an empty field.
+      const BetFigures& f = stats->bets[static_cast<std::size_t>(i)];
+      out += ',' + NumberText(f.p) + ',' + Figure(f.chanceOfMiss, "") + ',' +
+             Figure(f.chanceOfMaxMiss, "") + ',' + NumberText(f.expected.expected);
+    }
+    out += '\n';
   }
   return out;
 }
@@ -152,6 +207,8 @@ std::string FormatJson(const ReportData& data) {
   }
   out += "],\n";
 
+  std::optional<ReportStats> stats;
+  if (data.stats) stats = StatsOf(data);
   out += "  \"bets\": [\n";
   for (int i = 0; i < kBetCount; ++i) {
     const Bet& bet = bets[static_cast<std::size_t>(i)];
@@ -161,10 +218,27 @@ std::string FormatJson(const ReportData& data) {
            ", \"bet\": " + std::to_string(bet.number) +
            ", \"miss\": " + std::to_string(counter.Miss) +
            ", \"max_miss\": " + std::to_string(counter.MaxMiss) +
-           ", \"count\": " + std::to_string(counter.Count) + "}";
+           ", \"count\": " + std::to_string(counter.Count);
+    if (stats) {
+      const BetFigures& f = stats->bets[static_cast<std::size_t>(i)];
+      out += ", \"p\": " + NumberText(f.p) +
+             ", \"chance_of_miss\": " + Figure(f.chanceOfMiss, "null") +
+             ", \"chance_of_max_miss\": " + Figure(f.chanceOfMaxMiss, "null") +
+             ", \"expected_count\": " + NumberText(f.expected.expected);
+    }
+    out += "}";
     out += i + 1 < kBetCount ? ",\n" : "\n";
   }
   out += "  ],\n";
+  if (stats) {
+    const ChiSquareResult& test = stats->chiSquare;
+    out += "  \"chi_square\": {\"statistic\": " + Figure(test.statistic, "null") +
+           ", \"df\": " + std::to_string(test.df) +
+           ", \"p_value\": " + Figure(test.pValue, "null") +
+           ", \"spins\": " + std::to_string(test.spins) +
+           ", \"needed_spins\": " + std::to_string(test.neededSpins) +
+           ", \"verdict\": " + JsonString(Verdict(test)) + "},\n";
+  }
 
   out += "  \"sector_texts\": {\n";
   const auto texts = SectorTexts(data.order, data.pocketCount);

@@ -15,6 +15,8 @@ struct ReportData {
   int pocketCount = 38;
   WheelOrder order;
   StatisticsStore store;
+  // --stats: each bet's p, chances and expected count, and the bias test.
+  bool stats = false;
 };
 
 // The names of the nine sector listings, in sector order.

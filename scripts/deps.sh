@@ -2,10 +2,18 @@
 # Installs the Debian packages the build needs, if any is missing.
 set -euo pipefail
 
+# librsvg2-bin draws the PNG icons from the SVG at build time.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core)
+  libboost-math-dev fonts-dejavu-core librsvg2-bin)
 if [[ "${VORNIX_FUZZ:-0}" == 1 ]]; then packages+=(clang libclang-rt-14-dev); fi
 if [[ "${VORNIX_XVFB:-0}" == 1 ]]; then packages+=(xvfb xauth); fi
+# scripts/check_install.sh: the validators, dpkg-shlibdeps and dpkg-buildflags, lintian.
+if [[ "${VORNIX_PACKAGING:-0}" == 1 ]]; then
+  packages+=(desktop-file-utils appstream libxml2-utils shared-mime-info man-db file dpkg-dev
+    lintian)
+fi
+# scripts/screenshot.sh: a bare X server, a window finder and ImageMagick's import.
+if [[ "${VORNIX_SCREENSHOT:-0}" == 1 ]]; then packages+=(xvfb xauth xdotool imagemagick); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 
 #include "ui/dialog_look.hpp"
 #include "ui/table_layout.hpp"
+#include "vornix/version.hpp"
 
 namespace vornix::ui {
 
@@ -15,7 +16,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   SetOuterSize(this, 283, 143);
   move(326, 242);
 
-  auto* product = new QLabel("Vornix V 1.0", this);
+  auto* product = new QLabel(QStringLiteral("Vornix V %1").arg(vornix::kVersion), this);
   product->setObjectName("ProductName");
   product->setFont(TableFont(16, true));
   product->adjustSize();

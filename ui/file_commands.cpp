@@ -61,6 +61,16 @@ class NameOnlyIconProvider : public QAbstractFileIconProvider {
   QMimeDatabase database_;
 };
 
+// QFileDialog does not take ownership of its icon provider. A dialog's provider lives in
+// this object, which joins the dialog's children after the dialog's own (its file model
+// among them) and so is destroyed after them: the model's folder reader may ask its
+// provider until it stops.
+class OwnedIconProvider : public QObject {
+ public:
+  using QObject::QObject;
+  NameOnlyIconProvider provider;
+};
+
 void CloseCompletionPopups(QFileDialog* dialog) {
   for (QCompleter* completer : dialog->findChildren<QCompleter*>()) {
     if (QAbstractItemView* popup = completer->popup(); popup && popup->isVisible()) popup->hide();
@@ -76,7 +86,7 @@ QFileDialog* MakeFileDialog(QWidget* window, const char* name, const QString& ti
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   // Set before anything is listed: the dialog's model takes its provider when it first
   // gathers a folder.
-  dialog->setIconProvider(new NameOnlyIconProvider);
+  dialog->setIconProvider(&(new OwnedIconProvider(dialog))->provider);
   // No question before replacing a file, and no demand that the chosen file exists.
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   dialog->setFileMode(QFileDialog::AnyFile);
@@ -151,6 +161,11 @@ void FileCommands::Open() {
   const auto path = Choose(dialog, openName_);
   if (!path) return;
   RunOnFile(*path, [this, bytes = PathBytes(*path)] { session_.Open(bytes); });
+}
+
+void FileCommands::OpenNamed(const QString& path) {
+  runner_.Run(
+      [this, bytes = PathBytes(QFileInfo(path).absoluteFilePath())] { session_.Open(bytes); });
 }
 
 void FileCommands::Save() {

@@ -28,7 +28,11 @@ class FileCommands : public QObject {
  public:
   FileCommands(vornix::Session& session, const CommandRunner& runner, QWidget* window);
 
-  void Open();    // Open1Click
+  void Open();  // Open1Click
+  // Opens a file named without the dialog (on the command line, or dropped on the
+  // window): the same replay, checks and messages as Open, but the working directory,
+  // where the settings file lives, stays where it is.
+  void OpenNamed(const QString& path);
   void Save();    // Save1Click
   void Delete();  // Delete1Click
 

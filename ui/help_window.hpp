@@ -18,7 +18,6 @@ class HelpWindow : public QWidget {
 
   // Where the help's pages live (compiled into the program).
   static QUrl ContentsUrl();
-  QTextBrowser* Browser() const { return browser_; }
 
  private:
   QTextBrowser* browser_ = nullptr;

@@ -1,24 +1,19 @@
 #include "ui/list_model.hpp"
 
-#include <QSize>
+#include <QBrush>
 
 #include "history/session.hpp"
 #include "ui/error_box.hpp"
 #include "ui/table_layout.hpp"
 
 namespace vornix::ui {
-namespace {
-
-// Every row is one line of the list's font; with uniform item sizes the view asks once.
-const QSize kItemSize(20, kListItemHeight);
-
-}  // namespace
 
 ListModel::ListModel(ListSource source, QObject* parent)
     : QAbstractListModel(parent),
       source_(std::move(source)),
       rows_(source_.size()),
-      generation_(source_.generation()) {}
+      generation_(source_.generation()),
+      itemSize_(20, kListItemHeight) {}
 
 int ListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_);
@@ -32,8 +27,9 @@ QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) con
 }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
-  if (role == Qt::SizeHintRole) return kItemSize;
-  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  if (role == Qt::SizeHintRole) return itemSize_;
+  const bool inkAsked = role == Qt::ForegroundRole && source_.ink;
+  if ((role != Qt::DisplayRole && !inkAsked) || !index.isValid()) return {};
   const std::size_t size = source_.size();
   // Until Sync() the view knows only the rows it was told about; items added since sit
   // at the growing end, and after any other change its rows are gone.
@@ -41,7 +37,15 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
   std::size_t row = static_cast<std::size_t>(index.row());
   if (row >= rows_) return {};
   if (source_.growsAtTop) row += size - rows_;
-  return source_.text(row);
+  return inkAsked ? source_.ink(row) : QVariant(source_.text(row));
+}
+
+void ListModel::SetItemHeight(int height) {
+  if (height == itemSize_.height()) return;
+  itemSize_.setHeight(height);
+  // A view with uniform item sizes asks for the size again only after a layout change.
+  emit layoutAboutToBeChanged();
+  emit layoutChanged();
 }
 
 bool ListModel::Sync() {
@@ -65,13 +69,24 @@ bool ListModel::Sync() {
 ListSource HistoryListSource(const vornix::Session& session) {
   const vornix::Session* s = &session;
   return {[s] { return s->History().size(); }, [s] { return s->History().generation(); },
-          [s](std::size_t row) { return FromBytes(s->History().Text(row)); }, true};
+          [s](std::size_t row) { return FromBytes(s->History().Text(row)); }, true,
+          [s](std::size_t row) -> QVariant {
+            // Red and green as on the table; the black numbers keep the list's own text
+            // colour, which stays readable whatever the desktop's theme.
+            const SpinValue spin = s->History().At(row);
+            if (spin == 0 || spin == kDoubleZero) return QBrush(kGreen);
+            if (IsRedNumber(spin)) return QBrush(kRed);
+            return {};
+          }};
 }
 
 ListSource StagingListSource(const vornix::Session& session) {
   const vornix::Session* s = &session;
-  return {[s] { return s->Staging().size(); }, [s] { return s->Staging().generation(); },
-          [s](std::size_t row) { return FromBytes(s->Staging()[row]); }, false};
+  return {[s] { return s->Staging().size(); },
+          [s] { return s->Staging().generation(); },
+          [s](std::size_t row) { return FromBytes(s->Staging()[row]); },
+          false,
+          {}};
 }
 
 }  // namespace vornix::ui

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QSize>
 #include <QString>
+#include <QVariant>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,6 +21,8 @@ struct ListSource {
   std::function<std::uint64_t()> generation;
   std::function<QString(std::size_t row)> text;  // row 0 is the top row
   bool growsAtTop = false;                       // new items show above the old ones
+  // A row's text colour (Qt::ForegroundRole); none keeps the list's own.
+  std::function<QVariant(std::size_t row)> ink;
 };
 
 // A list box's model over the session. It keeps the row count its view has been told
@@ -39,11 +43,15 @@ class ListModel : public QAbstractListModel {
 
   // Tells the view what changed; whether anything did.
   bool Sync();
+  // The height of every row, which follows the window's zoom.
+  void SetItemHeight(int height);
 
  private:
   ListSource source_;
   std::size_t rows_ = 0;
   std::uint64_t generation_ = 0;
+  // Every row is one line of the list's font; with uniform item sizes the view asks once.
+  QSize itemSize_;
 };
 
 // ListBox1: the spin history, newest first.

@@ -3,14 +3,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QTimer>
+#include <QToolTip>
+#include <QUrl>
 #include <climits>
+#include <optional>
 
+#include "analysis/bet_chances.hpp"
+#include "analysis/bet_words.hpp"
 #include "history/session.hpp"
 #include "ui/about_dialog.hpp"
 #include "ui/delay_dialog.hpp"
@@ -18,6 +26,7 @@
 #include "ui/file_commands.hpp"
 #include "ui/help_window.hpp"
 #include "ui/list_model.hpp"
+#include "ui/preferences.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/wheel_dialog.hpp"
 
@@ -32,6 +41,34 @@ void SetVisibleIfChanged(QWidget* widget, bool visible) {
 
 void MoveIfChanged(QWidget* widget, QPoint place) {
   if (widget->pos() != place) widget->move(place);
+}
+
+// The number that came up last, or -1 with no spin since Clear all. A spin is won by
+// exactly one number, so its counter alone has missed no spin since; this holds after
+// every way the store changes, replays included.
+int LastSpinOf(const StatisticsStore& store) {
+  static const std::array<int, kSpinValueCount> kNumberBets = [] {
+    std::array<int, kSpinValueCount> index{};
+    for (int n = 0; n < kSpinValueCount; ++n) {
+      index[static_cast<std::size_t>(n)] = CatalogueIndex(BetFamily::Numbers, n).value();
+    }
+    return index;
+  }();
+  if (store.TotalSpins() == 0) return -1;
+  for (int n = 0; n < kSpinValueCount; ++n) {
+    if (store.Counter(kNumberBets[static_cast<std::size_t>(n)]).Miss == 0) return n;
+  }
+  return -1;
+}
+
+// The file a drag carries, when it carries exactly one and that one is local.
+std::optional<QString> DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return std::nullopt;
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  const QString path = urls.front().toLocalFile();
+  if (path.isEmpty()) return std::nullopt;
+  return path;
 }
 
 }  // namespace
@@ -56,6 +93,14 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
   menus_ = BuildMenus(this);
   labelValues_.fill(kBlank);
   labelShown_.fill(-1);
+  redShown_.fill(0);
+  for (std::size_t i = 0; i < table_.labels.size(); ++i) {
+    builtPalettes_[i] = table_.labels[i]->palette();
+    // Tooltips are worked out when they are asked for, never at a render.
+    table_.labels[i]->setProperty("betIndex", static_cast<int>(i));
+    table_.labels[i]->installEventFilter(this);
+  }
+  highlight_ = Preferences().Highlight();
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -72,10 +117,11 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
 
   ConnectCommands();
   SetFocusOrder();
+  setAcceptDrops(true);
 
-  const int menuHeight = menuBar()->sizeHint().height();
-  resize(kClientWidth, kClientHeight + menuHeight);
-  Render();
+  // Everything is built at its designed place: that is the table at 100%.
+  placer_.Capture(client);
+  ApplyZoom(StoredZoom());  // and the first render
 }
 
 MainWindow::~MainWindow() = default;
@@ -106,6 +152,10 @@ void MainWindow::ConnectCommands() {
     connect(menus_.counter[i], &QAction::triggered, this,
             [this, mode = kCounterModes[i]] { Run([this, mode] { session_.ShowCounter(mode); }); });
   }
+  for (std::size_t i = 0; i < menus_.highlight.size(); ++i) {
+    connect(menus_.highlight[i], &QAction::triggered, this,
+            [this, level = kHighlightLevels[i]] { SetHighlight(level); });
+  }
   // The dialogs run their own commands; what they changed shows when they close.
   connect(menus_.wheel, &QAction::triggered, this, [this] {
     wheelDialog()->exec();
@@ -115,6 +165,9 @@ void MainWindow::ConnectCommands() {
     delayDialog()->exec();
     Render();
   });
+  connect(menus_.zoomIn, &QAction::triggered, this, [this] { ZoomTo(zoom_.In()); });
+  connect(menus_.zoomOut, &QAction::triggered, this, [this] { ZoomTo(zoom_.Out()); });
+  connect(menus_.actualSize, &QAction::triggered, this, [this] { ZoomTo(Zoom()); });
   connect(menus_.contents, &QAction::triggered, this, [this] { helpWindow()->ShowContents(); });
   connect(menus_.about, &QAction::triggered, this, [this] {
     aboutDialog()->exec();
@@ -202,9 +255,18 @@ void MainWindow::Render() {
   SetVisibleIfChanged(table_.numberButtons[kDoubleZero], american);
   SetVisibleIfChanged(table_.shape13, american);
   const QPoint shift = ZeroCellOffset(s.Layout());
-  MoveIfChanged(table_.shape14, kZeroCell.topLeft() + shift);
-  MoveIfChanged(table_.numberButtons[0], NumberButtonRect(0).topLeft() + shift);
-  MoveIfChanged(table_.ln0, NumberLabelRect(0).topLeft() + shift);
+  MoveIfChanged(table_.shape14, zoom_.Scale(kZeroCell.topLeft() + shift));
+  MoveIfChanged(table_.numberButtons[0], zoom_.Scale(NumberButtonRect(0).topLeft() + shift));
+  MoveIfChanged(table_.ln0, zoom_.Scale(NumberLabelRect(0).topLeft() + shift));
+
+  const int last = LastSpinOf(s.Store());
+  if (last != markedButton_) {
+    if (markedButton_ >= 0) {
+      table_.numberButtons[static_cast<std::size_t>(markedButton_)]->SetMarked(false);
+    }
+    if (last >= 0) table_.numberButtons[static_cast<std::size_t>(last)]->SetMarked(true);
+    markedButton_ = last;
+  }
 
   // The ModeCaptions show only once the window has been shown.
   const DisplayMode mode = s.Mode();
@@ -217,6 +279,8 @@ void MainWindow::Render() {
   for (std::size_t i = 0; i < menus_.view.size(); ++i) {
     menus_.view[i]->setChecked(s.FamilyShown(kViewFamilies[i]));
   }
+
+  RenderHighlight();
 
   SetVisibleIfChanged(strip_.btnStop, s.StopVisible());
   SetVisibleIfChanged(strip_.staticText1, s.IndicatorVisible());
@@ -234,6 +298,85 @@ void MainWindow::Render() {
   paintNs_ = 0;
   lists_.listBox1->TakeLayoutNs();
   lists_.listBox2->TakeLayoutNs();
+}
+
+void MainWindow::ApplyZoom(const Zoom& zoom) {
+  zoom_ = zoom;
+  placer_.Apply(zoom_);
+  for (NumberButton* button : table_.numberButtons)
+    button->SetMarkWidth(zoom_.Scale(kLastSpinMarkWidth));
+  historyModel_->SetItemHeight(zoom_.Scale(kListItemHeight));
+  stagingModel_->SetItemHeight(zoom_.Scale(kListItemHeight));
+  menus_.zoomIn->setEnabled(zoom_.CanZoomIn());
+  menus_.zoomOut->setEnabled(zoom_.CanZoomOut());
+  // The placer put the 0 cell where the American layout has it; the render moves it to
+  // the layout in force.
+  Render();
+  const int menuHeight = menuBar()->sizeHint().height();
+  resize(zoom_.Scale(kClientWidth), zoom_.Scale(kClientHeight) + menuHeight);
+}
+
+void MainWindow::ZoomTo(const Zoom& zoom) {
+  if (zoom == zoom_) return;
+  ApplyZoom(zoom);
+  StoreZoom(zoom_);
+}
+
+void MainWindow::SetHighlight(HighlightLevel level) {
+  highlight_ = level;
+  Preferences().SetHighlight(level);
+  Render();
+}
+
+void MainWindow::RenderHighlight() {
+  for (std::size_t i = 0; i < menus_.highlight.size(); ++i) {
+    if (menus_.highlight[i]->isChecked() != (kHighlightLevels[i] == highlight_)) {
+      menus_.highlight[i]->setChecked(kHighlightLevels[i] == highlight_);
+    }
+  }
+  const vornix::Session& s = session_;
+  // The thresholds change only with the level or the wheel; a render then compares
+  // integers.
+  const int pockets = s.CurrentPocketCount();
+  if (unusualLevel_ != highlight_ || !(unusualOrder_ == s.Order()) || unusualPockets_ != pockets) {
+    unusualLevel_ = highlight_;
+    unusualOrder_ = s.Order();
+    unusualPockets_ = pockets;
+    const auto chances = WinChances(unusualOrder_, pockets);
+    for (std::size_t i = 0; i < unusualFrom_.size(); ++i) {
+      unusualFrom_[i] = UnusualMissFrom(chances[i], highlight_).value_or(INT_MAX);
+    }
+  }
+  const StatisticsStore& store = s.Store();
+  for (std::size_t i = 0; i < table_.labels.size(); ++i) {
+    const std::int8_t red =
+        unusualFrom_[i] != INT_MAX && store.Counter(static_cast<int>(i)).Miss >= unusualFrom_[i];
+    if (red == redShown_[i]) continue;
+    redShown_[i] = red;
+    QLabel* label = table_.labels[i];
+    if (red) {
+      QPalette palette = builtPalettes_[i];
+      palette.setColor(QPalette::Window, kRed);
+      palette.setColor(QPalette::WindowText, Qt::white);
+      label->setPalette(palette);
+    } else {
+      label->setPalette(builtPalettes_[i]);
+    }
+  }
+}
+
+bool MainWindow::ShowBetTooltip(QObject* watched, QEvent* event) {
+  const QVariant index = watched->property("betIndex");
+  if (!index.isValid()) return false;
+  const int bet = index.toInt();
+  const vornix::Session& s = session_;
+  const StatisticsStore& store = s.Store();
+  const std::string text = BetTooltip(bet, store.Counter(bet), store.TotalSpins(), s.Order(),
+                                      s.CurrentPocketCount(), highlight_);
+  // The words are UTF-8 (the six lines have an en dash).
+  QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), QString::fromStdString(text),
+                     static_cast<QWidget*>(watched));
+  return true;
 }
 
 void MainWindow::SyncTimer() {
@@ -329,6 +472,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip && ShowBetTooltip(watched, event)) return true;
   if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
     const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
     for (QPushButton* button : {strip_.btnClear, strip_.btnRun, strip_.btnStop, strip_.btnExit}) {
@@ -346,6 +490,27 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (formShown_) return;
   formShown_ = true;  // TextMiss shows from the next render on
   FormShow();
+}
+
+void MainWindow::OpenFile(const QString& path) {
+  fileCommands_->OpenNamed(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (DraggedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (DraggedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const auto file = DraggedFile(event->mimeData());
+  if (!file) return;
+  event->acceptProposedAction();
+  // Opened once the drop is over, so that the program the file came from is not kept
+  // waiting by the replay or by an error box.
+  QTimer::singleShot(0, this, [this, path = *file] { OpenFile(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

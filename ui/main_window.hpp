@@ -2,15 +2,19 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPalette>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "analysis/highlight.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/frame_pacer.hpp"
 #include "ui/table_builder.hpp"
+#include "ui/zoom.hpp"
 
 class QTimer;
 
@@ -49,7 +53,14 @@ class MainWindow : public QMainWindow {
   // faster than the window can follow, in which case the update comes a little later.
   void Timer1Timer();
 
+  // Opens a spin file named on the command line or dropped on the window, as File > Open
+  // opens the file chosen in its dialog.
+  void OpenFile(const QString& path);
+
   vornix::Session& session() const { return session_; }
+  // Options > Highlight unusual misses, as chosen (and stored) last.
+  HighlightLevel Highlight() const { return highlight_; }
+  void SetHighlight(HighlightLevel level);
   // The wheel dialog, made the first time it is asked for.
   WheelDialog* wheelDialog();
 
@@ -62,6 +73,10 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // One local file dragged onto the window is accepted, and opened when dropped.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void ConnectCommands();
@@ -72,11 +87,17 @@ class MainWindow : public QMainWindow {
   void New1Click();
   void EscapePressed();
   void SyncTimer();
+  void RenderHighlight();
+  bool ShowBetTooltip(QObject* watched, QEvent* event);
   void RenderPaced();
   // The other dialogs and the help window, each made the first time it is shown.
   DelayDialog* delayDialog();
   AboutDialog* aboutDialog();
   HelpWindow* helpWindow();
+  // Places the table at `zoom` and sizes the window to it.
+  void ApplyZoom(const Zoom& zoom);
+  // A zoom chosen in the View menu, kept for the next start.
+  void ZoomTo(const Zoom& zoom);
   std::int64_t NowMs() const { return clock_.elapsed(); }
 
   vornix::Session& session_;
@@ -95,6 +116,21 @@ class MainWindow : public QMainWindow {
   std::array<std::string, kSectorCount> pocketTextShown_;
   std::string lbrShown_;
   std::int8_t limitShown_ = -1;
+  int markedButton_ = -1;  // the number whose button carries the last-spin mark
+
+  ZoomPlacer placer_;
+  Zoom zoom_;
+
+  // Highlight unusual misses: the least Miss at which each label turns red, for the level
+  // and the wheel they were worked out for, and which labels are red now. A label that is
+  // not red has exactly the palette it was built with.
+  HighlightLevel highlight_ = HighlightLevel::Off;
+  std::array<int, kBetCount> unusualFrom_{};
+  std::optional<HighlightLevel> unusualLevel_;
+  WheelOrder unusualOrder_;
+  int unusualPockets_ = 0;
+  std::array<std::int8_t, kBetCount> redShown_{};
+  std::array<QPalette, kBetCount> builtPalettes_;
 
   QTimer* timer1_ = nullptr;
   std::uint32_t timerIntervalMs_ = 0;

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -24,6 +25,7 @@
 #include "ui/error_box.hpp"
 #include "ui/table_label.hpp"
 #include "ui/table_layout.hpp"
+#include "ui/zoom.hpp"
 
 // The button pictures live in the window library; a static library's resources must be
 // registered by hand, and only from the global namespace.
@@ -66,14 +68,41 @@ void NumberButton::keyReleaseEvent(QKeyEvent* event) {
   QPushButton::keyReleaseEvent(event);
 }
 
+void NumberButton::SetMarked(bool marked) {
+  if (marked == marked_) return;
+  marked_ = marked;
+  update();
+}
+
+void NumberButton::SetMarkWidth(int width) {
+  if (width == markWidth_) return;
+  markWidth_ = width;
+  update();
+}
+
 void NumberButton::paintEvent(QPaintEvent* event) {
   QPushButton::paintEvent(event);
-  if (!focusedByTab_ || !hasFocus()) return;
-  // Drawn here rather than left to the style: some styles show no focus on a button.
+  const bool focusShown = focusedByTab_ && hasFocus();
+  if (!focusShown && !marked_) return;
   QPainter painter(this);
-  QPen pen(Qt::black, 1, Qt::DotLine);
-  painter.setPen(pen);
-  painter.drawRect(rect().adjusted(3, 3, -4, -4));
+  if (marked_) {
+    // Four filled bands rather than a pen: a wide pen straddles the edge, and half of it
+    // would fall outside the button.
+    const QRect r = rect();
+    const int w = markWidth_;
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), w), kLastSpinMark);
+    painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), kLastSpinMark);
+    painter.fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), kLastSpinMark);
+    painter.fillRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w), kLastSpinMark);
+  }
+  if (focusShown) {
+    // Drawn here rather than left to the style: some styles show no focus on a button.
+    // It lies just inside the mark's band, which grows with the zoom.
+    const int inset = markWidth_ + 1;
+    QPen pen(Qt::black, 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+  }
 }
 
 std::int64_t ListBox::TakeLayoutNs() {
@@ -378,6 +407,7 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, QPoint p
   SetRole(label, QPalette::WindowText, color);
   label->adjustSize();
   label->move(place);
+  ZoomPlacer::SetSizedToText(label, true);
   return label;
 }
 
@@ -411,6 +441,9 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const QString& cap
   button->setIcon(ButtonPicture(image));
   button->setIconSize(QSize(18, 18));
   button->setAutoDefault(false);
+  // Like the number buttons: a click leaves the focus where it was, so Space (which also
+  // commits a typed digit) never repeats the last command clicked.
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 
@@ -496,6 +529,7 @@ TableWidgets BuildTable(QWidget* client) {
   w.limitNote = Caption(client, "LimitNote", kSpinLimitNote, kLimitNoteRect.topLeft(),
                         TableFont(kWindowFontPx, true), kYellow);
   w.limitNote->setGeometry(kLimitNoteRect);
+  ZoomPlacer::SetSizedToText(w.limitNote, false);
   w.limitNote->setAlignment(Qt::AlignCenter);
   w.limitNote->hide();
   return w;
@@ -593,6 +627,22 @@ Menus BuildMenus(QMainWindow* window) {
       {"ShowMaxMiss", "Show Max. Miss", Qt::Key_F8},
       {"ShowCount", "Show Count", Qt::Key_F9},
   };
+  // The zoom scales the table, so it sits with the commands that show and hide it. "+"
+  // needs Shift on many keyboards: Ctrl+= zooms in as well.
+  view->addSeparator()->setObjectName("N3");
+  m.zoomIn = addItem(view, "ZoomIn1", "Zoom &In");
+  m.zoomIn->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+       QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))});
+  m.zoomOut = addItem(view, "ZoomOut1", "Zoom &Out");
+  m.zoomOut->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+       QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))});
+  m.actualSize = addItem(view, "ActualSize1", "&Actual Size");
+  m.actualSize->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_0),
+       QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))});
+
   QMenu* counter = addMenu("Statistic1", "&Counter");
   for (std::size_t i = 0; i < std::size(kCounterItems); ++i) {
     QAction* action = addItem(counter, kCounterItems[i].name, kCounterItems[i].caption,
@@ -605,6 +655,22 @@ Menus BuildMenus(QMainWindow* window) {
   QMenu* options = addMenu("Option1", "&Options");
   m.wheel = addItem(options, "Roulettewhell1", "Roulette wheel");
   m.delay = addItem(options, "Delay1", "&Speed");
+  QMenu* highlight = options->addMenu("&Highlight unusual misses");
+  highlight->setObjectName("HighlightUnusual1");
+  highlight->menuAction()->setObjectName("HighlightUnusual1Title");
+  auto* levels = new QActionGroup(highlight);
+  levels->setExclusive(true);
+  static constexpr const char* kHighlightItems[][2] = {{"HighlightOff", "&Off"},
+                                                       {"Highlight5", "&5%"},
+                                                       {"Highlight1", "&1%"},
+                                                       {"Highlight01", "0.&1%"}};
+  for (std::size_t i = 0; i < m.highlight.size(); ++i) {
+    QAction* action = addItem(highlight, kHighlightItems[i][0], kHighlightItems[i][1]);
+    action->setCheckable(true);
+    action->setChecked(i == 0);
+    levels->addAction(action);
+    m.highlight[i] = action;
+  }
 
   QMenu* help = addMenu("Help1", "&Help");
   m.contents = addItem(help, "Contents1", "&Contents");

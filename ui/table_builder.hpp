@@ -10,6 +10,7 @@
 
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/bet_counter.hpp"
+#include "ui/table_layout.hpp"
 #include "wheel/spin_value.hpp"
 #include "wheel/wheel_order.hpp"
 
@@ -37,10 +38,19 @@ class TableSurface : public QWidget {
 // A number button. It takes the focus from Tab only, never from a click, so a click
 // leaves the focus where it was; Space presses it only while it holds a focus that
 // came from Tab or Backtab, and that focus shows as a dotted frame.
+//
+// The button of the last recorded spin carries a mark: a gold band along its edge,
+// drawn over the button so that nothing around it moves or changes size.
 class NumberButton : public QPushButton {
+  Q_OBJECT
  public:
   using QPushButton::QPushButton;
   bool FocusedByTab() const { return focusedByTab_; }
+
+  bool Marked() const { return marked_; }
+  void SetMarked(bool marked);
+  // The band's width in pixels; it grows with the window's zoom.
+  void SetMarkWidth(int width);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -51,6 +61,8 @@ class NumberButton : public QPushButton {
 
  private:
   bool focusedByTab_ = false;
+  bool marked_ = false;
+  int markWidth_ = kLastSpinMarkWidth;
 };
 
 // A list view of one-line rows of one height, laid out by arithmetic: row r sits r row
@@ -121,7 +133,7 @@ class ListScrollBar : public QScrollBar {
 struct TableWidgets {
   std::array<QLabel*, kBetCount> labels{};  // in catalogue order
   QLabel* ln0 = nullptr;                    // the 0 cell's label, one of `labels`
-  std::array<QPushButton*, kSpinValueCount> numberButtons{};
+  std::array<NumberButton*, kSpinValueCount> numberButtons{};
   std::array<QLabel*, kSectorCount> pocketTexts{};
   QFrame* shape13 = nullptr;  // the 00 cell
   QFrame* shape14 = nullptr;  // the 0 cell
@@ -159,6 +171,12 @@ struct Menus {
   std::array<QAction*, 3> counter{};  // F7..F9: Miss, Max. Miss, Count
   QAction* wheel = nullptr;           // Roulettewhell1
   QAction* delay = nullptr;           // Delay1
+  QAction* zoomIn = nullptr;          // ZoomIn1, Ctrl++ (and Ctrl+=)
+  QAction* zoomOut = nullptr;         // ZoomOut1, Ctrl+-
+  QAction* actualSize = nullptr;      // ActualSize1, Ctrl+0
+  // Options > Highlight unusual misses: Off, 5%, 1%, 0.1%, in the order of
+  // kHighlightLevels, one of them checked.
+  std::array<QAction*, 4> highlight{};
   QAction* contents = nullptr;
   QAction* about = nullptr;
 };

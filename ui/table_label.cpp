@@ -1,6 +1,7 @@
 #include "ui/table_label.hpp"
 
 #include <QCache>
+#include <QEvent>
 #include <QPainter>
 #include <memory>
 #include <unordered_map>
@@ -31,6 +32,14 @@ const QStaticText& LaidOut(const QFont& font, const QString& text) {
 }
 
 }  // namespace
+
+void TableLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    drawn_.clear();
+    layout_ = QStaticText();
+  }
+  QLabel::changeEvent(event);
+}
 
 void TableLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);

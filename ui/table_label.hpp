@@ -16,6 +16,9 @@ class TableLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A new font (the window's zoom) makes the laid-out text stale even when the text
+  // stays the same.
+  void changeEvent(QEvent* event) override;
 
  private:
   QString drawn_;

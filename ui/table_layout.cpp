@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <algorithm>
 #include <string_view>
 
 namespace vornix::ui {
@@ -99,9 +98,8 @@ QRect NumberLabelRect(int n) {
 }
 
 bool IsRedNumber(int n) {
-  static constexpr std::array<int, 18> kRedNumbers = {1,  3,  5,  7,  9,  12, 14, 16, 18,
-                                                      19, 21, 23, 25, 27, 30, 32, 34, 36};
-  return std::find(kRedNumbers.begin(), kRedNumbers.end(), n) != kRedNumbers.end();
+  // The red bet's members are the red numbers: the engine's set is the one set.
+  return n >= 1 && n <= 36 && TableBetWins(BetFamily::RedBlack, 1, static_cast<SpinValue>(n));
 }
 
 QColor NumberCaptionColor(int n) {

@@ -31,6 +31,9 @@ inline const QColor kRed(255, 0, 0);
 inline const QColor kColumnsFill(130, 228, 105);
 inline const QColor kTwoColumnsFill(128, 255, 255);
 inline const QColor kNoneFill(255, 255, 255);  // what a "no colour" control is painted with
+// The frame on the button of the last recorded spin: gold, apart from the yellow fills.
+inline const QColor kLastSpinMark(255, 176, 0);
+inline constexpr int kLastSpinMarkWidth = 2;
 
 // The window font's face at a character height in pixels. The designed face is an old
 // bitmap sans-serif; whatever installed sans-serif comes nearest stands in for it.

@@ -142,9 +142,19 @@ class JsonReader {
     while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
     if (pos_ == digits) Fail("bad value");
     if (text_[digits] == '0' && pos_ - digits > 1) Fail("leading zero");
+    auto moreDigits = [&](const char* what) {
+      const std::size_t first = pos_;
+      while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+      if (pos_ == first) Fail(what);
+    };
     if (pos_ < text_.size() && text_[pos_] == '.') {
       ++pos_;
-      while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+      moreDigits("no digit after the point");
+    }
+    if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
+      ++pos_;
+      if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
+      moreDigits("no digit in the exponent");
     }
     JsonValue v;
     v.kind = JsonValue::Kind::Number;

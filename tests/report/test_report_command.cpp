@@ -75,6 +75,20 @@ TEST(ReportHelp, PrintsUsageOnStandardOutputAndReadsNothing) {
       std::string_view::npos);
 }
 
+TEST(ReportVersion, PrintsTheProjectVersionAndReadsNothing) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"},
+                                               {"--format", "csv", "--version"},
+                                               {"--version", "/no/such/file.vns"},
+                                               {"--version", "--bogus"}}) {
+    const RunResult r = RunCommand(args, "not a spin\n");
+    EXPECT_EQ(r.code, 0) << Joined(args);
+    EXPECT_EQ(r.out, "vornix-report " VORNIX_PROJECT_VERSION "\n") << Joined(args);
+    EXPECT_EQ(r.err, "") << Joined(args);
+  }
+  // The usage names the option.
+  EXPECT_NE(ReportUsage().find("--version"), std::string_view::npos);
+}
+
 struct FormCase {
   std::vector<std::string> args;
   std::string firstLine;

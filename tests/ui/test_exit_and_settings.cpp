@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -163,19 +165,72 @@ class TestExitAndSettings : public QObject {
     QCOMPARE(t->Label("Sec2_1")->text(), QString::fromStdString(t->session.SectorTexts()[0]));
   }
 
+  // Start-up fills the wheel dialog from the file: both custom edits as the file has
+  // them and the mark on the stored wheel, also when that is not the selected one's row.
+  void wheelDialogShowsTheFileAfterStartUp_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("customA");
+    QTest::addColumn<QString>("customE");
+    QTest::addColumn<QString>("marked");  // empty: no radio button marked
+    QTest::newRow("Custom E with both strings")
+        << Lines({"TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "0,1,2,37", "5,6,7", "FALSE", "FALSE",
+                  "FALSE", "TRUE"})
+        << "0,1,2,37"
+        << "5,6,7"
+        << "RadioButton4";
+    QTest::newRow("Custom A") << Lines({"TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "3,2,1", "",
+                                        "FALSE", "FALSE", "TRUE", "FALSE"})
+                              << "3,2,1"
+                              << ""
+                              << "RadioButton3";
+    QTest::newRow("European, strings kept") << Lines({"TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "8,9",
+                                                      "10,11", "FALSE", "TRUE", "FALSE", "FALSE"})
+                                            << "8,9"
+                                            << "10,11"
+                                            << "RadioButton2";
+    QTest::newRow("no wheel stored") << Lines({"TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "4", "",
+                                               "FALSE", "FALSE", "FALSE", "FALSE"})
+                                     << "4"
+                                     << ""
+                                     << "";
+  }
+
+  void wheelDialogShowsTheFileAfterStartUp() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, customA);
+    QFETCH(QString, customE);
+    QFETCH(QString, marked);
+    QVERIFY(WriteFile(kIni, bytes));
+    auto t = ShowTable();
+    QVERIFY(t);
+    QDialog* dialog = t->window.wheelDialog();
+    QCOMPARE(dialog->findChild<QLineEdit*>("ACustom")->text(), customA);
+    QCOMPARE(dialog->findChild<QLineEdit*>("ECustom")->text(), customE);
+    QCOMPARE(dialog->findChild<QLineEdit*>("American")->text(),
+             QString::fromLatin1(vornix::kAmericanWheelString.data(),
+                                 qsizetype(vornix::kAmericanWheelString.size())));
+    for (const char* radio : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) {
+      QCOMPARE(dialog->findChild<QRadioButton*>(radio)->isChecked(), marked == radio);
+    }
+  }
+
   void startUpErrorsReachTheBoxAndTheWindowOpens_data() {
     QTest::addColumn<bool>("directory");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("file cannot be read") << true << QByteArray();
+    QTest::addColumn<QString>("message");
+    // A folder named VNX.INI reads as a file that may not be read.
+    QTest::newRow("file cannot be read") << true << QByteArray() << "File access denied.";
     // Custom A fails to parse: the Custom E line after it is not applied.
     QTest::newRow("bad custom string") << false
                                        << Lines({"FALSE", "TRUE", "TRUE", "TRUE", "TRUE", "1,x,3",
-                                                 "5,6", "TRUE", "FALSE", "TRUE", "TRUE"});
+                                                 "5,6", "TRUE", "FALSE", "TRUE", "TRUE"})
+                                       << "'x' is not a valid integer value.";
   }
 
   void startUpErrorsReachTheBoxAndTheWindowOpens() {
     QFETCH(bool, directory);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
     if (directory) {
       QVERIFY(QDir().mkdir(kIni));
     } else {
@@ -188,7 +243,7 @@ class TestExitAndSettings : public QObject {
     QCOMPARE(catcher.box.title, QString("Vornix"));
     QCOMPARE(catcher.box.icon, QMessageBox::Critical);
     QCOMPARE(catcher.box.buttons, 1);
-    QVERIFY(!catcher.box.text.isEmpty());
+    QCOMPARE(catcher.box.text, message);
     QVERIFY(t->window.isVisible());
     QVERIFY(t->Label("TextMiss")->isVisible());
     if (!directory) {

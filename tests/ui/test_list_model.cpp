@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "history/generation_list.hpp"
 #include "history/session.hpp"
 #include "ui/list_model.hpp"
 
@@ -79,6 +80,34 @@ class TestListModel : public QObject {
     session.EnterSpin(3);
     model.Sync();
     QCOMPARE(model.index(0, 0).data(Qt::SizeHintRole).toSize().height(), 20);
+  }
+
+  // A list that grows at its end (as a log would): new rows are inserted below the
+  // old ones, and a replaced list is a reset even at the same size.
+  void aListGrowingAtTheEndInsertsBelow() {
+    vornix::GenerationList<std::string> lines;
+    ListModel model({[&] { return lines.size(); },
+                     [&] { return lines.generation(); },
+                     [&](std::size_t row) { return QString::fromStdString(lines[row]); },
+                     false,
+                     {}});
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    lines.Push("a");
+    lines.Push("b");
+    QVERIFY(model.Sync());
+    lines.Push("c");
+    QCOMPARE(Rows(model), QStringList({"a", "b"}));  // not told yet
+    QVERIFY(model.Sync());
+    QCOMPARE(Rows(model), QStringList({"a", "b", "c"}));
+    QCOMPARE(inserted.count(), 2);
+    QCOMPARE(inserted.last().at(1).toInt(), 2);
+    QCOMPARE(inserted.last().at(2).toInt(), 2);
+    lines.Assign({"x", "y", "z"});
+    QCOMPARE(model.index(0, 0).data(), QVariant());
+    QVERIFY(model.Sync());
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(Rows(model), QStringList({"x", "y", "z"}));
   }
 
   void stagingListFollowsTheOpenedFile() {

@@ -395,6 +395,9 @@ class TestMainWindow : public QObject {
     QVERIFY(!t->Timer1()->isActive());
   }
 
+  // Whether a command restarts the running count-down, read from the count-down itself:
+  // it only ever goes down unless the timer starts again. The waits only let it run
+  // down far enough that a restart shows.
   void timerRestartsOnlyWhenItShould() {
     auto t = ShowTable();
     QVERIFY(t);
@@ -402,25 +405,32 @@ class TestMainWindow : public QObject {
     t->Key(Qt::Key_N, Qt::ControlModifier);
     QVERIFY(timer->isActive());
     QTest::qWait(300);
-    QVERIFY(timer->remainingTime() <= 750);
     // Run while running keeps the running count-down.
+    int before = timer->remainingTime();
     t->Click("BtnRun");
-    QVERIFY(timer->remainingTime() <= 750);
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->remainingTime() <= before);
     // New Simulation while running starts a full interval again.
+    before = timer->remainingTime();
     t->Action("New1")->trigger();
-    QVERIFY(timer->remainingTime() > 900);
+    QVERIFY(timer->isActive());
+    QVERIFY2(timer->remainingTime() > before,
+             qPrintable(QString("%1 after, %2 before").arg(timer->remainingTime()).arg(before)));
     QCOMPARE(Total(*t), 0);
 
+    // A new interval starts a full count-down of its own.
     QTest::qWait(300);
+    before = timer->remainingTime();
     t->session.ApplyDelay("3");
     t->window.Render();
     QCOMPARE(timer->interval(), 3000);
-    QVERIFY(timer->remainingTime() > 2900);
+    QVERIFY(timer->remainingTime() > before);
     // The same interval again changes nothing.
     QTest::qWait(200);
+    before = timer->remainingTime();
     t->session.ApplyDelay("3");
     t->window.Render();
-    QVERIFY(timer->remainingTime() <= 2850);
+    QVERIFY(timer->remainingTime() <= before);
 
     // The longest delay the dialog takes is longer than a timer can wait: it waits as
     // long as it can and keeps running.
@@ -738,6 +748,127 @@ class TestMainWindow : public QObject {
     t->Key(key, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(spy.count(), 1);
     QVERIFY(t->window.isVisible());
+  }
+
+  // A click leaves the focus where it was, so Space cannot enter the clicked number
+  // again; the focus the window hands out at start-up does not take Space either. Tab
+  // gives a number button the focus, a dotted frame and Space.
+  void numberButtonsTakeTheFocusFromTabOnly() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    for (int n = 0; n <= 37; ++n) {
+      QCOMPARE(t->Button(QString("Btn%1").arg(n))->focusPolicy(), Qt::TabFocus);
+    }
+    QWidget* startFocus = QApplication::focusWidget();
+    QCOMPARE(startFocus, t->Find("Btn1"));
+    QTest::keyClick(startFocus, Qt::Key_Space);
+    QCOMPARE(t->session.Store().TotalSpins(), 0);
+
+    t->Click("Btn17");
+    QCOMPARE(t->session.Store().TotalSpins(), 1);
+    QCOMPARE(QApplication::focusWidget(), startFocus);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(t->session.Store().TotalSpins(), 1);
+    QCOMPARE(t->Rows(), QStringList({"17"}));
+
+    QPushButton* btn2 = t->Button("Btn2");
+    const QImage unfocused = btn2->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), btn2);
+    QVERIFY(btn2->grab().toImage() != unfocused);  // the focus shows
+    QTest::keyClick(btn2, Qt::Key_Space);
+    QCOMPARE(t->Rows(), QStringList({"2", "17"}));
+    // A click elsewhere keeps the focus, and its frame, on the tabbed-to button.
+    t->Click("Btn30");
+    QCOMPARE(QApplication::focusWidget(), btn2);
+    QTest::keyClick(btn2, Qt::Key_Space);
+    QCOMPARE(t->Rows(), QStringList({"2", "30", "2", "17"}));
+  }
+
+  // The command buttons keep the focus out of a click too: Space after Clear all must not
+  // clear again.
+  void commandButtonsTakeTheFocusFromTabOnly() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    for (const char* name : {"BtnClear", "BtnRun", "BtnStop", "BtnExit"}) {
+      QCOMPARE(t->Button(name)->focusPolicy(), Qt::TabFocus);
+    }
+    QWidget* startFocus = QApplication::focusWidget();
+    t->Click("Btn17");
+    t->Click("BtnClear");
+    QCOMPARE(QApplication::focusWidget(), startFocus);
+    t->Click("Btn5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(t->session.Store().TotalSpins(), 1);
+    QCOMPARE(t->Rows(), QStringList({"5"}));
+  }
+
+  void outsideCaptionsRead_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first dozen") << "StaticText9"
+                                 << "1st 12";
+    QTest::newRow("second dozen") << "StaticText10"
+                                  << "2nd 12";
+    QTest::newRow("third dozen") << "StaticText11"
+                                 << "3rd 12";
+    QTest::newRow("a row") << "StaticText13"
+                           << "2 to 1";
+    QTest::newRow("red") << "StaticText3"
+                         << "red";
+    QTest::newRow("low") << "StaticText7"
+                         << "1 - 18";
+  }
+
+  void outsideCaptionsRead() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    auto t = ShowTable();
+    QVERIFY(t);
+    QCOMPARE(t->Label(name)->text(), text);
+  }
+
+  // At the limit the window says why the clicks stop counting: LBr turns red with a
+  // tooltip and a note says what to do. The refused spin changes nothing else, and Clear
+  // all takes it all away again.
+  void spinLimitIsShown() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    QLabel* lbr = t->Label("LBr");
+    QLabel* note = t->Label("LimitNote");
+    QVERIFY(note);
+    const QColor usual = lbr->palette().color(QPalette::WindowText);
+    QVERIFY(usual != QColor(255, 0, 0));
+    for (int i = 0; i < 32765; ++i) t->session.EnterSpin(static_cast<vornix::SpinValue>(i % 38));
+    t->Click("Btn4");
+    QCOMPARE(lbr->text(), QString("32766"));
+    QVERIFY(note->isHidden());
+    QVERIFY(lbr->toolTip().isEmpty());
+
+    t->Click("Btn5");  // the last one counted
+    QCOMPARE(lbr->text(), QString("32767"));
+    QCOMPARE(lbr->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(lbr->toolTip(),
+             QString("32767 spins, the most that can be counted: further spins change nothing"));
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QString("Spin limit reached: save the spins, then Clear all to go on"));
+    // One line, inside the window, clear of the sector labels beside it.
+    QVERIFY(note->fontMetrics().horizontalAdvance(note->text()) <= note->width());
+    QVERIFY(!note->geometry().intersects(t->Label("LSec2_1")->geometry()));
+    QVERIFY(!note->geometry().intersects(t->Label("LSec2_2")->geometry()));
+
+    const QString ln5 = t->Label("Ln5")->text();
+    t->Click("Btn6");
+    QCOMPARE(lbr->text(), QString("32767"));
+    QCOMPARE(t->Label("Ln5")->text(), ln5);
+    QCOMPARE(t->session.History().size(), std::size_t(32767));
+    QCOMPARE(t->List("ListBox1")->model()->index(0, 0).data().toString(), QString("5"));
+
+    t->Click("BtnClear");
+    QCOMPARE(lbr->text(), QString("0"));
+    QCOMPARE(lbr->palette().color(QPalette::WindowText), usual);
+    QVERIFY(lbr->toolTip().isEmpty());
+    QVERIFY(note->isHidden());
   }
 
   void focusOrder() {

@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -21,6 +22,22 @@
 #include "ui/wheel_dialog.hpp"
 
 namespace vornix::ui::testing {
+
+// The window reads and writes the user's preferences (QSettings) and data folders: every
+// test program that includes this file points them at private folders before main()
+// runs, so no test sees or changes the user's own files or another program's.
+class PrivateUserFolders {
+ public:
+  PrivateUserFolders() {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root_.filePath("config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root_.filePath("data")));
+  }
+  QString config() const { return root_.filePath("config"); }
+
+ private:
+  QTemporaryDir root_;
+};
+inline const PrivateUserFolders kPrivateUserFolders;
 
 // A session and its main window, shown (so FormShow has run) and active, so that
 // shortcuts reach it.

@@ -1,0 +1,153 @@
+#include "analysis/bias_test.hpp"
+
+#include <algorithm>
+#include <boost/math/special_functions/gamma.hpp>
+#include <cmath>
+
+#include "analysis/bet_chances.hpp"
+#include "analysis/figure_text.hpp"
+
+namespace vornix {
+namespace {
+
+// One cell's share of the wheel and what came in it.
+struct Cell {
+  int cell;
+  int weight;  // positions of the wheel that fall in the cell
+  std::int32_t observed;
+};
+
+ChiSquareResult Test(const std::vector<Cell>& cells, int pocketCount, ChiSquareResult result) {
+  result.cells = static_cast<int>(cells.size());
+  result.df = result.cells - 1;
+  result.spins = 0;
+  for (const Cell& c : cells) result.spins += c.observed;
+  if (result.df < 1 || result.spins == 0) return result;
+
+  const double n = result.spins;
+  double statistic = 0;
+  std::vector<CellDeviation> deviations;
+  deviations.reserve(cells.size());
+  for (const Cell& c : cells) {
+    const double p = static_cast<double>(c.weight) / pocketCount;
+    const double expected = n * p;
+    const double difference = c.observed - expected;
+    statistic += difference * difference / expected;
+    deviations.push_back({c.cell, c.observed, expected, difference / std::sqrt(n * p * (1 - p))});
+  }
+  result.statistic = statistic;
+  if (result.EnoughSpins()) result.pValue = ChiSquareUpperTail(statistic, result.df);
+
+  std::stable_sort(
+      deviations.begin(), deviations.end(),
+      [](const CellDeviation& a, const CellDeviation& b) { return std::abs(a.z) > std::abs(b.z); });
+  if (deviations.size() > 5) deviations.resize(5);
+  result.furthest = std::move(deviations);
+  return result;
+}
+
+int CutIndex(int cut) {
+  return std::clamp(cut, 2, 4) - 2;
+}
+
+std::string TimesText(std::int32_t observed) {
+  if (observed == 0) return "never came";
+  if (observed == 1) return "came once";
+  return "came " + std::to_string(observed) + " times";
+}
+
+}  // namespace
+
+SpinTally SpinTally::Of(const StatisticsStore& store) {
+  SpinTally tally;
+  for (int v = 0; v < kSpinValueCount; ++v) {
+    tally.counts[static_cast<std::size_t>(v)] = store.Counter(BetFamily::Numbers, v).Count;
+  }
+  tally.spins = store.TotalSpins();
+  return tally;
+}
+
+SpinTally SpinTally::Of(std::span<const SpinValue> spins) {
+  SpinTally tally;
+  for (const SpinValue spin : spins) {
+    if (!IsSpinValue(spin)) continue;
+    ++tally.counts[static_cast<std::size_t>(spin)];
+    ++tally.spins;
+  }
+  return tally;
+}
+
+double ChiSquareUpperTail(double statistic, int df) {
+  if (df < 1) return 1;
+  if (!(statistic > 0)) return 1;
+  return boost::math::gamma_q(df / 2.0, statistic / 2.0);
+}
+
+ChiSquareResult NumberBiasTest(const SpinTally& tally, const WheelOrder& order, int pocketCount) {
+  const PocketWeights weights = PocketWeightsOf(order, pocketCount);
+  std::vector<Cell> cells;
+  for (int v = 0; v < kSpinValueCount; ++v) {
+    const auto index = static_cast<std::size_t>(v);
+    if (weights[index] > 0) cells.push_back({v, weights[index], tally.counts[index]});
+  }
+  ChiSquareResult result;
+  result.kind = ChiSquareResult::Cells::Numbers;
+  result.neededSpins = 5 * pocketCount;
+  return Test(cells, pocketCount, result);
+}
+
+ChiSquareResult SectorBiasTest(const SpinTally& tally, const WheelOrder& order, int pocketCount,
+                               int cut) {
+  const int cutIndex = CutIndex(cut);
+  const PocketWeights weights = PocketWeightsOf(order, pocketCount);
+  const int first = kCutFirstSector[static_cast<std::size_t>(cutIndex)];
+  const int count = kCutSectorCount[static_cast<std::size_t>(cutIndex)];
+  std::vector<Cell> all;
+  for (int s = first; s < first + count; ++s) all.push_back({s, 0, 0});
+  for (int v = 0; v < kSpinValueCount; ++v) {
+    const auto index = static_cast<std::size_t>(v);
+    if (weights[index] == 0) continue;  // as in the number test: only values on the wheel
+    Cell& cell =
+        all[static_cast<std::size_t>(order.SectorOf(cutIndex, static_cast<SpinValue>(v)) - first)];
+    cell.weight += weights[index];
+    cell.observed += tally.counts[index];
+  }
+  std::vector<Cell> cells;
+  int smallest = 0;
+  for (const Cell& c : all) {
+    if (c.weight == 0) continue;
+    cells.push_back(c);
+    if (smallest == 0 || c.weight < smallest) smallest = c.weight;
+  }
+  ChiSquareResult result;
+  result.kind = ChiSquareResult::Cells::Sectors;
+  result.sectorCut = cutIndex + 2;
+  // Five expected in the smallest sector: N * smallest / pockets >= 5.
+  result.neededSpins = smallest == 0 ? 0 : (5 * pocketCount + smallest - 1) / smallest;
+  return Test(cells, pocketCount, result);
+}
+
+std::string CellName(const ChiSquareResult& result, int cell) {
+  if (result.kind == ChiSquareResult::Cells::Numbers) return SpinText(cell);
+  const int cutIndex = CutIndex(result.sectorCut);
+  return "sector " +
+         std::to_string(cell - kCutFirstSector[static_cast<std::size_t>(cutIndex)] + 1) + " of " +
+         std::to_string(cutIndex + 2);
+}
+
+std::string Verdict(const ChiSquareResult& result) {
+  if (result.df < 1) return "No bias test on this wheel";
+  if (!result.pValue) {
+    return "Too few spins for the bias test: " + std::to_string(result.spins) + " spins, " +
+           std::to_string(result.neededSpins) + " needed";
+  }
+  const double p = *result.pValue;
+  if (p >= kBiasLevel || result.furthest.empty()) {
+    return "No sign of bias (p = " + PValueText(p) + ")";
+  }
+  const CellDeviation& top = result.furthest.front();
+  return "Possible bias (p = " + PValueText(p) + "): " + CellName(result, top.cell) + " " +
+         TimesText(top.observed) + ", " + DecimalText(top.expected) + " expected";
+}
+
+}  // namespace vornix

@@ -1,0 +1,73 @@
+// What Highlight unusual misses costs the window: one spin and its render with the
+// highlight at 5% against the same with it Off, in turn in one loop, so both see the
+// same machine. The preferences go to a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <random>
+
+#include "history/session.hpp"
+#include "ui/main_window.hpp"
+
+namespace {
+
+QApplication& App() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "bench_highlight_window";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+void BM_SpinAndRenderHighlightAgainstOff(benchmark::State& state) {
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  App();
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+
+  vornix::Session offSession;
+  vornix::Session onSession;
+  vornix::ui::MainWindow off(offSession);
+  vornix::ui::MainWindow on(onSession);
+  on.SetHighlight(vornix::HighlightLevel::FivePercent);
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> pocket(0, 37);
+  // A long record first, so that some labels are red and turn back.
+  for (int i = 0; i < 5000; ++i) {
+    const auto spin = static_cast<vornix::SpinValue>(pocket(random));
+    offSession.EnterSpin(spin);
+    onSession.EnterSpin(spin);
+  }
+  off.Render();
+  on.Render();
+
+  std::int64_t offNs = 0;
+  std::int64_t onNs = 0;
+  QElapsedTimer clock;
+  for (auto _ : state) {
+    const auto spin = static_cast<vornix::SpinValue>(pocket(random));
+    if (onSession.Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit) {
+      offSession.ClearAll();
+      onSession.ClearAll();
+    }
+    clock.start();
+    offSession.EnterSpin(spin);
+    off.Render();
+    offNs += clock.nsecsElapsed();
+    clock.start();
+    onSession.EnterSpin(spin);
+    on.Render();
+    onNs += clock.nsecsElapsed();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["off_us"] = static_cast<double>(offNs) / n / 1e3;
+  state.counters["highlight_us"] = static_cast<double>(onNs) / n / 1e3;
+  state.counters["highlight_x_off"] = offNs > 0 ? static_cast<double>(onNs) / offNs : 0;
+}
+BENCHMARK(BM_SpinAndRenderHighlightAgainstOff)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,92 @@
+// vornix-report as a process on a full history file: --stats against the plain report,
+// run in turn in the same benchmark so that both see the same machine.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "history/history_file.hpp"
+#include "statistics/statistics_store.hpp"
+
+extern char** environ;
+
+namespace {
+
+class SpinFile {
+ public:
+  SpinFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vornix-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    dir_ = pattern;
+    path_ = (dir_ / "full.vns").string();
+    std::mt19937 generator(20240611);
+    std::uniform_int_distribution<int> pocket(0, vornix::kSpinValueCount - 1);
+    std::vector<vornix::SpinValue> spins(vornix::StatisticsStore::SpinLimit);
+    for (auto& spin : spins) spin = static_cast<vornix::SpinValue>(pocket(generator));
+    std::ofstream(path_, std::ios::binary) << vornix::FormatHistory(spins);
+  }
+  ~SpinFile() { std::filesystem::remove_all(dir_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::string path_;
+};
+
+const SpinFile& File() {
+  static const SpinFile file;
+  return file;
+}
+
+// Seconds the program took, or a negative number when it failed.
+double Run(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return -1;
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ReportProcess(benchmark::State& state, const char* format) {
+  const std::string path = File().path();
+  double plain = 0;
+  double stats = 0;
+  for (auto _ : state) {
+    const double a = Run({VORNIX_REPORT_PROGRAM, "--format", format, path});
+    const double b = Run({VORNIX_REPORT_PROGRAM, "--stats", "--format", format, path});
+    if (a < 0 || b < 0) {
+      state.SkipWithError("vornix-report failed");
+      break;
+    }
+    plain += a;
+    stats += b;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["plain_ms"] = plain / n * 1e3;
+  state.counters["stats_ms"] = stats / n * 1e3;
+  state.counters["stats_x_plain"] = plain > 0 ? stats / plain : 0;
+}
+BENCHMARK_CAPTURE(BM_ReportProcess, json, "json")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReportProcess, text, "text")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReportProcess, csv, "csv")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,472 @@
+// A spin file named on the command line or dropped on the window opens as File > Open
+// opens it: after the settings are loaded, with the same messages, and changing nothing
+// when it fails. Also the program's own command line, run as a process.
+
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "history/session.hpp"
+#include "modal_driver.hpp"
+#include "ui/command_line.hpp"
+#include "ui/main_window.hpp"
+
+using vornix::Session;
+using vornix::WheelKind;
+using vornix::test::BoxSeen;
+using vornix::test::ChooseFile;
+using vornix::test::ModalDriver;
+using vornix::test::Press;
+using vornix::test::ReadBox;
+using vornix::ui::CommandLine;
+using vornix::ui::MainWindow;
+using vornix::ui::ParseCommandLine;
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+QByteArray Lines(const QList<QByteArray>& lines) {
+  QByteArray bytes;
+  for (const QByteArray& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// European wheel, Fours hidden, no custom strings.
+const QByteArray kEuropeanFoursHidden =
+    Lines({"TRUE", "TRUE", "FALSE", "TRUE", "TRUE", "", "", "FALSE", "TRUE", "FALSE", "FALSE"});
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList History(const Session& session) {
+  QStringList texts;
+  for (const auto spin : session.History().NewestFirst()) {
+    texts << QString::fromStdString(vornix::SpinText(spin));
+  }
+  return texts;
+}
+
+QString LabelText(const MainWindow& window, const char* name) {
+  const auto* label = window.findChild<QLabel*>(name);
+  return label ? label->text() : QString("<no %1>").arg(name);
+}
+
+// Every sector label against the pockets its listing shows, for spins given oldest first:
+// Miss counts the spins since one of its pockets came up (all of them when none did).
+// Spins scored under another wheel than the one listed would disagree somewhere.
+QString SectorMismatch(const MainWindow& window, const QStringList& oldestFirst) {
+  for (const auto& [cuts, count] : {std::pair{2, 2}, std::pair{3, 3}, std::pair{4, 4}}) {
+    for (int k = 1; k <= count; ++k) {
+      const QString listing = LabelText(window, qPrintable(QString("Sec%1_%2").arg(cuts).arg(k)));
+      const QStringList pockets = listing.split(' ', Qt::SkipEmptyParts);
+      if (pockets.isEmpty()) return "Sec" + QString::number(cuts) + " has no pockets";
+      qsizetype miss = oldestFirst.size();
+      for (qsizetype i = oldestFirst.size() - 1; i >= 0; --i) {
+        if (pockets.contains(oldestFirst[i])) {
+          miss = oldestFirst.size() - 1 - i;
+          break;
+        }
+      }
+      const QString name = QString("LSec%1_%2").arg(cuts).arg(k);
+      const QString shown = LabelText(window, qPrintable(name));
+      if (shown != QString::number(miss)) {
+        return QString("%1 shows '%2', its pockets [%3] want %4")
+            .arg(name, shown, listing)
+            .arg(miss);
+      }
+    }
+  }
+  return {};
+}
+
+// What a failed open may not touch.
+struct Snapshot {
+  QStringList history;
+  QString total;
+  QString ln17;
+  std::optional<WheelKind> wheel;
+  bool foursShown = false;
+  QString workingDirectory;
+
+  static Snapshot Of(const MainWindow& window) {
+    const Session& s = window.session();
+    return {History(s),
+            LabelText(window, "LBr"),
+            LabelText(window, "Ln17"),
+            s.SelectedWheel(),
+            s.FamilyShown(vornix::ViewFamily::Fours),
+            QDir::currentPath()};
+  }
+  bool operator==(const Snapshot&) const = default;
+};
+
+QString Describe(const Snapshot& s) {
+  return QString("history [%1], LBr '%2', Ln17 '%3', wheel %4, fours %5, in %6")
+      .arg(s.history.join(','), s.total, s.ln17)
+      .arg(s.wheel ? static_cast<int>(*s.wheel) : -1)
+      .arg(s.foursShown)
+      .arg(s.workingDirectory);
+}
+
+// A drag of `data` entering the window over the label of 17 and dropped there, as the
+// platform delivers it: to the window's QWindow, which finds the widget that takes drops.
+struct DragResult {
+  bool entered = false;
+  bool dropped = false;
+};
+DragResult DragAndDrop(MainWindow& window, QMimeData* data) {
+  QWindow* handle = window.windowHandle();
+  if (!handle) return {};
+  const auto* target = window.findChild<QLabel*>("Ln17");
+  const QPointF at = target->mapTo(&window, target->rect().center());
+  DragResult result;
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(handle, &enter);
+  result.entered = enter.isAccepted();
+  if (!result.entered) {
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(handle, &leave);
+    return result;
+  }
+  QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(handle, &drop);
+  result.dropped = drop.isAccepted();
+  return result;
+}
+
+QMimeData* Urls(const QList<QUrl>& urls) {
+  auto* data = new QMimeData;
+  data->setUrls(urls);
+  return data;
+}
+
+}  // namespace
+
+class TestOpenByName : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void parsesTheCommandLine_data();
+  void parsesTheCommandLine();
+  void programAnswersHelpVersionAndWrongOptions();
+
+  void fileOnTheCommandLineOpensAfterTheSettings();
+  void badFileOnTheCommandLineChangesNothing_data();
+  void badFileOnTheCommandLineChangesNothing();
+
+  void dragAcceptsOneLocalFile_data();
+  void dragAcceptsOneLocalFile();
+  void droppedFileReplacesTheRecord();
+  void droppedBadFileChangesNothing();
+
+ private:
+  // Starts the window as main() does, with `args` after the program name.
+  void Start(const QStringList& args);
+  // Shows the window without a file, as at a plain start, with spin 20 entered.
+  void ShowWithOneSpin();
+  // Opens `path` through File > Open's dialog; the box it showed, if any.
+  BoxSeen OpenThroughTheMenu(const QString& path);
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString startDir_;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+void TestOpenByName::initTestCase() {
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication::setApplicationName("Vornix");
+}
+
+void TestOpenByName::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  QVERIFY(QDir::setCurrent(dir_->path()));
+  startDir_ = QDir::currentPath();
+  // The settings of this start, and the spin files, in a folder of their own.
+  Write("VNX.INI", kEuropeanFoursHidden);
+  QVERIFY(QDir().mkdir("saved"));
+  session_ = std::make_unique<Session>();
+  window_ = std::make_unique<MainWindow>(*session_);
+}
+
+void TestOpenByName::cleanup() {
+  window_.reset();
+  session_.reset();
+  QDir::setCurrent(QDir::tempPath());
+  dir_.reset();
+}
+
+void TestOpenByName::Start(const QStringList& args) {
+  const CommandLine line = ParseCommandLine(QStringList{"vornix"} + args, true);
+  QCOMPARE(line.action, CommandLine::Action::Run);
+  vornix::ui::StartWindow(*window_, line);
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TestOpenByName::ShowWithOneSpin() {
+  Start({});
+  window_->findChild<QPushButton*>("Btn20")->click();
+  QCOMPARE(History(*session_), QStringList{"20"});
+}
+
+BoxSeen TestOpenByName::OpenThroughTheMenu(const QString& path) {
+  BoxSeen box;
+  ModalDriver driver;
+  driver.Then("OpenDialog1", [&](QWidget* d) { ChooseFile(d, path); })
+      .Then("GeneralErrorBox", [&](QWidget* w) {
+        box = ReadBox(w);
+        Press(w, QMessageBox::Ok);
+      });
+  window_->findChild<QAction*>("Open1")->trigger();
+  if (!driver.Done()) qWarning("File > Open: %s", qPrintable(driver.Failure()));
+  return box;
+}
+
+void TestOpenByName::parsesTheCommandLine_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<bool>("strict");
+  QTest::addColumn<CommandLine::Action>("action");
+  QTest::addColumn<std::optional<QString>>("file");
+  QTest::addColumn<QString>("error");
+  using A = CommandLine::Action;
+  const std::optional<QString> none;
+  const auto file = [](const char* name) { return std::optional<QString>(name); };
+
+  QTest::newRow("nothing") << QStringList{} << true << A::Run << none << "";
+  QTest::newRow("a file") << QStringList{"spins.vns"} << true << A::Run << file("spins.vns") << "";
+  QTest::newRow("an empty name is a name") << QStringList{""} << true << A::Run << file("") << "";
+  QTest::newRow("a lone dash is a name") << QStringList{"-"} << true << A::Run << file("-") << "";
+  QTest::newRow("after --, a dash starts a name")
+      << QStringList{"--", "-odd.vns"} << true << A::Run << file("-odd.vns") << "";
+  QTest::newRow("after --, --help is a name")
+      << QStringList{"--", "--help"} << true << A::Run << file("--help") << "";
+  QTest::newRow("--help") << QStringList{"--help"} << true << A::Help << none << "";
+  QTest::newRow("-h after a file") << QStringList{"a.vns", "-h"} << true << A::Help << none << "";
+  QTest::newRow("--version") << QStringList{"--version"} << true << A::Version << none << "";
+  QTest::newRow("-v") << QStringList{"-v"} << true << A::Version << none << "";
+  QTest::newRow("unknown option") << QStringList{"--bogus"} << true << A::Usage << none
+                                  << "unknown option '--bogus'";
+  QTest::newRow("unknown option before --help")
+      << QStringList{"-x", "--help"} << true << A::Usage << none << "unknown option '-x'";
+  QTest::newRow("two files") << QStringList{"a.vns", "b.vns"} << true << A::Usage << none
+                             << "only one FILE may be given";
+  // Before Qt has taken its options out, their names and values are no errors.
+  QTest::newRow("lenient: Qt's options pass")
+      << QStringList{"-style", "fusion", "spins.vns"} << false << A::Run << file("spins.vns") << "";
+  QTest::newRow("lenient: --help after an unknown option")
+      << QStringList{"-x", "--help"} << false << A::Help << none << "";
+  QTest::newRow("lenient: --version after two names")
+      << QStringList{"a.vns", "b.vns", "--version"} << false << A::Version << none << "";
+}
+
+void TestOpenByName::parsesTheCommandLine() {
+  QFETCH(QStringList, args);
+  QFETCH(bool, strict);
+  QFETCH(CommandLine::Action, action);
+  QFETCH(std::optional<QString>, file);
+  QFETCH(QString, error);
+  const CommandLine line = ParseCommandLine(QStringList{"vornix"} + args, strict);
+  QCOMPARE(line.action, action);
+  QCOMPARE(line.file, file);
+  QCOMPARE(line.error, error);
+}
+
+void TestOpenByName::programAnswersHelpVersionAndWrongOptions() {
+  struct Run {
+    int code;
+    QByteArray out;
+    QByteArray err;
+  };
+  // No display at all for --help and --version; the offscreen one otherwise.
+  const auto run = [](const QStringList& args, bool display) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    if (display) {
+      env.insert("QT_QPA_PLATFORM", "offscreen");
+    } else {
+      env.remove("QT_QPA_PLATFORM");
+    }
+    process.setProcessEnvironment(env);
+    process.start(VORNIX_EXE, args);
+    if (!process.waitForFinished(60000)) process.kill();
+    return Run{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+  };
+  const QByteArray usage = vornix::ui::kCommandLineUsage;
+
+  for (const char* option : {"--help", "-h"}) {
+    const Run help = run({QString(option)}, false);
+    QCOMPARE(help.code, 0);
+    QCOMPARE(help.out, usage);
+    QCOMPARE(help.err, QByteArray());
+  }
+  for (const char* option : {"--version", "-v"}) {
+    const Run version = run({QString(option)}, false);
+    QCOMPARE(version.code, 0);
+    QCOMPARE(version.out, QByteArray("vornix " VORNIX_PROJECT_VERSION "\n"));
+  }
+
+  const Run unknown = run({"--bogus"}, true);
+  QCOMPARE(unknown.code, 2);
+  QCOMPARE(unknown.out, QByteArray());
+  QVERIFY2(unknown.err.endsWith("vornix: unknown option '--bogus'\n\n" + usage), unknown.err);
+
+  // Qt's own options are Qt's: only the unknown one after them is refused.
+  const Run afterQt = run({"-platform", "offscreen", "-style", "fusion", "--bogus"}, false);
+  QCOMPARE(afterQt.code, 2);
+  QVERIFY2(afterQt.err.endsWith("vornix: unknown option '--bogus'\n\n" + usage), afterQt.err);
+
+  const Run twoFiles = run({"a.vns", "b.vns"}, true);
+  QCOMPARE(twoFiles.code, 2);
+  QVERIFY2(twoFiles.err.endsWith("vornix: only one FILE may be given\n\n" + usage), twoFiles.err);
+}
+
+void TestOpenByName::fileOnTheCommandLineOpensAfterTheSettings() {
+  Write("saved/three.vns", "17\r\n0\r\n5\r\n");
+  ModalDriver driver;  // no step: any box is a failure
+  Start({"saved/three.vns"});
+  QTRY_COMPARE(History(*session_), (QStringList{"17", "0", "5"}));
+  QVERIFY2(driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+  // The settings were loaded first and the replay did not undo them.
+  QCOMPARE(session_->SelectedWheel(), std::optional<WheelKind>(WheelKind::European));
+  QVERIFY(!session_->FamilyShown(vornix::ViewFamily::Fours));
+  // The table shows the replay: three spins, 17 the last, 5 two spins ago.
+  QCOMPARE(LabelText(*window_, "LBr"), QString("3"));
+  QCOMPARE(LabelText(*window_, "Ln17"), QString("0"));
+  QCOMPARE(LabelText(*window_, "Ln5"), QString("2"));
+  // The sectors were scored on the European wheel, the one the settings chose.
+  const QString mismatch = SectorMismatch(*window_, {"5", "0", "17"});
+  QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+  // No dialog was involved: the settings file stays where it was read.
+  QCOMPARE(QDir::currentPath(), startDir_);
+}
+
+void TestOpenByName::badFileOnTheCommandLineChangesNothing_data() {
+  QTest::addColumn<QByteArray>("contents");  // empty: no file at all
+  QTest::addColumn<QString>("message");      // %1: the file's full path
+  QTest::newRow("missing file") << QByteArray() << "Cannot open file %1.";
+  QTest::newRow("line that is no spin")
+      << QByteArray("5\r\nseven\r\n") << "Line 2 of %1 is not a spin: 'seven'";
+}
+
+void TestOpenByName::badFileOnTheCommandLineChangesNothing() {
+  QFETCH(QByteArray, contents);
+  QFETCH(QString, message);
+  if (!contents.isEmpty()) Write("saved/bad.vns", contents);
+  const QString full = QDir(startDir_).filePath("saved/bad.vns");
+
+  BoxSeen box;
+  {
+    ModalDriver driver;
+    driver.Then("GeneralErrorBox", [&](QWidget* w) {
+      box = ReadBox(w);
+      Press(w, QMessageBox::Ok);
+    });
+    Start({"saved/bad.vns"});
+    QTRY_VERIFY2(driver.Done(), qPrintable(driver.Failure()));
+    QVERIFY2(driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+  }
+  QCOMPARE(box.text, message.arg(full));
+  QCOMPARE(box.title, QString("Vornix"));
+  QCOMPARE(box.icon, QMessageBox::Critical);
+
+  // The window is as after a start without a file: settings applied, nothing recorded.
+  QCOMPARE(session_->SelectedWheel(), std::optional<WheelKind>(WheelKind::European));
+  QVERIFY(!session_->FamilyShown(vornix::ViewFamily::Fours));
+  QCOMPARE(History(*session_), QStringList{});
+  QCOMPARE(LabelText(*window_, "LBr"), QString());
+  QCOMPARE(LabelText(*window_, "Ln17"), QString());
+  QCOMPARE(QDir::currentPath(), startDir_);
+
+  // File > Open says the same of the same file.
+  const BoxSeen fromMenu = OpenThroughTheMenu(full);
+  QCOMPARE(fromMenu.text, box.text);
+  QCOMPARE(fromMenu.title, box.title);
+}
+
+void TestOpenByName::dragAcceptsOneLocalFile_data() {
+  QTest::addColumn<QList<QUrl>>("urls");
+  QTest::addColumn<bool>("accepted");
+  const QUrl local = QUrl::fromLocalFile("/tmp/spins.vns");
+  QTest::newRow("one local file") << QList<QUrl>{local} << true;
+  QTest::newRow("two local files")
+      << QList<QUrl>{local, QUrl::fromLocalFile("/tmp/more.vns")} << false;
+  QTest::newRow("a web address") << QList<QUrl>{QUrl("https://localhost/spins.vns")} << false;
+  QTest::newRow("no address at all") << QList<QUrl>{} << false;
+}
+
+void TestOpenByName::dragAcceptsOneLocalFile() {
+  QFETCH(QList<QUrl>, urls);
+  QFETCH(bool, accepted);
+  ShowWithOneSpin();
+  std::unique_ptr<QMimeData> data(Urls(urls));
+  if (urls.isEmpty()) data->setText("17");
+  ModalDriver driver;  // nothing may open: the file does not exist
+  const DragResult drag = DragAndDrop(*window_, data.get());
+  QCOMPARE(drag.entered, accepted);
+  if (accepted) return;  // dropping it is the next test's
+  QTest::qWait(50);
+  QVERIFY2(driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+  QCOMPARE(History(*session_), QStringList{"20"});
+}
+
+void TestOpenByName::droppedFileReplacesTheRecord() {
+  Write("saved/two.vns", "00\r\n8\r\n");
+  ShowWithOneSpin();
+  std::unique_ptr<QMimeData> data(Urls({QUrl::fromLocalFile(dir_->filePath("saved/two.vns"))}));
+  ModalDriver driver;  // no step: any box is a failure
+  const DragResult drag = DragAndDrop(*window_, data.get());
+  QVERIFY(drag.entered);
+  QVERIFY(drag.dropped);
+  // As File > Open: the record is cleared first, then the file replayed.
+  QTRY_COMPARE(History(*session_), (QStringList{"00", "8"}));
+  QVERIFY2(driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+  QCOMPARE(LabelText(*window_, "LBr"), QString("2"));
+  QCOMPARE(LabelText(*window_, "Ln8"), QString("1"));
+  QCOMPARE(QDir::currentPath(), startDir_);
+}
+
+void TestOpenByName::droppedBadFileChangesNothing() {
+  Write("saved/bad.vns", "5\r\nseven\r\n");
+  const QString full = QDir(startDir_).filePath("saved/bad.vns");
+  ShowWithOneSpin();
+  const Snapshot before = Snapshot::Of(*window_);
+
+  BoxSeen box;
+  ModalDriver driver;
+  driver.Then("GeneralErrorBox", [&](QWidget* w) {
+    box = ReadBox(w);
+    Press(w, QMessageBox::Ok);
+  });
+  std::unique_ptr<QMimeData> data(Urls({QUrl::fromLocalFile(full)}));
+  QVERIFY(DragAndDrop(*window_, data.get()).dropped);
+  QTRY_VERIFY2(driver.Done(), qPrintable(driver.Failure()));
+  QVERIFY2(driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+  QCOMPARE(box.text, QString("Line 2 of %1 is not a spin: 'seven'").arg(full));
+  QCOMPARE(box.title, QString("Vornix"));
+  const Snapshot after = Snapshot::Of(*window_);
+  QVERIFY2(after == before, qPrintable(Describe(after)));
+}
+
+QTEST_MAIN(TestOpenByName)
+#include "test_open_by_name.moc"

@@ -1,0 +1,122 @@
+// A table label draws its text where a stock QLabel of the same font, size, alignment and
+// colours draws it: centred as asked, in its own font even when other labels of other
+// fonts share the text cache.
+
+#include <QLabel>
+#include <QtTest>
+
+#include "ui/table_label.hpp"
+#include "ui/table_layout.hpp"
+
+using vornix::ui::TableFont;
+using vornix::ui::TableLabel;
+
+namespace {
+
+// The box around every pixel that differs from the top-left one (the fill).
+QRect InkBox(const QImage& image) {
+  const QRgb fill = image.pixel(0, 0);
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != fill) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+void SetUp(QLabel& label, const QString& text, const QFont& font, Qt::Alignment alignment,
+           QSize size) {
+  label.setFont(font);
+  label.setAlignment(alignment);
+  label.resize(size);
+  label.setAutoFillBackground(true);
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  label.setPalette(palette);
+  label.setText(text);
+}
+
+}  // namespace
+
+class TestTableLabel : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void drawsLikeAStockLabel_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QSize>("size");
+    const int centre = Qt::AlignCenter;
+    const int topCentre = Qt::AlignHCenter | Qt::AlignTop;
+    QTest::newRow("one digit, window font") << "7" << 11 << false << topCentre << QSize(33, 17);
+    QTest::newRow("five digits, window font")
+        << "32767" << 11 << false << topCentre << QSize(33, 17);
+    QTest::newRow("outside label") << "123" << 13 << true << centre << QSize(49, 17);
+    QTest::newRow("four cell") << "45" << 11 << false << centre << QSize(33, 33);
+    QTest::newRow("pocket text") << "0-28-9-26-30-11-7-20-32" << 16 << false << centre
+                                 << QSize(393, 24);
+    QTest::newRow("big bold") << "512" << 16 << true << centre << QSize(65, 25);
+  }
+
+  void drawsLikeAStockLabel() {
+    QFETCH(QString, text);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(int, alignment);
+    QFETCH(QSize, size);
+    // The same text in another font first, so that a cache keyed on the text alone
+    // would hand back the wrong layout.
+    TableLabel other;
+    SetUp(other, text, TableFont(pixels + 5, !bold), Qt::Alignment(alignment), size * 2);
+    other.grab();
+
+    TableLabel table;
+    QLabel stock;
+    const QFont font = TableFont(pixels, bold);
+    SetUp(table, text, font, Qt::Alignment(alignment), size);
+    SetUp(stock, text, font, Qt::Alignment(alignment), size);
+    const QRect drawn = InkBox(table.grab().toImage());
+    const QRect expected = InkBox(stock.grab().toImage());
+    QVERIFY(!expected.isEmpty());
+    // Text laid out ahead of time may fall a pixel off the label's own drawing.
+    QVERIFY2(std::abs(drawn.center().x() - expected.center().x()) <= 1 &&
+                 std::abs(drawn.center().y() - expected.center().y()) <= 1 &&
+                 std::abs(drawn.width() - expected.width()) <= 1 &&
+                 std::abs(drawn.height() - expected.height()) <= 1,
+             qPrintable(QString("table label ink %1,%2 %3x%4, stock %5,%6 %7x%8")
+                            .arg(drawn.x())
+                            .arg(drawn.y())
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(expected.x())
+                            .arg(expected.y())
+                            .arg(expected.width())
+                            .arg(expected.height())));
+  }
+
+  void emptyTextDrawsOnlyTheFill() {
+    TableLabel table;
+    SetUp(table, QString(), TableFont(11), Qt::AlignCenter, QSize(33, 17));
+    QVERIFY(InkBox(table.grab().toImage()).isEmpty());
+  }
+
+  // A label whose text changes draws the new text, not the one laid out before.
+  void aChangedTextIsDrawnAnew() {
+    TableLabel table;
+    QLabel stock;
+    SetUp(table, "1", TableFont(11), Qt::AlignCenter, QSize(33, 17));
+    table.grab();
+    SetUp(table, "10000", TableFont(11), Qt::AlignCenter, QSize(33, 17));
+    SetUp(stock, "10000", TableFont(11), Qt::AlignCenter, QSize(33, 17));
+    const QRect drawn = InkBox(table.grab().toImage());
+    const QRect expected = InkBox(stock.grab().toImage());
+    QVERIFY(std::abs(drawn.width() - expected.width()) <= 1);
+  }
+};
+
+QTEST_MAIN(TestTableLabel)
+#include "test_table_label.moc"

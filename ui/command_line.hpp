@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vornix::ui {
+
+class MainWindow;
+
+// What the program's command line asks for.
+struct CommandLine {
+  enum class Action { Run, Help, Version, Usage };
+  Action action = Action::Run;
+  std::optional<QString> file;  // the spin file to open at start, as given
+  QString error;                // what is wrong, for Action::Usage
+};
+
+// Printed by --help, and on standard error after a wrong option.
+extern const char kCommandLineUsage[];
+
+// Reads the arguments after the program name (args[0]). Before Qt has taken its own
+// options out, `strict` is off: then only --help and --version count, and nothing else
+// is an error.
+CommandLine ParseCommandLine(const QStringList& args, bool strict);
+
+// Shows the main window as the program starts it. Once it is up, and so its settings are
+// loaded, the file the command line named is opened as File > Open opens a file.
+void StartWindow(MainWindow& window, const CommandLine& line);
+
+}  // namespace vornix::ui

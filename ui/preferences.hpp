@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSettings>
+
+#include "analysis/highlight.hpp"
+
+namespace vornix::ui {
+
+// The program's own preferences, kept apart from VNX.INI (whose format is fixed): the
+// desktop's per-user settings store, through QSettings.
+class Preferences {
+ public:
+  Preferences();
+
+  // Options > Highlight unusual misses; Off when nothing, or nothing known, is stored.
+  HighlightLevel Highlight() const;
+  void SetHighlight(HighlightLevel level);
+
+  // View > Zoom, in percent; 100 when nothing, or no number, is stored.
+  int ZoomPercent() const;
+  void SetZoomPercent(int percent);
+
+  static constexpr const char* kHighlightKey = "Table/HighlightUnusualMisses";
+  static constexpr const char* kZoomKey = "Window/ZoomPercent";
+
+ private:
+  QSettings settings_;
+};
+
+}  // namespace vornix::ui
