@@ -236,7 +236,7 @@ class EventCounter : public QObject {
 // full history list, against the ticks a second of a bare 1 ms QTimer: rounds of each in
 // turn, so both see the same machine. Also the window's paints (each update request
 // paints what changed) and its frames (paints of the total, which changes with every
-// render) a second.
+// render) a second. With the journal off (journal:0) and on (journal:1).
 void BM_OneMillisecondSimulation(benchmark::State& state) {
   App();
   QTemporaryDir dir;
@@ -253,6 +253,10 @@ void BM_OneMillisecondSimulation(benchmark::State& state) {
     for (int round = 0; round < kRounds; ++round) {
       {
         ShownWindow shown;
+        if (state.range(0) != 0) {
+          shown.session.StartJournal(dir.filePath(QString("journal%1").arg(round)).toStdString(),
+                                     false);
+        }
         shown.session.Open(path);
         shown.session.ApplyDelay("0");
         shown.window.Render();
@@ -298,7 +302,12 @@ void BM_OneMillisecondSimulation(benchmark::State& state) {
   state.counters["paints_per_s"] = windowPaints.count * 1000.0 / simulatedMs;
   state.counters["frames_per_s"] = framePaints.count * 1000.0 / simulatedMs;
 }
-BENCHMARK(BM_OneMillisecondSimulation)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_OneMillisecondSimulation)
+    ->ArgName("journal")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // A change of zoom by one step, 100% to 125% and back, each with the paint that
 // follows, beside the anchor: a full repaint of the same window at 100%.

@@ -1,5 +1,6 @@
 #include "history/session.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -24,21 +25,52 @@ std::uint32_t SystemTimeOfDayMs() {
       ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms);
 }
 
-Session::Session(TimeOfDayClock clock) : clock_(std::move(clock)) {}
+Session::Session(TimeOfDayClock clock, MonotonicClock steady)
+    : clock_(std::move(clock)), steady_(std::move(steady)) {}
 
 // ---- Spin entry, history, Clear all
 
 void Session::EnterSpin(SpinValue spin) {
+  EnterSpinAs(spin, !timerEnabled_, false);
+}
+
+void Session::EnterSpinAs(SpinValue spin, bool listed, bool simulated) {
   if (!store_.RecordSpin(spin, order_)) return;
+  const RecordedSpin recorded{spin, listed, CurrentOrderIndex()};
+  record_.Add(recorded);
   totalWritten_ = true;
   historyVisible_ = true;
-  if (!timerEnabled_) history_.Push(spin);
+  if (listed) history_.Push(spin);
   // The labels are read from the store when the window asks, so refreshing them after
   // every spin costs nothing here.
   labelsWritten_ = true;
+  if (journal_.get()) {
+    AppendSpin(entries_, recorded);
+    Journalise(!simulated);
+  }
+}
+
+std::uint32_t Session::CurrentOrderIndex() {
+  if (orderIndex_ == kNoOrder) {
+    const std::size_t known = record_.Orders().size();
+    orderIndex_ = record_.Intern(order_, CurrentPocketCount());
+    if (record_.Orders().size() > known && journal_.get()) {
+      AppendOrder(entries_, record_.Orders()[orderIndex_]);
+    }
+  }
+  return orderIndex_;
 }
 
 void Session::ClearAll() {
+  // Clearing an empty record changes nothing that undo could bring back.
+  if (record_.size() > 0 && record_.Replace(ChangeKind::ClearAll, {}) && journal_.get()) {
+    AppendReplace(entries_, ChangeKind::ClearAll, {});
+  }
+  ClearAllState();
+  Journalise(true);
+}
+
+void Session::ClearAllState() {
   history_.Clear();
   historyVisible_ = true;
   staging_.Clear();
@@ -53,10 +85,14 @@ void Session::ClearAll() {
 // ---- Simulation
 
 void Session::NewSimulation() {
-  ClearAll();
+  if (record_.size() > 0 && record_.Replace(ChangeKind::NewSimulation, {}) && journal_.get()) {
+    AppendReplace(entries_, ChangeKind::NewSimulation, {});
+  }
+  ClearAllState();
   stopVisible_ = true;
   timerEnabled_ = true;
   indicatorVisible_ = true;
+  Journalise(true);
 }
 
 void Session::Run() {
@@ -70,6 +106,7 @@ void Session::Run() {
 
 void Session::Stop() {
   timerEnabled_ = false;
+  FlushJournal();
 }
 
 void Session::Reseed() {
@@ -90,12 +127,17 @@ int Session::DrawPosition(int count) {
 
 void Session::Tick() {
   // Only a running timer ticks; a stray call must not list a spin twice.
-  if (!timerEnabled_ || store_.TotalSpins() >= StatisticsStore::SpinLimit) return;
+  if (!timerEnabled_) return;
+  if (store_.TotalSpins() >= StatisticsStore::SpinLimit) {
+    // The last simulated spins still reach the journal while the ticks do nothing.
+    if (journal_.get() && !journal_->FlushIfDue(steady_())) Journalise(true);
+    return;
+  }
   const SpinValue spin = order_[DrawPosition(CurrentPocketCount())];
   // The wheel strings admit only pockets, so every entry names a number button.
   if (!IsSpinValue(spin)) return;
-  EnterSpin(spin);
-  history_.Push(spin);
+  // EnterSpin with the timer running lists nothing; the tick lists its own spin.
+  EnterSpinAs(spin, true, true);
 }
 
 void Session::ApplyDelay(std::string_view spinEditText) {
@@ -185,6 +227,8 @@ void Session::ClickWheel(WheelKind kind) {
 }
 
 void Session::SelectWheel(WheelKind kind) {
+  // A failed parse changes the order too, so the next spin interns whatever is in force.
+  orderIndex_ = kNoOrder;
   ParseWheelString(WheelString(kind), order_);
   SetLayout(IsAmericanLayoutKind(kind) ? TableLayout::American : TableLayout::European);
   sectorTexts_ = vornix::SectorTexts(order_, PocketCount(kind));
@@ -210,13 +254,24 @@ void Session::Open(const std::string& path) {
   }
   auto& contents = std::get<HistoryContents>(parsed);
 
-  ClearAll();
-  historyVisible_ = false;
-  staging_.Assign(std::move(contents.lines));
-  for (auto spin = contents.spins.rbegin(); spin != contents.spins.rend(); ++spin) {
-    EnterSpin(*spin);
-    if (store_.TotalSpins() >= StatisticsStore::SpinLimit) break;
+  // The replay, oldest first up to the limit, as one change: one undo brings back the
+  // record from before the Open.
+  ClearAllState();
+  const std::size_t kept = std::min<std::size_t>(contents.spins.size(), SpinRecord::kSpinLimit);
+  std::vector<RecordedSpin> spins;
+  spins.reserve(kept);
+  const std::uint32_t order = CurrentOrderIndex();
+  for (std::size_t i = 0; i < kept; ++i) {
+    spins.push_back(RecordedSpin{contents.spins[contents.spins.size() - 1 - i], true, order});
   }
+  if (record_.size() > 0 || !spins.empty()) {
+    record_.Replace(ChangeKind::Open, spins);
+    if (journal_.get()) AppendReplace(entries_, ChangeKind::Open, spins);
+  }
+  Rebuild();
+  historyVisible_ = kept > 0;
+  staging_.Assign(std::move(contents.lines));
+  if (journal_.get()) Journalise(true);
 }
 
 void Session::CheckDeletable(const std::string& path) const {
@@ -263,6 +318,169 @@ void Session::SaveSettings() const {
   if (const auto failure = WriteFileAtomically(kSettingsFileName, FormatSettingsLines(lines))) {
     throw Error(IoErrorText(*failure));
   }
+}
+
+// ---- Typed entry
+
+bool Session::WheelHolds(SpinValue spin) const {
+  const int pockets = CurrentPocketCount();
+  for (int p = 0; p < pockets; ++p) {
+    if (order_[p] == spin) return true;
+  }
+  return false;
+}
+
+Session::TypedKeyResult Session::EnterTyped(const TypedEntry::Result& typed) {
+  TypedKeyResult result{typed.consumed, false};
+  for (int i = 0; i < typed.count; ++i) {
+    const auto spin = static_cast<SpinValue>(typed.numbers[static_cast<std::size_t>(i)]);
+    if (WheelHolds(spin)) {
+      EnterSpin(spin);
+    } else {
+      result.refused = true;
+    }
+  }
+  return result;
+}
+
+Session::TypedKeyResult Session::TypeKey(TypedKey key, int digit) {
+  const std::int64_t now = steady_();
+  switch (key) {
+    case TypedKey::Digit:
+      return EnterTyped(typed_.Digit(digit, now));
+    case TypedKey::Commit:
+      return EnterTyped(typed_.Commit(now));
+    case TypedKey::Backspace:
+      return EnterTyped(typed_.Backspace(now));
+    case TypedKey::Escape:
+      return EnterTyped(typed_.Escape(now));
+  }
+  return {};
+}
+
+Session::TypedKeyResult Session::TypedPause() {
+  return EnterTyped(typed_.Poll(steady_()));
+}
+
+std::optional<std::int64_t> Session::TypedDeadlineMs() const {
+  const auto deadline = typed_.Deadline();
+  if (!deadline) return std::nullopt;
+  return std::max<std::int64_t>(0, *deadline - steady_());
+}
+
+// ---- Undo, redo, corrections
+
+std::string Session::UndoCaption() const {
+  const std::string what = record_.UndoText();
+  return what.empty() ? "Undo" : "Undo " + what;
+}
+
+std::string Session::RedoCaption() const {
+  const std::string what = record_.RedoText();
+  return what.empty() ? "Redo" : "Redo " + what;
+}
+
+void Session::Rebuild() {
+  store_.ClearStore();
+  history_.Clear();
+  const auto& orders = record_.Orders();
+  for (const RecordedSpin& spin : record_.Spins()) {
+    store_.RecordSpin(spin.value, orders[spin.order].order);
+    if (spin.listed) history_.Push(spin.value);
+  }
+  totalWritten_ = true;
+  labelsWritten_ = true;
+}
+
+void Session::AfterEdit() {
+  staging_.Clear();
+  historyVisible_ = true;
+  Rebuild();
+  Journalise(true);
+}
+
+bool Session::Undo() {
+  if (!CanUndo() || !record_.Undo()) return false;
+  if (journal_.get()) AppendUndo(entries_);
+  AfterEdit();
+  return true;
+}
+
+bool Session::Redo() {
+  if (!CanRedo() || !record_.Redo()) return false;
+  if (journal_.get()) AppendRedo(entries_);
+  AfterEdit();
+  return true;
+}
+
+bool Session::RemoveSpin(std::size_t row) {
+  if (timerEnabled_) return false;
+  const std::size_t index = record_.IndexOfRow(row);
+  if (index == SpinRecord::npos || !record_.Remove(index)) return false;
+  if (journal_.get()) AppendRemove(entries_, index);
+  AfterEdit();
+  return true;
+}
+
+bool Session::CorrectSpin(std::size_t row, std::string_view text) {
+  if (timerEnabled_) return false;
+  const std::size_t index = record_.IndexOfRow(row);
+  if (index == SpinRecord::npos) return false;
+  const auto value = HistoryLineSpin(text);
+  if (!value) {
+    throw Error("'" + LineTextForMessage(text) + "' is not a spin: type 0 to 36, or 00");
+  }
+  const RecordedSpin& spin = record_.Spins()[index];
+  if (spin.value == *value) return false;
+  if (!record_.Orders()[spin.order].Holds(*value)) {
+    throw Error("The wheel of that spin has no " + SpinText(*value));
+  }
+  record_.Correct(index, *value);
+  if (journal_.get()) AppendCorrect(entries_, index, *value);
+  AfterEdit();
+  return true;
+}
+
+// ---- The journal
+
+std::string Session::StartJournal(const std::string& folder, bool restore) {
+  journal_.journal.reset();
+  entries_.clear();
+  Journal::Start start = Journal::Open(folder, restore);
+  restoredSpins_ = start.record.size();
+  const bool adopt = !(start.record == SpinRecord{});
+  if (adopt) {
+    // The spins keep their own orders; the one in force is interned again when needed.
+    record_ = std::move(start.record);
+    orderIndex_ = kNoOrder;
+    staging_.Clear();
+    historyVisible_ = true;
+    Rebuild();
+  }
+  journal_.journal = std::move(start.journal);
+  // Spins entered before the journal started are this session's record: keep them.
+  if (journal_.get() && !adopt && !(record_ == SpinRecord{})) journal_->Compact(record_);
+  return start.message;
+}
+
+void Session::Journalise(bool urgent) {
+  if (!journal_.get()) {
+    entries_.clear();
+    return;
+  }
+  bool ok = true;
+  if (!entries_.empty()) ok = journal_->Add(entries_, urgent, steady_());
+  entries_.clear();
+  if (ok && journal_->WantsCompaction()) ok = journal_->Compact(record_);
+  if (!ok) {
+    const std::string text = journal_->FailureText();
+    journal_.journal.reset();
+    throw Error(text);
+  }
+}
+
+void Session::FlushJournal() {
+  if (journal_.get() && !journal_->Flush()) Journalise(true);
 }
 
 }  // namespace vornix

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -10,7 +11,10 @@
 #include <vector>
 
 #include "history/generation_list.hpp"
+#include "history/journal.hpp"
 #include "history/spin_history.hpp"
+#include "history/spin_record.hpp"
+#include "history/typed_entry.hpp"
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/bet_counter.hpp"
 #include "statistics/statistics_store.hpp"
@@ -45,13 +49,59 @@ class Session {
  public:
   static constexpr std::uint32_t kInitialIntervalMs = 1000;
 
-  explicit Session(TimeOfDayClock clock = SystemTimeOfDayMs);
+  explicit Session(TimeOfDayClock clock = SystemTimeOfDayMs, MonotonicClock steady = SteadyMs);
 
   // ---- Spin entry, history, Clear all
   // The one path of every spin: counts it and, unless the simulation timer runs, lists
   // it. A spin refused at the limit changes nothing.
   void EnterSpin(SpinValue spin);
   void ClearAll();
+
+  // ---- Typed entry
+  enum class TypedKey { Digit, Commit, Backspace, Escape };  // Commit: Enter or Space
+  struct TypedKeyResult {
+    bool consumed = false;  // else the key keeps its ordinary job (Esc: Stop)
+    bool refused = false;   // a number the wheel in force does not hold: beep
+  };
+  // A key of the main window. The spins it completes enter through EnterSpin.
+  TypedKeyResult TypeKey(TypedKey key, int digit = 0);
+  // The window's timer for TypedDeadlineMs() has fired.
+  TypedKeyResult TypedPause();
+  std::string TypedPending() const { return typed_.PendingText(); }
+  // Milliseconds until a waiting digit commits by itself; nothing when none waits.
+  std::optional<std::int64_t> TypedDeadlineMs() const;
+  // Whether the wheel in force holds a number: 00 only on a wheel of 38 pockets.
+  bool WheelHolds(SpinValue spin) const;
+
+  // ---- Undo, redo, corrections
+  // Each is refused (false, nothing changes) while the simulation timer runs. After each,
+  // the store, LBr, the labels and the history list are rebuilt by replaying the record,
+  // so they are what a fresh session shows after entering the remaining spins in order.
+  bool CanUndo() const { return !timerEnabled_ && record_.CanUndo(); }
+  bool CanRedo() const { return !timerEnabled_ && record_.CanRedo(); }
+  bool CanEditSpins() const { return !timerEnabled_ && !history_.empty(); }
+  // "Undo spin 17", "Redo Clear all"; "Undo" and "Redo" when there is nothing to name.
+  std::string UndoCaption() const;
+  std::string RedoCaption() const;
+  bool Undo();
+  bool Redo();
+  // By row of the history list (0 is the newest listed spin).
+  bool RemoveSpin(std::size_t row);
+  // The right number as typed: "0".."36", "00" or "37". Throws Error for a text that is
+  // no spin or a number the spin's own wheel does not hold; false when refused or when
+  // the spin already has that value.
+  bool CorrectSpin(std::size_t row, std::string_view text);
+  const SpinRecord& Record() const { return record_; }
+
+  // ---- The journal (autosave)
+  // Keeps the record in `folder` from now on, after restoring what is there when
+  // `restore`. The text is for the user (a damaged journal set aside, another copy
+  // running, a folder that cannot be written), empty when all went well.
+  std::string StartJournal(const std::string& folder, bool restore);
+  bool Autosaving() const { return journal_.get() != nullptr; }
+  std::size_t RestoredSpins() const { return restoredSpins_; }
+  // Writes simulated spins that are still waiting (Stop and a close do it too).
+  void FlushJournal();
 
   // ---- Simulation
   void NewSimulation();
@@ -135,6 +185,32 @@ class Session {
 
  private:
   void SetLayout(TableLayout layout) { layout_ = layout; }
+  // EnterSpin's steps for a spin that is listed or not, from the simulation or not.
+  void EnterSpinAs(SpinValue spin, bool listed, bool simulated);
+  void ClearAllState();
+  // A change other than a new spin: staging list gone, history list shown, everything
+  // the record decides rebuilt by replay.
+  void AfterEdit();
+  void Rebuild();
+  std::uint32_t CurrentOrderIndex();
+  TypedKeyResult EnterTyped(const TypedEntry::Result& typed);
+  // Hands entries to the journal; a write that fails ends autosave and throws its text.
+  void Journalise(bool urgent);
+
+  // A journal belongs to one session: a copy of the session keeps none.
+  struct JournalHolder {
+    std::unique_ptr<Journal> journal;
+    JournalHolder() = default;
+    JournalHolder(const JournalHolder&) {}
+    JournalHolder& operator=(const JournalHolder&) {
+      journal.reset();
+      return *this;
+    }
+    JournalHolder(JournalHolder&&) = default;
+    JournalHolder& operator=(JournalHolder&&) = default;
+    Journal* get() const { return journal.get(); }
+    Journal* operator->() const { return journal.get(); }
+  };
   void Reseed();
   int DrawPosition(int count);
 
@@ -162,6 +238,15 @@ class Session {
   std::string delayText_ = "1";
   TimeOfDayClock clock_;
   std::mt19937 generator_;  // default-seeded: the same draws at every start
+
+  SpinRecord record_;
+  static constexpr std::uint32_t kNoOrder = 0xFFFFFFFFu;
+  std::uint32_t orderIndex_ = kNoOrder;  // the interned order in force, once a spin needs it
+  MonotonicClock steady_;
+  TypedEntry typed_;
+  JournalHolder journal_;
+  std::string entries_;  // journal entries of the change under way
+  std::size_t restoredSpins_ = 0;
 };
 
 }  // namespace vornix

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStandardPaths>
 #include <QStringList>
 #include <cstdio>
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
 
   vornix::Session session;
   vornix::ui::MainWindow window(session);
+  // The record's journal lives in the user's data folder, e.g. ~/.local/share/Vornix.
+  window.SetJournalFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   // Closing the main window ends the program, whatever other window is open.
   QObject::connect(&window, &vornix::ui::MainWindow::closed, &app, &QApplication::quit);
   vornix::ui::StartWindow(window, line);

@@ -1,19 +1,26 @@
 #include "ui/main_window.hpp"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFrame>
 #include <QHelpEvent>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
 #include <QShortcutEvent>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -109,6 +116,11 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
   timerIntervalMs_ = vornix::Session::kInitialIntervalMs;
   frameTimer_ = new QTimer(this);
   frameTimer_->setSingleShot(true);
+  typedTimer_ = new QTimer(this);
+  typedTimer_->setObjectName("TypedTimer");
+  typedTimer_->setSingleShot(true);
+  noticeTimer_ = new QTimer(this);
+  noticeTimer_->setSingleShot(true);
 
   // The dialogs and the help window are made when first wanted (see WheelDialog() and
   // the others) and then kept, so that what they hold stays from one showing to the
@@ -174,7 +186,30 @@ void MainWindow::ConnectCommands() {
     Render();
   });
 
+  connect(menus_.undo1, &QAction::triggered, this, [this] { Run([this] { session_.Undo(); }); });
+  connect(menus_.redo1, &QAction::triggered, this, [this] { Run([this] { session_.Redo(); }); });
+  connect(menus_.removeSpin1, &QAction::triggered, this, [this] {
+    const int row = SelectedHistoryRow();
+    if (row >= 0) Run([this, row] { session_.RemoveSpin(static_cast<std::size_t>(row)); });
+  });
+  connect(menus_.correctSpin1, &QAction::triggered, this, &MainWindow::CorrectSpinPrompt);
+  // Enter or a double-click on a history row.
+  connect(lists_.listBox1, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+    lists_.listBox1->setCurrentIndex(index);
+    CorrectSpinPrompt();
+  });
+  connect(lists_.listBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &MainWindow::UpdateEditActions);
+  connect(menus_.restoreRecord, &QAction::toggled, this, [this](bool on) {
+    if (journalFolder_.isEmpty()) return;
+    Preferences().SetRestoreRecord(on);
+  });
+
   connect(timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+  connect(typedTimer_, &QTimer::timeout, this, &MainWindow::TypedPause);
+  connect(noticeTimer_, &QTimer::timeout, strip_.notice, &QWidget::hide);
+  // Typed spins: every key of the window's widgets passes here first.
+  qApp->installEventFilter(this);
   connect(frameTimer_, &QTimer::timeout, this, &MainWindow::RenderPaced);
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -280,9 +315,14 @@ void MainWindow::Render() {
     menus_.view[i]->setChecked(s.FamilyShown(kViewFamilies[i]));
   }
 
+  const QString pending = FromBytes(s.TypedPending());
+  if (strip_.typedPending->text() != pending) strip_.typedPending->setText(pending);
+  SetVisibleIfChanged(strip_.typedPending, !pending.isEmpty());
+  UpdateEditActions();
   RenderHighlight();
 
   SetVisibleIfChanged(strip_.btnStop, s.StopVisible());
+  if (s.IndicatorVisible()) SetVisibleIfChanged(strip_.notice, false);
   SetVisibleIfChanged(strip_.staticText1, s.IndicatorVisible());
 
   historyModel_->Sync();
@@ -425,7 +465,114 @@ void MainWindow::New1Click() {
 }
 
 void MainWindow::EscapePressed() {
+  // Esc drops a waiting typed digit first; with none, it stops the simulation.
+  vornix::Session::TypedKeyResult typed;
+  Run([&] { typed = session_.TypeKey(vornix::Session::TypedKey::Escape); });
+  AfterTypedKey(typed.refused);
+  if (typed.consumed) return;
   if (strip_.btnStop->isVisible()) strip_.btnStop->click();
+}
+
+bool MainWindow::TypedKeyPressed(QObject* watched, QKeyEvent* key) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this || !isActiveWindow()) return false;
+  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
+  QWidget* focus = QApplication::focusWidget();
+  if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus) ||
+      qobject_cast<QTextEdit*>(focus)) {
+    return false;
+  }
+  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  using Key = vornix::Session::TypedKey;
+  Key typedKey = Key::Digit;
+  int digit = 0;
+  if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9) {
+    digit = key->key() - Qt::Key_0;
+  } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+             key->key() == Qt::Key_Space) {
+    typedKey = Key::Commit;
+  } else if (key->key() == Qt::Key_Backspace) {
+    typedKey = Key::Backspace;
+  } else {
+    return false;
+  }
+  vornix::Session::TypedKeyResult typed;
+  Run([&] { typed = session_.TypeKey(typedKey, digit); });
+  AfterTypedKey(typed.refused);
+  return typed.consumed;
+}
+
+void MainWindow::TypedPause() {
+  vornix::Session::TypedKeyResult typed;
+  Run([&] { typed = session_.TypedPause(); });
+  AfterTypedKey(typed.refused);
+}
+
+void MainWindow::AfterTypedKey(bool refused) {
+  if (refused) QApplication::beep();
+  if (const auto left = session_.TypedDeadlineMs()) {
+    typedTimer_->start(static_cast<int>(std::min<std::int64_t>(*left, INT_MAX)));
+  } else {
+    typedTimer_->stop();
+  }
+}
+
+int MainWindow::SelectedHistoryRow() const {
+  const QModelIndex current = lists_.listBox1->currentIndex();
+  if (!current.isValid() || !lists_.listBox1->selectionModel()->isSelected(current)) return -1;
+  if (static_cast<std::size_t>(current.row()) >= session_.History().size()) return -1;
+  return current.row();
+}
+
+void MainWindow::UpdateEditActions() {
+  const vornix::Session& s = session_;
+  const QString undo = "&" + FromBytes(s.UndoCaption());
+  if (menus_.undo1->text() != undo) menus_.undo1->setText(undo);
+  const QString redo = "&" + FromBytes(s.RedoCaption());
+  if (menus_.redo1->text() != redo) menus_.redo1->setText(redo);
+  menus_.undo1->setEnabled(s.CanUndo());
+  menus_.redo1->setEnabled(s.CanRedo());
+  const bool row = s.CanEditSpins() && SelectedHistoryRow() >= 0;
+  menus_.removeSpin1->setEnabled(row);
+  menus_.correctSpin1->setEnabled(row);
+}
+
+void MainWindow::CorrectSpinPrompt() {
+  UpdateEditActions();
+  if (!menus_.correctSpin1->isEnabled()) return;
+  const int row = SelectedHistoryRow();
+  const QString now = FromBytes(session_.History().Text(static_cast<std::size_t>(row)));
+  QInputDialog prompt(this);
+  prompt.setObjectName("CorrectSpinDialog");
+  prompt.setWindowTitle("Correct spin");
+  prompt.setLabelText(QString("The right number for %1:").arg(now));
+  prompt.setTextValue(now);
+  if (prompt.exec() != QDialog::Accepted) return;
+  const std::string text = ToBytes(prompt.textValue().trimmed());
+  Run([this, row, &text] { session_.CorrectSpin(static_cast<std::size_t>(row), text); });
+}
+
+void MainWindow::StartJournal() {
+  if (journalFolder_.isEmpty()) return;
+  const bool restore = Preferences().RestoreRecord();
+  {
+    const QSignalBlocker quiet(menus_.restoreRecord);
+    menus_.restoreRecord->setChecked(restore);
+  }
+  std::string message;
+  Run([&] {
+    message = session_.StartJournal(QFile::encodeName(journalFolder_).toStdString(), restore);
+  });
+  if (const std::size_t n = session_.RestoredSpins(); n > 0) {
+    ShowNotice(n == 1 ? QString("Restored 1 spin") : QString("Restored %1 spins").arg(n));
+  }
+  if (!message.empty()) ShowGeneralError(this, ErrorText(message.c_str()));
+}
+
+void MainWindow::ShowNotice(const QString& text) {
+  strip_.notice->setText(text);
+  strip_.notice->show();
+  noticeTimer_->start(5000);
 }
 
 void MainWindow::BtnExitClick() {
@@ -436,6 +583,7 @@ void MainWindow::FormShow() {
   // The wheel dialog reads what the settings brought from the session when it is made.
   Run([this] { session_.LoadSettings(); });
   if (wheelDialog_) wheelDialog_->SyncFromSession();
+  StartJournal();
 }
 
 WheelDialog* MainWindow::wheelDialog() {
@@ -472,6 +620,10 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      TypedKeyPressed(watched, static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
   if (event->type() == QEvent::ToolTip && ShowBetTooltip(watched, event)) return true;
   if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
     const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
@@ -515,6 +667,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
+  // The simulated spins still waiting go to the journal now, whatever closes the window.
+  Run([this] { session_.FlushJournal(); });
   if (event->isAccepted()) emit closed();
 }
 

@@ -16,6 +16,7 @@
 #include "ui/table_builder.hpp"
 #include "ui/zoom.hpp"
 
+class QKeyEvent;
 class QTimer;
 
 namespace vornix {
@@ -61,6 +62,11 @@ class MainWindow : public QMainWindow {
   // Options > Highlight unusual misses, as chosen (and stored) last.
   HighlightLevel Highlight() const { return highlight_; }
   void SetHighlight(HighlightLevel level);
+
+  // The folder that keeps the record's journal (the user's data folder); the journal
+  // starts, and the record is restored, when the window is first shown. Without one
+  // the window keeps no journal.
+  void SetJournalFolder(const QString& folder) { journalFolder_ = folder; }
   // The wheel dialog, made the first time it is asked for.
   WheelDialog* wheelDialog();
 
@@ -86,6 +92,16 @@ class MainWindow : public QMainWindow {
   void BtnExitClick();
   void New1Click();
   void EscapePressed();
+  // A key of the typed entry; whether it was taken.
+  bool TypedKeyPressed(QObject* watched, QKeyEvent* key);
+  void TypedPause();
+  void AfterTypedKey(bool refused);
+  void UpdateEditActions();
+  // The selected row of the history list, -1 when none.
+  int SelectedHistoryRow() const;
+  void CorrectSpinPrompt();
+  void StartJournal();
+  void ShowNotice(const QString& text);
   void SyncTimer();
   void RenderHighlight();
   bool ShowBetTooltip(QObject* watched, QEvent* event);
@@ -148,6 +164,10 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<HelpWindow> helpWindow_;
 
   bool formShown_ = false;  // FormShow runs on the first showing only
+
+  QTimer* typedTimer_ = nullptr;   // the pause that commits a waiting typed digit
+  QTimer* noticeTimer_ = nullptr;  // hides the notice again
+  QString journalFolder_;
 };
 
 }  // namespace vornix::ui

@@ -28,4 +28,12 @@ void Preferences::SetZoomPercent(int percent) {
   settings_.setValue(kZoomKey, percent);
 }
 
+bool Preferences::RestoreRecord() const {
+  return settings_.value(kRestoreRecordKey, true).toBool();
+}
+
+void Preferences::SetRestoreRecord(bool on) {
+  settings_.setValue(kRestoreRecordKey, on);
+}
+
 }  // namespace vornix::ui

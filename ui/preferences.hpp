@@ -23,6 +23,12 @@ class Preferences {
   static constexpr const char* kHighlightKey = "Table/HighlightUnusualMisses";
   static constexpr const char* kZoomKey = "Window/ZoomPercent";
 
+  // Options > Restore the record at start; on when nothing is stored.
+  bool RestoreRecord() const;
+  void SetRestoreRecord(bool on);
+
+  static constexpr const char* kRestoreRecordKey = "Record/RestoreAtStart";
+
  private:
   QSettings settings_;
 };

@@ -548,6 +548,16 @@ CommandStrip BuildCommandStrip(QWidget* client) {
   strip.staticText1->setFont(TableFont(kIndicatorPx, true, true));
   SetRole(strip.staticText1, QPalette::WindowText, Qt::black);
   strip.staticText1->hide();
+  strip.typedPending = FilledLabel(client, "TypedPending", QRect(796, 313, 65, 20), kNoneFill);
+  strip.typedPending->setFont(TableFont(kOutsideCaptionPx, true));
+  strip.typedPending->setAlignment(Qt::AlignCenter);
+  SetRole(strip.typedPending, QPalette::WindowText, Qt::darkBlue);
+  strip.typedPending->hide();
+  // In the place of the "Simulation mode" caption, which does not show at start.
+  strip.notice = FilledLabel(client, "RestoreNotice", QRect(348, 3, 215, 20), kGreen);
+  strip.notice->setFont(TableFont(14, true));
+  SetRole(strip.notice, QPalette::WindowText, Qt::white);
+  strip.notice->hide();
   return strip;
 }
 
@@ -600,6 +610,17 @@ Menus BuildMenus(QMainWindow* window) {
   m.delete1 = addItem(file, "Delete1", "&Delete", QKeySequence(Qt::CTRL | Qt::Key_D));
   file->addSeparator()->setObjectName("N2");
   m.exit1 = addItem(file, "Exit1", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X));
+
+  // Alt+E is the Exit button's key, and a button's key wins over a menu title's: the
+  // Edit menu takes Alt+D, so Alt+E never quits when the Edit menu was meant.
+  QMenu* edit = addMenu("Edit1", "E&dit");
+  m.undo1 = addItem(edit, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+  m.redo1 = addItem(edit, "Redo1", "&Redo");
+  m.redo1->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  edit->addSeparator();
+  m.removeSpin1 = addItem(edit, "RemoveSpin1", "&Remove spin", QKeySequence(Qt::Key_Delete));
+  m.correctSpin1 = addItem(edit, "CorrectSpin1", "&Correct spin...");
 
   struct Item {
     const char* name;
@@ -671,6 +692,10 @@ Menus BuildMenus(QMainWindow* window) {
     levels->addAction(action);
     m.highlight[i] = action;
   }
+  options->addSeparator();
+  m.restoreRecord = addItem(options, "RestoreRecord1", "&Restore the record at start");
+  m.restoreRecord->setCheckable(true);
+  m.restoreRecord->setChecked(true);
 
   QMenu* help = addMenu("Help1", "&Help");
   m.contents = addItem(help, "Contents1", "&Contents");

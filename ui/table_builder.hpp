@@ -151,7 +151,9 @@ struct CommandStrip {
   QPushButton* btnRun = nullptr;
   QPushButton* btnStop = nullptr;
   QPushButton* btnExit = nullptr;
-  QLabel* staticText1 = nullptr;  // "Simulation mode"
+  QLabel* staticText1 = nullptr;   // "Simulation mode"
+  QLabel* typedPending = nullptr;  // the typed digit that waits for its second, under LBr
+  QLabel* notice = nullptr;        // a short note such as "Restored 1234 spins"
 };
 CommandStrip BuildCommandStrip(QWidget* client);
 
@@ -167,6 +169,10 @@ struct Menus {
   QAction* save1 = nullptr;
   QAction* delete1 = nullptr;
   QAction* exit1 = nullptr;
+  QAction* undo1 = nullptr;
+  QAction* redo1 = nullptr;
+  QAction* removeSpin1 = nullptr;
+  QAction* correctSpin1 = nullptr;
   std::array<QAction*, 5> view{};     // F2..F6, in the order of kViewFamilies
   std::array<QAction*, 3> counter{};  // F7..F9: Miss, Max. Miss, Count
   QAction* wheel = nullptr;           // Roulettewhell1
@@ -174,6 +180,7 @@ struct Menus {
   QAction* zoomIn = nullptr;          // ZoomIn1, Ctrl++ (and Ctrl+=)
   QAction* zoomOut = nullptr;         // ZoomOut1, Ctrl+-
   QAction* actualSize = nullptr;      // ActualSize1, Ctrl+0
+  QAction* restoreRecord = nullptr;   // RestoreRecord1, checkable
   // Options > Highlight unusual misses: Off, 5%, 1%, 0.1%, in the order of
   // kHighlightLevels, one of them checked.
   std::array<QAction*, 4> highlight{};

@@ -670,6 +670,10 @@ class TestMainWindow : public QObject {
     row("File1", "Save1", "&Save", QKeySequence("Ctrl+S"), -1);
     row("File1", "Delete1", "&Delete", QKeySequence("Ctrl+D"), -1);
     row("File1", "Exit1", "E&xit", QKeySequence("Ctrl+X"), -1);
+    row("Edit1", "Undo1", "&Undo", QKeySequence("Ctrl+Z"), -1);
+    row("Edit1", "Redo1", "&Redo", QKeySequence("Ctrl+Shift+Z"), -1);
+    row("Edit1", "RemoveSpin1", "&Remove spin", QKeySequence("Del"), -1);
+    row("Edit1", "CorrectSpin1", "&Correct spin...", QKeySequence(), -1);
     row("View1", "ShowHideNumbers1", "Show/Hide Numbers", QKeySequence("F2"), 1);
     row("View1", "ShowHideDouble1", "Show/Hide Double", QKeySequence("F3"), 1);
     row("View1", "ShowHideFour1", "Show/Hide Four", QKeySequence("F4"), 1);
@@ -680,6 +684,7 @@ class TestMainWindow : public QObject {
     row("Statistic1", "ShowCount", "Show Count", QKeySequence("F9"), 0);
     row("Option1", "Roulettewhell1", "Roulette wheel", QKeySequence(), -1);
     row("Option1", "Delay1", "&Speed", QKeySequence(), -1);
+    row("Option1", "RestoreRecord1", "&Restore the record at start", QKeySequence(), 1);
     row("Help1", "Contents1", "&Contents", QKeySequence(), -1);
     row("Help1", "About1", "&About...", QKeySequence(), -1);
   }
@@ -709,7 +714,17 @@ class TestMainWindow : public QObject {
     QCOMPARE(t->window.menuBar()->objectName(), QString("MainMenu1"));
     QStringList titles;
     for (QAction* a : t->window.menuBar()->actions()) titles << a->text();
-    QCOMPARE(titles, QStringList({"&File", "&View", "&Counter", "&Options", "&Help"}));
+    QCOMPARE(titles, QStringList({"&File", "E&dit", "&View", "&Counter", "&Options", "&Help"}));
+    // A menu title whose key a command button also has is never reached by that key: the
+    // only such pair is "&Clear all" with "&Counter".
+    QStringList shared;
+    for (const char* button : {"BtnClear", "BtnRun", "BtnStop", "BtnExit"}) {
+      const QKeySequence key = QKeySequence::mnemonic(t->Button(button)->text());
+      for (const QString& title : titles) {
+        if (QKeySequence::mnemonic(title) == key) shared << title;
+      }
+    }
+    QCOMPARE(shared, QStringList({"&Counter"}));
     const QList<QAction*> file = t->Find<QMenu>("File1")->actions();
     QCOMPARE(file.size(), 6);
     QVERIFY(file[4]->isSeparator());

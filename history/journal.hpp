@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "history/journal_format.hpp"
+#include "history/spin_record.hpp"
+
+class QLockFile;
+
+namespace vornix {
+
+// Milliseconds of a steady clock: what the typed entry's pause and the journal's
+// write-behind of simulated spins are timed by.
+using MonotonicClock = std::function<std::int64_t()>;
+std::int64_t SteadyMs();
+
+// The journal file in the folder the window chose, held by this process alone through a
+// lock file beside it. Hand-entered changes are written as they happen (a write() into
+// the system's cache, which a crash or kill of the program does not lose); simulated
+// spins are gathered and written within kFlushMs. Now and then the file is rewritten as a
+// single snapshot, atomically, so it stays small and quick to read.
+class Journal {
+ public:
+  static constexpr const char* kFileName = "record.vnj";
+  static constexpr const char* kLockName = "record.vnj.lock";
+  // Where the last record goes when a start does not restore it.
+  static constexpr const char* kPreviousName = "record.previous.vnj";
+  static constexpr std::int64_t kFlushMs = 250;
+  static constexpr std::size_t kBufferLimit = std::size_t{1} << 16;
+  static constexpr std::size_t kCompactMinBytes = std::size_t{1} << 20;
+
+  struct Start {
+    std::unique_ptr<Journal> journal;  // null: this run keeps no journal
+    SpinRecord record;                 // what was restored
+    // For the user, when anything went wrong: a damaged journal set aside, another copy
+    // holding the folder, a folder that cannot be written. Empty otherwise.
+    std::string message;
+  };
+
+  // Takes the folder's lock, restores the record from the journal there (when
+  // `restore`), sets a damaged journal aside under a new name, and starts a journal that
+  // holds the restored record.
+  static Start Open(const std::string& folder, bool restore);
+
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
+  ~Journal();
+
+  // Appends encoded entries: written at once when `urgent`, else once kFlushMs have
+  // passed since the first one waiting. False once writing has failed: the journal then
+  // writes nothing more and FailureText says why.
+  bool Add(std::string_view entries, bool urgent, std::int64_t nowMs);
+  bool FlushIfDue(std::int64_t nowMs);
+  bool Flush();
+  bool Pending() const { return !pending_.empty(); }
+
+  bool WantsCompaction() const;
+  // Rewrites the file as one snapshot of `record`, which must be the state the entries
+  // written so far lead to.
+  bool Compact(const SpinRecord& record);
+
+  bool Failed() const { return failed_; }
+  const std::string& FailureText() const { return failure_; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  Journal(std::string folder, std::unique_ptr<QLockFile> lock);
+  bool StartFile(const SpinRecord& record);
+  void Fail(const std::string& what, int error);
+
+  std::string folder_;
+  std::string path_;
+  std::unique_ptr<QLockFile> lock_;
+  int fd_ = -1;
+  std::string pending_;
+  std::int64_t pendingSince_ = 0;
+  std::size_t logBytes_ = 0;  // written since the last snapshot
+  std::size_t snapshotBytes_ = 0;
+  bool failed_ = false;
+  std::string failure_;
+};
+
+// Moves a file to "<stem>.damaged-<date>-<time>[-n]<ext>" beside it, never over an
+// existing file. The new path, or empty when it could not be moved.
+std::string SetAside(const std::string& path);
+
+}  // namespace vornix

@@ -1,0 +1,362 @@
+#include "history/journal_format.hpp"
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace vornix {
+namespace {
+
+constexpr std::string_view kMagic("VNXJRNL\x1a", 8);
+constexpr std::size_t kEntryOverhead = 1 + 4 + 4;  // type, length, checksum
+constexpr std::size_t kSpinBytes = 2 + 1 + 4;
+constexpr std::size_t kOrderBytes = 1 + 2 * WheelOrder::kSize;
+constexpr std::size_t kChangeBytes = 1 + 4 + kSpinBytes + 4;
+
+const std::array<std::uint32_t, 256>& CrcTable() {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  return table;
+}
+
+void PutU8(std::string& out, std::uint8_t v) {
+  out.push_back(static_cast<char>(v));
+}
+void PutU16(std::string& out, std::uint16_t v) {
+  PutU8(out, static_cast<std::uint8_t>(v));
+  PutU8(out, static_cast<std::uint8_t>(v >> 8));
+}
+void PutU32(std::string& out, std::uint32_t v) {
+  PutU16(out, static_cast<std::uint16_t>(v));
+  PutU16(out, static_cast<std::uint16_t>(v >> 16));
+}
+void PutI16(std::string& out, std::int16_t v) {
+  PutU16(out, static_cast<std::uint16_t>(v));
+}
+
+void PutSpin(std::string& out, const RecordedSpin& spin) {
+  PutI16(out, spin.value);
+  PutU8(out, spin.listed ? 1 : 0);
+  PutU32(out, spin.order);
+}
+
+void PutSpins(std::string& out, const std::vector<RecordedSpin>& spins) {
+  PutU32(out, static_cast<std::uint32_t>(spins.size()));
+  for (const RecordedSpin& spin : spins) PutSpin(out, spin);
+}
+
+void PutOrder(std::string& out, const InternedOrder& order) {
+  PutU8(out, static_cast<std::uint8_t>(order.pockets));
+  for (const std::int16_t e : order.order.entries()) PutI16(out, e);
+}
+
+void PutChange(std::string& out, const RecordChange& change) {
+  PutU8(out, static_cast<std::uint8_t>(change.kind));
+  PutU32(out, change.index);
+  PutSpin(out, change.spin);
+  PutSpins(out, change.spins);
+}
+
+// Writes one entry around what `payload` puts: the length is patched in afterwards.
+template <typename PayloadFn>
+void PutEntry(std::string& out, JournalEntry type, PayloadFn&& payload) {
+  const std::size_t start = out.size();
+  PutU8(out, static_cast<std::uint8_t>(type));
+  PutU32(out, 0);
+  payload();
+  const auto length = static_cast<std::uint32_t>(out.size() - start - 5);
+  for (int i = 0; i < 4; ++i) out[start + 1 + i] = static_cast<char>(length >> (8 * i));
+  PutU32(out, Crc32(std::string_view(out).substr(start)));
+}
+
+// Reads little-endian fields; any read past the end sets `ok` false and yields 0.
+class Reader {
+ public:
+  explicit Reader(std::string_view data) : data_(data) {}
+
+  bool ok() const { return ok_; }
+  std::size_t remaining() const { return data_.size() - pos_; }
+
+  std::uint8_t U8() {
+    if (!Need(1)) return 0;
+    return static_cast<std::uint8_t>(data_[pos_++]);
+  }
+  std::uint16_t U16() {
+    const std::uint16_t lo = U8();
+    return static_cast<std::uint16_t>(lo | (U8() << 8));
+  }
+  std::uint32_t U32() {
+    const std::uint32_t lo = U16();
+    return lo | (static_cast<std::uint32_t>(U16()) << 16);
+  }
+  std::int16_t I16() { return static_cast<std::int16_t>(U16()); }
+  bool Need(std::size_t n) {
+    if (!ok_ || remaining() < n) ok_ = false;
+    return ok_;
+  }
+
+ private:
+  std::string_view data_;
+  std::size_t pos_ = 0;
+  bool ok_ = true;
+};
+
+RecordedSpin ReadSpin(Reader& in) {
+  RecordedSpin spin;
+  spin.value = in.I16();
+  const std::uint8_t listed = in.U8();
+  if (listed > 1) in.Need(static_cast<std::size_t>(-1));  // only 0 and 1 are written
+  spin.listed = listed == 1;
+  spin.order = in.U32();
+  return spin;
+}
+
+std::vector<RecordedSpin> ReadSpins(Reader& in) {
+  const std::uint32_t n = in.U32();
+  // The count must fit the bytes that are there before anything is reserved for it.
+  if (n > SpinRecord::kSpinLimit || !in.Need(std::size_t{n} * kSpinBytes)) {
+    in.Need(static_cast<std::size_t>(-1));
+    return {};
+  }
+  std::vector<RecordedSpin> spins;
+  spins.reserve(n);
+  for (std::uint32_t i = 0; i < n; ++i) spins.push_back(ReadSpin(in));
+  return spins;
+}
+
+InternedOrder ReadOrder(Reader& in) {
+  InternedOrder order;
+  order.pockets = in.U8();
+  WheelOrder::Entries entries{};
+  for (auto& e : entries) e = in.I16();
+  order.order.Assign(entries);
+  return order;
+}
+
+RecordChange ReadChange(Reader& in) {
+  RecordChange change;
+  const std::uint8_t kind = in.U8();
+  if (kind >= kChangeKindCount) in.Need(static_cast<std::size_t>(-1));
+  change.kind = static_cast<ChangeKind>(kind < kChangeKindCount ? kind : 0);
+  change.index = in.U32();
+  change.spin = ReadSpin(in);
+  change.spins = ReadSpins(in);
+  return change;
+}
+
+std::deque<RecordChange> ReadChanges(Reader& in) {
+  const std::uint32_t n = in.U32();
+  if (n > SpinRecord::kUndoDepth || !in.Need(std::size_t{n} * kChangeBytes)) {
+    in.Need(static_cast<std::size_t>(-1));
+    return {};
+  }
+  std::deque<RecordChange> changes;
+  for (std::uint32_t i = 0; i < n && in.ok(); ++i) changes.push_back(ReadChange(in));
+  return changes;
+}
+
+bool ReadSnapshot(Reader& in, SpinRecord& record) {
+  const std::uint32_t orderCount = in.U32();
+  if (!in.Need(std::size_t{orderCount} * kOrderBytes)) return false;
+  std::vector<InternedOrder> orders;
+  orders.reserve(orderCount);
+  for (std::uint32_t i = 0; i < orderCount; ++i) orders.push_back(ReadOrder(in));
+  std::vector<RecordedSpin> spins = ReadSpins(in);
+  std::deque<RecordChange> undo = ReadChanges(in);
+  std::deque<RecordChange> redo = ReadChanges(in);
+  if (!in.ok() || in.remaining() != 0) return false;
+  return record.Assign(std::move(orders), std::move(spins), std::move(undo), std::move(redo));
+}
+
+// Applies one change entry; false when it is malformed or does not fit the record.
+bool ApplyEntry(JournalEntry type, Reader& in, SpinRecord& record) {
+  bool applied = false;
+  switch (type) {
+    case JournalEntry::Order: {
+      const InternedOrder order = ReadOrder(in);
+      if (!in.ok() || in.remaining() != 0 || (order.pockets != 37 && order.pockets != 38)) {
+        return false;
+      }
+      const std::size_t before = record.Orders().size();
+      record.Intern(order.order, order.pockets);
+      // The writer names each order once: an order met again is no journal of ours.
+      applied = record.Orders().size() == before + 1;
+      break;
+    }
+    case JournalEntry::Spin: {
+      const RecordedSpin spin = ReadSpin(in);
+      applied = in.ok() && in.remaining() == 0 && record.Add(spin);
+      break;
+    }
+    case JournalEntry::Remove: {
+      const std::uint32_t index = in.U32();
+      applied = in.ok() && in.remaining() == 0 && record.Remove(index);
+      break;
+    }
+    case JournalEntry::Correct: {
+      const std::uint32_t index = in.U32();
+      const std::int16_t value = in.I16();
+      applied = in.ok() && in.remaining() == 0 && record.Correct(index, value);
+      break;
+    }
+    case JournalEntry::Replace: {
+      const std::uint8_t kind = in.U8();
+      std::vector<RecordedSpin> spins = ReadSpins(in);
+      applied = in.ok() && in.remaining() == 0 && kind < kChangeKindCount &&
+                record.Replace(static_cast<ChangeKind>(kind), std::move(spins));
+      break;
+    }
+    case JournalEntry::Undo:
+      applied = in.remaining() == 0 && record.Undo();
+      break;
+    case JournalEntry::Redo:
+      applied = in.remaining() == 0 && record.Redo();
+      break;
+    case JournalEntry::Snapshot:
+      return false;
+  }
+  return applied && in.ok() && in.remaining() == 0;
+}
+
+}  // namespace
+
+std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc) {
+  const auto& table = CrcTable();
+  crc = ~crc;
+  for (const char ch : bytes) {
+    crc = table[(crc ^ static_cast<std::uint8_t>(ch)) & 0xFF] ^ (crc >> 8);
+  }
+  return ~crc;
+}
+
+std::string JournalHeader(std::uint32_t version) {
+  std::string out(kMagic);
+  PutU32(out, version);
+  return out;
+}
+
+void AppendSnapshot(std::string& out, const SpinRecord& record) {
+  PutEntry(out, JournalEntry::Snapshot, [&] {
+    PutU32(out, static_cast<std::uint32_t>(record.Orders().size()));
+    for (const InternedOrder& order : record.Orders()) PutOrder(out, order);
+    PutSpins(out, record.Spins());
+    for (const auto* history : {&record.UndoHistory(), &record.RedoHistory()}) {
+      PutU32(out, static_cast<std::uint32_t>(history->size()));
+      for (const RecordChange& change : *history) PutChange(out, change);
+    }
+  });
+}
+
+void AppendOrder(std::string& out, const InternedOrder& order) {
+  PutEntry(out, JournalEntry::Order, [&] { PutOrder(out, order); });
+}
+
+void AppendSpin(std::string& out, const RecordedSpin& spin) {
+  PutEntry(out, JournalEntry::Spin, [&] { PutSpin(out, spin); });
+}
+
+void AppendRemove(std::string& out, std::size_t index) {
+  PutEntry(out, JournalEntry::Remove, [&] { PutU32(out, static_cast<std::uint32_t>(index)); });
+}
+
+void AppendCorrect(std::string& out, std::size_t index, SpinValue value) {
+  PutEntry(out, JournalEntry::Correct, [&] {
+    PutU32(out, static_cast<std::uint32_t>(index));
+    PutI16(out, value);
+  });
+}
+
+void AppendReplace(std::string& out, ChangeKind kind, const std::vector<RecordedSpin>& spins) {
+  PutEntry(out, JournalEntry::Replace, [&] {
+    PutU8(out, static_cast<std::uint8_t>(kind));
+    PutSpins(out, spins);
+  });
+}
+
+void AppendUndo(std::string& out) {
+  PutEntry(out, JournalEntry::Undo, [] {});
+}
+
+void AppendRedo(std::string& out) {
+  PutEntry(out, JournalEntry::Redo, [] {});
+}
+
+std::string JournalFileFor(const SpinRecord& record) {
+  std::string out = JournalHeader();
+  AppendSnapshot(out, record);
+  return out;
+}
+
+JournalContents ReadJournal(std::string_view bytes) {
+  JournalContents result;
+  if (bytes.size() < kJournalHeaderSize) {
+    // A header cut short is a journal torn at its start; anything else is not ours.
+    const bool ourStart = kMagic.substr(0, std::min(bytes.size(), kMagic.size())) ==
+                          bytes.substr(0, std::min(bytes.size(), kMagic.size()));
+    result.damage = ourStart ? JournalDamage::Torn : JournalDamage::Foreign;
+    return result;
+  }
+  if (bytes.substr(0, kMagic.size()) != kMagic) {
+    result.damage = JournalDamage::Foreign;
+    return result;
+  }
+  Reader header(bytes.substr(kMagic.size(), 4));
+  const std::uint32_t version = header.U32();
+  if (version > kJournalVersion) {
+    result.damage = JournalDamage::Newer;
+    result.version = version;
+    return result;
+  }
+  if (version == 0) {
+    result.damage = JournalDamage::Corrupt;
+    return result;
+  }
+
+  std::size_t pos = kJournalHeaderSize;
+  result.soundBytes = pos;
+  bool snapshotRead = false;
+  while (pos < bytes.size()) {
+    const std::string_view rest = bytes.substr(pos);
+    Reader head(rest);
+    const std::uint8_t type = head.U8();
+    const std::uint32_t length = head.U32();
+    if (!head.ok() || rest.size() < kEntryOverhead || rest.size() - kEntryOverhead < length) {
+      result.damage = JournalDamage::Torn;
+      break;
+    }
+    const std::size_t size = kEntryOverhead + length;
+    Reader tail(rest.substr(5 + length, 4));
+    if (Crc32(rest.substr(0, 5 + length)) != tail.U32()) {
+      result.damage = JournalDamage::Corrupt;
+      break;
+    }
+    Reader payload(rest.substr(5, length));
+    const auto entry = static_cast<JournalEntry>(type);
+    bool good = false;
+    if (!snapshotRead) {
+      good = entry == JournalEntry::Snapshot && ReadSnapshot(payload, result.record);
+      snapshotRead = good;
+    } else if (type >= static_cast<std::uint8_t>(JournalEntry::Order) &&
+               type <= static_cast<std::uint8_t>(JournalEntry::Redo)) {
+      good = ApplyEntry(entry, payload, result.record);
+      if (good) ++result.changes;
+    }
+    if (!good) {
+      result.damage = JournalDamage::Corrupt;
+      break;
+    }
+    pos += size;
+    result.soundBytes = pos;
+  }
+  if (!snapshotRead && result.damage == JournalDamage::None) result.damage = JournalDamage::Torn;
+  return result;
+}
+
+}  // namespace vornix

@@ -1,0 +1,250 @@
+#include "history/spin_record.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace vornix {
+
+bool InternedOrder::Holds(SpinValue value) const {
+  if (!IsSpinValue(value)) return false;
+  const int n = std::clamp(pockets, 0, WheelOrder::kSize);
+  for (int p = 0; p < n; ++p) {
+    if (order[p] == value) return true;
+  }
+  return false;
+}
+
+const char* ChangeKindCaption(ChangeKind kind) {
+  switch (kind) {
+    case ChangeKind::Spin:
+      return "spin";
+    case ChangeKind::Remove:
+      return "removal";
+    case ChangeKind::Correct:
+      return "correction";
+    case ChangeKind::ClearAll:
+      return "Clear all";
+    case ChangeKind::Open:
+      return "Open";
+    case ChangeKind::NewSimulation:
+      return "New Simulation";
+  }
+  return "change";
+}
+
+std::uint32_t SpinRecord::Intern(const WheelOrder& order, int pockets) {
+  for (std::size_t i = 0; i < orders_.size(); ++i) {
+    if (orders_[i].pockets == pockets && orders_[i].order == order) {
+      return static_cast<std::uint32_t>(i);
+    }
+  }
+  orders_.push_back(InternedOrder{order, pockets});
+  return static_cast<std::uint32_t>(orders_.size() - 1);
+}
+
+bool SpinRecord::Sound(const RecordedSpin& spin) const {
+  return IsSpinValue(spin.value) && spin.order < orders_.size();
+}
+
+bool SpinRecord::Sound(const std::vector<RecordedSpin>& spins) const {
+  if (spins.size() > kSpinLimit) return false;
+  return std::all_of(spins.begin(), spins.end(), [&](const RecordedSpin& s) { return Sound(s); });
+}
+
+bool SpinRecord::Sound(const RecordChange& change) const {
+  if (static_cast<int>(change.kind) >= kChangeKindCount) return false;
+  if (!Sound(change.spin)) return false;
+  switch (change.kind) {
+    case ChangeKind::ClearAll:
+    case ChangeKind::Open:
+    case ChangeKind::NewSimulation:
+      return Sound(change.spins);
+    default:
+      return change.spins.empty();
+  }
+}
+
+bool SpinRecord::Swap(RecordChange& change, bool forward) {
+  switch (change.kind) {
+    case ChangeKind::Spin:
+      if (forward) {
+        if (spins_.size() >= kSpinLimit) return false;
+        spins_.push_back(change.spin);
+      } else {
+        if (spins_.empty()) return false;
+        change.spin = spins_.back();
+        spins_.pop_back();
+      }
+      return true;
+    case ChangeKind::Remove:
+      if (forward) {
+        if (change.index >= spins_.size()) return false;
+        change.spin = spins_[change.index];
+        spins_.erase(spins_.begin() + change.index);
+      } else {
+        if (change.index > spins_.size() || spins_.size() >= kSpinLimit) return false;
+        spins_.insert(spins_.begin() + change.index, change.spin);
+      }
+      return true;
+    case ChangeKind::Correct:
+      if (change.index >= spins_.size()) return false;
+      std::swap(spins_[change.index].value, change.spin.value);
+      return true;
+    case ChangeKind::ClearAll:
+    case ChangeKind::Open:
+    case ChangeKind::NewSimulation:
+      spins_.swap(change.spins);
+      return true;
+  }
+  return false;
+}
+
+void SpinRecord::Push(RecordChange change) {
+  redo_.clear();
+  undoPayload_ += change.spins.size();
+  undo_.push_back(std::move(change));
+  while (undo_.size() > kUndoDepth ||
+         (undo_.size() > kUndoKept && undoPayload_ > kUndoPayloadLimit)) {
+    undoPayload_ -= undo_.front().spins.size();
+    undo_.pop_front();
+  }
+}
+
+bool SpinRecord::Add(RecordedSpin spin) {
+  if (!Sound(spin) || spins_.size() >= kSpinLimit) return false;
+  spins_.push_back(spin);
+  Push(RecordChange{ChangeKind::Spin, 0, spin, {}});
+  return true;
+}
+
+bool SpinRecord::Remove(std::size_t index) {
+  RecordChange change{ChangeKind::Remove, static_cast<std::uint32_t>(index), {}, {}};
+  if (index >= spins_.size() || !Swap(change, true)) return false;
+  Push(std::move(change));
+  return true;
+}
+
+bool SpinRecord::Correct(std::size_t index, SpinValue value) {
+  if (index >= spins_.size()) return false;
+  const RecordedSpin& spin = spins_[index];
+  if (spin.value == value || !orders_[spin.order].Holds(value)) return false;
+  RecordChange change{ChangeKind::Correct, static_cast<std::uint32_t>(index), spin, {}};
+  change.spin.value = value;
+  Swap(change, true);
+  Push(std::move(change));
+  return true;
+}
+
+bool SpinRecord::Replace(ChangeKind kind, std::vector<RecordedSpin> spins) {
+  if (kind != ChangeKind::ClearAll && kind != ChangeKind::Open &&
+      kind != ChangeKind::NewSimulation) {
+    return false;
+  }
+  if (!Sound(spins)) return false;
+  RecordChange change{kind, 0, {}, std::move(spins)};
+  Swap(change, true);
+  Push(std::move(change));
+  return true;
+}
+
+bool SpinRecord::Undo() {
+  if (undo_.empty() || !Swap(undo_.back(), false)) return false;
+  undoPayload_ -= undo_.back().spins.size();
+  redo_.push_back(std::move(undo_.back()));
+  undo_.pop_back();
+  return true;
+}
+
+bool SpinRecord::Redo() {
+  if (redo_.empty() || !Swap(redo_.back(), true)) return false;
+  undoPayload_ += redo_.back().spins.size();
+  undo_.push_back(std::move(redo_.back()));
+  redo_.pop_back();
+  return true;
+}
+
+namespace {
+
+std::string Describe(const RecordChange& change, SpinValue from, SpinValue to) {
+  switch (change.kind) {
+    case ChangeKind::Spin:
+      return "spin " + SpinText(change.spin.value);
+    case ChangeKind::Remove:
+      return "removal of spin " + SpinText(change.spin.value);
+    case ChangeKind::Correct:
+      return "correction of " + SpinText(from) + " to " + SpinText(to);
+    default:
+      return ChangeKindCaption(change.kind);
+  }
+}
+
+}  // namespace
+
+std::string SpinRecord::UndoText() const {
+  if (undo_.empty()) return {};
+  const RecordChange& change = undo_.back();
+  // A correction in force holds the old value in the change and the new one in the record.
+  SpinValue now = 0;
+  if (change.kind == ChangeKind::Correct && change.index < spins_.size()) {
+    now = spins_[change.index].value;
+  }
+  return Describe(change, change.spin.value, now);
+}
+
+std::string SpinRecord::RedoText() const {
+  if (redo_.empty()) return {};
+  const RecordChange& change = redo_.back();
+  SpinValue now = 0;
+  if (change.kind == ChangeKind::Correct && change.index < spins_.size()) {
+    now = spins_[change.index].value;
+  }
+  return Describe(change, now, change.spin.value);
+}
+
+std::size_t SpinRecord::ListedCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(spins_.begin(), spins_.end(), [](const RecordedSpin& s) { return s.listed; }));
+}
+
+std::size_t SpinRecord::IndexOfRow(std::size_t row) const {
+  for (std::size_t i = spins_.size(); i-- > 0;) {
+    if (!spins_[i].listed) continue;
+    if (row == 0) return i;
+    --row;
+  }
+  return npos;
+}
+
+bool SpinRecord::Assign(std::vector<InternedOrder> orders, std::vector<RecordedSpin> spins,
+                        std::deque<RecordChange> undo, std::deque<RecordChange> redo) {
+  SpinRecord next;
+  next.orders_ = std::move(orders);
+  for (const InternedOrder& o : next.orders_) {
+    if (o.pockets != 37 && o.pockets != 38) return false;
+  }
+  if (!next.Sound(spins)) return false;
+  for (const auto* history : {&undo, &redo}) {
+    if (history->size() > kUndoDepth) return false;
+    for (const RecordChange& change : *history) {
+      if (!next.Sound(change)) return false;
+    }
+  }
+  next.spins_ = std::move(spins);
+  next.undo_ = std::move(undo);
+  next.redo_ = std::move(redo);
+  for (const RecordChange& change : next.undo_) next.undoPayload_ += change.spins.size();
+  *this = std::move(next);
+  return true;
+}
+
+bool SpinRecord::SameOrders(const SpinRecord& other) const {
+  for (std::size_t i = 0; i < orders_.size(); ++i) {
+    if (orders_[i].pockets != other.orders_[i].pockets ||
+        !(orders_[i].order == other.orders_[i].order)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace vornix

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "wheel/spin_value.hpp"
+#include "wheel/wheel_order.hpp"
+
+namespace vornix {
+
+// One spin of the record: its value, the wheel order it was scored under (an index into
+// the record's interned orders) and whether the history list shows it. A spin clicked
+// while the simulation timer runs is counted but not listed, and stays so on replay.
+struct RecordedSpin {
+  SpinValue value = 0;
+  bool listed = true;
+  std::uint32_t order = 0;
+
+  friend bool operator==(const RecordedSpin&, const RecordedSpin&) = default;
+};
+
+// A wheel order as spins refer to it: its entries and how many of them the wheel draws
+// (37 or 38), which says which numbers it holds.
+struct InternedOrder {
+  WheelOrder order;
+  int pockets = 38;
+
+  bool Holds(SpinValue value) const;
+};
+
+// What one entry of the undo history reverses.
+enum class ChangeKind : std::uint8_t {
+  Spin,           // a spin added at the newest end
+  Remove,         // a spin taken out
+  Correct,        // a spin's value changed in place
+  ClearAll,       // the whole record replaced by nothing
+  Open,           // the whole record replaced by a file's spins
+  NewSimulation,  // the whole record cleared to start a simulation
+};
+inline constexpr int kChangeKindCount = 6;
+
+// One undoable change. Each kind keeps only what is not in force now, so applying,
+// undoing and redoing are swaps: for a correction `spin.value` is the other value, for a
+// replacement `spins` is the other record.
+struct RecordChange {
+  ChangeKind kind = ChangeKind::Spin;
+  std::uint32_t index = 0;  // Remove, Correct: the spin's place, oldest first
+  RecordedSpin spin;        // Spin, Remove: the spin; Correct: the value not in force
+  std::vector<RecordedSpin> spins;
+
+  friend bool operator==(const RecordChange&, const RecordChange&) = default;
+};
+
+// The record of spins since the last Clear all, oldest first, with the wheel orders they
+// were scored under and the undo history of every change to it. It never touches the
+// statistics: the session rebuilds those by replaying Spins() after a change.
+//
+// Every operation checks what it is given and returns false, changing nothing, when it
+// cannot apply, so a damaged journal replayed through these operations cannot leave the
+// record in a state that no sequence of commands could reach.
+class SpinRecord {
+ public:
+  static constexpr std::size_t kSpinLimit = 32767;
+  // At least this many changes can always be undone...
+  static constexpr std::size_t kUndoKept = 100;
+  // ... and up to this many, while the replaced records they keep hold at most
+  // kUndoPayloadLimit spins in all.
+  static constexpr std::size_t kUndoDepth = 1000;
+  static constexpr std::size_t kUndoPayloadLimit = 262144;
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+  const std::vector<RecordedSpin>& Spins() const { return spins_; }
+  const std::vector<InternedOrder>& Orders() const { return orders_; }
+  std::size_t size() const { return spins_.size(); }
+
+  // The index of an order equal to this one, added when there is none. Interning is no
+  // change to the record: it is not undone, and orders stay for the record's life.
+  std::uint32_t Intern(const WheelOrder& order, int pockets);
+  bool IsNewOrder(std::uint32_t index) const { return index + 1 == orders_.size(); }
+
+  bool Add(RecordedSpin spin);
+  bool Remove(std::size_t index);
+  // A new value that the spin's own wheel does not hold, or its value as it is, is refused.
+  bool Correct(std::size_t index, SpinValue value);
+  // ClearAll, Open or NewSimulation: the record becomes `spins`.
+  bool Replace(ChangeKind kind, std::vector<RecordedSpin> spins);
+
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  bool Undo();
+  bool Redo();
+  // What the next Undo or Redo reverses, e.g. "spin 17", "Clear all"; empty when none.
+  std::string UndoText() const;
+  std::string RedoText() const;
+
+  // The spins the history list shows, and the record index of list row `row` (0 is the
+  // newest listed spin); npos when there is no such row.
+  std::size_t ListedCount() const;
+  std::size_t IndexOfRow(std::size_t row) const;
+
+  const std::deque<RecordChange>& UndoHistory() const { return undo_; }
+  const std::deque<RecordChange>& RedoHistory() const { return redo_; }
+
+  // Takes a whole state at once, as a journal's snapshot holds it. Refuses, changing
+  // nothing, a state that breaks the record's rules (a spin that is no spin, an order
+  // that does not exist, more spins than the limit).
+  bool Assign(std::vector<InternedOrder> orders, std::vector<RecordedSpin> spins,
+              std::deque<RecordChange> undo, std::deque<RecordChange> redo);
+
+  friend bool operator==(const SpinRecord& a, const SpinRecord& b) {
+    return a.spins_ == b.spins_ && a.undo_ == b.undo_ && a.redo_ == b.redo_ &&
+           a.orders_.size() == b.orders_.size() && a.SameOrders(b);
+  }
+
+ private:
+  bool SameOrders(const SpinRecord& other) const;
+  bool Sound(const RecordedSpin& spin) const;
+  bool Sound(const std::vector<RecordedSpin>& spins) const;
+  bool Sound(const RecordChange& change) const;
+  // Applies `change` to the record, or reverses it (every kind is its own inverse once
+  // the change holds what is not in force). False, changing nothing, if it does not fit.
+  bool Swap(RecordChange& change, bool forward);
+  void Push(RecordChange change);
+
+  std::vector<RecordedSpin> spins_;
+  std::vector<InternedOrder> orders_;
+  std::deque<RecordChange> undo_;
+  std::deque<RecordChange> redo_;
+  std::size_t undoPayload_ = 0;  // spins kept by the replacements in undo_
+};
+
+const char* ChangeKindCaption(ChangeKind kind);
+
+}  // namespace vornix

@@ -1,0 +1,86 @@
+// The crash test's child: a session with its journal in the folder given, making random
+// changes until it is killed. Before each change it prints what it is about to do ("I"
+// and the change), and once the command has returned, "A": the parent then knows which
+// changes were acknowledged and which one was under way when the kill came.
+//
+//   journal_crash_child FOLDER SEED HISTORY_FILE
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "history/session.hpp"
+
+int main(int argc, char** argv) {
+  if (argc != 4) return 2;
+  vornix::Session s;
+  s.SelectWheel(vornix::WheelKind::American);
+  const std::string message = s.StartJournal(argv[1], true);
+  if (!message.empty() || !s.Autosaving()) {
+    std::printf("E %s\n", message.c_str());
+    return 1;
+  }
+  std::printf("R %zu\n", s.Record().size());
+  std::fflush(stdout);
+  std::mt19937 rng(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)));
+  auto pick = [&](unsigned n) { return static_cast<int>(rng() % n); };
+  for (;;) {
+    const int op = pick(100);
+    char line[64];
+    const auto listed = s.History().size();
+    if (op < 55) {
+      std::snprintf(line, sizeof line, "S %d", pick(38));
+    } else if (op < 63 && listed > 0) {
+      std::snprintf(line, sizeof line, "X %d", pick(static_cast<unsigned>(listed)));
+    } else if (op < 71 && listed > 0) {
+      std::snprintf(line, sizeof line, "C %d %d", pick(static_cast<unsigned>(listed)), pick(37));
+    } else if (op < 80) {
+      std::snprintf(line, sizeof line, "U");
+    } else if (op < 86) {
+      std::snprintf(line, sizeof line, "D");
+    } else if (op < 89) {
+      std::snprintf(line, sizeof line, "L");
+    } else if (op < 92) {
+      std::snprintf(line, sizeof line, "O");
+    } else {
+      std::snprintf(line, sizeof line, "W %d", pick(2));
+    }
+    std::printf("I %s\n", line);
+    std::fflush(stdout);
+    int a = 0;
+    int b = 0;
+    switch (line[0]) {
+      case 'S':
+        std::sscanf(line + 2, "%d", &a);
+        s.EnterSpin(static_cast<vornix::SpinValue>(a));
+        break;
+      case 'X':
+        std::sscanf(line + 2, "%d", &a);
+        s.RemoveSpin(static_cast<std::size_t>(a));
+        break;
+      case 'C':
+        std::sscanf(line + 2, "%d %d", &a, &b);
+        s.CorrectSpin(static_cast<std::size_t>(a), std::to_string(b));
+        break;
+      case 'U':
+        s.Undo();
+        break;
+      case 'D':
+        s.Redo();
+        break;
+      case 'L':
+        s.ClearAll();
+        break;
+      case 'O':
+        s.Open(argv[3]);
+        break;
+      case 'W':
+        std::sscanf(line + 2, "%d", &a);
+        s.ClickWheel(a == 0 ? vornix::WheelKind::American : vornix::WheelKind::European);
+        break;
+    }
+    std::printf("A\n");
+    std::fflush(stdout);
+  }
+}

@@ -1,0 +1,193 @@
+// Kill -9 at random moments: a child records changes with its journal on and is killed
+// with SIGKILL, again and again on the same folder. After each kill the record restored
+// from the journal must be what the child had acknowledged, or that plus the one change
+// it was making when it died; the next child goes on from there.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "history/history_file.hpp"
+#include "history/session.hpp"
+#include "session_state.hpp"
+#include "tests/common/file_fixture.hpp"
+
+namespace vornix {
+namespace {
+
+using testing_session::Counters;
+using testing_session::HistoryTexts;
+
+// Applies one change line as the child does.
+void Apply(Session& s, const std::string& line, const std::string& historyFile) {
+  int a = 0;
+  int b = 0;
+  switch (line[0]) {
+    case 'S':
+      std::sscanf(line.c_str() + 2, "%d", &a);
+      s.EnterSpin(static_cast<SpinValue>(a));
+      break;
+    case 'X':
+      std::sscanf(line.c_str() + 2, "%d", &a);
+      s.RemoveSpin(static_cast<std::size_t>(a));
+      break;
+    case 'C':
+      std::sscanf(line.c_str() + 2, "%d %d", &a, &b);
+      s.CorrectSpin(static_cast<std::size_t>(a), std::to_string(b));
+      break;
+    case 'U':
+      s.Undo();
+      break;
+    case 'D':
+      s.Redo();
+      break;
+    case 'L':
+      s.ClearAll();
+      break;
+    case 'O':
+      s.Open(historyFile);
+      break;
+    case 'W':
+      std::sscanf(line.c_str() + 2, "%d", &a);
+      s.ClickWheel(a == 0 ? WheelKind::American : WheelKind::European);
+      break;
+    default:
+      ADD_FAILURE() << "unknown change " << line;
+  }
+}
+
+struct Child {
+  pid_t pid = -1;
+  int out = -1;
+};
+
+Child Launch(const std::string& folder, unsigned seed, const std::string& historyFile) {
+  int fds[2];
+  if (::pipe(fds) != 0) return {};
+  const std::string seedText = std::to_string(seed);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(fds[1], STDOUT_FILENO);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    ::execl(VORNIX_CRASH_CHILD, VORNIX_CRASH_CHILD, folder.c_str(), seedText.c_str(),
+            historyFile.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  return Child{pid, fds[0]};
+}
+
+class JournalCrash : public testing_files::TempDirTest {};
+
+TEST_F(JournalCrash, TheRestoredRecordIsWhatWasAcknowledged) {
+  const std::string folder = Path("data").string();
+  const std::string historyFile = Path("spins.vns").string();
+  std::vector<SpinValue> spins;
+  for (int i = 0; i < 3000; ++i) spins.push_back(static_cast<SpinValue>((i * 7) % 38));
+  testing_files::WriteBytes(historyFile, FormatHistory(spins));
+
+  std::mt19937 rng(20261220);
+  // The parent's own session, without a journal, takes every acknowledged change.
+  Session mirror;
+  int kills = 0;
+  int caughtMidChange = 0;
+  int changes = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (int round = 0; round < 60 && std::chrono::steady_clock::now() < until; ++round) {
+    mirror.SelectWheel(WheelKind::American);  // as every child starts
+    Child child = Launch(folder, rng(), historyFile);
+    ASSERT_GT(child.pid, 0);
+
+    // Read what the child says for a random while, then kill it wherever it is.
+    const auto killAt =
+        std::chrono::steady_clock::now() + std::chrono::microseconds(200 + rng() % 80000);
+    std::string buffer;
+    std::string underWay;  // the change announced but not acknowledged
+    bool started = false;
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            killAt - std::chrono::steady_clock::now())
+                            .count();
+      if (left <= 0 && started) break;
+      pollfd p{child.out, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(std::max<long>(left, 1))) <= 0) {
+        if (started) break;
+        continue;
+      }
+      char chunk[4096];
+      const ssize_t n = ::read(child.out, chunk, sizeof chunk);
+      ASSERT_GT(n, 0) << "the child ended by itself: " << buffer;
+      buffer.append(chunk, static_cast<std::size_t>(n));
+      std::size_t end;
+      while ((end = buffer.find('\n')) != std::string::npos) {
+        const std::string line = buffer.substr(0, end);
+        buffer.erase(0, end + 1);
+        if (line[0] == 'E') FAIL() << "the child could not start: " << line;
+        if (line[0] == 'R') {
+          started = true;
+          EXPECT_EQ(line, "R " + std::to_string(mirror.Record().size())) << "round " << round;
+        } else if (line[0] == 'I') {
+          underWay = line.substr(2);
+        } else if (line[0] == 'A') {
+          Apply(mirror, underWay, historyFile);
+          underWay.clear();
+          ++changes;
+        }
+      }
+    }
+    ::kill(child.pid, SIGKILL);
+    int status = 0;
+    ::waitpid(child.pid, &status, 0);
+    // Whatever it printed before dying was acknowledged too.
+    char chunk[4096];
+    ssize_t n;
+    while ((n = ::read(child.out, chunk, sizeof chunk)) > 0) {
+      buffer.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(child.out);
+    std::size_t end;
+    while ((end = buffer.find('\n')) != std::string::npos) {
+      const std::string line = buffer.substr(0, end);
+      buffer.erase(0, end + 1);
+      if (line[0] == 'I') underWay = line.substr(2);
+      if (line[0] == 'A') {
+        Apply(mirror, underWay, historyFile);
+        underWay.clear();
+        ++changes;
+      }
+    }
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+    ++kills;
+
+    Session restored;
+    restored.SelectWheel(WheelKind::American);
+    ASSERT_EQ(restored.StartJournal(folder, true), "") << "round " << round;
+    if (!(restored.Record() == mirror.Record()) && !underWay.empty()) {
+      // Killed after the change reached the journal but before it was acknowledged.
+      Apply(mirror, underWay, historyFile);
+      ++caughtMidChange;
+    }
+    ASSERT_TRUE(restored.Record() == mirror.Record())
+        << "round " << round << ", under way: '" << underWay << "', restored "
+        << restored.Record().size() << " spins, acknowledged " << mirror.Record().size();
+    EXPECT_EQ(HistoryTexts(restored), HistoryTexts(mirror));
+    EXPECT_EQ(Counters(restored), Counters(mirror));
+  }
+  EXPECT_GE(kills, 10);
+  EXPECT_GT(changes, 100);
+  std::printf("%d kills, %d changes acknowledged, %d kills caught a change under way\n", kills,
+              changes, caughtMidChange);
+}
+
+}  // namespace
+}  // namespace vornix
