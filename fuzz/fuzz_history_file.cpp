@@ -94,7 +94,12 @@ void CheckParse(std::string_view bytes, const std::vector<std::string>& lines) {
   }
 
   const auto& contents = std::get<HistoryContents>(parsed);
-  FUZZ_REQUIRE(contents.lines == lines);
+  FUZZ_REQUIRE(contents.lines.size() == lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    FUZZ_REQUIRE(contents.lines[i].Text() == lines[i]);
+    FUZZ_REQUIRE(contents.lines[i].empty() == lines[i].empty());
+    FUZZ_REQUIRE(contents.lines[i].Spin() == HistoryLineSpin(lines[i]));
+  }
   std::vector<SpinValue> expected;
   for (const std::string& line : lines) {
     if (line.empty()) continue;
@@ -114,7 +119,7 @@ void CheckParse(std::string_view bytes, const std::vector<std::string>& lines) {
   FUZZ_REQUIRE(reread->spins == contents.spins);
   FUZZ_REQUIRE(reread->lines.size() == contents.spins.size());
   for (std::size_t i = 0; i < reread->lines.size(); ++i) {
-    FUZZ_REQUIRE(reread->lines[i] == SpinText(contents.spins[i]));
+    FUZZ_REQUIRE(reread->lines[i].Text() == SpinText(contents.spins[i]));
   }
   FUZZ_REQUIRE(FormatHistory(reread->spins) == saved);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +23,63 @@ void ForEachHistoryLine(std::string_view bytes, LineFn&& line) {
   ForEachTextLine(bytes, line);
 }
 
+// A line of a history file that reads: empty, or one of the 39 texts that name a spin
+// ("0".."36", "37", "00"). It keeps which text it was in one byte rather than a copy of
+// the text: a full file has 32767 lines, and Open lists them as written.
+class HistoryLine {
+ public:
+  constexpr HistoryLine() = default;  // the empty line
+
+  // The line whose text is `text`; nothing for a text that is neither empty nor a spin.
+  static constexpr std::optional<HistoryLine> Of(std::string_view text) {
+    switch (text.size()) {
+      case 0:
+        return HistoryLine();
+      case 1:
+        if (IsDigit(text[0])) return HistoryLine(static_cast<std::uint8_t>(text[0] - '0'));
+        return std::nullopt;
+      case 2: {
+        if (!IsDigit(text[0]) || !IsDigit(text[1])) return std::nullopt;
+        if (text[0] == '0') {
+          if (text[1] == '0') return HistoryLine(kWrittenDoubleZero);
+          return std::nullopt;  // "05": a leading zero names nothing
+        }
+        const int value = (text[0] - '0') * 10 + (text[1] - '0');
+        if (!IsSpinValue(value)) return std::nullopt;
+        return HistoryLine(static_cast<std::uint8_t>(value));  // 37 keeps its own code
+      }
+      default:
+        return std::nullopt;
+    }
+  }
+
+  constexpr bool empty() const { return code_ == kEmpty; }
+  // The spin the line names ("37" and "00" both double zero); nothing for an empty line.
+  constexpr std::optional<SpinValue> Spin() const {
+    if (empty()) return std::nullopt;
+    return static_cast<SpinValue>(code_ == kWrittenDoubleZero ? kDoubleZero : code_);
+  }
+  // The line's text, exactly as the file had it.
+  std::string_view Text() const;
+
+  friend constexpr bool operator==(HistoryLine, HistoryLine) = default;
+
+ private:
+  // 0..36 the numbers, 37 the text "37", then "00" and the empty line.
+  static constexpr std::uint8_t kWrittenDoubleZero = 38;
+  static constexpr std::uint8_t kEmpty = 39;
+
+  constexpr explicit HistoryLine(std::uint8_t code) : code_(code) {}
+  static constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+  std::uint8_t code_ = kEmpty;
+};
+
 // The spin a history line names: "0".."36", "37" or "00" (both double zero).
 std::optional<SpinValue> HistoryLineSpin(std::string_view line);
 
 struct HistoryContents {
-  std::vector<std::string> lines;  // every line, in file order
+  std::vector<HistoryLine> lines;  // every line, in file order
   std::vector<SpinValue> spins;    // the spins of the non-empty lines, newest (first line) first
 };
 
@@ -35,8 +88,9 @@ struct BadHistoryLine {
   std::string text;
 };
 
-// Reads and checks a whole history file's bytes. Empty lines are skipped; any other
-// line that names no spin makes the whole file bad.
+// Reads and checks a whole history file's bytes, with the line ends of ForEachHistoryLine.
+// Empty lines are listed but name no spin; any other line that names no spin makes the
+// whole file bad. Only a bad line's text is copied.
 std::variant<HistoryContents, BadHistoryLine> ParseHistory(std::string_view bytes);
 
 // A line's text for a message: cut after 40 bytes, control bytes shown as "?", so a file

@@ -161,8 +161,8 @@ class Session {
   const SpinHistory& History() const { return history_; }
   bool HistoryListVisible() const { return historyVisible_; }  // else the staging list
   // The lines of the file opened last, in file order, while the staging list shows.
-  const GenerationList<std::string>& Staging() const { return staging_; }
-  const std::vector<std::string>& StagingLines() const { return staging_.Items(); }
+  const GenerationList<HistoryLine>& Staging() const { return staging_; }
+  const std::vector<HistoryLine>& StagingLines() const { return staging_.Items(); }
   std::uint64_t StagingGeneration() const { return staging_.generation(); }
 
   std::string TotalText() const;  // the text of LBr: empty until first written
@@ -229,7 +229,7 @@ class Session {
 
   SpinHistory history_;
   bool historyVisible_ = true;
-  GenerationList<std::string> staging_;
+  GenerationList<HistoryLine> staging_;
 
   bool totalWritten_ = false;
   bool labelsWritten_ = false;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -24,7 +25,7 @@ QString ErrorText(const char* bytes);
 
 // Texts cross between the session's byte strings and Qt as single-byte characters, so
 // whatever bytes a file holds come back unchanged.
-inline QString FromBytes(const std::string& bytes) {
+inline QString FromBytes(std::string_view bytes) {
   return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 inline std::string ToBytes(const QString& text) {

@@ -84,7 +84,7 @@ ListSource StagingListSource(const vornix::Session& session) {
   const vornix::Session* s = &session;
   return {[s] { return s->Staging().size(); },
           [s] { return s->Staging().generation(); },
-          [s](std::size_t row) { return FromBytes(s->Staging()[row]); },
+          [s](std::size_t row) { return FromBytes(s->Staging()[row].Text()); },
           false,
           {}};
 }

@@ -14,12 +14,31 @@
 #include "history/session.hpp"
 #include "statistics/bet_catalogue.hpp"
 
+namespace vornix {
+
+inline void PrintTo(const HistoryLine& line, std::ostream* os) {
+  *os << '"' << line.Text() << '"';
+}
+
+}  // namespace vornix
+
 namespace vornix::testing_session {
 
 inline std::vector<std::string> HistoryTexts(const Session& s) {
   std::vector<std::string> texts;
   for (std::size_t row = 0; row < s.History().size(); ++row) texts.push_back(s.History().Text(row));
   return texts;
+}
+
+// The texts of a file's lines, as the staging list shows them.
+inline std::vector<std::string> LineTexts(const std::vector<HistoryLine>& lines) {
+  std::vector<std::string> texts;
+  for (const HistoryLine& line : lines) texts.emplace_back(line.Text());
+  return texts;
+}
+
+inline std::vector<std::string> StagingTexts(const Session& s) {
+  return LineTexts(s.StagingLines());
 }
 
 inline std::vector<std::string> LabelTexts(const Session& s) {
@@ -76,7 +95,7 @@ inline SessionState StateOf(const Session& s) {
   for (int i = 0; i < kBetCount; ++i) state.visible.push_back(s.LabelVisible(i));
   state.history = HistoryTexts(s);
   state.historyVisible = s.HistoryListVisible();
-  state.staging = s.StagingLines();
+  state.staging = StagingTexts(s);
   state.mode = s.Mode();
   for (ViewFamily f : kViewFamilies) state.shown[static_cast<std::size_t>(f)] = s.FamilyShown(f);
   state.layout = s.Layout();

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "history/history_file.hpp"
+#include "session_state.hpp"
 #include "tests/common/escaped.hpp"
 
 namespace vornix {
@@ -34,7 +36,7 @@ TEST_P(Reading, SplitsTheBytesIntoLinesAndSpins) {
   const auto parsed = ParseHistory(c.bytes);
   ASSERT_TRUE(std::holds_alternative<HistoryContents>(parsed)) << c.what;
   const auto& contents = std::get<HistoryContents>(parsed);
-  EXPECT_EQ(contents.lines, c.lines) << c.what;
+  EXPECT_EQ(testing_session::LineTexts(contents.lines), c.lines) << c.what;
   EXPECT_EQ(std::vector<int>(contents.spins.begin(), contents.spins.end()), c.spins) << c.what;
 }
 
@@ -104,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"1.0", 1, "1.0"}, BadCase{"100", 1, "100"},
                     BadCase{"5\x1a", 1, "5\x1a"}, BadCase{"\x1a", 1, "\x1a"},
                     BadCase{"4\r\n5\r\n6\r\nseven\r\n8 \r\n", 4, "seven"},
+                    // A bad line is quoted whole, however long, and ends where lines end.
+                    BadCase{"1\r\n" + std::string(60, '7') + "\r\n2\r\n", 2, std::string(60, '7')},
+                    BadCase{"3\n12345\n", 2, "12345"}, BadCase{"3\n360\r4", 2, "360"},
+                    BadCase{"3\r\n1x", 2, "1x"}, BadCase{"3\r\n00 ", 2, "00 "},
+                    BadCase{"3\r\n371\r\n", 2, "371"},
                     // Empty lines count: LF CR makes one.
                     BadCase{"1\n\r2\n\nX", 5, "X"}, BadCase{"\r\n\r\n\r\nbad", 4, "bad"}));
 
@@ -123,6 +130,33 @@ TEST(HistoryLineSpin, NamesOnlyTheThirtyNineTextsOfTheNumberButtons) {
     EXPECT_TRUE(text == "00" || std::to_string(*spin) == text) << text;
   }
   EXPECT_EQ(named, 39);
+}
+
+TEST(HistoryLine, GivesBackEachTextAsWritten) {
+  // "37" and "00" name the same spin, yet the staging list shows each as the file has it.
+  std::vector<std::string> texts = {""};
+  for (int a = 0; a < 256; ++a) {
+    texts.push_back(std::string(1, static_cast<char>(a)));
+    for (int b = 0; b < 256; ++b) texts.push_back({static_cast<char>(a), static_cast<char>(b)});
+  }
+  std::set<std::string> good = {"", "00"};
+  for (int v = 0; v <= 37; ++v) good.insert(std::to_string(v));
+  for (const std::string& text : texts) {
+    const auto line = HistoryLine::Of(text);
+    ASSERT_EQ(line.has_value(), good.count(text) == 1) << Escaped(text);
+    if (!line) continue;
+    EXPECT_EQ(line->Text(), text);
+    EXPECT_EQ(line->empty(), text.empty());
+    if (text.empty()) {
+      EXPECT_FALSE(line->Spin());
+    } else {
+      EXPECT_EQ(line->Spin(), text == "00" ? 37 : std::stoi(text)) << text;
+    }
+  }
+  EXPECT_FALSE(HistoryLine::Of("000"));
+  EXPECT_FALSE(HistoryLine::Of("123"));
+  EXPECT_NE(HistoryLine::Of("37"), HistoryLine::Of("00"));
+  EXPECT_EQ(HistoryLine::Of(""), HistoryLine());
 }
 
 TEST(HistoryFormat, WritesOneLinePerSpinNewestFirstWithCrLf) {

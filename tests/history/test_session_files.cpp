@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "errors/error.hpp"
 #include "history/session.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
 #include "tests/common/file_fixture.hpp"
-#include "errors/error.hpp"
 
 namespace vornix {
 namespace {
@@ -95,7 +95,7 @@ TEST_F(HistoryFiles, OpenReplaysOldestFirstAsIfClicked) {
   EXPECT_EQ(opened.TotalText(), "3");
   EXPECT_EQ(HistoryTexts(opened), (std::vector<std::string>{"00", "0", "5"}));
   EXPECT_TRUE(opened.HistoryListVisible());
-  EXPECT_EQ(opened.StagingLines(), (std::vector<std::string>{"00", "0", "5"}));
+  EXPECT_EQ(testing_session::StagingTexts(opened), (std::vector<std::string>{"00", "0", "5"}));
   EXPECT_EQ(Counters(opened), Counters(clicked));
   EXPECT_EQ(testing_session::LabelTexts(opened), testing_session::LabelTexts(clicked));
 }
@@ -196,7 +196,7 @@ TEST_F(HistoryFiles, AFileOfOnlyEmptyLinesReplaysNothing) {
   s.Open("blank.vns");
   EXPECT_EQ(s.TotalText(), "0");
   EXPECT_FALSE(s.HistoryListVisible());
-  EXPECT_EQ(s.StagingLines(), (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(testing_session::StagingTexts(s), (std::vector<std::string>{"", "", ""}));
   s.EnterSpin(4);
   EXPECT_TRUE(s.HistoryListVisible());
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "errors/error.hpp"
@@ -213,8 +214,8 @@ TEST(ClearAll, EmptiesTheRecordAndKeepsTheSettings) {
 TEST(ClearAll, EmptiesAndHidesTheStagingList) {
   // What Open leaves: the file's lines in the staging list. A file of blank lines only
   // replays no spin, so the staging list is the one that shows.
-  const HistoryContents files[] = {{{"4", "", "00"}, {4, 37}}, {{"", ""}, {}}};
-  for (const HistoryContents& file : files) {
+  for (const char* bytes : {"4\r\n\r\n00\r\n", "\r\n\r\n"}) {
+    const HistoryContents file = std::get<HistoryContents>(ParseHistory(bytes));
     Session s;
     s.SelectWheel(WheelKind::American);
     s.Replay(file);
