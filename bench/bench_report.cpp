@@ -108,12 +108,12 @@ vornix::HistoryContents ParsedFile() {
 }
 
 void BM_AnchorReplayIntoBareStore(benchmark::State& state) {
-  const vornix::HistoryContents contents = ParsedFile();
+  const std::vector<vornix::SpinValue> spins = ParsedFile().Spins();
   vornix::WheelOrder order;
   vornix::ParseWheelString(vornix::kAmericanWheelString, order);
   for (auto _ : state) {
     vornix::StatisticsStore store;
-    for (auto spin = contents.spins.rbegin(); spin != contents.spins.rend(); ++spin) {
+    for (auto spin = spins.rbegin(); spin != spins.rend(); ++spin) {
       store.RecordSpin(*spin, order);
     }
     benchmark::DoNotOptimize(store.TotalSpins());

@@ -108,20 +108,22 @@ void CheckParse(std::string_view bytes, const std::vector<std::string>& lines) {
     FUZZ_REQUIRE(spin && SpinText(*spin) == (line == "37" ? "00" : line));
     expected.push_back(*spin);
   }
-  FUZZ_REQUIRE(contents.spins == expected);
+  const std::vector<SpinValue> spins = contents.Spins();
+  FUZZ_REQUIRE(spins == expected);
+  FUZZ_REQUIRE(contents.spinCount == expected.size());
 
   // Saved and read again: the same spins, one canonical line each, and saving that
   // gives the same bytes once more.
-  const std::string saved = FormatHistory(contents.spins);
+  const std::string saved = FormatHistory(spins);
   const auto again = ParseHistory(saved);
   const auto* reread = std::get_if<HistoryContents>(&again);
   FUZZ_REQUIRE(reread != nullptr);
-  FUZZ_REQUIRE(reread->spins == contents.spins);
-  FUZZ_REQUIRE(reread->lines.size() == contents.spins.size());
+  FUZZ_REQUIRE(reread->Spins() == spins);
+  FUZZ_REQUIRE(reread->lines.size() == spins.size());
   for (std::size_t i = 0; i < reread->lines.size(); ++i) {
-    FUZZ_REQUIRE(reread->lines[i].Text() == SpinText(contents.spins[i]));
+    FUZZ_REQUIRE(reread->lines[i].Text() == SpinText(spins[i]));
   }
-  FUZZ_REQUIRE(FormatHistory(reread->spins) == saved);
+  FUZZ_REQUIRE(FormatHistory(reread->Spins()) == saved);
 }
 
 Session Started(WheelKind wheel) {
@@ -162,10 +164,11 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
   const auto& contents = std::get<HistoryContents>(parsed);
   session.Open(path);
   // The replay runs oldest first and stops at the limit, so the oldest spins count.
-  const std::size_t n = contents.spins.size();
+  const std::vector<SpinValue> spins = contents.Spins();
+  const std::size_t n = spins.size();
   const std::size_t kept = std::min<std::size_t>(n, StatisticsStore::SpinLimit);
-  const std::vector<SpinValue> replayed(contents.spins.end() - static_cast<std::ptrdiff_t>(kept),
-                                        contents.spins.end());
+  const std::vector<SpinValue> replayed(spins.end() - static_cast<std::ptrdiff_t>(kept),
+                                        spins.end());
   FUZZ_REQUIRE(session.History().NewestFirst() == replayed);
   FUZZ_REQUIRE(session.StagingLines() == contents.lines);
   FUZZ_REQUIRE(session.HistoryListVisible() == (kept > 0));

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -134,13 +135,17 @@ ReadResult ReadWholeFile(const std::string& path) {
     result.failure = FileFailure{FileFailure::Stage::Read, error};
     return result;
   }
+  // Straight into the string, sized from the file, with room for one more byte so that
+  // the read that finds the end needs no growth; a file that grows meanwhile is read on.
   struct stat st {};
+  std::size_t room = 4096;
   if (::fstat(fd.get(), &st) == 0 && st.st_size > 0) {
-    result.bytes.reserve(static_cast<std::size_t>(st.st_size));
+    room = static_cast<std::size_t>(st.st_size) + 1;
   }
-  char buffer[1 << 16];
+  std::size_t size = 0;
   for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (size == result.bytes.size()) result.bytes.resize(std::max(room, size * 2));
+    const ssize_t n = ::read(fd.get(), result.bytes.data() + size, result.bytes.size() - size);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -148,8 +153,9 @@ ReadResult ReadWholeFile(const std::string& path) {
       result.bytes.clear();
       return result;
     }
-    result.bytes.append(buffer, static_cast<std::size_t>(n));
+    size += static_cast<std::size_t>(n);
   }
+  result.bytes.resize(size);
   return result;
 }
 

@@ -21,6 +21,7 @@ class GenerationList {
   const std::vector<T>& Items() const { return items_; }
 
   void Push(T item) { items_.push_back(std::move(item)); }
+  void Reserve(std::size_t n) { items_.reserve(n); }
   void Clear() {
     items_.clear();
     ++generation_;

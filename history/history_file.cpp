@@ -1,6 +1,8 @@
 #include "history/history_file.hpp"
 
+#include <cstdint>
 #include <iterator>
+#include <optional>
 
 namespace vornix {
 
@@ -13,6 +15,15 @@ std::string_view HistoryLine::Text() const {
   return kTexts[code_];
 }
 
+std::vector<SpinValue> HistoryContents::Spins() const {
+  std::vector<SpinValue> spins;
+  spins.reserve(spinCount);
+  for (const HistoryLine line : lines) {
+    if (const auto spin = line.Spin()) spins.push_back(*spin);
+  }
+  return spins;
+}
+
 std::optional<SpinValue> HistoryLineSpin(std::string_view line) {
   const auto read = HistoryLine::Of(line);
   return read ? read->Spin() : std::nullopt;
@@ -20,33 +31,41 @@ std::optional<SpinValue> HistoryLineSpin(std::string_view line) {
 
 std::variant<HistoryContents, BadHistoryLine> ParseHistory(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
-  // The lines of ForEachTextLine, read in place: a good line is at most two bytes, so
-  // only a bad line is scanned to its end (and copied, for its message).
-  const char* const end = bytes.data() + bytes.size();
+  // The lines of ForEachTextLine, read in place and never copied, but for a bad line's
+  // text for its message.
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
   const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
-  HistoryContents contents;
+  std::vector<HistoryLine> lines;
   // A spin's line with its CR LF is three or four bytes.
-  contents.lines.reserve(bytes.size() / 3 + 1);
-  contents.spins.reserve(bytes.size() / 3 + 1);
-  std::size_t number = 0;
-  for (const char* p = bytes.data(); p < end;) {
-    ++number;
+  lines.reserve(bytes.size() / 3 + 1);
+  std::size_t spins = 0;
+  while (p < end) {
+    // A good line is at most two bytes: only a bad one is read on to its end. Each
+    // length is read apart, so that its text's length is known where it is checked.
     const char* const start = p;
-    while (p < end && p - start < 3 && !isLineEnd(*p)) ++p;
-    const auto line = p - start < 3 ? HistoryLine::Of({start, static_cast<std::size_t>(p - start)})
-                                    : std::nullopt;
+    std::optional<HistoryLine> line;
+    if (isLineEnd(p[0])) {
+      line = HistoryLine();
+    } else if (end - p == 1 || isLineEnd(p[1])) {
+      line = HistoryLine::Of({p, 1});
+      p += 1;
+    } else if (end - p == 2 || isLineEnd(p[2])) {
+      line = HistoryLine::Of({p, 2});
+      p += 2;
+    }
     if (!line) {
       while (p < end && !isLineEnd(*p)) ++p;
-      return BadHistoryLine{number, std::string(start, p)};
+      return BadHistoryLine{lines.size() + 1, std::string(start, p)};
     }
-    contents.lines.push_back(*line);
-    if (const auto spin = line->Spin()) contents.spins.push_back(*spin);
+    lines.push_back(*line);
+    spins += line->empty() ? 0 : 1;
     if (p < end) {
       if (*p == '\r' && p + 1 < end && p[1] == '\n') ++p;
       ++p;
     }
   }
-  return contents;
+  return HistoryContents{std::move(lines), spins};
 }
 
 std::string LineTextForMessage(std::string_view text) {

@@ -80,7 +80,10 @@ std::optional<SpinValue> HistoryLineSpin(std::string_view line);
 
 struct HistoryContents {
   std::vector<HistoryLine> lines;  // every line, in file order
-  std::vector<SpinValue> spins;    // the spins of the non-empty lines, newest (first line) first
+  std::size_t spinCount = 0;       // the lines that name a spin: all but the empty ones
+
+  // The spins of the non-empty lines, newest (first line) first.
+  std::vector<SpinValue> Spins() const;
 };
 
 struct BadHistoryLine {

@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QLockFile>
-#include <QString>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -27,26 +25,6 @@ void SyncFolder(const std::string& folder) {
   if (fd < 0) return;
   (void)::fsync(fd);
   ::close(fd);
-}
-
-const char* DamageText(JournalDamage damage) {
-  switch (damage) {
-    case JournalDamage::Foreign:
-      return "is not a Vornix journal";
-    case JournalDamage::Newer:
-      return "was written by a newer version of Vornix";
-    case JournalDamage::Torn:
-      return "ends in a change that was not completely written";
-    case JournalDamage::Corrupt:
-      return "is damaged";
-    case JournalDamage::None:
-      break;
-  }
-  return "is sound";
-}
-
-std::string SpinsText(std::size_t n) {
-  return std::to_string(n) + (n == 1 ? " spin" : " spins");
 }
 
 }  // namespace
@@ -84,7 +62,7 @@ std::string SetAside(const std::string& path) {
   return {};
 }
 
-Journal::Journal(std::string folder, std::unique_ptr<QLockFile> lock)
+Journal::Journal(std::string folder, std::unique_ptr<JournalLock> lock)
     : folder_(std::move(folder)),
       path_((fs::path(folder_) / kFileName).string()),
       lock_(std::move(lock)) {}
@@ -95,78 +73,7 @@ Journal::~Journal() {
     (void)::fdatasync(fd_);
     ::close(fd_);
   }
-  if (lock_) lock_->unlock();
-}
-
-Journal::Start Journal::Open(const std::string& folder, bool restore) {
-  Start start;
-  const std::string noAutosave = " This copy of Vornix runs without autosave.";
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) {
-    start.message =
-        "The record cannot be kept in " + folder + ": " + ec.message() + "." + noAutosave;
-    return start;
-  }
-
-  auto lock =
-      std::make_unique<QLockFile>(QString::fromStdString((fs::path(folder) / kLockName).string()));
-  // Only a lock whose program has ended is stale, however long the lock has been held.
-  lock->setStaleLockTime(0);
-  if (!lock->tryLock(0)) {
-    start.message = lock->error() == QLockFile::LockFailedError
-                        ? "Another copy of Vornix keeps its record in " + folder + "."
-                        : "The record cannot be kept in " + folder + ": the lock file " +
-                              std::string(kLockName) + " cannot be made.";
-    start.message += noAutosave;
-    return start;
-  }
-  std::unique_ptr<Journal> journal(new Journal(folder, std::move(lock)));
-  const std::string& path = journal->path_;
-
-  if (fs::exists(path, ec)) {
-    if (!restore) {
-      const std::string previous = (fs::path(folder) / kPreviousName).string();
-      if (::rename(path.c_str(), previous.c_str()) != 0) {
-        start.message = "The last record in " + path +
-                        " cannot be moved aside: " + SystemText(errno) + "." + noAutosave;
-        return start;
-      }
-    } else {
-      const ReadResult read = ReadWholeFile(path);
-      if (read.failure) {
-        start.message = "The record in " + path +
-                        " cannot be read: " + SystemText(read.failure->error) + "." + noAutosave;
-        return start;
-      }
-      JournalContents contents = ReadJournal(read.bytes);
-      if (contents.damage != JournalDamage::None) {
-        const std::string aside = SetAside(path);
-        if (aside.empty()) {
-          start.message = "The record's journal " + path + " " + DamageText(contents.damage) +
-                          " and cannot be moved aside, so it is left as it is." + noAutosave;
-          return start;
-        }
-        start.message = "The record's journal " + path + " " + DamageText(contents.damage) +
-                        ". It was kept as " + aside + ". ";
-        if (contents.damage == JournalDamage::Foreign || contents.damage == JournalDamage::Newer ||
-            contents.soundBytes <= kJournalHeaderSize) {
-          start.message += "The record starts empty.";
-        } else {
-          start.message +=
-              "Its sound part was restored: " + SpinsText(contents.record.size()) + ".";
-        }
-      }
-      start.record = std::move(contents.record);
-    }
-  }
-  if (!journal->StartFile(start.record)) {
-    if (!start.message.empty()) start.message += "\n";
-    start.message += journal->FailureText() + noAutosave;
-    return start;
-  }
-  start.journal = std::move(journal);
-  return start;
+  lock_.reset();  // last: the folder is free once the file is closed
 }
 
 bool Journal::StartFile(const SpinRecord& record) {

@@ -10,9 +10,13 @@
 #include "history/journal_format.hpp"
 #include "history/spin_record.hpp"
 
-class QLockFile;
-
 namespace vornix {
+
+// What holds a journal's folder for this process until it is destroyed.
+class JournalLock {
+ public:
+  virtual ~JournalLock() = default;
+};
 
 // Milliseconds of a steady clock: what the typed entry's pause and the journal's
 // write-behind of simulated spins are timed by.
@@ -69,13 +73,13 @@ class Journal {
   const std::string& Path() const { return path_; }
 
  private:
-  Journal(std::string folder, std::unique_ptr<QLockFile> lock);
+  Journal(std::string folder, std::unique_ptr<JournalLock> lock);
   bool StartFile(const SpinRecord& record);
   void Fail(const std::string& what, int error);
 
   std::string folder_;
   std::string path_;
-  std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<JournalLock> lock_;
   int fd_ = -1;
   std::string pending_;
   std::int64_t pendingSince_ = 0;

@@ -260,16 +260,18 @@ void Session::Replay(HistoryContents contents) {
   // The replay, oldest first up to the limit, as one change: one undo brings back the
   // record from before the Open.
   ClearAllState();
-  const std::size_t kept = std::min<std::size_t>(contents.spins.size(), SpinRecord::kSpinLimit);
+  const std::size_t kept = std::min<std::size_t>(contents.spinCount, SpinRecord::kSpinLimit);
   std::vector<RecordedSpin> spins;
   spins.reserve(kept);
   const std::uint32_t order = CurrentOrderIndex();
-  for (std::size_t i = 0; i < kept; ++i) {
-    spins.push_back(RecordedSpin{contents.spins[contents.spins.size() - 1 - i], true, order});
+  // The last line is the oldest spin.
+  for (auto line = contents.lines.rbegin(); spins.size() < kept; ++line) {
+    if (const auto spin = line->Spin()) spins.push_back(RecordedSpin{*spin, true, order});
   }
-  if (record_.size() > 0 || !spins.empty()) {
-    record_.Replace(ChangeKind::Open, spins);
-    if (journal_.get()) AppendReplace(entries_, ChangeKind::Open, spins);
+  // The record takes the spins themselves: a full file's are a quarter of a megabyte.
+  if ((record_.size() > 0 || !spins.empty()) &&
+      record_.Replace(ChangeKind::Open, std::move(spins)) && journal_.get()) {
+    AppendReplace(entries_, ChangeKind::Open, record_.Spins());
   }
   Rebuild();
   historyVisible_ = kept > 0;
@@ -413,6 +415,7 @@ std::string Session::RedoCaption() const {
 void Session::Rebuild() {
   store_.ClearStore();
   history_.Clear();
+  history_.Reserve(record_.size());
   const auto& orders = record_.Orders();
   for (const RecordedSpin& spin : record_.Spins()) {
     store_.RecordSpin(spin.value, orders[spin.order].order);
@@ -472,26 +475,6 @@ bool Session::CorrectSpin(std::size_t row, std::string_view text) {
 }
 
 // ---- The journal
-
-std::string Session::StartJournal(const std::string& folder, bool restore) {
-  journal_.journal.reset();
-  entries_.clear();
-  Journal::Start start = Journal::Open(folder, restore);
-  restoredSpins_ = start.record.size();
-  const bool adopt = !(start.record == SpinRecord{});
-  if (adopt) {
-    // The spins keep their own orders; the one in force is interned again when needed.
-    record_ = std::move(start.record);
-    orderIndex_ = kNoOrder;
-    staging_.Clear();
-    historyVisible_ = true;
-    Rebuild();
-  }
-  journal_.journal = std::move(start.journal);
-  // Spins entered before the journal started are this session's record: keep them.
-  if (journal_.get() && !adopt && !(record_ == SpinRecord{})) journal_->Compact(record_);
-  return start.message;
-}
 
 void Session::Journalise(bool urgent) {
   if (!journal_.get()) {

@@ -21,6 +21,7 @@ class SpinHistory {
   std::string Text(std::size_t row) const { return SpinText(At(row)); }
 
   void Push(SpinValue spin) { spins_.Push(spin); }
+  void Reserve(std::size_t n) { spins_.Reserve(n); }
   void Clear() { spins_.Clear(); }
   // The spins newest first, as a history file lists them.
   std::vector<SpinValue> NewestFirst() const;

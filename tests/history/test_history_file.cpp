@@ -37,7 +37,9 @@ TEST_P(Reading, SplitsTheBytesIntoLinesAndSpins) {
   ASSERT_TRUE(std::holds_alternative<HistoryContents>(parsed)) << c.what;
   const auto& contents = std::get<HistoryContents>(parsed);
   EXPECT_EQ(testing_session::LineTexts(contents.lines), c.lines) << c.what;
-  EXPECT_EQ(std::vector<int>(contents.spins.begin(), contents.spins.end()), c.spins) << c.what;
+  const std::vector<SpinValue> spins = contents.Spins();
+  EXPECT_EQ(std::vector<int>(spins.begin(), spins.end()), c.spins) << c.what;
+  EXPECT_EQ(contents.spinCount, c.spins.size()) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,7 +172,7 @@ TEST(HistoryFormat, ReadsBackWhatItWrote) {
   for (int v = 0; v < 38; ++v) spins.push_back(static_cast<SpinValue>(37 - v));
   const auto parsed = ParseHistory(FormatHistory(spins));
   ASSERT_TRUE(std::holds_alternative<HistoryContents>(parsed));
-  EXPECT_EQ(std::get<HistoryContents>(parsed).spins, spins);
+  EXPECT_EQ(std::get<HistoryContents>(parsed).Spins(), spins);
 }
 
 TEST(HistoryMessages, ALongLineIsShortenedForTheMessage) {

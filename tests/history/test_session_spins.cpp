@@ -220,7 +220,7 @@ TEST(ClearAll, EmptiesAndHidesTheStagingList) {
     s.SelectWheel(WheelKind::American);
     s.Replay(file);
     ASSERT_EQ(s.StagingLines(), file.lines);
-    ASSERT_EQ(s.HistoryListVisible(), !file.spins.empty());
+    ASSERT_EQ(s.HistoryListVisible(), !(file.spinCount == 0));
     const auto generation = s.StagingGeneration();
     s.ClearAll();
     EXPECT_TRUE(s.StagingLines().empty());
