@@ -220,12 +220,9 @@ int RunReport(const std::vector<std::string>& args, std::istream& in, std::ostre
 
   session.Replay(std::get<HistoryContents>(std::move(history)));
 
-  ReportData data;
-  data.wheelName = std::string(options.wheelName);
-  data.pocketCount = session.CurrentPocketCount();
-  data.order = session.Order();
-  data.store = session.Store();
-  data.stats = options.stats;
+  // Built from the session's own store: a default store would build its tables first.
+  const ReportData data{std::string(options.wheelName), session.CurrentPocketCount(),
+                        session.Order(), session.Store(), options.stats};
 
   std::string report;
   switch (options.format) {
