@@ -101,6 +101,7 @@ TEST_F(JournalCrash, TheRestoredRecordIsWhatWasAcknowledged) {
   Session mirror;
   int kills = 0;
   int caughtMidChange = 0;
+  int tornEnds = 0;
   int changes = 0;
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (int round = 0; round < 60 && std::chrono::steady_clock::now() < until; ++round) {
@@ -171,7 +172,16 @@ TEST_F(JournalCrash, TheRestoredRecordIsWhatWasAcknowledged) {
 
     Session restored;
     restored.SelectWheel(WheelKind::American);
-    ASSERT_EQ(restored.StartJournal(folder, true), "") << "round " << round;
+    // A kill can cut a long write short (the kernel stops a write to a file between pages
+    // for a fatal signal), so the journal may end in a torn change: that one was never
+    // acknowledged, the restore says so and sets the file aside. Nothing else may be
+    // wrong with it.
+    const std::string message = restored.StartJournal(folder, true);
+    if (!message.empty()) {
+      EXPECT_NE(message.find("ends in a change that was not completely written"), std::string::npos)
+          << "round " << round << ": " << message;
+      ++tornEnds;
+    }
     if (!(restored.Record() == mirror.Record()) && !underWay.empty()) {
       // Killed after the change reached the journal but before it was acknowledged.
       Apply(mirror, underWay, historyFile);
@@ -185,8 +195,9 @@ TEST_F(JournalCrash, TheRestoredRecordIsWhatWasAcknowledged) {
   }
   EXPECT_GE(kills, 10);
   EXPECT_GT(changes, 100);
-  std::printf("%d kills, %d changes acknowledged, %d kills caught a change under way\n", kills,
-              changes, caughtMidChange);
+  std::printf(
+      "%d kills, %d changes acknowledged, %d kills caught a change under way, %d left a torn end\n",
+      kills, changes, caughtMidChange, tornEnds);
 }
 
 }  // namespace

@@ -184,6 +184,28 @@ TEST_F(SpinRecordTest, WholeRecordsKeptForUndoStayBounded) {
   EXPECT_GE(undone, 100);
 }
 
+// Undoing an Open puts the opened spins back into its entry: what the entry kept before
+// (the short record it replaced) is what leaves the bound on kept spins. Counting the
+// opened spins instead wrapped the count, and every later change then cut the history to
+// a hundred, so a record restored from its journal (which counts afresh) kept more.
+TEST_F(SpinRecordTest, UndoingAnOpenKeepsTheCountOfKeptSpinsRight) {
+  for (int i = 0; i < 150; ++i) record_.Add(Spin(i % 37));
+  const std::vector<RecordedSpin> opened(3000, Spin(7));
+  ASSERT_TRUE(record_.Replace(ChangeKind::Open, opened));
+  ASSERT_TRUE(record_.Undo());
+  ASSERT_TRUE(record_.Redo());
+  ASSERT_TRUE(record_.Undo());
+  ASSERT_TRUE(record_.Add(Spin(9)));
+  EXPECT_EQ(record_.UndoHistory().size(), 151u);
+
+  SpinRecord assigned;
+  ASSERT_TRUE(assigned.Assign(record_.Orders(), record_.Spins(), record_.UndoHistory(),
+                              record_.RedoHistory()));
+  ASSERT_TRUE(record_.Add(Spin(10)));
+  ASSERT_TRUE(assigned.Add(Spin(10)));
+  EXPECT_TRUE(assigned == record_);
+}
+
 TEST_F(SpinRecordTest, AssignRefusesAStateThatBreaksTheRules) {
   SpinRecord other;
   std::vector<InternedOrder> orders{InternedOrder{OrderOf(kAmericanWheelString), 38}};
