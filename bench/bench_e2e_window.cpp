@@ -1,21 +1,28 @@
-// End-to-end figures: a cold start of the program to its first painted window (with the
-// child's peak RSS), vornix-report as a process on a full history file, and the naive
-// replay that refreshes the window after every spin, for comparison with Open.
+// End-to-end figures, each beside its floor measured in the same run: a cold start of the
+// program to its first painted window against a plain Qt window of like contents, and
+// vornix-report as a process on a full history file against a minimal line counter;
+// with each child's peak memory. Then the naive replay that refreshes the window after
+// every spin, for comparison with Open.
+//
+// The children run under bench/child_launcher.cpp, alternating in pairs; the ratios
+// compare medians.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/private_folders.hpp"
 #include "history/session.hpp"
 #include "ui/main_window.hpp"
 
@@ -23,17 +30,8 @@ extern char** environ;
 
 namespace {
 
-// The window reads the user's preferences (its zoom among them): measure it as designed,
-// in private folders that the programs started from here inherit.
-void UsePrivateUserFolders() {
-  static QTemporaryDir userFolders;
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(userFolders.filePath("config")));
-  qputenv("XDG_DATA_HOME", QFile::encodeName(userFolders.filePath("data")));
-}
-
 QApplication& App() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  UsePrivateUserFolders();
   static int argc = 1;
   static char name[] = "bench_e2e_window";
   static char* argv[] = {name, nullptr};
@@ -41,25 +39,96 @@ QApplication& App() {
   return app;
 }
 
-// Runs a program to its end; returns its peak RSS in kB, or -1 when it failed.
-long RunChild(std::vector<std::string> args, const char* output = "/dev/null") {
-  UsePrivateUserFolders();
+struct ChildRuns {
+  std::vector<double> ms;
+  long peakKb = 0;
+};
+
+// Runs `rounds` rounds of the programs through the launcher; false when any run failed.
+bool RunPaired(int rounds, const std::vector<std::vector<std::string>>& programs,
+               std::vector<ChildRuns>& runs) {
+  std::vector<std::string> args = {VORNIX_CHILD_LAUNCHER, std::to_string(rounds)};
+  for (const auto& program : programs) {
+    args.emplace_back("--");
+    args.insert(args.end(), program.begin(), program.end());
+  }
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return false;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY | O_TRUNC, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return -1;
+  close(pipeFds[1]);
+  if (rc != 0) {
+    close(pipeFds[0]);
+    return false;
   }
-  return usage.ru_maxrss;
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
+  close(pipeFds[0]);
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return false;
+  }
+  runs.resize(programs.size());
+  std::istringstream lines(output);
+  std::size_t index = 0;
+  long long ns = 0;
+  long kb = 0;
+  int code = 0;
+  int seen = 0;
+  while (lines >> index >> ns >> kb >> code) {
+    if (code != 0 || index >= runs.size()) return false;
+    runs[index].ms.push_back(static_cast<double>(ns) / 1e6);
+    runs[index].peakKb = std::max(runs[index].peakKb, kb);
+    ++seen;
+  }
+  return seen == rounds * static_cast<int>(programs.size());
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// Runs the subject and its floor in pairs; the benchmark's time is the subject's.
+void ReportPaired(benchmark::State& state, int roundsPerIteration,
+                  const std::vector<std::string>& subject, const std::vector<std::string>& floor,
+                  const char* floorName) {
+  std::vector<double> subjectMs;
+  std::vector<double> floorMs;
+  long subjectKb = 0;
+  long floorKb = 0;
+  for (auto _ : state) {
+    std::vector<ChildRuns> runs;
+    if (!RunPaired(roundsPerIteration, {subject, floor}, runs)) {
+      state.SkipWithError("a child process failed");
+      return;
+    }
+    double total = 0;
+    for (const double ms : runs[0].ms) total += ms;
+    state.SetIterationTime(total / 1000.0);
+    subjectMs.insert(subjectMs.end(), runs[0].ms.begin(), runs[0].ms.end());
+    floorMs.insert(floorMs.end(), runs[1].ms.begin(), runs[1].ms.end());
+    subjectKb = std::max(subjectKb, runs[0].peakKb);
+    floorKb = std::max(floorKb, runs[1].peakKb);
+  }
+  const double subjectMedian = Median(subjectMs);
+  const double floorMedian = Median(floorMs);
+  state.counters["median_ms"] = subjectMedian;
+  state.counters[std::string(floorName) + "_median_ms"] = floorMedian;
+  state.counters[std::string("ratio_to_") + floorName] = subjectMedian / floorMedian;
+  state.counters["peak_MiB"] = static_cast<double>(subjectKb) / 1024.0;
+  state.counters[std::string(floorName) + "_peak_MiB"] = static_cast<double>(floorKb) / 1024.0;
 }
 
 std::string HistoryFile(const QTemporaryDir& dir, int spins) {
@@ -72,40 +141,28 @@ std::string HistoryFile(const QTemporaryDir& dir, int spins) {
   return path;
 }
 
+// Start to the first painted main window, per run; each iteration is 5 pairs.
 void BM_ColdStartToFirstPaint(benchmark::State& state) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir dir;  // an empty working directory: no settings file
   const QByteArray cwd = QDir::currentPath().toLocal8Bit();
   QDir::setCurrent(dir.path());
-  long peakKb = 0;
-  for (auto _ : state) {
-    const long kb = RunChild({VORNIX_FIRST_PAINT_PROBE});
-    if (kb < 0) {
-      state.SkipWithError("the program did not start");
-      break;
-    }
-    peakKb = std::max(peakKb, kb);
-  }
+  ReportPaired(state, 5, {VORNIX_FIRST_PAINT_PROBE}, {VORNIX_PLAIN_WINDOW_PROBE}, "plain_window");
   QDir::setCurrent(QString::fromLocal8Bit(cwd));
-  state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
-BENCHMARK(BM_ColdStartToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ColdStartToFirstPaint)->Iterations(8)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// vornix-report --format json on a 32767-line file, per run; each iteration is 20 pairs.
 void BM_ReportProcessOnFullFile(benchmark::State& state) {
   QTemporaryDir dir;
   const std::string path = HistoryFile(dir, vornix::StatisticsStore::SpinLimit);
-  long peakKb = 0;
-  for (auto _ : state) {
-    const long kb = RunChild({VORNIX_REPORT_PROGRAM, "--format", "json", path});
-    if (kb < 0) {
-      state.SkipWithError("vornix-report failed");
-      break;
-    }
-    peakKb = std::max(peakKb, kb);
-  }
-  state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
+  ReportPaired(state, 20, {VORNIX_REPORT_PROGRAM, "--format", "json", path},
+               {VORNIX_LINE_COUNTER, path}, "line_counter");
 }
-BENCHMARK(BM_ReportProcessOnFullFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReportProcessOnFullFile)
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // What Open would cost if it rendered the window after every replayed spin: per spin,
 // with the full file's cost as a counter.

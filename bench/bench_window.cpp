@@ -1,32 +1,34 @@
 // The main window's costs, offscreen: opening a full history file until the labels and
-// the list show its final state, one simulated tick with the window's update, and the
-// pace a 1 ms simulation keeps in the real event loop; a change of zoom.
+// the list show its final state, one simulated tick with the window's update, a frame
+// beside a plain window's, what the label texts keep in memory, the pace a 1 ms
+// simulation keeps in the real event loop beside a bare 1 ms timer; a change of zoom.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "bench/private_folders.hpp"
 #include "history/session.hpp"
 #include "ui/main_window.hpp"
+#include "ui/table_label.hpp"
+#include "ui/table_layout.hpp"
 
 namespace {
 
 QApplication& App() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The window reads the user's preferences (its zoom among them): measure it as
-  // designed, in private folders that the programs it starts inherit.
-  static QTemporaryDir userFolders;
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(userFolders.filePath("config")));
-  qputenv("XDG_DATA_HOME", QFile::encodeName(userFolders.filePath("data")));
   static int argc = 1;
   static char name[] = "bench_window";
   static char* argv[] = {name, nullptr};
@@ -55,6 +57,35 @@ struct ShownWindow {
   // Lets the window paint what the last render changed.
   static void Paint() { QApplication::processEvents(); }
 };
+
+// What the table labels keep of the texts they have drawn: 40000 different numbers drawn
+// by one label in each of the table's three number fonts, as long Count-mode simulations
+// draw them. The figure is the growth of the live heap beside the heap at the start.
+// First of this program's benchmarks, before any other has drawn a table.
+void BM_LabelTextsRetained(benchmark::State& state) {
+  App();
+  double startHeap = 0;
+  double grownBy = 0;
+  for (auto _ : state) {
+    startHeap = static_cast<double>(mallinfo2().uordblks);
+    for (const QFont& font : {vornix::ui::TableFont(vornix::ui::kWindowFontPx),
+                              vornix::ui::TableFont(vornix::ui::kOutsideLabelPx, true),
+                              vornix::ui::TableFont(vornix::ui::kOutsideCaptionPx, true)}) {
+      vornix::ui::TableLabel label;
+      label.setFont(font);
+      label.resize(49, 20);
+      QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+      for (int n = 0; n < 40000; ++n) {
+        label.setText(QString::number(n));
+        label.render(&image);
+      }
+    }
+    grownBy = static_cast<double>(mallinfo2().uordblks) - startHeap;
+  }
+  state.counters["retained_MiB"] = grownBy / (1 << 20);
+  state.counters["ratio_to_start_heap"] = grownBy / startHeap;
+}
+BENCHMARK(BM_LabelTextsRetained)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Open of a 32767-line file: the replay, then one render of the final state.
 void BM_OpenFullFile(benchmark::State& state) {
@@ -102,76 +133,174 @@ void BM_TickWithWindowUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_TickWithWindowUpdate)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The render and paint of one frame of a fast simulation: 50 ticks since the last one.
+// The floor of a frame: a plain window of 163 filled labels, each given a new number
+// and painted, as the table's labels are after a render.
+void BM_PlainLabelsFrame(benchmark::State& state) {
+  App();
+  QWidget window;
+  window.resize(920, 470);
+  std::vector<QLabel*> labels;
+  for (int i = 0; i < vornix::kBetCount; ++i) {
+    auto* label = new QLabel(&window);
+    label->setGeometry(8 + (i % 20) * 44, 8 + (i / 20) * 40, 42, 20);
+    label->setAutoFillBackground(true);
+    label->setAlignment(Qt::AlignCenter);
+    labels.push_back(label);
+  }
+  window.show();
+  QApplication::processEvents();
+  int value = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ++value;
+    state.ResumeTiming();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      labels[i]->setText(QString::number((value * 37 + static_cast<int>(i)) % 32768));
+    }
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_PlainLabelsFrame)->Unit(benchmark::kMillisecond);
+
+// The render and paint of one frame of a fast simulation: 50 ticks since the last one,
+// in Miss mode (small numbers that recur) and Count mode (numbers that keep growing).
 void BM_FrameAfterFiftyTicks(benchmark::State& state) {
   App();
   QTemporaryDir dir;
   const std::string path = HistoryFile(dir, 30000);
   ShownWindow shown;
-  shown.session.Open(path);
-  shown.session.Run();
-  shown.window.Render();
-  ShownWindow::Paint();
+  const auto mode = static_cast<vornix::DisplayMode>(state.range(0));
+  auto refill = [&] {
+    shown.session.Open(path);
+    shown.session.ShowCounter(mode);
+    shown.session.Run();
+    shown.window.Render();
+    ShownWindow::Paint();
+  };
+  refill();
   for (auto _ : state) {
     state.PauseTiming();
-    if (shown.session.Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit - 50) {
-      shown.session.Open(path);
-      shown.session.Run();
-      shown.window.Render();
-      ShownWindow::Paint();
-    }
+    if (shown.session.Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit - 50) refill();
     for (int i = 0; i < 50; ++i) shown.session.Tick();
     state.ResumeTiming();
     shown.window.Render();
     ShownWindow::Paint();
   }
 }
-BENCHMARK(BM_FrameAfterFiftyTicks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAfterFiftyTicks)
+    ->ArgName("mode")
+    ->Arg(static_cast<int>(vornix::DisplayMode::Miss))
+    ->Arg(static_cast<int>(vornix::DisplayMode::Count))
+    ->Unit(benchmark::kMillisecond);
 
-// Spins a second that a simulation at a 1 ms interval records in the event loop, with
-// a full history list, beside what a bare 1 ms QTimer manages on this machine; with the
-// journal off (journal:0) and on (journal:1).
+// One table label drawing a new number per paint, beside a plain QLabel doing the same:
+// numbers that recur within a few hundred (as Miss shows them) and numbers that keep
+// growing (as Count shows them over a long run).
+void BM_LabelPaint(benchmark::State& state) {
+  App();
+  const bool table = state.range(0) != 0;
+  const int distinct = static_cast<int>(state.range(1));
+  std::unique_ptr<QLabel> label =
+      table ? std::make_unique<vornix::ui::TableLabel>() : std::make_unique<QLabel>();
+  label->setFont(vornix::ui::TableFont(vornix::ui::kWindowFontPx));
+  label->setAlignment(Qt::AlignCenter);
+  label->resize(49, 20);
+  QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+  int n = 0;
+  for (auto _ : state) {
+    label->setText(QString::number(n));
+    label->render(&image);
+    n = n + 1 < distinct ? n + 1 : 0;
+  }
+}
+BENCHMARK(BM_LabelPaint)
+    ->ArgNames({"table", "distinct"})
+    ->ArgsProduct({{0, 1}, {300, 40000}})
+    ->Unit(benchmark::kMicrosecond);
+
+// Counts events of one type that reach one widget.
+class EventCounter : public QObject {
+ public:
+  explicit EventCounter(QEvent::Type type) : type_(type) {}
+  int count = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == type_) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QEvent::Type type_;
+};
+
+// Spins a second that a simulation at a 1 ms interval records in the event loop, with a
+// full history list, against the ticks a second of a bare 1 ms QTimer: rounds of each in
+// turn, so both see the same machine. Also the window's paints (each update request
+// paints what changed) and its frames (paints of the total, which changes with every
+// render) a second. With the journal off (journal:0) and on (journal:1).
 void BM_OneMillisecondSimulation(benchmark::State& state) {
   App();
   QTemporaryDir dir;
   const std::string path = HistoryFile(dir, 28000);
-  constexpr int kRunMs = 3000;
-  double spinsPerSecond = 0;
-  double bareTimerPerSecond = 0;
+  constexpr int kRounds = 4;
+  constexpr int kRoundMs = 1000;
+  qint64 spins = 0;
+  qint64 simulatedMs = 0;
+  qint64 ticks = 0;
+  qint64 bareMs = 0;
+  EventCounter windowPaints(QEvent::UpdateRequest);
+  EventCounter framePaints(QEvent::Paint);
   for (auto _ : state) {
-    ShownWindow shown;
-    if (state.range(0) != 0)
-      shown.session.StartJournal(dir.filePath("journal").toStdString(), false);
-    shown.session.Open(path);
-    shown.session.ApplyDelay("0");
-    shown.window.Render();
-    shown.session.Run();
-    shown.window.Render();
-    const int before = shown.session.Store().TotalSpins();
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer::singleShot(kRunMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    spinsPerSecond = (shown.session.Store().TotalSpins() - before) * 1000.0 / clock.elapsed();
+    for (int round = 0; round < kRounds; ++round) {
+      {
+        ShownWindow shown;
+        if (state.range(0) != 0) {
+          shown.session.StartJournal(dir.filePath(QString("journal%1").arg(round)).toStdString(),
+                                     false);
+        }
+        shown.session.Open(path);
+        shown.session.ApplyDelay("0");
+        shown.window.Render();
+        shown.session.Run();
+        shown.window.Render();
+        ShownWindow::Paint();
+        auto* total = shown.window.findChild<QWidget*>("LBr");
+        shown.window.installEventFilter(&windowPaints);
+        total->installEventFilter(&framePaints);
+        const int before = shown.session.Store().TotalSpins();
+        QElapsedTimer clock;
+        clock.start();
+        QEventLoop loop;
+        QTimer::singleShot(kRoundMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        simulatedMs += clock.elapsed();
+        spins += shown.session.Store().TotalSpins() - before;
+        shown.window.removeEventFilter(&windowPaints);
+        total->removeEventFilter(&framePaints);
+        shown.session.Stop();
+        shown.window.Render();
+      }
+      QApplication::processEvents();
 
-    shown.session.Stop();
-    shown.window.Render();
-    int ticks = 0;
-    QTimer bare;
-    bare.setTimerType(Qt::PreciseTimer);
-    bare.setInterval(1);
-    QObject::connect(&bare, &QTimer::timeout, [&ticks] { ++ticks; });
-    shown.window.hide();
-    bare.start();
-    clock.start();
-    QTimer::singleShot(kRunMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    bareTimerPerSecond = ticks * 1000.0 / clock.elapsed();
+      QTimer bare;
+      bare.setTimerType(Qt::PreciseTimer);
+      bare.setInterval(1);
+      QObject::connect(&bare, &QTimer::timeout, [&ticks] { ++ticks; });
+      QElapsedTimer clock;
+      clock.start();
+      bare.start();
+      QEventLoop loop;
+      QTimer::singleShot(kRoundMs, &loop, &QEventLoop::quit);
+      loop.exec();
+      bareMs += clock.elapsed();
+    }
   }
+  const double spinsPerSecond = spins * 1000.0 / simulatedMs;
+  const double ticksPerSecond = ticks * 1000.0 / bareMs;
   state.counters["spins_per_s"] = spinsPerSecond;
-  state.counters["bare_1ms_timer_per_s"] = bareTimerPerSecond;
-  state.counters["ratio_to_bare_timer"] = spinsPerSecond / bareTimerPerSecond;
+  state.counters["bare_1ms_timer_per_s"] = ticksPerSecond;
+  state.counters["ratio_to_bare_timer"] = spinsPerSecond / ticksPerSecond;
+  state.counters["paints_per_s"] = windowPaints.count * 1000.0 / simulatedMs;
+  state.counters["frames_per_s"] = framePaints.count * 1000.0 / simulatedMs;
 }
 BENCHMARK(BM_OneMillisecondSimulation)
     ->ArgName("journal")

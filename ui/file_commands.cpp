@@ -61,13 +61,14 @@ class NameOnlyIconProvider : public QAbstractFileIconProvider {
   QMimeDatabase database_;
 };
 
-// QFileDialog does not take ownership of its icon provider. The two dialogs' providers
-// live in this object, which joins the window's children after the dialogs and so is
-// destroyed after them: a dialog's folder reader may ask its provider until it stops.
-class IconProviders : public QObject {
+// QFileDialog does not take ownership of its icon provider. A dialog's provider lives in
+// this object, which joins the dialog's children after the dialog's own (its file model
+// among them) and so is destroyed after them: the model's folder reader may ask its
+// provider until it stops.
+class OwnedIconProvider : public QObject {
  public:
-  NameOnlyIconProvider open;
-  NameOnlyIconProvider save;
+  using QObject::QObject;
+  NameOnlyIconProvider provider;
 };
 
 void CloseCompletionPopups(QFileDialog* dialog) {
@@ -77,8 +78,7 @@ void CloseCompletionPopups(QFileDialog* dialog) {
 }
 
 QFileDialog* MakeFileDialog(QWidget* window, const char* name, const QString& title,
-                            QFileDialog::AcceptMode mode, const QStringList& filters,
-                            QAbstractFileIconProvider* iconProvider) {
+                            QFileDialog::AcceptMode mode, const QStringList& filters) {
   auto* dialog = new QFileDialog(window);
   dialog->setObjectName(name);
   dialog->setWindowTitle(title);
@@ -86,7 +86,7 @@ QFileDialog* MakeFileDialog(QWidget* window, const char* name, const QString& ti
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   // Set before anything is listed: the dialog's model takes its provider when it first
   // gathers a folder.
-  dialog->setIconProvider(iconProvider);
+  dialog->setIconProvider(&(new OwnedIconProvider(dialog))->provider);
   // No question before replacing a file, and no demand that the chosen file exists.
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   dialog->setFileMode(QFileDialog::AnyFile);
@@ -116,14 +116,26 @@ std::string PathBytes(const QString& path) {
 // for saving. "*.*" matches every name, also one without a dot, which is Qt's "*"; Qt
 // matches the patterns regardless of letter case, as the pattern "*.VNS" expects.
 FileCommands::FileCommands(vornix::Session& session, const CommandRunner& runner, QWidget* window)
-    : QObject(window), session_(session), runner_(runner), window_(window) {
-  auto* providers = new IconProviders;  // parented below, after the dialogs
-  openDialog_ = MakeFileDialog(window, "OpenDialog1", "Open file", QFileDialog::AcceptOpen,
-                               {"VNS files (*.vns)", "All files (*)"}, &providers->open);
-  saveDialog_ = MakeFileDialog(window, "SaveDialog1", "Save file", QFileDialog::AcceptSave,
-                               {"VNS files (*.VNS)", "All files (*)"}, &providers->save);
-  providers->setParent(window);
-  openAcceptLabel_ = openDialog_->labelText(QFileDialog::Accept);
+    : QObject(window), session_(session), runner_(runner), window_(window) {}
+
+// Made when first wanted, not with the window: a file dialog loads its icons and lists
+// the folder it last showed as it is built, which would cost every start, and it
+// rewrites Qt's shared settings as it goes.
+QFileDialog* FileCommands::OpenDialog() {
+  if (!openDialog_) {
+    openDialog_ = MakeFileDialog(window_, "OpenDialog1", "Open file", QFileDialog::AcceptOpen,
+                                 {"VNS files (*.vns)", "All files (*)"});
+    openAcceptLabel_ = openDialog_->labelText(QFileDialog::Accept);
+  }
+  return openDialog_;
+}
+
+QFileDialog* FileCommands::SaveDialog() {
+  if (!saveDialog_) {
+    saveDialog_ = MakeFileDialog(window_, "SaveDialog1", "Save file", QFileDialog::AcceptSave,
+                                 {"VNS files (*.VNS)", "All files (*)"});
+  }
+  return saveDialog_;
 }
 
 std::optional<QString> FileCommands::Choose(QFileDialog* dialog, QString& lastName) {
@@ -143,9 +155,10 @@ void FileCommands::RunOnFile(const QString& path, const std::function<void()>& c
 }
 
 void FileCommands::Open() {
-  openDialog_->setWindowTitle("Open file");
-  openDialog_->setLabelText(QFileDialog::Accept, openAcceptLabel_);
-  const auto path = Choose(openDialog_, openName_);
+  QFileDialog* dialog = OpenDialog();
+  dialog->setWindowTitle("Open file");
+  dialog->setLabelText(QFileDialog::Accept, openAcceptLabel_);
+  const auto path = Choose(dialog, openName_);
   if (!path) return;
   RunOnFile(*path, [this, bytes = PathBytes(*path)] { session_.Open(bytes); });
 }
@@ -156,16 +169,17 @@ void FileCommands::OpenNamed(const QString& path) {
 }
 
 void FileCommands::Save() {
-  const auto path = Choose(saveDialog_, saveName_);
+  const auto path = Choose(SaveDialog(), saveName_);
   if (!path) return;
   RunOnFile(*path, [this, bytes = PathBytes(*path)] { session_.Save(bytes); });
 }
 
 void FileCommands::Delete() {
-  openDialog_->setWindowTitle("Delete File");
-  openDialog_->setLabelText(QFileDialog::Accept, "Delete");
-  const auto path = Choose(openDialog_, openName_);
-  openDialog_->setLabelText(QFileDialog::Accept, openAcceptLabel_);
+  QFileDialog* dialog = OpenDialog();
+  dialog->setWindowTitle("Delete File");
+  dialog->setLabelText(QFileDialog::Accept, "Delete");
+  const auto path = Choose(dialog, openName_);
+  dialog->setLabelText(QFileDialog::Accept, openAcceptLabel_);
   if (!path) return;
   // Its file errors show in Delete's own box (vornix::FileIoError), others in the
   // general one.

@@ -36,8 +36,9 @@ class FileCommands : public QObject {
   void Save();    // Save1Click
   void Delete();  // Delete1Click
 
-  QFileDialog* OpenDialog() const { return openDialog_; }  // OpenDialog1
-  QFileDialog* SaveDialog() const { return saveDialog_; }  // SaveDialog1
+  // OpenDialog1 and SaveDialog1, each made the first time it is wanted and kept.
+  QFileDialog* OpenDialog();
+  QFileDialog* SaveDialog();
 
  private:
   // Shows a dialog in the working directory with the name chosen last; returns the

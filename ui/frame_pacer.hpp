@@ -7,7 +7,8 @@ namespace vornix::ui {
 
 // Decides when the window renders behind a fast simulation. Ticks that come faster than
 // the window can follow are shown at a frame rate that keeps the frames to about a
-// tenth of the time, so the simulation keeps its pace; slower ticks are shown as they
+// fortieth of the time (unless that would leave the table still for long), so the
+// simulation keeps its pace; slower ticks are shown as they
 // come. A frame's cost is known only once it has been painted and its lists laid out,
 // so the cost grows after the render, and a deferred frame asks again when it is due.
 //
@@ -17,6 +18,10 @@ class FramePacer {
  public:
   // Frames are never closer together than this, whatever they cost.
   static constexpr std::int64_t kMinFrameGapMs = 40;
+  // Otherwise the gap between frames is this many times what the last frame cost, up to
+  // this much.
+  static constexpr std::int64_t kGapPerFrameCost = 40;
+  static constexpr std::int64_t kMaxFrameGapMs = 200;
 
   // A frame was rendered at `nowMs`; rendering it took `renderNs`.
   void Rendered(std::int64_t nowMs, std::int64_t renderNs);

@@ -19,6 +19,13 @@ int ListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_);
 }
 
+QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) const {
+  if (row < 0 || column != 0 || parent.isValid() || static_cast<std::size_t>(row) >= rows_) {
+    return {};
+  }
+  return createIndex(row, column);
+}
+
 QVariant ListModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::SizeHintRole) return itemSize_;
   const bool inkAsked = role == Qt::ForegroundRole && source_.ink;

@@ -35,6 +35,10 @@ class ListModel : public QAbstractListModel {
   explicit ListModel(ListSource source, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  // Without the two virtual calls of the base's check: a list view asks for every row's
+  // index each time it lays its rows out.
+  QModelIndex index(int row, int column = 0,
+                    const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
   // Tells the view what changed; whether anything did.

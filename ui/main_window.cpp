@@ -123,11 +123,10 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
   noticeTimer_ = new QTimer(this);
   noticeTimer_->setSingleShot(true);
 
-  delayDialog_ = new DelayDialog(session_, runner_, this);
-  wheelDialog_ = new WheelDialog(session_, runner_, this);
-  aboutDialog_ = new AboutDialog(this);
+  // The dialogs and the help window are made when first wanted (see WheelDialog() and
+  // the others) and then kept, so that what they hold stays from one showing to the
+  // next; building them here would cost the start a good part of its time.
   fileCommands_ = new FileCommands(session_, runner_, this);
-  helpWindow_ = std::make_unique<HelpWindow>();
 
   ConnectCommands();
   SetFocusOrder();
@@ -172,24 +171,22 @@ void MainWindow::ConnectCommands() {
   }
   // The dialogs run their own commands; what they changed shows when they close.
   connect(menus_.wheel, &QAction::triggered, this, [this] {
-    wheelDialog_->exec();
+    wheelDialog()->exec();
     Render();
   });
   connect(menus_.delay, &QAction::triggered, this, [this] {
-    delayDialog_->exec();
+    delayDialog()->exec();
     Render();
   });
   connect(menus_.statistics, &QAction::triggered, this, &MainWindow::ShowStatistics);
   connect(menus_.zoomIn, &QAction::triggered, this, [this] { ZoomTo(zoom_.In()); });
   connect(menus_.zoomOut, &QAction::triggered, this, [this] { ZoomTo(zoom_.Out()); });
   connect(menus_.actualSize, &QAction::triggered, this, [this] { ZoomTo(Zoom()); });
-  connect(menus_.contents, &QAction::triggered, this, [this] { helpWindow_->ShowContents(); });
+  connect(menus_.contents, &QAction::triggered, this, [this] { helpWindow()->ShowContents(); });
   connect(menus_.about, &QAction::triggered, this, [this] {
-    aboutDialog_->exec();
+    aboutDialog()->exec();
     Render();
   });
-  // A wheel chosen in the dialog changes the table while the dialog is still open.
-  connect(wheelDialog_, &WheelDialog::wheelSelected, this, &MainWindow::Render);
 
   connect(menus_.undo1, &QAction::triggered, this, [this] { Run([this] { session_.Undo(); }); });
   connect(menus_.redo1, &QAction::triggered, this, [this] { Run([this] { session_.Redo(); }); });
@@ -334,6 +331,8 @@ void MainWindow::Render() {
   stagingModel_->Sync();
   SetVisibleIfChanged(lists_.listBox1, s.HistoryListVisible());
   SetVisibleIfChanged(lists_.listBox2, !s.HistoryListVisible());
+  // One paint for the whole frame, the list's new rows included.
+  (s.HistoryListVisible() ? lists_.listBox1 : lists_.listBox2)->LayOutNow();
 
   // The statistics window follows at the table's pace; hidden, it costs nothing.
   if (statisticsWindow_) statisticsWindow_->Render();
@@ -594,9 +593,34 @@ void MainWindow::BtnExitClick() {
 }
 
 void MainWindow::FormShow() {
+  // The wheel dialog reads what the settings brought from the session when it is made.
   Run([this] { session_.LoadSettings(); });
-  wheelDialog_->SyncFromSession();
+  if (wheelDialog_) wheelDialog_->SyncFromSession();
   StartJournal();
+}
+
+WheelDialog* MainWindow::wheelDialog() {
+  if (!wheelDialog_) {
+    wheelDialog_ = new WheelDialog(session_, runner_, this);
+    // A wheel chosen in the dialog changes the table while the dialog is still open.
+    connect(wheelDialog_, &WheelDialog::wheelSelected, this, &MainWindow::Render);
+  }
+  return wheelDialog_;
+}
+
+DelayDialog* MainWindow::delayDialog() {
+  if (!delayDialog_) delayDialog_ = new DelayDialog(session_, runner_, this);
+  return delayDialog_;
+}
+
+AboutDialog* MainWindow::aboutDialog() {
+  if (!aboutDialog_) aboutDialog_ = new AboutDialog(this);
+  return aboutDialog_;
+}
+
+HelpWindow* MainWindow::helpWindow() {
+  if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>();
+  return helpWindow_.get();
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -68,7 +68,8 @@ class MainWindow : public QMainWindow {
   // starts, and the record is restored, when the window is first shown. Without one
   // the window keeps no journal.
   void SetJournalFolder(const QString& folder) { journalFolder_ = folder; }
-  WheelDialog* wheelDialog() const { return wheelDialog_; }
+  // The wheel dialog, made the first time it is asked for.
+  WheelDialog* wheelDialog();
   // View > "&Statistics...": created on first use and kept alive; null until then.
   StatisticsWindow* statisticsWindow() const { return statisticsWindow_; }
 
@@ -109,6 +110,10 @@ class MainWindow : public QMainWindow {
   bool ShowBetTooltip(QObject* watched, QEvent* event);
   void RenderPaced();
   void ShowStatistics();
+  // The other dialogs and the help window, each made the first time it is shown.
+  DelayDialog* delayDialog();
+  AboutDialog* aboutDialog();
+  HelpWindow* helpWindow();
   // Places the table at `zoom` and sizes the window to it.
   void ApplyZoom(const Zoom& zoom);
   // A zoom chosen in the View menu, kept for the next start.

@@ -1,28 +1,34 @@
 #include "ui/table_label.hpp"
 
+#include <QCache>
 #include <QEvent>
-#include <QHash>
 #include <QPainter>
+#include <memory>
+#include <unordered_map>
 
 namespace vornix::ui {
 namespace {
 
-// Laid-out texts by font and text. Bounded: numbers up to the spin limit in a few
-// fonts, and the sector listings.
+// The laid-out texts last drawn, by font and text, each font's kept to the most recently
+// used few thousand. The table shows under two hundred texts at once, so that covers the
+// texts of many frames, while a long Count-mode run, which draws every number up to the
+// spin limit in turn, no longer keeps all of them. A label holds on to the text it
+// draws, so dropping one here costs a label nothing.
+constexpr qsizetype kTextsPerFont = 4096;
+
 const QStaticText& LaidOut(const QFont& font, const QString& text) {
-  static QHash<int, QHash<QString, QStaticText>> cache;
+  static std::unordered_map<int, std::unique_ptr<QCache<QString, QStaticText>>> cache;
   // The table's label fonts differ only in these.
   const int key = font.pixelSize() * 4 + (font.bold() ? 2 : 0) + (font.italic() ? 1 : 0);
-  QHash<QString, QStaticText>& texts = cache[key];
-  auto it = texts.find(text);
-  if (it == texts.end()) {
-    if (texts.size() >= 40000) texts.clear();
-    QStaticText laidOut(text);
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.prepare(QTransform(), font);
-    it = texts.insert(text, laidOut);
-  }
-  return *it;
+  auto& slot = cache[key];
+  if (!slot) slot = std::make_unique<QCache<QString, QStaticText>>(kTextsPerFont);
+  QCache<QString, QStaticText>& texts = *slot;
+  if (const QStaticText* known = texts.object(text)) return *known;
+  auto* laidOut = new QStaticText(text);
+  laidOut->setTextFormat(Qt::PlainText);
+  laidOut->prepare(QTransform(), font);
+  texts.insert(text, laidOut);  // kept: the newest entry is never the one dropped
+  return *laidOut;
 }
 
 }  // namespace

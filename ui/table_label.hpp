@@ -6,8 +6,8 @@
 namespace vornix::ui {
 
 // A QLabel for the table's numbers, which change with every spin. A paint draws a
-// laid-out text from a cache shared by all such labels of one font: the same few
-// thousand numbers recur all over the table, so they are shaped once each instead of
+// laid-out text from a bounded cache shared by all such labels of one font: the same
+// numbers recur all over the table, so they are shaped once each instead of
 // at every paint. Plain one-line text only, as every bet label and pocket text holds.
 class TableLabel : public QLabel {
   Q_OBJECT

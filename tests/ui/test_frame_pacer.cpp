@@ -27,14 +27,19 @@ class TestFramePacer : public QObject {
     QTest::newRow("cheap, 39 ms on") << qint64(100000) << qint64(0) << qint64(1039) << qint64(1);
     QTest::newRow("cheap, 40 ms on") << qint64(100000) << qint64(0) << qint64(1040) << qint64(0);
     QTest::newRow("cheap, late") << qint64(100000) << qint64(0) << qint64(5000) << qint64(0);
-    // A 10 ms frame wants 90 ms between frames, a tenth of the time drawing.
+    // A 4 ms frame wants 160 ms between frames, a fortieth of the time drawing.
+    QTest::newRow("4 ms frame, 10 ms on")
+        << qint64(4000000) << qint64(0) << qint64(1010) << qint64(150);
+    QTest::newRow("4 ms frame, 160 ms on")
+        << qint64(4000000) << qint64(0) << qint64(1160) << qint64(0);
+    // Dearer frames come at least every 200 ms.
     QTest::newRow("10 ms frame, 10 ms on")
-        << qint64(10000000) << qint64(0) << qint64(1010) << qint64(80);
-    QTest::newRow("10 ms frame, 90 ms on")
-        << qint64(10000000) << qint64(0) << qint64(1090) << qint64(0);
+        << qint64(10000000) << qint64(0) << qint64(1010) << qint64(190);
+    QTest::newRow("10 ms frame, 200 ms on")
+        << qint64(10000000) << qint64(0) << qint64(1200) << qint64(0);
     // The painting counts as much as the render.
-    QTest::newRow("2 ms render + 18 ms paint")
-        << qint64(2000000) << qint64(18000000) << qint64(1000) << qint64(180);
+    QTest::newRow("1 ms render + 3 ms paint")
+        << qint64(1000000) << qint64(3000000) << qint64(1000) << qint64(160);
     // A clock that went back does not hold the frame.
     QTest::newRow("clock went back") << qint64(10000000) << qint64(0) << qint64(900) << qint64(0);
   }
@@ -52,8 +57,8 @@ class TestFramePacer : public QObject {
 
   void aNewRenderForgetsTheOldCost() {
     FramePacer pacer;
-    pacer.Rendered(0, 50000000);  // 50 ms: 450 ms gap
-    QCOMPARE(pacer.FrameGapMs(), 450);
+    pacer.Rendered(0, 3000000);  // 3 ms: 120 ms gap
+    QCOMPARE(pacer.FrameGapMs(), 120);
     pacer.Rendered(500, 1000000);
     QCOMPARE(pacer.FrameGapMs(), 40);
     QCOMPARE(pacer.DelayBeforeRender(520), 20);
@@ -62,13 +67,13 @@ class TestFramePacer : public QObject {
     QCOMPARE(pacer.FrameGapMs(), 40);
   }
 
-  // A stream of 1 ms ticks behind 5 ms frames: renders come about every 45 ms, and the
+  // A stream of 1 ms ticks behind 5 ms frames: renders come every 200 ms, and the
   // deferred frame, asked again when due, renders.
   void fastTicksRenderAtTheFrameRate() {
     FramePacer pacer;
     QList<qint64> renders;
     qint64 dueAt = -1;
-    for (qint64 now = 0; now <= 200; ++now) {
+    for (qint64 now = 0; now <= 800; ++now) {
       const bool due = dueAt >= 0 && now >= dueAt;
       if (dueAt < 0 || due) {
         const qint64 delay = pacer.DelayBeforeRender(now);
@@ -81,7 +86,7 @@ class TestFramePacer : public QObject {
         }
       }
     }
-    QCOMPARE(renders, QList<qint64>({0, 45, 90, 135, 180}));
+    QCOMPARE(renders, QList<qint64>({0, 200, 400, 600, 800}));
   }
 };
 
