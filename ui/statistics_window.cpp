@@ -566,11 +566,11 @@ void StatisticsWindow::RenderBias() {
   const ChiSquareResult numbers = NumberBiasTest(tally, order_, pocketCount_);
 
   QString summary =
-      QStringLiteral("\u03c7\u00b2 = %1, df = %2, p = %3 (%4 spins counted)")
+      QStringLiteral("\u03c7\u00b2 = %1, df = %2, %3 (%4 spins counted)")
           .arg(numbers.statistic ? Text(DecimalText(*numbers.statistic, 2))
                                  : QStringLiteral("\u2014"))
           .arg(numbers.df)
-          .arg(numbers.pValue ? Text(PValueText(*numbers.pValue)) : QStringLiteral("\u2014"))
+          .arg(numbers.pValue ? Text(PValueClause(*numbers.pValue)) : QStringLiteral("p = \u2014"))
           .arg(numbers.spins);
   chiSquare_->setText(summary);
   verdict_->setText(Text(Verdict(numbers)));
