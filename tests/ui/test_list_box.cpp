@@ -208,12 +208,19 @@ class TestListBox : public QObject {
       }
     }
     // Each drawn while it holds the focus, as the focus changes how the current row looks.
+    // Both take the focus through a focus-in event (which makes the first row current), so
+    // neither may already hold it from the window's start; and the two are drawn in a fixed
+    // order, not in the compiler's order of a call's arguments.
     const auto drawn = [](QListView* list) {
+      list->clearFocus();
+      QApplication::processEvents();
       list->setFocus();
       QApplication::processEvents();
       return list->grab().toImage();
     };
-    QCOMPARE(drawn(box_), drawn(plain_));
+    const QImage boxDrawn = drawn(box_);
+    const QImage plainDrawn = drawn(plain_);
+    QCOMPARE(boxDrawn, plainDrawn);
   }
 
   std::unique_ptr<Rows> rows_;
