@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "crash_change.hpp"
 #include "history/history_file.hpp"
 #include "history/session.hpp"
 #include "session_state.hpp"
@@ -29,40 +30,7 @@ using testing_session::HistoryTexts;
 
 // Applies one change line as the child does.
 void Apply(Session& s, const std::string& line, const std::string& historyFile) {
-  int a = 0;
-  int b = 0;
-  switch (line[0]) {
-    case 'S':
-      std::sscanf(line.c_str() + 2, "%d", &a);
-      s.EnterSpin(static_cast<SpinValue>(a));
-      break;
-    case 'X':
-      std::sscanf(line.c_str() + 2, "%d", &a);
-      s.RemoveSpin(static_cast<std::size_t>(a));
-      break;
-    case 'C':
-      std::sscanf(line.c_str() + 2, "%d %d", &a, &b);
-      s.CorrectSpin(static_cast<std::size_t>(a), std::to_string(b));
-      break;
-    case 'U':
-      s.Undo();
-      break;
-    case 'D':
-      s.Redo();
-      break;
-    case 'L':
-      s.ClearAll();
-      break;
-    case 'O':
-      s.Open(historyFile);
-      break;
-    case 'W':
-      std::sscanf(line.c_str() + 2, "%d", &a);
-      s.ClickWheel(a == 0 ? WheelKind::American : WheelKind::European);
-      break;
-    default:
-      ADD_FAILURE() << "unknown change " << line;
-  }
+  if (!testing_crash::ApplyChange(s, line, historyFile)) ADD_FAILURE() << "unknown change " << line;
 }
 
 struct Child {
