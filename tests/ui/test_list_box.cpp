@@ -24,7 +24,7 @@ struct Rows {
   std::uint64_t generation = 1;
   ListSource Source() {
     return {[this] { return items.size(); }, [this] { return generation; },
-            [this](std::size_t row) { return items[items.size() - 1 - row]; }, true};
+            [this](std::size_t row) { return items[items.size() - 1 - row]; }, true, {}};
   }
   void Add(int count) {
     for (int i = 0; i < count; ++i) items.push_back(QString::number(items.size() % 38));
