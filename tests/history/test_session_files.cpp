@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "errors/error.hpp"
 #include "history/session.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
 #include "tests/common/file_fixture.hpp"
-#include "errors/error.hpp"
 
 namespace vornix {
 namespace {

@@ -23,8 +23,11 @@ struct Rows {
   std::vector<QString> items;  // oldest first
   std::uint64_t generation = 1;
   ListSource Source() {
-    return {[this] { return items.size(); }, [this] { return generation; },
-            [this](std::size_t row) { return items[items.size() - 1 - row]; }, true, {}};
+    return {[this] { return items.size(); },
+            [this] { return generation; },
+            [this](std::size_t row) { return items[items.size() - 1 - row]; },
+            true,
+            {}};
   }
   void Add(int count) {
     for (int i = 0; i < count; ++i) items.push_back(QString::number(items.size() % 38));
