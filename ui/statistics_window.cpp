@@ -277,10 +277,12 @@ void StatisticsWindow::BuildFrequencyPage() {
   frequencyChart_->addSeries(bars);
   frequencyChart_->addSeries(expectedLine_);
   frequencyX_ = new QBarCategoryAxis;
-  // Small enough that all 38 pocket numbers fit under their bars.
+  // Small and upright, so all 38 pocket numbers fit under their bars at any width: a
+  // level label wider than its bar is cut to "...".
   QFont small = frequencyX_->labelsFont();
   small.setPixelSize(9);
   frequencyX_->setLabelsFont(small);
+  frequencyX_->setLabelsAngle(-90);
   frequencyY_ = new QValueAxis;
   frequencyY_->setLabelFormat("%d");
   frequencyY_->setTitleText("Count");
