@@ -113,13 +113,18 @@ ExpectedCount ExpectedCountOf(double p, int spins) {
 }
 
 BetFigures FiguresOf(double p, const BetCounter& counter, int spins) {
+  return FiguresOf(p, counter, spins, ChanceOfLongestMiss(p, counter.MaxMiss, spins));
+}
+
+BetFigures FiguresOf(double p, const BetCounter& counter, int spins,
+                     std::optional<double> chanceOfMaxMiss) {
   BetFigures figures;
   figures.p = p;
   figures.counter = counter;
   figures.spins = spins;
   if (p > 0) figures.expectedGap = 1.0 / p;
   figures.chanceOfMiss = ChanceOfMiss(p, counter.Miss);
-  figures.chanceOfMaxMiss = ChanceOfLongestMiss(p, counter.MaxMiss, spins);
+  figures.chanceOfMaxMiss = chanceOfMaxMiss;
   figures.expected = ExpectedCountOf(p, spins);
   return figures;
 }

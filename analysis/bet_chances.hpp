@@ -67,6 +67,9 @@ struct BetFigures {
   bool CanWin() const { return p > 0; }
 };
 BetFigures FiguresOf(double p, const BetCounter& counter, int spins);
+// The same with the longest-miss chance already known for this p, Max. Miss and `spins`.
+BetFigures FiguresOf(double p, const BetCounter& counter, int spins,
+                     std::optional<double> chanceOfMaxMiss);
 
 // The figures of every catalogue bet of a store, on the wheel in force.
 std::array<BetFigures, kBetCount> FiguresOf(const StatisticsStore& store, const WheelOrder& order,

@@ -143,10 +143,10 @@ std::string Verdict(const ChiSquareResult& result) {
   }
   const double p = *result.pValue;
   if (p >= kBiasLevel || result.furthest.empty()) {
-    return "No sign of bias (p = " + PValueText(p) + ")";
+    return "No sign of bias (" + PValueClause(p) + ")";
   }
   const CellDeviation& top = result.furthest.front();
-  return "Possible bias (p = " + PValueText(p) + "): " + CellName(result, top.cell) + " " +
+  return "Possible bias (" + PValueClause(p) + "): " + CellName(result, top.cell) + " " +
          TimesText(top.observed) + ", " + DecimalText(top.expected) + " expected";
 }
 

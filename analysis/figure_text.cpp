@@ -48,4 +48,9 @@ std::string PValueText(double p) {
   return buffer;
 }
 
+std::string PValueClause(double p) {
+  const std::string text = PValueText(p);
+  return text.front() == '<' ? "p " + text : "p = " + text;
+}
+
 }  // namespace vornix

@@ -19,4 +19,8 @@ std::string DecimalText(double value, int decimals = 1);
 // A p-value as "0.41", "0.003", "0.0031", or "< 0.0001".
 std::string PValueText(double p);
 
+// The p-value as a sentence states it: "p = 0.41", or "p < 0.0001" for less, where the
+// bare text after "p = " would read "p = < 0.0001".
+std::string PValueClause(double p);
+
 }  // namespace vornix

@@ -55,6 +55,16 @@ void Fill(Session& s) {
   for (const SpinValue v : RandomSpins(StatisticsStore::SpinLimit)) s.EnterSpin(v);
 }
 
+// A journal of a full record entered by hand, one entry a spin, in the folder's "journal"
+// folder, which it returns. The session is gone by then, so the journal is closed.
+std::string WriteFullJournal(const Folder& folder) {
+  const std::string dir = folder.Path("journal");
+  Session s;
+  s.StartJournal(dir, false);
+  Fill(s);
+  return dir;
+}
+
 // Anchor: a plain replay of SpinLimit spins into a fresh store.
 void BM_ReplayIntoFreshStore(benchmark::State& state) {
   WheelOrder order;
@@ -130,12 +140,7 @@ BENCHMARK(BM_BareWriteOfASpinEntry)->Unit(benchmark::kMicrosecond);
 // entries into the record, one replay into the store, and the compacted journal written.
 void BM_RestoreFullJournal(benchmark::State& state) {
   Folder folder;
-  const std::string dir = folder.Path("journal");
-  {
-    Session s;
-    s.StartJournal(dir, false);
-    Fill(s);
-  }
+  const std::string dir = WriteFullJournal(folder);
   const std::string original = ReadWholeFile(dir + "/" + Journal::kFileName).bytes;
   std::size_t restored = 0;
   for (auto _ : state) {
@@ -155,12 +160,7 @@ BENCHMARK(BM_RestoreFullJournal)->Unit(benchmark::kMillisecond);
 // The reading alone, without the start's lock and file writes.
 void BM_ReadFullJournal(benchmark::State& state) {
   Folder folder;
-  const std::string dir = folder.Path("journal");
-  {
-    Session s;
-    s.StartJournal(dir, false);
-    Fill(s);
-  }
+  const std::string dir = WriteFullJournal(folder);
   const std::string path = dir + "/" + Journal::kFileName;
   for (auto _ : state) {
     const ReadResult read = ReadWholeFile(path);
@@ -172,12 +172,7 @@ BENCHMARK(BM_ReadFullJournal)->Unit(benchmark::kMillisecond);
 // Anchor of the start: a bare read of the same file.
 void BM_BareReadOfTheJournal(benchmark::State& state) {
   Folder folder;
-  const std::string dir = folder.Path("journal");
-  {
-    Session s;
-    s.StartJournal(dir, false);
-    Fill(s);
-  }
+  const std::string dir = WriteFullJournal(folder);
   const std::string path = dir + "/" + Journal::kFileName;
   for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(path).bytes.size());
 }

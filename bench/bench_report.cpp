@@ -1,16 +1,14 @@
 // vornix-report on a full spin file: reading, checking and replaying 32767 lines, then
 // formatting all 163 bets.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "bench/full_spin_file.hpp"
 #include "history/file_io.hpp"
 #include "history/history_file.hpp"
 #include "history/session.hpp"
@@ -19,36 +17,10 @@
 
 namespace {
 
-// A file of SpinLimit random spins, written once and removed at exit.
-class SpinFile {
- public:
-  SpinFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vornix-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir_ = pattern;
-    path_ = (dir_ / "full.vns").string();
-    std::mt19937 generator(20240611);
-    std::uniform_int_distribution<int> pocket(0, vornix::kSpinValueCount - 1);
-    std::vector<vornix::SpinValue> spins(vornix::StatisticsStore::SpinLimit);
-    for (auto& spin : spins) spin = static_cast<vornix::SpinValue>(pocket(generator));
-    std::ofstream(path_, std::ios::binary) << vornix::FormatHistory(spins);
-  }
-  ~SpinFile() { std::filesystem::remove_all(dir_); }
-
-  const std::string& path() const { return path_; }
-
- private:
-  std::filesystem::path dir_;
-  std::string path_;
-};
-
-const SpinFile& File() {
-  static const SpinFile file;
-  return file;
-}
+using vornix::bench::FullFile;
 
 void BM_ReportOnFullFile(benchmark::State& state, const char* format) {
-  const std::vector<std::string> args = {"--format", format, File().path()};
+  const std::vector<std::string> args = {"--format", format, FullFile().path()};
   std::size_t bytes = 0;
   for (auto _ : state) {
     std::istringstream in;
@@ -72,7 +44,7 @@ BENCHMARK_CAPTURE(BM_ReportOnFullFile, json, "json")->Unit(benchmark::kMicroseco
 
 // The same through standard input, as in `vornix-report < file`.
 void BM_ReportFromStream(benchmark::State& state) {
-  std::ifstream file(File().path(), std::ios::binary);
+  std::ifstream file(FullFile().path(), std::ios::binary);
   std::ostringstream bytes;
   bytes << file.rdbuf();
   const std::string input = bytes.str();
@@ -96,14 +68,14 @@ BENCHMARK(BM_ReportFromStream)->Unit(benchmark::kMicrosecond);
 // the session, as Open does, which adds the history and staging lists.
 void BM_AnchorReadFile(benchmark::State& state) {
   for (auto _ : state) {
-    const vornix::ReadResult read = vornix::ReadWholeFile(File().path());
+    const vornix::ReadResult read = vornix::ReadWholeFile(FullFile().path());
     benchmark::DoNotOptimize(read.bytes.data());
   }
 }
 BENCHMARK(BM_AnchorReadFile)->Unit(benchmark::kMicrosecond);
 
 vornix::HistoryContents ParsedFile() {
-  const vornix::ReadResult read = vornix::ReadWholeFile(File().path());
+  const vornix::ReadResult read = vornix::ReadWholeFile(FullFile().path());
   return std::get<vornix::HistoryContents>(vornix::ParseHistory(read.bytes));
 }
 

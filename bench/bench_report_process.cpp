@@ -7,44 +7,16 @@
 #include <sys/wait.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "history/history_file.hpp"
-#include "statistics/statistics_store.hpp"
+#include "bench/full_spin_file.hpp"
 
 extern char** environ;
 
 namespace {
 
-class SpinFile {
- public:
-  SpinFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vornix-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir_ = pattern;
-    path_ = (dir_ / "full.vns").string();
-    std::mt19937 generator(20240611);
-    std::uniform_int_distribution<int> pocket(0, vornix::kSpinValueCount - 1);
-    std::vector<vornix::SpinValue> spins(vornix::StatisticsStore::SpinLimit);
-    for (auto& spin : spins) spin = static_cast<vornix::SpinValue>(pocket(generator));
-    std::ofstream(path_, std::ios::binary) << vornix::FormatHistory(spins);
-  }
-  ~SpinFile() { std::filesystem::remove_all(dir_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::filesystem::path dir_;
-  std::string path_;
-};
-
-const SpinFile& File() {
-  static const SpinFile file;
-  return file;
-}
+using vornix::bench::FullFile;
 
 // Seconds the program took, or a negative number when it failed.
 double Run(std::vector<std::string> args) {
@@ -67,7 +39,7 @@ double Run(std::vector<std::string> args) {
 }
 
 void BM_ReportProcess(benchmark::State& state, const char* format) {
-  const std::string path = File().path();
+  const std::string path = FullFile().path();
   double plain = 0;
   double stats = 0;
   for (auto _ : state) {

@@ -148,8 +148,12 @@ bool SpinRecord::Replace(ChangeKind kind, std::vector<RecordedSpin> spins) {
 }
 
 bool SpinRecord::Undo() {
-  if (undo_.empty() || !Swap(undo_.back(), false)) return false;
-  undoPayload_ -= undo_.back().spins.size();
+  if (undo_.empty()) return false;
+  // The swap puts the spins in force into the entry: what it kept until now is what
+  // leaves the count.
+  const std::size_t kept = undo_.back().spins.size();
+  if (!Swap(undo_.back(), false)) return false;
+  undoPayload_ -= kept;
   redo_.push_back(std::move(undo_.back()));
   undo_.pop_back();
   return true;

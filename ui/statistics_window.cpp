@@ -277,10 +277,12 @@ void StatisticsWindow::BuildFrequencyPage() {
   frequencyChart_->addSeries(bars);
   frequencyChart_->addSeries(expectedLine_);
   frequencyX_ = new QBarCategoryAxis;
-  // Small enough that all 38 pocket numbers fit under their bars.
+  // Small and upright, so all 38 pocket numbers fit under their bars at any width: a
+  // level label wider than its bar is cut to "...".
   QFont small = frequencyX_->labelsFont();
   small.setPixelSize(9);
   frequencyX_->setLabelsFont(small);
+  frequencyX_->setLabelsAngle(-90);
   frequencyY_ = new QValueAxis;
   frequencyY_->setLabelFormat("%d");
   frequencyY_->setTitleText("Count");
@@ -566,11 +568,11 @@ void StatisticsWindow::RenderBias() {
   const ChiSquareResult numbers = NumberBiasTest(tally, order_, pocketCount_);
 
   QString summary =
-      QStringLiteral("\u03c7\u00b2 = %1, df = %2, p = %3 (%4 spins counted)")
+      QStringLiteral("\u03c7\u00b2 = %1, df = %2, %3 (%4 spins counted)")
           .arg(numbers.statistic ? Text(DecimalText(*numbers.statistic, 2))
                                  : QStringLiteral("\u2014"))
           .arg(numbers.df)
-          .arg(numbers.pValue ? Text(PValueText(*numbers.pValue)) : QStringLiteral("\u2014"))
+          .arg(numbers.pValue ? Text(PValueClause(*numbers.pValue)) : QStringLiteral("p = \u2014"))
           .arg(numbers.spins);
   chiSquare_->setText(summary);
   verdict_->setText(Text(Verdict(numbers)));

@@ -133,6 +133,17 @@ INSTANTIATE_TEST_SUITE_P(Analysis, PValue,
                                            TextCase{0.00314, "0.0031"}, TextCase{1, "1"},
                                            TextCase{0.05, "0.05"}, TextCase{0.00001, "< 0.0001"}));
 
+class PValueInASentence : public ::testing::TestWithParam<TextCase> {};
+TEST_P(PValueInASentence, ReadsLessThanRatherThanEqualsLessThan) {
+  EXPECT_EQ(PValueClause(GetParam().value), GetParam().text) << GetParam().value;
+}
+INSTANTIATE_TEST_SUITE_P(Analysis, PValueInASentence,
+                         ::testing::Values(TextCase{0.41, "p = 0.41"}, TextCase{1, "p = 1"},
+                                           TextCase{0.0001, "p = 0.0001"},
+                                           TextCase{0.0000999, "p < 0.0001"},
+                                           TextCase{1e-30, "p < 0.0001"},
+                                           TextCase{0, "p < 0.0001"}));
+
 class Decimal : public ::testing::TestWithParam<TextCase> {};
 TEST_P(Decimal, DropsTrailingZeros) {
   EXPECT_EQ(DecimalText(GetParam().value), GetParam().text) << GetParam().value;

@@ -106,6 +106,15 @@ TEST(NumberBiasTest, NamesTheNumberFurthestFromItsExpectation) {
   EXPECT_EQ(result.furthest[4].cell, 4);
 }
 
+TEST(NumberBiasTest, WritesAVeryLowPValueAsLessThan) {
+  // 17 came 225 times where 1150 / 38 = 30.3 were expected: chi^2 is over 1000.
+  SpinTally tally = Even(25, 38);
+  Move(tally, 17, 200);
+  const ChiSquareResult result = NumberBiasTest(tally, American(), 38);
+  ASSERT_LT(*result.pValue, 0.0001);
+  EXPECT_EQ(Verdict(result), "Possible bias (p < 0.0001): 17 came 225 times, 30.3 expected");
+}
+
 TEST(NumberBiasTest, SaysTooFewSpinsBelowFivePerPocket) {
   SpinTally tally = Even(5, 38);
   Move(tally, 17, -1);  // 189 spins, 190 needed

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,96 @@ TEST(NumberBets, AreCountedLikeTableBets) {
   EXPECT_EQ(figures[2].spins, 7);
   EXPECT_NEAR(*figures[2].chanceOfMiss, (29.0 / 37) * (29.0 / 37) * (29.0 / 37), 1e-15);
 }
+
+// The plain rule, bet by bet and spin by spin, as the table scores one label: what the
+// counters over a sequence must agree with, whatever shortcut the count takes.
+std::vector<BetCounter> ScoredOneByOne(std::span<const NumberBet> bets,
+                                       std::span<const SpinValue> spins) {
+  if (spins.size() > static_cast<std::size_t>(StatisticsStore::SpinLimit)) {
+    spins = spins.last(static_cast<std::size_t>(StatisticsStore::SpinLimit));
+  }
+  std::vector<BetCounter> counters(bets.size());
+  for (const SpinValue spin : spins) {
+    if (spin < 0 || spin >= kSpinValueCount) continue;
+    for (std::size_t i = 0; i < bets.size(); ++i) {
+      counters[i].Score(bets[i].members[static_cast<std::size_t>(spin)]);
+    }
+  }
+  return counters;
+}
+
+struct CountCase {
+  const char* name;
+  bool american;
+  int length;
+  unsigned seed;
+  int strayEvery;    // every so many spins a value that is no spin; 0 for none
+  int repeatNumber;  // -1, or a number that every spin of the sequence is
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CountOverModel : public testing::TestWithParam<CountCase> {};
+
+TEST_P(CountOverModel, GivesTheCountersOfTheSpinBySpinRule) {
+  const CountCase& c = GetParam();
+  const WheelOrder& order = c.american ? American() : European();
+  const int pockets = c.american ? 38 : 37;
+  std::vector<NumberBet> bets = ClassicNamedBets();
+  for (NumberBet& bet : NeighbourBets(order, pockets)) bets.push_back(std::move(bet));
+
+  std::mt19937 random(c.seed);
+  std::uniform_int_distribution<int> pocket(0, pockets - 1);
+  const SpinValue strays[] = {-1, 38, 99, -32768};
+  std::vector<SpinValue> spins;
+  for (int i = 0; i < c.length; ++i) {
+    if (c.strayEvery > 0 && i % c.strayEvery == 0) {
+      spins.push_back(strays[static_cast<std::size_t>(i / c.strayEvery) % 4]);
+    } else {
+      spins.push_back(c.repeatNumber >= 0 ? static_cast<SpinValue>(c.repeatNumber)
+                                          : order[pocket(random)]);
+    }
+  }
+
+  const std::vector<BetCounter> expected = ScoredOneByOne(bets, spins);
+  const std::vector<BetCounter> counters = CountOver(bets, spins);
+  ASSERT_EQ(counters.size(), bets.size());
+  for (std::size_t i = 0; i < bets.size(); ++i) {
+    EXPECT_EQ(counters[i], expected[i])
+        << bets[i].name << ": Miss " << counters[i].Miss << "/" << expected[i].Miss
+        << ", Max. Miss " << counters[i].MaxMiss << "/" << expected[i].MaxMiss << ", Count "
+        << counters[i].Count << "/" << expected[i].Count;
+  }
+
+  // Bets that share p but not Max. Miss (neighbour bets) each get the chance of their own.
+  const std::vector<BetFigures> figures = FiguresOver(bets, spins, order, pockets);
+  int counted = 0;
+  for (const SpinValue spin : LastSpins(spins, StatisticsStore::SpinLimit)) {
+    counted += spin >= 0 && spin < kSpinValueCount ? 1 : 0;
+  }
+  for (std::size_t i = 0; i < bets.size(); ++i) {
+    EXPECT_EQ(figures[i].counter, expected[i]) << bets[i].name;
+    EXPECT_EQ(figures[i].chanceOfMaxMiss,
+              ChanceOfLongestMiss(figures[i].p, expected[i].MaxMiss, counted))
+        << bets[i].name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, CountOverModel,
+    testing::Values(CountCase{"Empty", false, 0, 1, 0, -1}, CountCase{"OneSpin", true, 1, 2, 0, -1},
+                    CountCase{"SingleZero", false, 2000, 3, 0, -1},
+                    CountCase{"DoubleZero", true, 5000, 4, 0, -1},
+                    CountCase{"StrayValuesAreLeftOut", true, 3000, 5, 7, -1},
+                    CountCase{"FullRecord", false, StatisticsStore::SpinLimit, 6, 0, -1},
+                    // Only the last SpinLimit spins count, strays among them.
+                    CountCase{"LongerThanARecord", true, 40000, 7, 11, -1},
+                    // Bets that never win miss the whole record; 0's bets win every spin.
+                    CountCase{"OneNumberThroughout", false, StatisticsStore::SpinLimit, 8, 0, 0},
+                    CountCase{"DoubleZeroThroughout", true, 500, 9, 0, 37}),
+    [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
 // Neighbours

@@ -2,15 +2,12 @@
 
 #include <string_view>
 
+#include "tests/common/parsed_wheel.hpp"
 #include "wheel/wheel_order.hpp"
 
 namespace vornix::test {
 
-inline WheelOrder Parsed(std::string_view text) {
-  WheelOrder order;
-  ParseWheelString(text, order);
-  return order;
-}
+using testing_wheel::Parsed;
 
 inline const WheelOrder& American() {
   static const WheelOrder order = Parsed(kAmericanWheelString);

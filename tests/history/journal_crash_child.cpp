@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "crash_change.hpp"
 #include "history/session.hpp"
 
 int main(int argc, char** argv) {
@@ -48,38 +49,7 @@ int main(int argc, char** argv) {
     }
     std::printf("I %s\n", line);
     std::fflush(stdout);
-    int a = 0;
-    int b = 0;
-    switch (line[0]) {
-      case 'S':
-        std::sscanf(line + 2, "%d", &a);
-        s.EnterSpin(static_cast<vornix::SpinValue>(a));
-        break;
-      case 'X':
-        std::sscanf(line + 2, "%d", &a);
-        s.RemoveSpin(static_cast<std::size_t>(a));
-        break;
-      case 'C':
-        std::sscanf(line + 2, "%d %d", &a, &b);
-        s.CorrectSpin(static_cast<std::size_t>(a), std::to_string(b));
-        break;
-      case 'U':
-        s.Undo();
-        break;
-      case 'D':
-        s.Redo();
-        break;
-      case 'L':
-        s.ClearAll();
-        break;
-      case 'O':
-        s.Open(argv[3]);
-        break;
-      case 'W':
-        std::sscanf(line + 2, "%d", &a);
-        s.ClickWheel(a == 0 ? vornix::WheelKind::American : vornix::WheelKind::European);
-        break;
-    }
+    vornix::testing_crash::ApplyChange(s, line, argv[3]);
     std::printf("A\n");
     std::fflush(stdout);
   }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "crash_change.hpp"
 #include "history/history_file.hpp"
 #include "history/session.hpp"
 #include "session_state.hpp"
@@ -29,40 +30,7 @@ using testing_session::HistoryTexts;
 
 // Applies one change line as the child does.
 void Apply(Session& s, const std::string& line, const std::string& historyFile) {
-  int a = 0;
-  int b = 0;
-  switch (line[0]) {
-    case 'S':
-      std::sscanf(line.c_str() + 2, "%d", &a);
-      s.EnterSpin(static_cast<SpinValue>(a));
-      break;
-    case 'X':
-      std::sscanf(line.c_str() + 2, "%d", &a);
-      s.RemoveSpin(static_cast<std::size_t>(a));
-      break;
-    case 'C':
-      std::sscanf(line.c_str() + 2, "%d %d", &a, &b);
-      s.CorrectSpin(static_cast<std::size_t>(a), std::to_string(b));
-      break;
-    case 'U':
-      s.Undo();
-      break;
-    case 'D':
-      s.Redo();
-      break;
-    case 'L':
-      s.ClearAll();
-      break;
-    case 'O':
-      s.Open(historyFile);
-      break;
-    case 'W':
-      std::sscanf(line.c_str() + 2, "%d", &a);
-      s.ClickWheel(a == 0 ? WheelKind::American : WheelKind::European);
-      break;
-    default:
-      ADD_FAILURE() << "unknown change " << line;
-  }
+  if (!testing_crash::ApplyChange(s, line, historyFile)) ADD_FAILURE() << "unknown change " << line;
 }
 
 struct Child {
@@ -101,6 +69,7 @@ TEST_F(JournalCrash, TheRestoredRecordIsWhatWasAcknowledged) {
   Session mirror;
   int kills = 0;
   int caughtMidChange = 0;
+  int tornEnds = 0;
   int changes = 0;
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (int round = 0; round < 60 && std::chrono::steady_clock::now() < until; ++round) {
@@ -171,7 +140,16 @@ TEST_F(JournalCrash, TheRestoredRecordIsWhatWasAcknowledged) {
 
     Session restored;
     restored.SelectWheel(WheelKind::American);
-    ASSERT_EQ(restored.StartJournal(folder, true), "") << "round " << round;
+    // A kill can cut a long write short (the kernel stops a write to a file between pages
+    // for a fatal signal), so the journal may end in a torn change: that one was never
+    // acknowledged, the restore says so and sets the file aside. Nothing else may be
+    // wrong with it.
+    const std::string message = restored.StartJournal(folder, true);
+    if (!message.empty()) {
+      EXPECT_NE(message.find("ends in a change that was not completely written"), std::string::npos)
+          << "round " << round << ": " << message;
+      ++tornEnds;
+    }
     if (!(restored.Record() == mirror.Record()) && !underWay.empty()) {
       // Killed after the change reached the journal but before it was acknowledged.
       Apply(mirror, underWay, historyFile);
@@ -185,8 +163,9 @@ TEST_F(JournalCrash, TheRestoredRecordIsWhatWasAcknowledged) {
   }
   EXPECT_GE(kills, 10);
   EXPECT_GT(changes, 100);
-  std::printf("%d kills, %d changes acknowledged, %d kills caught a change under way\n", kills,
-              changes, caughtMidChange);
+  std::printf(
+      "%d kills, %d changes acknowledged, %d kills caught a change under way, %d left a torn end\n",
+      kills, changes, caughtMidChange, tornEnds);
 }
 
 }  // namespace

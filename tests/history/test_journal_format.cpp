@@ -10,16 +10,13 @@
 
 #include "history/journal_format.hpp"
 #include "history/spin_record.hpp"
+#include "tests/common/parsed_wheel.hpp"
 #include "wheel/wheel_order.hpp"
 
 namespace vornix {
 namespace {
 
-WheelOrder OrderOf(std::string_view wheel) {
-  WheelOrder order;
-  ParseWheelString(wheel, order);
-  return order;
-}
+using testing_wheel::Parsed;
 
 // A journal written as the session writes one: a snapshot, then one entry per change,
 // with the record as it stood after each entry and where each entry ends.
@@ -38,7 +35,7 @@ class JournalBuilder {
   }
   std::uint32_t Order(std::string_view wheel, int pockets) {
     const std::size_t before = record_.Orders().size();
-    const std::uint32_t index = record_.Intern(OrderOf(wheel), pockets);
+    const std::uint32_t index = record_.Intern(Parsed(wheel), pockets);
     if (record_.Orders().size() > before) {
       AppendOrder(w_.bytes, record_.Orders()[index]);
       Mark();

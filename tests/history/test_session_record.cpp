@@ -142,7 +142,9 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
   s.SetCustomE(kCustomE);
   s.SelectWheel(WheelKind::American);
   s.ClearAll();
-  if (journal) ASSERT_EQ(s.StartJournal(Path("live").string(), true), "");
+  if (journal) {
+    ASSERT_EQ(s.StartJournal(Path("live").string(), true), "");
+  }
   WheelKind kind = WheelKind::American;
   Model m;
 

@@ -14,6 +14,7 @@
 #include "history/session.hpp"
 #include "session_state.hpp"
 #include "tests/common/file_fixture.hpp"
+#include "tests/common/parsed_wheel.hpp"
 
 namespace vornix {
 namespace {
@@ -41,9 +42,7 @@ std::array<bool, 5> Shown(const Session& s) {
 }
 
 WheelOrder::Entries OrderOf(std::string_view text) {
-  WheelOrder order;
-  ParseWheelString(text, order);
-  return order.entries();
+  return testing_wheel::Parsed(text).entries();
 }
 
 constexpr std::array<bool, 5> kAllShown = {true, true, true, true, true};

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "errors/error.hpp"
 #include "history/session.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
-#include "errors/error.hpp"
 
 namespace vornix {
 namespace {

@@ -7,22 +7,19 @@
 #include <vector>
 
 #include "history/spin_record.hpp"
+#include "tests/common/parsed_wheel.hpp"
 #include "wheel/wheel_order.hpp"
 
 namespace vornix {
 namespace {
 
-WheelOrder OrderOf(std::string_view wheel) {
-  WheelOrder order;
-  ParseWheelString(wheel, order);
-  return order;
-}
+using testing_wheel::Parsed;
 
 class SpinRecordTest : public testing::Test {
  protected:
   void SetUp() override {
-    american_ = record_.Intern(OrderOf(kAmericanWheelString), 38);
-    european_ = record_.Intern(OrderOf(kEuropeanWheelString), 37);
+    american_ = record_.Intern(Parsed(kAmericanWheelString), 38);
+    european_ = record_.Intern(Parsed(kEuropeanWheelString), 37);
   }
   RecordedSpin Spin(int value, bool listed = true) const {
     return RecordedSpin{static_cast<SpinValue>(value), listed, american_};
@@ -40,10 +37,10 @@ class SpinRecordTest : public testing::Test {
 
 TEST_F(SpinRecordTest, InterningGivesOneIndexPerOrderAndPocketCount) {
   EXPECT_NE(american_, european_);
-  EXPECT_EQ(record_.Intern(OrderOf(kAmericanWheelString), 38), american_);
-  EXPECT_EQ(record_.Intern(OrderOf(kEuropeanWheelString), 37), european_);
+  EXPECT_EQ(record_.Intern(Parsed(kAmericanWheelString), 38), american_);
+  EXPECT_EQ(record_.Intern(Parsed(kEuropeanWheelString), 37), european_);
   // The same entries drawn from 37 pockets are another wheel: it holds no 00.
-  const std::uint32_t americanOf37 = record_.Intern(OrderOf(kAmericanWheelString), 37);
+  const std::uint32_t americanOf37 = record_.Intern(Parsed(kAmericanWheelString), 37);
   EXPECT_NE(americanOf37, american_);
   EXPECT_EQ(record_.Orders().size(), 3u);
 }
@@ -184,14 +181,36 @@ TEST_F(SpinRecordTest, WholeRecordsKeptForUndoStayBounded) {
   EXPECT_GE(undone, 100);
 }
 
+// Undoing an Open puts the opened spins back into its entry: what the entry kept before
+// (the short record it replaced) is what leaves the bound on kept spins. Counting the
+// opened spins instead wrapped the count, and every later change then cut the history to
+// a hundred, so a record restored from its journal (which counts afresh) kept more.
+TEST_F(SpinRecordTest, UndoingAnOpenKeepsTheCountOfKeptSpinsRight) {
+  for (int i = 0; i < 150; ++i) record_.Add(Spin(i % 37));
+  const std::vector<RecordedSpin> opened(3000, Spin(7));
+  ASSERT_TRUE(record_.Replace(ChangeKind::Open, opened));
+  ASSERT_TRUE(record_.Undo());
+  ASSERT_TRUE(record_.Redo());
+  ASSERT_TRUE(record_.Undo());
+  ASSERT_TRUE(record_.Add(Spin(9)));
+  EXPECT_EQ(record_.UndoHistory().size(), 151u);
+
+  SpinRecord assigned;
+  ASSERT_TRUE(assigned.Assign(record_.Orders(), record_.Spins(), record_.UndoHistory(),
+                              record_.RedoHistory()));
+  ASSERT_TRUE(record_.Add(Spin(10)));
+  ASSERT_TRUE(assigned.Add(Spin(10)));
+  EXPECT_TRUE(assigned == record_);
+}
+
 TEST_F(SpinRecordTest, AssignRefusesAStateThatBreaksTheRules) {
   SpinRecord other;
-  std::vector<InternedOrder> orders{InternedOrder{OrderOf(kAmericanWheelString), 38}};
+  std::vector<InternedOrder> orders{InternedOrder{Parsed(kAmericanWheelString), 38}};
   EXPECT_TRUE(other.Assign(orders, {RecordedSpin{5, true, 0}}, {}, {}));
   EXPECT_EQ(other.size(), 1u);
   EXPECT_FALSE(other.Assign(orders, {RecordedSpin{5, true, 1}}, {}, {}));
   EXPECT_FALSE(other.Assign(orders, {RecordedSpin{40, true, 0}}, {}, {}));
-  EXPECT_FALSE(other.Assign({InternedOrder{OrderOf(kAmericanWheelString), 12}}, {}, {}, {}));
+  EXPECT_FALSE(other.Assign({InternedOrder{Parsed(kAmericanWheelString), 12}}, {}, {}, {}));
   std::deque<RecordChange> badUndo{RecordChange{ChangeKind::Open, 0, {}, {{1, true, 7}}}};
   EXPECT_FALSE(other.Assign(orders, {}, badUndo, {}));
   EXPECT_EQ(other.size(), 1u) << "a refused state leaves the record as it was";

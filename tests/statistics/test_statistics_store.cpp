@@ -10,16 +10,13 @@
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/bet_counter.hpp"
 #include "statistics/statistics_store.hpp"
+#include "tests/common/parsed_wheel.hpp"
 #include "wheel/wheel_order.hpp"
 
 namespace vornix {
 namespace {
 
-WheelOrder Parsed(std::string_view text) {
-  WheelOrder order;
-  ParseWheelString(text, order);
-  return order;
-}
+using testing_wheel::Parsed;
 
 BetCounter Of(const StatisticsStore& store, std::string_view label) {
   const auto index = CatalogueIndexOfLabel(label);

@@ -134,4 +134,13 @@ inline BoxSeen ReadBox(QWidget* box) {
   return {messageBox->windowTitle(), messageBox->text(), messageBox->icon()};
 }
 
+// A step that notes what the box said in `box`, then presses `which`.
+inline ModalDriver::Action ReadThenPress(BoxSeen& box,
+                                         QMessageBox::StandardButton which = QMessageBox::Ok) {
+  return [&box, which](QWidget* w) {
+    box = ReadBox(w);
+    Press(w, which);
+  };
+}
+
 }  // namespace vornix::test

@@ -13,6 +13,7 @@ using vornix::ui::CommandRunner;
 using vornix::ui::ErrorText;
 using vornix::ui::testing::ModalCatcher;
 using vornix::ui::testing::ShowTable;
+using vornix::ui::testing::WorkingFolder;
 
 namespace {
 
@@ -26,8 +27,7 @@ class TestCommandRunner : public QObject {
  private slots:
   void initTestCase() {
     QApplication::setApplicationName("Vornix");
-    QVERIFY(dir_.isValid());
-    QVERIFY(QDir::setCurrent(dir_.path()));
+    QVERIFY(dir_.Enter());
   }
 
   void failuresReachTheirBox_data() {
@@ -158,7 +158,7 @@ class TestCommandRunner : public QObject {
   }
 
  private:
-  QTemporaryDir dir_;
+  WorkingFolder dir_;
 };
 
 QTEST_MAIN(TestCommandRunner)

@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 
+#include "folder_fixture.hpp"
 #include "history/session.hpp"
 #include "modal_driver.hpp"
 #include "ui/about_dialog.hpp"
@@ -36,11 +37,13 @@ using vornix::test::BoxSeen;
 using vornix::test::ModalDriver;
 using vornix::test::Press;
 using vornix::test::ReadBox;
+using vornix::test::ReadThenPress;
 using vornix::ui::AboutDialog;
 using vornix::ui::DelayDialog;
 using vornix::ui::HelpWindow;
 using vornix::ui::SpinEdit;
 using vornix::ui::WheelDialog;
+using vornix::ui::testing::WorkingFolder;
 
 namespace {
 
@@ -107,7 +110,7 @@ class TestDialogs : public QObject {
  private:
   QDialog* MakeDialog(const QString& name);
 
-  QTemporaryDir dir_;
+  WorkingFolder dir_;
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<vornix::ui::CommandRunner> runner_;
@@ -116,8 +119,7 @@ class TestDialogs : public QObject {
 void TestDialogs::initTestCase() {
   QStandardPaths::setTestModeEnabled(true);
   QApplication::setApplicationName("Vornix");
-  QVERIFY(dir_.isValid());
-  QVERIFY(QDir::setCurrent(dir_.path()));
+  QVERIFY(dir_.Enter());
 }
 
 void TestDialogs::init() {
@@ -418,10 +420,7 @@ void TestDialogs::wheelBadCustomString() {
 
   BoxSeen box;
   ModalDriver driver;
-  driver.Then("GeneralErrorBox", [&](QWidget* w) {
-    box = ReadBox(w);
-    Press(w, QMessageBox::Ok);
-  });
+  driver.Then("GeneralErrorBox", ReadThenPress(box));
   QTest::mouseClick(Child<QRadioButton>(&dialog, qPrintable(radio)), Qt::LeftButton);
   QVERIFY2(driver.Done(), qPrintable(driver.Failure()));
 

@@ -15,6 +15,7 @@
 
 using vornix::ui::testing::ModalCatcher;
 using vornix::ui::testing::ShowTable;
+using vornix::ui::testing::WorkingFolder;
 
 namespace {
 
@@ -48,14 +49,10 @@ class TestDialogsOnDemand : public QObject {
 
   void init() {
     dir_.emplace();
-    QVERIFY(dir_->isValid());
-    QVERIFY(QDir::setCurrent(dir_->path()));
+    QVERIFY(dir_->Enter());
   }
 
-  void cleanup() {
-    QDir::setCurrent(QDir::tempPath());
-    dir_.reset();
-  }
+  void cleanup() { dir_.reset(); }
 
   void noDialogAtStart() {
     auto t = ShowTable();
@@ -153,7 +150,7 @@ class TestDialogsOnDemand : public QObject {
   }
 
  private:
-  std::optional<QTemporaryDir> dir_;
+  std::optional<WorkingFolder> dir_;
 };
 
 QTEST_MAIN(TestDialogsOnDemand)

@@ -16,30 +16,19 @@
 
 using vornix::WheelKind;
 using vornix::ui::MainWindow;
+using vornix::ui::testing::kEuropeanFoursHidden;
+using vornix::ui::testing::Lines;
 using vornix::ui::testing::ModalCatcher;
 using vornix::ui::testing::ShowTable;
 using vornix::ui::testing::Table;
+using vornix::ui::testing::WorkingFolder;
+using vornix::ui::testing::WriteFile;
 
 Q_DECLARE_METATYPE(std::optional<WheelKind>)
 
 namespace {
 
 constexpr const char* kIni = "VNX.INI";
-
-QByteArray Lines(const QList<QByteArray>& lines) {
-  QByteArray bytes;
-  for (const QByteArray& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
-// The file the example run leaves: European, Fours hidden, no custom strings.
-const QByteArray kEuropeanFoursHidden =
-    Lines({"TRUE", "TRUE", "FALSE", "TRUE", "TRUE", "", "", "FALSE", "TRUE", "FALSE", "FALSE"});
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray ReadFile(const QString& path) {
   QFile file(path);
@@ -66,14 +55,10 @@ class TestExitAndSettings : public QObject {
 
   void init() {
     dir_.emplace();
-    QVERIFY(dir_->isValid());
-    QVERIFY(QDir::setCurrent(dir_->path()));
+    QVERIFY(dir_->Enter());
   }
 
-  void cleanup() {
-    QDir::setCurrent(QDir::tempPath());
-    dir_.reset();
-  }
+  void cleanup() { dir_.reset(); }
 
   void startUpReadsTheSettingsFile_data() {
     QTest::addColumn<bool>("exists");
@@ -384,7 +369,7 @@ class TestExitAndSettings : public QObject {
   }
 
  private:
-  std::optional<QTemporaryDir> dir_;
+  std::optional<WorkingFolder> dir_;
 };
 
 QTEST_MAIN(TestExitAndSettings)

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <memory>
 
+#include "folder_fixture.hpp"
 #include "history/session.hpp"
 #include "modal_driver.hpp"
 #include "ui/command_runner.hpp"
@@ -28,7 +29,10 @@ using vornix::test::ChooseFile;
 using vornix::test::ModalDriver;
 using vornix::test::Press;
 using vornix::test::ReadBox;
+using vornix::test::ReadThenPress;
 using vornix::ui::FileCommands;
+using vornix::ui::testing::WorkingFolder;
+using vornix::ui::testing::Write;
 
 namespace {
 
@@ -36,12 +40,6 @@ QByteArray Bytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return "<missing>";
   return file.readAll();
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QString FileNameText(QWidget* dialog) {
@@ -108,7 +106,7 @@ class TestFileCommands : public QObject {
  private:
   void Run(void (FileCommands::*command)(), ModalDriver& driver);
 
-  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<WorkingFolder> dir_;
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<vornix::ui::CommandRunner> runner_;
@@ -121,9 +119,8 @@ void TestFileCommands::initTestCase() {
 }
 
 void TestFileCommands::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
-  QVERIFY(QDir::setCurrent(dir_->path()));
+  dir_ = std::make_unique<WorkingFolder>();
+  QVERIFY(dir_->Enter());
   window_ = std::make_unique<QWidget>();
   session_ = std::make_unique<Session>();
   session_->SelectWheel(vornix::WheelKind::American);
@@ -136,7 +133,6 @@ void TestFileCommands::cleanup() {
   runner_.reset();
   window_.reset();
   session_.reset();
-  QDir::setCurrent(QDir::tempPath());
   dir_.reset();
 }
 
@@ -214,10 +210,7 @@ void TestFileCommands::saveFailureShowsTheGeneralBox() {
   BoxSeen box;
   ModalDriver driver;
   driver.Then("SaveDialog1", [&](QWidget* d) { ChooseFile(d, target); })
-      .Then("GeneralErrorBox", [&](QWidget* w) {
-        box = ReadBox(w);
-        Press(w, QMessageBox::Ok);
-      });
+      .Then("GeneralErrorBox", ReadThenPress(box));
   Run(&FileCommands::Save, driver);
   QCOMPARE(box.text, "Cannot create file " + target + ".");
   QCOMPARE(box.title, QString("Vornix"));
@@ -260,10 +253,7 @@ void TestFileCommands::openFailures() {
   BoxSeen box;
   ModalDriver driver;
   driver.Then("OpenDialog1", [&](QWidget* d) { ChooseFile(d, path); })
-      .Then("GeneralErrorBox", [&](QWidget* w) {
-        box = ReadBox(w);
-        Press(w, QMessageBox::Ok);
-      });
+      .Then("GeneralErrorBox", ReadThenPress(box));
   Run(&FileCommands::Open, driver);
   QCOMPARE(box.text, message.arg(path));
   QCOMPARE(box.title, QString("Vornix"));
@@ -449,10 +439,7 @@ void TestFileCommands::deleteFailingAfterYesShowsTheIoBox() {
               QVERIFY(QFile::remove(path));
               Press(w, QMessageBox::Yes);
             })
-      .Then("FileIoErrorBox", [&](QWidget* w) {
-        box = ReadBox(w);
-        Press(w, QMessageBox::Ok);
-      });
+      .Then("FileIoErrorBox", ReadThenPress(box));
   Run(&FileCommands::Delete, driver);
   QCOMPARE(box.title, QString("Error"));
   QCOMPARE(box.text, QString("File I/O error."));

@@ -16,6 +16,7 @@
 
 using vornix::ui::testing::ShowTable;
 using vornix::ui::testing::Table;
+using vornix::ui::testing::WorkingFolder;
 
 namespace {
 
@@ -41,8 +42,7 @@ class TestHighlightAndTooltips : public QObject {
  private slots:
   void initTestCase() {
     QApplication::setApplicationName("Vornix");
-    QVERIFY(dir_.isValid());
-    QVERIFY(QDir::setCurrent(dir_.path()));  // no VNX.INI leaks in
+    QVERIFY(dir_.Enter());  // no VNX.INI leaks in
     // The preferences live in a folder of this test alone.
     QVERIFY(config_.isValid());
     qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
@@ -63,7 +63,7 @@ class TestHighlightAndTooltips : public QObject {
   void helpUsesTheWordsOfTheHighlightAndTheVerdict();
 
  private:
-  QTemporaryDir dir_;
+  WorkingFolder dir_;
   QTemporaryDir config_;
 };
 

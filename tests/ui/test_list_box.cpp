@@ -23,8 +23,11 @@ struct Rows {
   std::vector<QString> items;  // oldest first
   std::uint64_t generation = 1;
   ListSource Source() {
-    return {[this] { return items.size(); }, [this] { return generation; },
-            [this](std::size_t row) { return items[items.size() - 1 - row]; }, true};
+    return {[this] { return items.size(); },
+            [this] { return generation; },
+            [this](std::size_t row) { return items[items.size() - 1 - row]; },
+            true,
+            {}};
   }
   void Add(int count) {
     for (int i = 0; i < count; ++i) items.push_back(QString::number(items.size() % 38));
@@ -208,12 +211,19 @@ class TestListBox : public QObject {
       }
     }
     // Each drawn while it holds the focus, as the focus changes how the current row looks.
+    // Both take the focus through a focus-in event (which makes the first row current), so
+    // neither may already hold it from the window's start; and the two are drawn in a fixed
+    // order, not in the compiler's order of a call's arguments.
     const auto drawn = [](QListView* list) {
+      list->clearFocus();
+      QApplication::processEvents();
       list->setFocus();
       QApplication::processEvents();
       return list->grab().toImage();
     };
-    QCOMPARE(drawn(box_), drawn(plain_));
+    const QImage boxDrawn = drawn(box_);
+    const QImage plainDrawn = drawn(plain_);
+    QCOMPARE(boxDrawn, plainDrawn);
   }
 
   std::unique_ptr<Rows> rows_;

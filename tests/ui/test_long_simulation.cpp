@@ -11,6 +11,7 @@
 
 using vornix::StatisticsStore;
 using vornix::ui::testing::ShowTable;
+using vornix::ui::testing::WorkingFolder;
 
 namespace {
 
@@ -52,10 +53,7 @@ std::vector<vornix::BetCounter> Counters(const vornix::Session& session) {
 class LongSimulation : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() {
-    QVERIFY(dir_.isValid());
-    QVERIFY(QDir::setCurrent(dir_.path()));
-  }
+  void initTestCase() { QVERIFY(dir_.Enter()); }
 
   void runsToTheLimitAndStaysSteady() {
     auto table = ShowTable();
@@ -127,7 +125,7 @@ class LongSimulation : public QObject {
   }
 
  private:
-  QTemporaryDir dir_;
+  WorkingFolder dir_;
 };
 
 int main(int argc, char** argv) {

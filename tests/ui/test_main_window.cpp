@@ -22,6 +22,7 @@ using vornix::WheelKind;
 using vornix::ui::testing::ModalCatcher;
 using vornix::ui::testing::ShowTable;
 using vornix::ui::testing::Table;
+using vornix::ui::testing::WorkingFolder;
 
 namespace {
 
@@ -57,8 +58,7 @@ class TestMainWindow : public QObject {
   void initTestCase() {
     QApplication::setApplicationName("Vornix");
     // No settings file may leak in from wherever the tests run.
-    QVERIFY(dir_.isValid());
-    QVERIFY(QDir::setCurrent(dir_.path()));
+    QVERIFY(dir_.Enter());
   }
 
   void startsEmptyInTheAmericanLayout() {
@@ -913,7 +913,7 @@ class TestMainWindow : public QObject {
   }
 
  private:
-  QTemporaryDir dir_;
+  WorkingFolder dir_;
 };
 
 QTEST_MAIN(TestMainWindow)

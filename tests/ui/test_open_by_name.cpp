@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "folder_fixture.hpp"
 #include "history/session.hpp"
 #include "modal_driver.hpp"
 #include "ui/command_line.hpp"
@@ -27,30 +28,18 @@ using vornix::test::ChooseFile;
 using vornix::test::ModalDriver;
 using vornix::test::Press;
 using vornix::test::ReadBox;
+using vornix::test::ReadThenPress;
 using vornix::ui::CommandLine;
 using vornix::ui::MainWindow;
 using vornix::ui::ParseCommandLine;
+using vornix::ui::testing::kEuropeanFoursHidden;
+using vornix::ui::testing::WorkingFolder;
+using vornix::ui::testing::Write;
 
 Q_DECLARE_METATYPE(CommandLine::Action)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-
-QByteArray Lines(const QList<QByteArray>& lines) {
-  QByteArray bytes;
-  for (const QByteArray& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
-// European wheel, Fours hidden, no custom strings.
-const QByteArray kEuropeanFoursHidden =
-    Lines({"TRUE", "TRUE", "FALSE", "TRUE", "TRUE", "", "", "FALSE", "TRUE", "FALSE", "FALSE"});
-
-void Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList History(const Session& session) {
   QStringList texts;
@@ -185,7 +174,7 @@ class TestOpenByName : public QObject {
   // Opens `path` through File > Open's dialog; the box it showed, if any.
   BoxSeen OpenThroughTheMenu(const QString& path);
 
-  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<WorkingFolder> dir_;
   QString startDir_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<MainWindow> window_;
@@ -197,9 +186,8 @@ void TestOpenByName::initTestCase() {
 }
 
 void TestOpenByName::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
-  QVERIFY(QDir::setCurrent(dir_->path()));
+  dir_ = std::make_unique<WorkingFolder>();
+  QVERIFY(dir_->Enter());
   startDir_ = QDir::currentPath();
   // The settings of this start, and the spin files, in a folder of their own.
   Write("VNX.INI", kEuropeanFoursHidden);
@@ -211,7 +199,6 @@ void TestOpenByName::init() {
 void TestOpenByName::cleanup() {
   window_.reset();
   session_.reset();
-  QDir::setCurrent(QDir::tempPath());
   dir_.reset();
 }
 
@@ -232,10 +219,7 @@ BoxSeen TestOpenByName::OpenThroughTheMenu(const QString& path) {
   BoxSeen box;
   ModalDriver driver;
   driver.Then("OpenDialog1", [&](QWidget* d) { ChooseFile(d, path); })
-      .Then("GeneralErrorBox", [&](QWidget* w) {
-        box = ReadBox(w);
-        Press(w, QMessageBox::Ok);
-      });
+      .Then("GeneralErrorBox", ReadThenPress(box));
   window_->findChild<QAction*>("Open1")->trigger();
   if (!driver.Done()) qWarning("File > Open: %s", qPrintable(driver.Failure()));
   return box;
@@ -378,10 +362,7 @@ void TestOpenByName::badFileOnTheCommandLineChangesNothing() {
   BoxSeen box;
   {
     ModalDriver driver;
-    driver.Then("GeneralErrorBox", [&](QWidget* w) {
-      box = ReadBox(w);
-      Press(w, QMessageBox::Ok);
-    });
+    driver.Then("GeneralErrorBox", ReadThenPress(box));
     Start({"saved/bad.vns"});
     QTRY_VERIFY2(driver.Done(), qPrintable(driver.Failure()));
     QVERIFY2(driver.Failure().isEmpty(), qPrintable(driver.Failure()));
@@ -454,10 +435,7 @@ void TestOpenByName::droppedBadFileChangesNothing() {
 
   BoxSeen box;
   ModalDriver driver;
-  driver.Then("GeneralErrorBox", [&](QWidget* w) {
-    box = ReadBox(w);
-    Press(w, QMessageBox::Ok);
-  });
+  driver.Then("GeneralErrorBox", ReadThenPress(box));
   std::unique_ptr<QMimeData> data(Urls({QUrl::fromLocalFile(full)}));
   QVERIFY(DragAndDrop(*window_, data.get()).dropped);
   QTRY_VERIFY2(driver.Done(), qPrintable(driver.Failure()));

@@ -118,6 +118,7 @@ class TestStatisticsWindow : public QObject {
   void customWheelWithARepeatedNumber();
   void verdictNearTheCriticalValue_data();
   void verdictNearTheCriticalValue();
+  void aVeryLowPValueReadsLessThan();
   void tooFewSpinsAndTheDoubleZeroWheel();
   void sectorCutsAreTested();
   void gapsAgainstTheGeometricLaw();
@@ -452,6 +453,22 @@ void TestStatisticsWindow::verdictNearTheCriticalValue() {
   QCOMPARE(Cell("BiasTestTable", 0, 2), QString("36"));
   QCOMPARE(Cell("BiasTestTable", 0, 4), QString("925"));
   QCOMPARE(Cell("BiasTestTable", 0, 5), verdict);
+}
+
+void TestStatisticsWindow::aVeryLowPValueReadsLessThan() {
+  // 17 came 200 times where 1100 / 37 = 29.7 were expected.
+  std::vector<int> counts(37, 25);
+  counts[17] = 200;
+  EnterCounts(*session_, counts);
+  Open();
+  ShowPage(StatisticsWindow::kBiasPage);
+  QVERIFY2(LabelText("ChiSquare").contains(", df = 36, p < 0.0001 (1100 spins counted)"),
+           qPrintable(LabelText("ChiSquare")));
+  QCOMPARE(LabelText("BiasVerdict"),
+           QString("Possible bias (p < 0.0001): 17 came 200 times, 29.7 expected"));
+  // The table's p-value column holds the figure alone.
+  QCOMPARE(Cell("BiasTestTable", 0, 3), QString("< 0.0001"));
+  QCOMPARE(Cell("BiasTestTable", 0, 5), LabelText("BiasVerdict"));
 }
 
 void TestStatisticsWindow::tooFewSpinsAndTheDoubleZeroWheel() {

@@ -23,6 +23,7 @@ using vornix::ui::NumberButton;
 using vornix::ui::testing::kPrivateUserFolders;
 using vornix::ui::testing::ShowTable;
 using vornix::ui::testing::Table;
+using vornix::ui::testing::WorkingFolder;
 
 namespace {
 
@@ -56,8 +57,7 @@ class TestTableFeedback : public QObject {
  private slots:
   void initTestCase() {
     QApplication::setApplicationName("Vornix");
-    QVERIFY(dir_.isValid());
-    QVERIFY(QDir::setCurrent(dir_.path()));  // no VNX.INI from elsewhere
+    QVERIFY(dir_.Enter());  // no VNX.INI from elsewhere
     // The preferences must land in the private folder, never in the user's own.
     QVERIFY2(Preferences().fileName().startsWith(kPrivateUserFolders.config()),
              qPrintable(Preferences().fileName()));
@@ -478,7 +478,7 @@ class TestTableFeedback : public QObject {
   }
 
  private:
-  QTemporaryDir dir_;
+  WorkingFolder dir_;
 };
 
 QTEST_MAIN(TestTableFeedback)

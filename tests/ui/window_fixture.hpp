@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "folder_fixture.hpp"
 #include "history/session.hpp"
 #include "ui/main_window.hpp"
 #include "ui/wheel_dialog.hpp"

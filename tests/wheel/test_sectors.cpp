@@ -4,17 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/parsed_wheel.hpp"
 #include "wheel/sectors.hpp"
 #include "wheel/wheel_order.hpp"
 
 namespace vornix {
 namespace {
 
-WheelOrder Parsed(std::string_view text) {
-  WheelOrder order;
-  ParseWheelString(text, order);
-  return order;
-}
+using testing_wheel::Parsed;
 
 // Sector numbers 0..8 by label, for readable expectations.
 enum Sector { Sec2_1, Sec2_2, Sec3_1, Sec3_2, Sec3_3, Sec4_1, Sec4_2, Sec4_3, Sec4_4 };
