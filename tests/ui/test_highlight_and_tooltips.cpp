@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
 
@@ -14,6 +13,7 @@
 #include "ui/table_layout.hpp"
 #include "window_fixture.hpp"
 
+using vornix::ui::testing::kPrivateUserFolders;
 using vornix::ui::testing::ShowTable;
 using vornix::ui::testing::Table;
 using vornix::ui::testing::WorkingFolder;
@@ -43,10 +43,9 @@ class TestHighlightAndTooltips : public QObject {
   void initTestCase() {
     QApplication::setApplicationName("Vornix");
     QVERIFY(dir_.Enter());  // no VNX.INI leaks in
-    // The preferences live in a folder of this test alone.
-    QVERIFY(config_.isValid());
-    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
+    // The window fixture points the preferences at a folder of this test program alone.
+    const QString preferences = QSettings("Vornix", "Vornix").fileName();
+    QVERIFY2(preferences.startsWith(kPrivateUserFolders.config()), qPrintable(preferences));
   }
   void init() { QSettings("Vornix", "Vornix").clear(); }
 
@@ -64,7 +63,6 @@ class TestHighlightAndTooltips : public QObject {
 
  private:
   WorkingFolder dir_;
-  QTemporaryDir config_;
 };
 
 void TestHighlightAndTooltips::tooltipIsWorkedOutWhenShown() {
