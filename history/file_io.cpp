@@ -1,37 +1,23 @@
 #include "history/file_io.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 
 namespace vornix {
 namespace {
 
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now and reports the error of the close itself.
-  int Close() {
-    const int rc = ::close(fd_);
-    fd_ = -1;
-    return rc == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
+// The program's start, against which a temporary file counts as left over.
+const std::time_t kProgramStart = std::time(nullptr);
 
 int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -51,120 +37,240 @@ mode_t NewFileMode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
-// Opens a file for reading without blocking on a FIFO, and refuses what is not a
-// regular file.
-int OpenRegularForReading(const std::string& path, int* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    *error = errno;
-    return -1;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    *error = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+// The folder that holds a path's name, and the name.
+struct NameInFolder {
+  std::string folder;
+  std::string name;
+};
+
+NameInFolder SplitName(const std::string& path) {
+  const std::filesystem::path p(path);
+  std::string folder = p.parent_path().string();
+  if (folder.empty()) folder = ".";
+  return {folder, p.filename().string()};
 }
 
-std::optional<FileFailure> WriteInPlace(const std::string& path, std::string_view bytes) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-  if (fd.get() < 0) return FileFailure{FileFailure::Stage::Create, errno};
-  if (const int error = WriteAll(fd.get(), bytes))
-    return FileFailure{FileFailure::Stage::Write, error};
-  if (const int error = fd.Close()) return FileFailure{FileFailure::Stage::Write, error};
+// What stands at `name` in the folder, not following a link: nothing when the name is
+// free or holds a regular file this user may replace, else why it may not be replaced.
+std::optional<FileFailure> CheckReplaceable(int folder, const std::string& name, mode_t* mode) {
+  using Stage = FileFailure::Stage;
+  using Found = FileFailure::Found;
+  struct stat st {};
+  if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return FileFailure{Stage::Create, errno};
+  }
+  if (S_ISLNK(st.st_mode)) return FileFailure{Stage::Create, ELOOP, Found::SymbolicLink};
+  if (S_ISDIR(st.st_mode)) return FileFailure{Stage::Create, EISDIR};
+  if (!S_ISREG(st.st_mode)) return FileFailure{Stage::Create, EINVAL, Found::NotRegular};
+  if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0) {
+    return FileFailure{Stage::Create, errno};
+  }
+  // Another user's file would become this user's: not ours to replace.
+  if (st.st_uid != ::geteuid()) return FileFailure{Stage::Create, EPERM};
+  if (mode) *mode = st.st_mode & 07777;
   return std::nullopt;
+}
+
+// Six letters or digits, as mkstemp's names have.
+std::string RandomSuffix() {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[6] = {};
+  if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+    const auto seed = static_cast<unsigned>(std::time(nullptr)) ^ static_cast<unsigned>(::getpid());
+    for (std::size_t i = 0; i < sizeof random; ++i)
+      random[i] = static_cast<unsigned char>(seed >> i);
+  }
+  std::string suffix;
+  for (const unsigned char r : random) suffix += kLetters[r % (sizeof kLetters - 1)];
+  return suffix;
+}
+
+bool IsSuffixChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+  if (text.size() < end.size()) return false;
+  return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                    [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+// ".NAME.vns.XXXXXX" or ".VNX.INI.XXXXXX": what WriteFileAtomically names its
+// temporary file for a spin file or the settings file.
+bool IsOwnTemporaryName(std::string_view name) {
+  constexpr std::size_t kSuffix = 7;  // ".XXXXXX"
+  if (name.size() < 1 + kSuffix + 1 || name[0] != '.') return false;
+  const std::string_view suffix = name.substr(name.size() - kSuffix);
+  if (suffix[0] != '.' || !std::all_of(suffix.begin() + 1, suffix.end(), IsSuffixChar)) {
+    return false;
+  }
+  const std::string_view target = name.substr(1, name.size() - 1 - kSuffix);
+  return target == "VNX.INI" || (target.size() > 4 && EndsWithNoCase(target, ".vns"));
 }
 
 }  // namespace
 
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int FileDescriptor::Close() {
+  const int rc = ::close(fd_);
+  fd_ = -1;
+  return rc == 0 ? 0 : errno;
+}
+
 std::optional<FileFailure> WriteFileAtomically(const std::string& path, std::string_view bytes) {
   using Stage = FileFailure::Stage;
-  // Write through a symbolic link to the file it names, as a plain write would.
-  std::string target = path;
-  if (char* real = ::realpath(path.c_str(), nullptr)) {
-    target = real;
-    std::free(real);
+  const NameInFolder place = SplitName(path);
+  if (place.name.empty() || place.name == "." || place.name == "..") {
+    return FileFailure{Stage::Create, EISDIR};
   }
+  // Everything below names files relative to the folder as it is now: a folder swapped
+  // for another under the same name meanwhile cannot redirect the write.
+  const FileDescriptor folder(
+      ::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+  if (!folder) return FileFailure{Stage::Create, errno};
 
   mode_t mode = NewFileMode();
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return FileFailure{Stage::Create, EISDIR};
-    if (::access(target.c_str(), W_OK) != 0) return FileFailure{Stage::Create, errno};
-    // A device or pipe cannot be replaced by a file: write into it as it is.
-    if (!S_ISREG(st.st_mode)) return WriteInPlace(target, bytes);
-    mode = st.st_mode & 07777;
-  } else if (errno != ENOENT) {
-    return FileFailure{Stage::Create, errno};
+  if (auto refused = CheckReplaceable(folder.get(), place.name, &mode)) return refused;
+
+  std::string temp;
+  FileDescriptor fd;
+  for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
+    temp = "." + place.name + "." + RandomSuffix();
+    fd = FileDescriptor(::openat(folder.get(), temp.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd && errno != EEXIST) return FileFailure{Stage::Create, errno};
   }
+  if (!fd) return FileFailure{Stage::Create, EEXIST};
 
-  const std::filesystem::path targetPath(target);
-  std::string temp =
-      (targetPath.parent_path() / ("." + targetPath.filename().string() + ".XXXXXX")).string();
-  if (targetPath.parent_path().empty()) temp = "." + targetPath.filename().string() + ".XXXXXX";
-  Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
-  if (fd.get() < 0) return FileFailure{Stage::Create, errno};
-
-  auto fail = [&](int error) {
-    ::unlink(temp.c_str());
-    return FileFailure{Stage::Write, error};
+  auto fail = [&](Stage stage, int error) {
+    ::unlinkat(folder.get(), temp.c_str(), 0);
+    return FileFailure{stage, error};
   };
-  if (::fchmod(fd.get(), mode) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    return FileFailure{Stage::Create, error};
+  if (::fchmod(fd.get(), mode) != 0) return fail(Stage::Create, errno);
+  if (const int error = WriteAll(fd.get(), bytes)) return fail(Stage::Write, error);
+  if (::fsync(fd.get()) != 0) return fail(Stage::Write, errno);
+  if (const int error = fd.Close()) return fail(Stage::Write, error);
+  // Checked again just before the rename: what was put in the name's place meanwhile is
+  // left alone. (The rename itself replaces the name, never what a link points at.)
+  if (auto refused = CheckReplaceable(folder.get(), place.name, nullptr)) {
+    ::unlinkat(folder.get(), temp.c_str(), 0);
+    return refused;
   }
-  if (const int error = WriteAll(fd.get(), bytes)) return fail(error);
-  if (::fsync(fd.get()) != 0) return fail(errno);
-  if (const int error = fd.Close()) return fail(error);
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    return FileFailure{Stage::Create, error};
+  if (::renameat(folder.get(), temp.c_str(), folder.get(), place.name.c_str()) != 0) {
+    return fail(Stage::Create, errno);
   }
+  ::fsync(folder.get());  // the new name on the disk too
   return std::nullopt;
 }
 
-ReadResult ReadWholeFile(const std::string& path) {
+OpenedForReading OpenForReading(const std::string& path) {
+  using Stage = FileFailure::Stage;
+  OpenedForReading opened;
+  opened.fd = FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!opened.fd) {
+    opened.failure = FileFailure{Stage::Read, errno};
+    return opened;
+  }
+  struct stat st {};
+  if (::fstat(opened.fd.get(), &st) != 0) {
+    opened.failure = FileFailure{Stage::Read, errno};
+  } else if (S_ISDIR(st.st_mode)) {
+    opened.failure = FileFailure{Stage::Read, EISDIR};
+  } else if (!S_ISREG(st.st_mode)) {
+    opened.failure = FileFailure{Stage::Read, EINVAL, FileFailure::Found::NotRegular};
+  }
+  if (opened.failure) {
+    opened.fd = FileDescriptor();
+    return opened;
+  }
+  opened.size = static_cast<std::uint64_t>(st.st_size);
+  return opened;
+}
+
+ReadResult ReadWholeFile(const std::string& path, std::size_t limit) {
+  using Stage = FileFailure::Stage;
   ReadResult result;
-  int error = 0;
-  Fd fd(OpenRegularForReading(path, &error));
-  if (fd.get() < 0) {
-    result.failure = FileFailure{FileFailure::Stage::Read, error};
+  OpenedForReading opened = OpenForReading(path);
+  if (opened.failure) {
+    result.failure = opened.failure;
+    return result;
+  }
+  if (opened.size > limit) {
+    result.failure = FileFailure{Stage::Read, EFBIG, FileFailure::Found::TooLarge};
     return result;
   }
   // Straight into the string, sized from the file, with room for one more byte so that
-  // the read that finds the end needs no growth; a file that grows meanwhile is read on.
-  struct stat st {};
-  std::size_t room = 4096;
-  if (::fstat(fd.get(), &st) == 0 && st.st_size > 0) {
-    room = static_cast<std::size_t>(st.st_size) + 1;
-  }
+  // the read that finds the end needs no growth; a file that grows meanwhile is read on,
+  // up to the limit.
+  const std::size_t room = std::max<std::size_t>(opened.size + 1, 4096);
+  // One byte past the limit is enough to know that the file is past it.
+  const std::size_t cap = limit == std::numeric_limits<std::size_t>::max() ? limit : limit + 1;
   std::size_t size = 0;
   for (;;) {
-    if (size == result.bytes.size()) result.bytes.resize(std::max(room, size * 2));
-    const ssize_t n = ::read(fd.get(), result.bytes.data() + size, result.bytes.size() - size);
+    if (size == result.bytes.size()) {
+      if (size == cap) break;
+      result.bytes.resize(std::min(cap, std::max(room, size * 2)));
+    }
+    const ssize_t n =
+        ::read(opened.fd.get(), result.bytes.data() + size, result.bytes.size() - size);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      result.failure = FileFailure{FileFailure::Stage::Read, errno};
+      result.failure = FileFailure{Stage::Read, errno};
       result.bytes.clear();
       return result;
     }
     size += static_cast<std::size_t>(n);
+  }
+  if (size > limit) {
+    result.bytes.clear();
+    result.failure = FileFailure{Stage::Read, EFBIG, FileFailure::Found::TooLarge};
+    return result;
   }
   result.bytes.resize(size);
   return result;
 }
 
 std::optional<FileFailure> CheckReadable(const std::string& path) {
-  int error = 0;
-  const int fd = OpenRegularForReading(path, &error);
-  if (fd < 0) return FileFailure{FileFailure::Stage::Read, error};
-  ::close(fd);
-  return std::nullopt;
+  return OpenForReading(path).failure;
+}
+
+void RemoveLeftoverTemporaries(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return;
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsOwnTemporaryName(entry->d_name)) continue;
+    struct stat st {};
+    if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_mtime >= kProgramStart) continue;
+    ::unlinkat(fd, entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+std::string SystemErrorText(int error) {
+  char buffer[256];
+  // The GNU strerror_r, which may return a text of its own rather than fill the buffer.
+  return ::strerror_r(error, buffer, sizeof buffer);
 }
 
 std::string IoErrorText(const FileFailure& failure) {
@@ -184,7 +290,7 @@ std::string IoErrorText(const FileFailure& failure) {
     case EISDIR:
       return "File access denied";
     default:
-      return "I/O error " + std::to_string(failure.error);
+      return "I/O error " + std::to_string(failure.error) + ": " + SystemErrorText(failure.error);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <optional>
 
+#include "statistics/statistics_store.hpp"
+
 namespace vornix {
 
 std::string_view HistoryLine::Text() const {
@@ -29,54 +31,131 @@ std::optional<SpinValue> HistoryLineSpin(std::string_view line) {
   return read ? read->Spin() : std::nullopt;
 }
 
-std::variant<HistoryContents, BadHistoryLine> ParseHistory(std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  // The lines of ForEachTextLine, read in place and never copied, but for a bad line's
-  // text for its message.
-  const char* p = bytes.data();
-  const char* const end = p + bytes.size();
-  const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
-  std::vector<HistoryLine> lines;
-  // A spin's line with its CR LF is three or four bytes.
-  lines.reserve(bytes.size() / 3 + 1);
-  std::size_t spins = 0;
-  while (p < end) {
-    // A good line is at most two bytes: only a bad one is read on to its end. Each
-    // length is read apart, so that its text's length is known where it is checked.
-    const char* const start = p;
-    std::optional<HistoryLine> line;
-    if (isLineEnd(p[0])) {
-      line = HistoryLine();
-    } else if (end - p == 1 || isLineEnd(p[1])) {
-      line = HistoryLine::Of({p, 1});
-      p += 1;
-    } else if (end - p == 2 || isLineEnd(p[2])) {
-      line = HistoryLine::Of({p, 2});
-      p += 2;
+bool HistoryParser::Feed(std::string_view text) {
+  if (bad_) return false;
+  for (const char c : text) {
+    const bool wasAfterCr = afterCr_;
+    afterCr_ = false;
+    if (inBadLine_) {
+      if (c == '\r' || c == '\n' || badText_.size() >= kBadLineKept) {
+        bad_ = BadHistoryLine{lineCount_ + 1, std::move(badText_)};
+        return false;
+      }
+      badText_ += c;
+      continue;
     }
-    if (!line) {
-      while (p < end && !isLineEnd(*p)) ++p;
-      return BadHistoryLine{lines.size() + 1, std::string(start, p)};
+    if (c == '\n' && wasAfterCr) continue;  // CR LF is one line end
+    if (c == '\r' || c == '\n') {
+      if (!EndLine()) return false;
+      afterCr_ = c == '\r';
+      continue;
     }
-    lines.push_back(*line);
-    spins += line->empty() ? 0 : 1;
-    if (p < end) {
-      if (*p == '\r' && p + 1 < end && p[1] == '\n') ++p;
-      ++p;
+    // A good line is at most two bytes: a third makes it bad.
+    if (partialSize_ < 2) {
+      partial_[partialSize_++] = c;
+    } else {
+      inBadLine_ = true;
+      badText_.assign(partial_, partialSize_);
+      badText_ += c;
     }
   }
-  return HistoryContents{std::move(lines), spins};
+  return true;
+}
+
+bool HistoryParser::Finish() {
+  if (bad_) return false;
+  if (inBadLine_) {
+    bad_ = BadHistoryLine{lineCount_ + 1, std::move(badText_)};
+    return false;
+  }
+  // A last line without a line end is still a line.
+  if (partialSize_ > 0) return EndLine();
+  return true;
+}
+
+bool HistoryParser::EndLine() {
+  const std::string_view text(partial_, partialSize_);
+  partialSize_ = 0;
+  const auto line = HistoryLine::Of(text);
+  if (!line) {
+    bad_ = BadHistoryLine{lineCount_ + 1, std::string(text)};
+    return false;
+  }
+  Add(*line);
+  return true;
+}
+
+void HistoryParser::Add(HistoryLine line) {
+  ++lineCount_;
+  contents_.lines.push_back(line);
+  if (!line.empty()) ++contents_.spinCount;
+  if (contents_.lines.size() >= kListedLineLimit) Compact();
+}
+
+void HistoryParser::Compact() {
+  // Only the oldest spins up to the limit, the last ones so far, can still be replayed.
+  std::vector<HistoryLine>& lines = contents_.lines;
+  const std::size_t before = lines.size();
+  std::erase_if(lines, [](HistoryLine line) { return line.empty(); });
+  constexpr std::size_t kKept = StatisticsStore::SpinLimit;
+  if (lines.size() > kKept) lines.erase(lines.begin(), lines.end() - kKept);
+  contents_.linesNotListed += before - lines.size();
+}
+
+std::variant<HistoryContents, BadHistoryLine> ParseHistory(std::string_view bytes) {
+  HistoryParser parser;
+  if (!parser.Feed(bytes.substr(0, bytes.find('\0'))) || !parser.Finish()) return *parser.Bad();
+  return parser.Take();
 }
 
 std::string LineTextForMessage(std::string_view text) {
   constexpr std::size_t kShown = 40;
-  std::string shown(text.substr(0, kShown));
-  // Control bytes would garble a message box or a terminal.
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  const std::string_view shown = text.substr(0, kShown);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  auto escape = [&](unsigned char c) {
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 15];
+  };
+  for (std::size_t i = 0; i < shown.size();) {
+    const auto c = static_cast<unsigned char>(shown[i]);
+    if (c >= 0x20 && c < 0x7f) {
+      out += shown[i++];
+      continue;
+    }
+    // A whole, shortest-form UTF-8 sequence of a character that is no control stays.
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (c >= 0xc2 && c <= 0xdf) {
+      length = 2;
+      code = c & 0x1f;
+    } else if (c >= 0xe0 && c <= 0xef) {
+      length = 3;
+      code = c & 0x0f;
+    } else if (c >= 0xf0 && c <= 0xf4) {
+      length = 4;
+      code = c & 0x07;
+    }
+    bool whole = length > 0 && i + length <= shown.size();
+    for (std::size_t k = 1; whole && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(shown[i + k]);
+      whole = (next & 0xc0) == 0x80;
+      code = (code << 6) | (next & 0x3f);
+    }
+    const bool shortest =
+        (length == 3 && code >= 0x800) || (length == 4 && code >= 0x10000) || length == 2;
+    const bool character = code >= 0xa0 && code <= 0x10ffff && !(code >= 0xd800 && code <= 0xdfff);
+    if (whole && shortest && character) {
+      out.append(shown.substr(i, length));
+      i += length;
+    } else {
+      escape(c);
+      ++i;
+    }
   }
-  if (text.size() > kShown) shown += "...";
-  return shown;
+  if (text.size() > kShown) out += "...";
+  return out;
 }
 
 std::string FormatHistory(const std::vector<SpinValue>& newestFirst) {

@@ -79,25 +79,63 @@ class HistoryLine {
 std::optional<SpinValue> HistoryLineSpin(std::string_view line);
 
 struct HistoryContents {
-  std::vector<HistoryLine> lines;  // every line, in file order
+  // Every line, in file order. A file of more than kListedLineLimit lines is not listed
+  // whole: its empty lines and the newest spins past the spin limit are then left out,
+  // so what stays is at least the oldest spins up to the limit, which a replay takes.
+  std::vector<HistoryLine> lines;
   std::size_t spinCount = 0;       // the lines that name a spin: all but the empty ones
+  std::size_t linesNotListed = 0;  // lines of the file left out of `lines`
 
-  // The spins of the non-empty lines, newest (first line) first.
+  // The spins of the non-empty listed lines, newest (first line) first.
   std::vector<SpinValue> Spins() const;
 };
 
+// Far more lines than a good file has: a full file has 32767 spins, so only blank lines
+// or a file past the spin limit come near.
+inline constexpr std::size_t kListedLineLimit = std::size_t{1} << 20;
+
 struct BadHistoryLine {
   std::size_t number;  // counted from 1 in the file
-  std::string text;
+  std::string text;    // the line's first kBadLineKept bytes: a bad line is not read on
+};
+inline constexpr std::size_t kBadLineKept = 64;
+
+// Reads a history file's text (already cut at its NUL, if any) as it comes, in pieces of
+// any size, with the line ends of ForEachTextLine. Empty lines are listed but name no
+// spin; any other line that names no spin makes the whole file bad, and is kept only as
+// far as a message quotes it. Memory stays bounded however long the text or a line.
+class HistoryParser {
+ public:
+  // The next bytes of the text; false once a bad line is found (nothing more is read).
+  bool Feed(std::string_view text);
+  // The end of the text; false when the last line is bad.
+  bool Finish();
+  const std::optional<BadHistoryLine>& Bad() const { return bad_; }
+  HistoryContents Take() { return std::move(contents_); }
+  std::size_t LineCount() const { return lineCount_; }
+
+ private:
+  bool EndLine();
+  void Add(HistoryLine line);
+  void Compact();
+
+  char partial_[2] = {};
+  std::size_t partialSize_ = 0;
+  bool afterCr_ = false;  // an LF next belongs to the CR before it
+  bool inBadLine_ = false;
+  std::string badText_;
+  std::optional<BadHistoryLine> bad_;
+  std::size_t lineCount_ = 0;
+  HistoryContents contents_;
 };
 
-// Reads and checks a whole history file's bytes, with the line ends of ForEachHistoryLine.
-// Empty lines are listed but name no spin; any other line that names no spin makes the
-// whole file bad. Only a bad line's text is copied.
+// Reads and checks a whole history file's bytes, with the line ends of ForEachHistoryLine:
+// HistoryParser over the text before the first NUL.
 std::variant<HistoryContents, BadHistoryLine> ParseHistory(std::string_view bytes);
 
-// A line's text for a message: cut after 40 bytes, control bytes shown as "?", so a file
-// of junk still gives a readable message.
+// A line's text for a message: cut after 40 bytes, and safe to show on a terminal or in a
+// box: control bytes (C0, DEL, C1) and bytes that are not UTF-8 are written as \xNN;
+// printable UTF-8 text stays as it is.
 std::string LineTextForMessage(std::string_view text);
 
 // The history file bytes for spins listed newest first: one line each, CR LF after

@@ -9,6 +9,7 @@
 
 #include "history/file_io.hpp"
 #include "history/history_file.hpp"
+#include "history/history_input.hpp"
 #include "history/settings_file.hpp"
 #include "wheel/integer_text.hpp"
 #include "wheel/sectors.hpp"
@@ -239,21 +240,49 @@ void Session::SelectWheel(WheelKind kind) {
 // ---- History files
 
 void Session::Save(const std::string& path) const {
+  const std::string full = FullFileName(path);
+  RemoveLeftoverTemporaries(std::filesystem::path(full).parent_path().string());
   const auto failure = WriteFileAtomically(path, FormatHistory(history_.NewestFirst()));
   if (!failure) return;
-  if (failure->stage == FileFailure::Stage::Write) throw Error("Stream write error");
-  throw Error("Cannot create file " + FullFileName(path));
+  switch (failure->found) {
+    case FileFailure::Found::SymbolicLink:
+      throw Error("Cannot create file " + full +
+                  ": it is a symbolic link, and Vornix does not write through links");
+    case FileFailure::Found::NotRegular:
+      throw Error("'" + full + "' is not a regular file");
+    default:
+      break;
+  }
+  if (failure->stage == FileFailure::Stage::Write) {
+    throw Error("Stream write error: " + SystemErrorText(failure->error));
+  }
+  throw Error("Cannot create file " + full);
 }
 
 void Session::Open(const std::string& path) {
-  const ReadResult read = ReadWholeFile(path);
-  if (read.failure) throw Error("Cannot open file " + FullFileName(path));
-  auto parsed = ParseHistory(read.bytes);
-  if (const auto* bad = std::get_if<BadHistoryLine>(&parsed)) {
-    throw Error("Line " + std::to_string(bad->number) + " of " + FullFileName(path) +
-                " is not a spin: '" + LineTextForMessage(bad->text) + "'");
+  using Kind = HistoryInputFailure::Kind;
+  openIgnoredBytes_ = 0;
+  auto read = ReadHistoryFile(path);
+  if (const auto* failure = std::get_if<HistoryInputFailure>(&read)) {
+    const std::string full = FullFileName(path);
+    switch (failure->kind) {
+      case Kind::NotRegular:
+        throw Error("'" + full + "' is not a regular file");
+      case Kind::Utf16:
+        throw Error("Cannot open file " + full + ": " + std::string(kUtf16Text));
+      case Kind::OnlyNul:
+        throw Error("Cannot open file " + full + ": " + std::string(kOnlyNulText));
+      case Kind::BadLine:
+        throw Error("Line " + std::to_string(failure->bad.number) + " of " + full +
+                    " is not a spin: '" + LineTextForMessage(failure->bad.text) + "'");
+      case Kind::Unreadable:
+        break;
+    }
+    throw Error("Cannot open file " + full);
   }
-  Replay(std::get<HistoryContents>(std::move(parsed)));
+  HistoryInput& input = std::get<HistoryInput>(read);
+  Replay(std::move(input.contents));
+  openIgnoredBytes_ = input.ignoredBytes;
 }
 
 void Session::Replay(HistoryContents contents) {
@@ -318,14 +347,24 @@ void Session::LoadSettings() {
     SelectWheel(WheelKind::American);
     return;
   }
+  RemoveLeftoverTemporaries(settingsFolder_);
   const std::string path = SettingsPath(settingsFolder_);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     SelectWheel(WheelKind::American);
     return;
   }
-  const ReadResult read = ReadWholeFile(path);
-  if (read.failure) throw Error(IoErrorText(*read.failure));
+  const ReadResult read = ReadWholeFile(path, kSettingsFileLimit);
+  if (read.failure) {
+    switch (read.failure->found) {
+      case FileFailure::Found::NotRegular:
+        throw Error("'" + path + "' is not a regular file");
+      case FileFailure::Found::TooLarge:
+        throw Error(path + " is larger than 1 MiB: it is no settings file");
+      default:
+        throw Error(IoErrorText(*read.failure));
+    }
+  }
   const SettingsLines lines = SplitSettingsLines(read.bytes);
   for (const ViewFamily family : kViewFamilies) {
     if (lines[ViewLine(family)] == "FALSE") FamilyToggle(family);
@@ -348,7 +387,16 @@ void Session::SaveSettings() const {
   for (const WheelKind kind : kWheelKinds) lines[WheelLine(kind)] = word(selected_ == kind);
   const std::string path = SettingsPath(settingsFolder_);
   if (const auto failure = WriteFileAtomically(path, FormatSettingsLines(lines))) {
-    throw Error(IoErrorText(*failure));
+    switch (failure->found) {
+      case FileFailure::Found::SymbolicLink:
+        throw Error(std::string(kSettingsFileName) + " in " + settingsFolder_ +
+                    " is a symbolic link, and Vornix does not write through links: the "
+                    "settings were not saved and the link is left as it is");
+      case FileFailure::Found::NotRegular:
+        throw Error("'" + path + "' is not a regular file: the settings were not saved");
+      default:
+        throw Error(IoErrorText(*failure));
+    }
   }
 }
 

@@ -128,6 +128,9 @@ class Session {
   // Reads and checks the whole file first: a file that cannot be read or holds a line
   // that names no spin changes nothing. Then the replay.
   void Open(const std::string& path);
+  // How many bytes the last Open left unread after the NUL that ended the file's text,
+  // when any of them was not NUL; 0 otherwise.
+  std::uint64_t OpenIgnoredBytes() const { return openIgnoredBytes_; }
   // The replay of a checked history file: Clear all, the file's lines into the staging
   // list, and every spin entered as if its number were clicked, oldest first, up to the
   // spin limit (the newest lines past it are left out). vornix-report runs it too.
@@ -243,6 +246,7 @@ class Session {
   bool indicatorVisible_ = false;
   std::string delayText_ = "1";
   std::string settingsFolder_;
+  std::uint64_t openIgnoredBytes_ = 0;
   TimeOfDayClock clock_;
   std::mt19937 generator_;  // default-seeded: the same draws at every start
 

@@ -10,6 +10,8 @@ namespace vornix {
 
 inline constexpr const char* kSettingsFileName = "VNX.INI";
 inline constexpr std::size_t kSettingsLineCount = 11;
+// Eleven lines of a good file are a few hundred bytes, even with long wheel strings.
+inline constexpr std::size_t kSettingsFileLimit = std::size_t{1} << 20;
 
 using SettingsLines = std::array<std::string, kSettingsLineCount>;
 

@@ -1,9 +1,7 @@
 #include "report/report.hpp"
 
-#include <sys/stat.h>
-
 #include <array>
-#include <fstream>
+#include <cerrno>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -14,6 +12,7 @@
 #include "history/history_file.hpp"
 #include "history/session.hpp"
 #include "report/report_format.hpp"
+#include "report/report_input.hpp"
 #include "vornix/version.hpp"
 
 namespace vornix {
@@ -136,38 +135,15 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
   return options;
 }
 
-// Reads a stream to its end, or to its first NUL: nothing after a NUL counts, so an
-// endless device stops there. False when the stream failed.
-bool ReadStream(std::istream& in, std::string& bytes) {
-  char buffer[1 << 16];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    const std::string_view chunk(buffer, static_cast<std::size_t>(in.gcount()));
-    if (const auto nul = chunk.find('\0'); nul != std::string_view::npos) {
-      bytes.append(chunk.substr(0, nul + 1));
-      return true;
-    }
-    bytes.append(chunk);
-  }
-  return !in.bad();
-}
-
-// The bytes of the named input; nothing when it cannot be read.
-std::optional<std::string> ReadInput(const std::optional<std::string>& file, std::istream& in) {
-  std::string bytes;
-  if (!file || *file == "-") {
-    if (!ReadStream(in, bytes)) return std::nullopt;
-    return bytes;
-  }
-  ReadResult read = ReadWholeFile(*file);
-  if (!read.failure) return std::move(read.bytes);
-  // A pipe or a device (as a shell's process substitution gives) is read as a stream.
-  struct stat st {};
-  if (::stat(file->c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
-    std::ifstream stream(*file, std::ios::binary);
-    if (stream && ReadStream(stream, bytes)) return bytes;
-  }
-  return std::nullopt;
+// Flushes `out` and says on `err` when what was written did not all get out (a full
+// disk, a closed stream): the exit code.
+int FlushedExitCode(std::ostream& out, std::ostream& err, int code) {
+  out.flush();
+  if (out) return code;
+  err << "Stream write error";
+  if (errno != 0) err << ": " << SystemErrorText(errno);
+  err << '\n';
+  return 1;
 }
 
 }  // namespace
@@ -185,13 +161,13 @@ int RunReport(const std::vector<std::string>& args, std::istream& in, std::ostre
   }
   const Options& options = std::get<Options>(parsed);
   if (options.help || options.version) {
+    errno = 0;
     if (options.help) {
       out << kUsage;
     } else {
       out << "vornix-report " << kVersion << '\n';
     }
-    out.flush();
-    return out ? 0 : 1;
+    return FlushedExitCode(out, err, 0);
   }
 
   // The window's own session: the wheel is selected and the file replayed as there.
@@ -205,20 +181,10 @@ int RunReport(const std::vector<std::string>& args, std::istream& in, std::ostre
     return 1;
   }
 
-  const std::string name = options.file.value_or("-");
-  const std::optional<std::string> bytes = ReadInput(options.file, in);
-  if (!bytes) {
-    err << "Cannot open file " << name << '\n';
-    return 1;
-  }
-  auto history = ParseHistory(*bytes);
-  if (const auto* bad = std::get_if<BadHistoryLine>(&history)) {
-    err << name << ": line " << bad->number << " is not a spin: '" << LineTextForMessage(bad->text)
-        << "'\n";
-    return 1;
-  }
+  std::optional<HistoryInput> input = ReadReportInput(options.file, in, err);
+  if (!input) return 1;
 
-  session.Replay(std::get<HistoryContents>(std::move(history)));
+  session.Replay(std::move(input->contents));
 
   // Built from the session's own store: a default store would build its tables first.
   const ReportData data{std::string(options.wheelName), session.CurrentPocketCount(),
@@ -236,13 +202,9 @@ int RunReport(const std::vector<std::string>& args, std::istream& in, std::ostre
       report = FormatJson(data);
       break;
   }
+  errno = 0;
   out.write(report.data(), static_cast<std::streamsize>(report.size()));
-  out.flush();
-  if (!out) {
-    err << "Stream write error\n";
-    return 1;
-  }
-  return 0;
+  return FlushedExitCode(out, err, 0);
 }
 
 }  // namespace vornix

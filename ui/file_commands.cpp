@@ -161,11 +161,20 @@ void FileCommands::Open() {
   const auto path = Choose(dialog, openName_);
   if (!path) return;
   RunOnFile(*path, [this, bytes = PathBytes(*path)] { session_.Open(bytes); });
+  NoteIgnoredBytes();
+}
+
+void FileCommands::NoteIgnoredBytes() {
+  // The NUL rule's result stands; the user learns that part of the file was not read.
+  if (const std::uint64_t n = session_.OpenIgnoredBytes(); n > 0) {
+    emit notice(QStringLiteral("Ignored %1 bytes after a NUL").arg(n));
+  }
 }
 
 void FileCommands::OpenNamed(const QString& path) {
   runner_.Run(
       [this, bytes = PathBytes(QFileInfo(path).absoluteFilePath())] { session_.Open(bytes); });
+  NoteIgnoredBytes();
 }
 
 void FileCommands::Save() {

@@ -40,6 +40,10 @@ class FileCommands : public QObject {
   QFileDialog* OpenDialog();
   QFileDialog* SaveDialog();
 
+ signals:
+  // A short note for the window's notice line, such as the bytes an Open left unread.
+  void notice(const QString& text);
+
  private:
   // Shows a dialog in the working directory with the name chosen last; returns the
   // chosen file's absolute path.
@@ -47,6 +51,7 @@ class FileCommands : public QObject {
   // Runs `command` on the chosen file; once it went through, the working directory moves
   // to the file's folder, where the dialogs open next. A failed command leaves it.
   void RunOnFile(const QString& path, const std::function<void()>& command);
+  void NoteIgnoredBytes();
 
   vornix::Session& session_;
   const CommandRunner& runner_;

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "history/session.hpp"
 #include "ui/command_line.hpp"
@@ -18,6 +20,14 @@ QStringList RawArguments(int argc, char** argv) {
   return args;
 }
 
+// Exit code 0 when everything printed reached standard output; else 1, and why on
+// standard error (a full disk, a closed stream).
+int FlushedExitCode(const char* program) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program, std::strerror(errno));
+  return 1;
+}
+
 // Help and version are printed without starting Qt, so they need no display.
 int PrintInformation(CommandLine::Action action) {
   if (action == CommandLine::Action::Help) {
@@ -25,7 +35,7 @@ int PrintInformation(CommandLine::Action action) {
   } else {
     std::printf("vornix %s\n", vornix::kVersion);
   }
-  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+  return FlushedExitCode("vornix");
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
   // the others) and then kept, so that what they hold stays from one showing to the
   // next; building them here would cost the start a good part of its time.
   fileCommands_ = new FileCommands(session_, runner_, this);
+  connect(fileCommands_, &FileCommands::notice, this, &MainWindow::ShowNotice);
 
   ConnectCommands();
   SetFocusOrder();

@@ -4,6 +4,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -20,7 +22,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -35,6 +36,7 @@
 #include "analysis/figure_text.hpp"
 #include "analysis/gaps.hpp"
 #include "analysis/number_bets.hpp"
+#include "history/file_io.hpp"
 #include "history/session.hpp"
 #include "ui/error_box.hpp"
 #include "ui/figure_table.hpp"
@@ -706,20 +708,27 @@ QString StatisticsWindow::ChooseFile(QFileDialog* dialog, QString& lastName) {
 
 namespace {
 
-// Writes the whole file or nothing: a failure leaves whatever file was there as it was.
-template <typename Write>
-void WriteAtomically(QWidget* parent, const QString& path, Write&& write) {
-  QSaveFile file(path);
-  bool ok = file.open(QIODevice::WriteOnly);
-  if (ok) ok = write(file);
-  if (ok) ok = file.commit();
-  if (!ok) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    ShowGeneralError(parent, QStringLiteral("Cannot write %1: %2")
-                                 .arg(QDir::toNativeSeparators(path),
-                                      reason.isEmpty() ? QStringLiteral("unknown error") : reason));
+// Writes the whole file or nothing, through the program's one safe write: a failure
+// leaves whatever file was there as it was, and a link, FIFO or device in the name's
+// place is refused, never written through.
+void WriteAtomically(QWidget* parent, const QString& path, const QByteArray& bytes) {
+  const auto failure = vornix::WriteFileAtomically(
+      QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
+  if (!failure) return;
+  QString reason;
+  switch (failure->found) {
+    case vornix::FileFailure::Found::SymbolicLink:
+      reason = QStringLiteral("it is a symbolic link, and Vornix does not write through links");
+      break;
+    case vornix::FileFailure::Found::NotRegular:
+      reason = QStringLiteral("it is not a regular file");
+      break;
+    default:
+      reason = QString::fromStdString(vornix::SystemErrorText(failure->error));
+      break;
   }
+  ShowGeneralError(
+      parent, QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 }  // namespace
@@ -729,9 +738,7 @@ void StatisticsWindow::ExportCsv() {
   const int page = pages_->currentIndex();
   const QString path = ChooseFile(csvDialog_, csvName_);
   if (path.isEmpty()) return;
-  const QByteArray bytes = PageCsv(page).toUtf8();
-  WriteAtomically(this, path,
-                  [&bytes](QSaveFile& file) { return file.write(bytes) == bytes.size(); });
+  WriteAtomically(this, path, PageCsv(page).toUtf8());
 }
 
 void StatisticsWindow::ExportPng() {
@@ -740,7 +747,15 @@ void StatisticsWindow::ExportPng() {
   const QPixmap picture = view->grab();
   const QString path = ChooseFile(pngDialog_, pngName_);
   if (path.isEmpty()) return;
-  WriteAtomically(this, path, [&picture](QSaveFile& file) { return picture.save(&file, "PNG"); });
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!picture.save(&buffer, "PNG")) {
+    ShowGeneralError(this, QStringLiteral("Cannot write %1: the picture cannot be made")
+                               .arg(QDir::toNativeSeparators(path)));
+    return;
+  }
+  WriteAtomically(this, path, bytes);
 }
 
 }  // namespace vornix::ui

@@ -162,7 +162,7 @@ struct UnwritableCase {
   std::string name;
   // Makes the place under the test's folder; returns why it cannot be made here.
   std::function<std::optional<std::string>(FaultTest&, Place&)> make;
-  bool createFails;  // else the writing itself fails: "Stream write error"
+  enum class SaveFails { Create, Write, NotRegular } saveFails;
   std::string exitMessage;
 };
 
@@ -184,9 +184,18 @@ TEST_P(UnwritableForSave, SaveShowsItsMessageAndLosesNothing) {
     session.Save(place.historyFile.string());
     FAIL() << "Save succeeded";
   } catch (const Error& e) {
-    EXPECT_EQ(e.what(), GetParam().createFails
-                            ? "Cannot create file " + FullFileName(place.historyFile.string())
-                            : std::string("Stream write error"));
+    const std::string full = FullFileName(place.historyFile.string());
+    switch (GetParam().saveFails) {
+      case UnwritableCase::SaveFails::Create:
+        EXPECT_EQ(e.what(), "Cannot create file " + full);
+        break;
+      case UnwritableCase::SaveFails::Write:
+        EXPECT_EQ(e.what(), std::string("Stream write error: No space left on device"));
+        break;
+      case UnwritableCase::SaveFails::NotRegular:
+        EXPECT_EQ(e.what(), "'" + full + "' is not a regular file");
+        break;
+    }
   }
   EXPECT_EQ(Snapshot(dir_), before);
   EXPECT_EQ(StateOf(session), StateOf(worked));
@@ -209,7 +218,12 @@ TEST_P(UnwritableForExit, ExitShowsItsMessageAndLosesNothing) {
     session.SaveSettings();
     FAIL() << "SaveSettings succeeded";
   } catch (const Error& e) {
-    EXPECT_EQ(e.what(), GetParam().exitMessage);
+    // "{folder}" stands for the settings folder, made afresh for each test.
+    std::string expected = GetParam().exitMessage;
+    if (const auto at = expected.find("{folder}"); at != std::string::npos) {
+      expected.replace(at, 8, place.settingsFolder.string());
+    }
+    EXPECT_EQ(e.what(), expected);
   }
   EXPECT_EQ(Snapshot(dir_), before);
   EXPECT_EQ(StateOf(session), stateBefore);
@@ -258,7 +272,7 @@ std::optional<std::string> MakeReadOnlyMountNewFile(FaultTest& u, Place& p) {
   return std::nullopt;
 }
 
-// A device is written in place: every write to /dev/full fails.
+// A device is never written, nor is a link to it followed.
 std::optional<std::string> MakeDevFull(FaultTest& t, Place& p) {
   std::error_code ec;
   if (!fs::is_character_file("/dev/full", ec)) return "no /dev/full here";
@@ -301,25 +315,33 @@ auto CaseName(const testing::TestParamInfo<UnwritableCase>& info) {
   return info.param.name;
 }
 
+using SaveFails = UnwritableCase::SaveFails;
+
 INSTANTIATE_TEST_SUITE_P(
     Places, UnwritableForSave,
-    testing::Values(UnwritableCase{"PathIsAFolder", MakePathIsAFolder, true, ""},
-                    UnwritableCase{"ReadOnlyMount", MakeReadOnlyMount, true, ""},
-                    UnwritableCase{"ReadOnlyMountNewFile", MakeReadOnlyMountNewFile, true, ""},
-                    UnwritableCase{"DevFull", MakeDevFull, false, ""},
-                    UnwritableCase{"FullFilesystem", MakeFullFilesystem, false, ""}),
+    testing::Values(UnwritableCase{"PathIsAFolder", MakePathIsAFolder, SaveFails::Create, ""},
+                    UnwritableCase{"ReadOnlyMount", MakeReadOnlyMount, SaveFails::Create, ""},
+                    UnwritableCase{"ReadOnlyMountNewFile", MakeReadOnlyMountNewFile,
+                                   SaveFails::Create, ""},
+                    UnwritableCase{"DevFull", MakeDevFull, SaveFails::NotRegular, ""},
+                    UnwritableCase{"FullFilesystem", MakeFullFilesystem, SaveFails::Write, ""}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Places, UnwritableForExit,
-    testing::Values(UnwritableCase{"RemovedSettingsFolder", MakeRemovedSettingsFolder, true,
-                                   "Invalid filename"},
-                    UnwritableCase{"PathIsAFolder", MakePathIsAFolder, true, "File access denied"},
-                    UnwritableCase{"ReadOnlyMount", MakeReadOnlyMount, true, "File access denied"},
-                    UnwritableCase{"ReadOnlyMountNewFile", MakeReadOnlyMountNewFile, true,
-                                   "File access denied"},
-                    UnwritableCase{"DevFull", MakeDevFull, false, "I/O error 28"},
-                    UnwritableCase{"FullFilesystem", MakeFullFilesystem, false, "I/O error 28"}),
+    testing::Values(
+        UnwritableCase{"RemovedSettingsFolder", MakeRemovedSettingsFolder, SaveFails::Create,
+                       "Invalid filename"},
+        UnwritableCase{"PathIsAFolder", MakePathIsAFolder, SaveFails::Create, "File access denied"},
+        UnwritableCase{"ReadOnlyMount", MakeReadOnlyMount, SaveFails::Create, "File access denied"},
+        UnwritableCase{"ReadOnlyMountNewFile", MakeReadOnlyMountNewFile, SaveFails::Create,
+                       "File access denied"},
+        UnwritableCase{
+            "DevFull", MakeDevFull, SaveFails::NotRegular,
+            "VNX.INI in {folder} is a symbolic link, and Vornix does not write through links: the "
+            "settings were not saved and the link is left as it is"},
+        UnwritableCase{"FullFilesystem", MakeFullFilesystem, SaveFails::Write,
+                       "I/O error 28: No space left on device"}),
     CaseName);
 
 // ---- Open of what is no history file (a folder or a pipe: see the history file tests)
@@ -363,12 +385,14 @@ TEST_F(FaultTest, OpenOfAHugeFileOfRandomBytesNamesTheFirstBadLine) {
     const std::string prefix = "Line 1 of " + FullFileName(path.string()) + " is not a spin: '";
     const std::string message = e.what();
     EXPECT_EQ(message, prefix + LineTextForMessage(firstLine) + "'");
-    // However long the junk, the message quotes a short piece of it.
-    EXPECT_LE(message.size(), prefix.size() + 40 + 3 + 1);
+    // However long the junk, the message quotes a short piece of it, each byte at most
+    // four characters long once escaped.
+    EXPECT_LE(message.size(), prefix.size() + 4 * 40 + 3 + 1);
   }
   EXPECT_EQ(StateOf(session), StateOf(worked));
-  // The file is read once; nothing on top of it grows with its size.
-  EXPECT_LT(PeakRssBytes() - peakBefore, 2 * kSize);
+  // The file is read through a small buffer and its first bad line is not read on: the
+  // peak does not grow with the file's size.
+  EXPECT_LT(PeakRssBytes() - peakBefore, kSize / 10);
 }
 
 TEST_F(FaultTest, OpenOfMoreLinesThanTheLimitReplaysTheOldest) {

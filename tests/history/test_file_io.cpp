@@ -35,20 +35,22 @@ TEST_P(IoErrorTexts, NameTheFailureAsThePlatformDoes) {
 
 using Stage = FileFailure::Stage;
 
-INSTANTIATE_TEST_SUITE_P(Errors, IoErrorTexts,
-                         testing::Values(TextCase{{Stage::Read, ENOENT}, "File not found"},
-                                         // A file that cannot be created for want of its folder.
-                                         TextCase{{Stage::Create, ENOENT}, "Invalid filename"},
-                                         TextCase{{Stage::Create, ENOTDIR}, "Invalid filename"},
-                                         TextCase{{Stage::Read, ENOTDIR}, "Invalid filename"},
-                                         TextCase{{Stage::Read, EMFILE}, "Too many open files"},
-                                         TextCase{{Stage::Create, ENFILE}, "Too many open files"},
-                                         TextCase{{Stage::Read, EACCES}, "File access denied"},
-                                         TextCase{{Stage::Create, EPERM}, "File access denied"},
-                                         TextCase{{Stage::Create, EROFS}, "File access denied"},
-                                         TextCase{{Stage::Create, EISDIR}, "File access denied"},
-                                         TextCase{{Stage::Write, ENOSPC}, "I/O error 28"},
-                                         TextCase{{Stage::Write, EIO}, "I/O error 5"}));
+INSTANTIATE_TEST_SUITE_P(
+    Errors, IoErrorTexts,
+    testing::Values(TextCase{{Stage::Read, ENOENT}, "File not found"},
+                    // A file that cannot be created for want of its folder.
+                    TextCase{{Stage::Create, ENOENT}, "Invalid filename"},
+                    TextCase{{Stage::Create, ENOTDIR}, "Invalid filename"},
+                    TextCase{{Stage::Read, ENOTDIR}, "Invalid filename"},
+                    TextCase{{Stage::Read, EMFILE}, "Too many open files"},
+                    TextCase{{Stage::Create, ENFILE}, "Too many open files"},
+                    TextCase{{Stage::Read, EACCES}, "File access denied"},
+                    TextCase{{Stage::Create, EPERM}, "File access denied"},
+                    TextCase{{Stage::Create, EROFS}, "File access denied"},
+                    TextCase{{Stage::Create, EISDIR}, "File access denied"},
+                    // Any other error names its cause too.
+                    TextCase{{Stage::Write, ENOSPC}, "I/O error 28: No space left on device"},
+                    TextCase{{Stage::Write, EIO}, "I/O error 5: Input/output error"}));
 
 class FileLayer : public testing_files::TempDirTest {};
 
@@ -80,12 +82,14 @@ TEST_F(FileLayer, WritesANewFileWithTheUsualRights) {
   EXPECT_EQ(Names(dir_), (std::set<std::string>{"new"}));
 }
 
-TEST_F(FileLayer, WritesThroughASymbolicLinkAndKeepsTheLink) {
+TEST_F(FileLayer, NeverWritesThroughASymbolicLink) {
   WriteBytes(Path("target"), "old");
   std::filesystem::create_symlink(Path("target"), Path("link"));
-  EXPECT_FALSE(WriteFileAtomically(Path("link").string(), "new"));
+  const auto failure = WriteFileAtomically(Path("link").string(), "new");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->found, FileFailure::Found::SymbolicLink);
   EXPECT_TRUE(std::filesystem::is_symlink(Path("link")));
-  EXPECT_EQ(ReadBytes(Path("target")), "new");
+  EXPECT_EQ(ReadBytes(Path("target")), "old");
   EXPECT_EQ(Names(dir_), (std::set<std::string>{"link", "target"}));
 }
 

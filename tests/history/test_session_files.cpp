@@ -252,7 +252,9 @@ TEST_F(HistoryFiles, OpenOfAFolderOrAPipeFails) {
   Busy(s);
   const auto before = StateOf(s);
   EXPECT_EQ(FailureOf([&] { s.Open("folder.vns"); }), "Cannot open file " + Full("folder.vns"));
-  EXPECT_EQ(FailureOf([&] { s.Open("pipe.vns"); }), "Cannot open file " + Full("pipe.vns"));
+  // A FIFO is never waited on: opened without blocking, and refused.
+  EXPECT_EQ(FailureOf([&] { s.Open("pipe.vns"); }),
+            "'" + Full("pipe.vns") + "' is not a regular file");
   EXPECT_EQ(StateOf(s), before);
 }
 
@@ -331,11 +333,12 @@ TEST_F(HistoryFiles, SaveOverAFolderOrUnderAFileCannotCreateTheFile) {
   EXPECT_EQ(Names(dir_), (std::set<std::string>{"folder.vns", "plain"}));
 }
 
-TEST_F(HistoryFiles, AWriteThatFailsPartWayIsAStreamWriteError) {
+// (A write that fails part-way, on a full filesystem, is a case of the fault tests.)
+TEST_F(HistoryFiles, ADeviceIsNeverWritten) {
   if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
   Session s;
   s.EnterSpin(3);
-  EXPECT_EQ(FailureOf([&] { s.Save("/dev/full"); }), "Stream write error");
+  EXPECT_EQ(FailureOf([&] { s.Save("/dev/full"); }), "'/dev/full' is not a regular file");
 }
 
 TEST_F(HistoryFiles, SaveOverAReadOnlyFileLeavesItWhole) {

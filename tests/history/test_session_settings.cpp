@@ -369,11 +369,16 @@ TEST_F(Settings, SaveAfterTheStartFolderWasRemovedIsAnInvalidFilename) {
   EXPECT_TRUE(Names(dir_).empty());
 }
 
-TEST_F(Settings, AFullDiskIsAnIoErrorWithItsNumber) {
+// (A full disk is a case of the fault tests.)
+TEST_F(Settings, ALinkToADeviceIsNeitherFollowedNorReplaced) {
   if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
   std::filesystem::create_symlink("/dev/full", Path("VNX.INI"));
   Session s;
-  EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "I/O error 28");
+  EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }),
+            "VNX.INI in " + dir_.string() +
+                " is a symbolic link, and Vornix does not write through links: the settings "
+                "were not saved and the link is left as it is");
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("VNX.INI")));
 }
 
 TEST_F(Settings, ASaveThatFailsChangesNothingInTheSession) {

@@ -1,0 +1,97 @@
+#include "report/report_input.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <ostream>
+
+#include "history/file_io.hpp"
+#include "statistics/statistics_store.hpp"
+
+namespace vornix {
+namespace {
+
+bool IsNullDevice(const struct stat& st) {
+  struct stat null {};
+  return S_ISCHR(st.st_mode) && ::stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) &&
+         st.st_rdev == null.st_rdev;
+}
+
+// Whether what `fd` reads can be read as a spin file: a device other than a terminal or
+// /dev/null (/dev/zero, /dev/urandom) would give bytes for ever.
+bool Readable(int fd, const struct stat& st) {
+  if (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) return true;
+  return S_ISCHR(st.st_mode) && (::isatty(fd) || IsNullDevice(st));
+}
+
+HistoryInputResult ReadDescriptor(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0)
+    return HistoryInputFailure{HistoryInputFailure::Kind::Unreadable, errno};
+  if (S_ISDIR(st.st_mode))
+    return HistoryInputFailure{HistoryInputFailure::Kind::Unreadable, EISDIR};
+  if (!Readable(fd, st)) return HistoryInputFailure{HistoryInputFailure::Kind::NotRegular};
+  // Opened without waiting; read as any filter reads, waiting for a pipe's writer.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0 && (flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return ReadHistoryFrom(fd);
+}
+
+HistoryInputResult ReadNamed(const std::string& path) {
+  // A named pipe is opened as a filter opens it, waiting for its writer; anything else
+  // without waiting.
+  struct stat st {};
+  const bool fifo = ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+  const FileDescriptor fd(
+      ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | (fifo ? 0 : O_NONBLOCK)));
+  if (!fd) return HistoryInputFailure{HistoryInputFailure::Kind::Unreadable, errno};
+  return ReadDescriptor(fd.get());
+}
+
+}  // namespace
+
+std::optional<HistoryInput> ReadReportInput(const std::optional<std::string>& file,
+                                            std::istream& in, std::ostream& err) {
+  using Kind = HistoryInputFailure::Kind;
+  const bool standardInput = !file || *file == "-";
+  const std::string name = standardInput ? "-" : *file;
+  HistoryInputResult read = !standardInput     ? ReadNamed(*file)
+                            : &in == &std::cin ? ReadDescriptor(STDIN_FILENO)
+                                               : ReadHistoryStream(in);
+  if (const auto* failure = std::get_if<HistoryInputFailure>(&read)) {
+    switch (failure->kind) {
+      case Kind::Unreadable:
+        err << "Cannot open file " << name << '\n';
+        break;
+      case Kind::NotRegular:
+        err << "'" << name << "' is not a regular file\n";
+        break;
+      case Kind::Utf16:
+        err << name << ": " << kUtf16Text << '\n';
+        break;
+      case Kind::OnlyNul:
+        err << name << ": " << kOnlyNulText << '\n';
+        break;
+      case Kind::BadLine:
+        err << name << ": line " << failure->bad.number << " is not a spin: '"
+            << LineTextForMessage(failure->bad.text) << "'\n";
+        break;
+    }
+    return std::nullopt;
+  }
+  HistoryInput& input = std::get<HistoryInput>(read);
+  if (input.ignoredBytes > 0) {
+    err << name << ": the text ends at a NUL byte at byte " << input.textBytes << ": "
+        << input.ignoredBytes << " bytes from there on were ignored\n";
+  }
+  constexpr std::size_t kLimit = StatisticsStore::SpinLimit;
+  if (input.contents.spinCount > kLimit) {
+    err << name << ": " << input.contents.spinCount - kLimit << " newest spins past the limit of "
+        << kLimit << " were left out\n";
+  }
+  return std::move(input);
+}
+
+}  // namespace vornix
