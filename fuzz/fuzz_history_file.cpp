@@ -18,6 +18,7 @@
 #include "fuzz/temp_dir.hpp"
 #include "history/file_io.hpp"
 #include "history/history_file.hpp"
+#include "history/history_input.hpp"
 #include "history/session.hpp"
 
 namespace vornix::fuzz {
@@ -78,17 +79,26 @@ void CheckParse(std::string_view bytes, const std::vector<std::string>& lines) {
   const auto parsed = ParseHistory(bytes);
   if (const auto* bad = std::get_if<BadHistoryLine>(&parsed)) {
     FUZZ_REQUIRE(bad->number >= 1 && bad->number <= lines.size());
-    FUZZ_REQUIRE(bad->text == lines[bad->number - 1]);
+    // Only the first bytes of a bad line are read.
+    FUZZ_REQUIRE(bad->text == lines[bad->number - 1].substr(0, kBadLineKept));
     FUZZ_REQUIRE(!bad->text.empty() && !HistoryLineSpin(bad->text));
     FUZZ_REQUIRE(!IsCanonicalSpinText(bad->text));
     for (std::size_t i = 0; i + 1 < bad->number; ++i) {
       FUZZ_REQUIRE(lines[i].empty() || HistoryLineSpin(lines[i]));
     }
+    // The message's piece is short and safe on a terminal: no C0 or C1 control and no
+    // DEL in it, raw or UTF-8; printable ASCII stays as it is.
     const std::string shown = LineTextForMessage(bad->text);
-    FUZZ_REQUIRE(shown.size() <= 43);
-    for (std::size_t i = 0; i < std::min<std::size_t>(bad->text.size(), 40); ++i) {
-      const auto c = static_cast<unsigned char>(bad->text[i]);
-      FUZZ_REQUIRE(shown[i] == (c < 0x20 || c == 0x7f ? '?' : bad->text[i]));
+    FUZZ_REQUIRE(shown.size() <= 4 * 40 + 3);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const auto c = static_cast<unsigned char>(shown[i]);
+      FUZZ_REQUIRE(c >= 0x20 && c != 0x7f);
+      FUZZ_REQUIRE(c < 0x80 || c > 0x9f || i == 0 || shown[i - 1] != '\xc2');
+    }
+    const std::string_view head = std::string_view(bad->text).substr(0, 40);
+    if (std::all_of(head.begin(), head.end(),
+                    [](char ch) { return ch >= 0x20 && ch < 0x7f && ch != '\\'; })) {
+      FUZZ_REQUIRE(shown.substr(0, head.size()) == head);
     }
     return;
   }
@@ -142,6 +152,25 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
   Session session = startedOn[wheel == WheelKind::American ? 0 : 1];
   session.EnterSpin(17);  // a spin that a bad file must leave in place
 
+  // What is refused before its lines are looked at: UTF-16 text, or nothing but NULs.
+  const bool utf16 = LooksLikeUtf16(bytes.substr(0, 512));
+  const bool onlyNul =
+      !bytes.empty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
+  if (utf16 || onlyNul) {
+    bool threw = false;
+    try {
+      session.Open(path);
+    } catch (const Error& e) {
+      threw = true;
+      const std::string message = "Cannot open file " + FullFileName(path) + ": " +
+                                  std::string(utf16 ? kUtf16Text : kOnlyNulText);
+      FUZZ_REQUIRE(e.what() == message);
+    }
+    FUZZ_REQUIRE(threw);
+    FUZZ_REQUIRE(session.Store().TotalSpins() == 1);
+    return;
+  }
+
   const auto parsed = ParseHistory(bytes);
   if (const auto* bad = std::get_if<BadHistoryLine>(&parsed)) {
     bool threw = false;
@@ -163,6 +192,11 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
 
   const auto& contents = std::get<HistoryContents>(parsed);
   session.Open(path);
+  // Bytes after the NUL that ends the text are named when any of them is not NUL.
+  const std::size_t nul = bytes.find('\0');
+  const bool ignored =
+      nul != std::string_view::npos && bytes.find_first_not_of('\0', nul) != std::string_view::npos;
+  FUZZ_REQUIRE(session.OpenIgnoredBytes() == (ignored ? bytes.size() - nul : 0));
   // The replay runs oldest first and stops at the limit, so the oldest spins count.
   const std::vector<SpinValue> spins = contents.Spins();
   const std::size_t n = spins.size();

@@ -182,7 +182,12 @@ OpenedForReading OpenForReading(const std::string& path) {
   OpenedForReading opened;
   opened.fd = FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!opened.fd) {
-    opened.failure = FileFailure{Stage::Read, errno};
+    const int error = errno;
+    // A socket cannot be opened at all; it is still no file to read.
+    struct stat st {};
+    const bool socket = error == ENXIO && ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+    opened.failure = socket ? FileFailure{Stage::Read, error, FileFailure::Found::NotRegular}
+                            : FileFailure{Stage::Read, error};
     return opened;
   }
   struct stat st {};
