@@ -83,7 +83,7 @@ std::optional<HistoryInput> ReadReportInput(const std::optional<std::string>& fi
   }
   HistoryInput& input = std::get<HistoryInput>(read);
   if (input.ignoredBytes > 0) {
-    err << name << ": the text ends at a NUL byte at byte " << input.textBytes << ": "
+    err << name << ": the text ends at a NUL byte after " << input.textBytes << " bytes: the "
         << input.ignoredBytes << " bytes from there on were ignored\n";
   }
   constexpr std::size_t kLimit = StatisticsStore::SpinLimit;

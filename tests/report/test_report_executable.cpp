@@ -89,5 +89,101 @@ TEST_F(ReportExecutable, ReadsAPipeNamedAsTheFile) {
   EXPECT_EQ(FindRow(CsvRows(r.out), "Ln17")->counts, (Counts{0, 0, 1}));
 }
 
+// What the command does with hostile input, run as a user runs it: exit code, the
+// first line of its report (or nothing), and exactly what it says on standard error.
+struct HostileInputCase {
+  std::string name;
+  std::string setUp;      // shell text run first in the test's folder
+  std::string arguments;  // shell text after the command; "{dir}" the test's folder
+  int code;
+  std::string firstLine;  // of standard output
+  std::string err;        // "{dir}" the test's folder
+};
+
+void PrintTo(const HostileInputCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ReportHostileInput : public ReportExecutable,
+                           public testing::WithParamInterface<HostileInputCase> {};
+
+std::string WithDir(std::string text, const std::string& dir) {
+  for (auto at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}")) {
+    text.replace(at, 5, dir);
+  }
+  return text;
+}
+
+TEST_P(ReportHostileInput, GetsAClearMessageAndAnHonestExitCode) {
+  const HostileInputCase& c = GetParam();
+  const std::string dir = dir_.string();
+  if (!c.setUp.empty()) {
+    ASSERT_EQ(std::system(("cd '" + dir + "' && " + WithDir(c.setUp, dir)).c_str()), 0);
+  }
+  const RunResult r = Shell("cd '" + dir + "' && " + WithDir(c.arguments, Exe()));
+  EXPECT_EQ(r.code, c.code);
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.firstLine);
+  EXPECT_EQ(r.err, WithDir(c.err, dir));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ReportHostileInput,
+    testing::Values(
+        HostileInputCase{"Utf16Le", "printf '5\\r\\n17\\r\\n00\\r\\n' | iconv -t UTF-16LE > in.vns",
+                         "{dir} in.vns", 1, "",
+                         "in.vns: the file looks like UTF-16 text: save it as plain text\n"},
+        HostileInputCase{"Utf16BeOnStandardInput",
+                         "printf '\\376\\377\\0\\065\\0\\r\\0\\n' > in.vns", "{dir} < in.vns", 1,
+                         "", "-: the file looks like UTF-16 text: save it as plain text\n"},
+        HostileInputCase{"NulInTheMiddle", "printf '5\\r\\n6\\0junk' > in.vns", "{dir} in.vns", 0,
+                         "Total spins:  2",
+                         "in.vns: the text ends at a NUL byte after 4 bytes: the 5 bytes from "
+                         "there on were ignored\n"},
+        HostileInputCase{"SparseFile", "truncate -s 2G in.vns", "{dir} in.vns", 1, "",
+                         "in.vns: the file holds no text, only NUL bytes\n"},
+        HostileInputCase{"DevZeroNamed", "", "{dir} /dev/zero", 1, "",
+                         "'/dev/zero' is not a regular file\n"},
+        HostileInputCase{"DevZeroOnStandardInput", "", "{dir} < /dev/zero", 1, "",
+                         "'-' is not a regular file\n"},
+        HostileInputCase{"DevNullIsEmpty", "", "{dir} < /dev/null", 0, "Total spins:  0", ""},
+        HostileInputCase{"Folder", "mkdir in.vns", "{dir} in.vns", 1, "",
+                         "Cannot open file in.vns\n"},
+        HostileInputCase{"NamedPipeWithAWriter", "mkfifo in.vns",
+                         "(printf '17\\n' > in.vns &) ; {dir} in.vns", 0, "Total spins:  1", ""},
+        HostileInputCase{"AHundredMillionBlankLines", "",
+                         "head -c 100000000 /dev/zero | tr '\\0' '\\n' | {dir}", 0,
+                         "Total spins:  0", ""},
+        HostileInputCase{"SpinsPastTheLimit", "", "yes 1 | head -n 40000 | {dir}", 0,
+                         "Total spins:  32767",
+                         "-: 7233 newest spins past the limit of 32767 were left out\n"},
+        HostileInputCase{
+            "AnEndlessLine", "", "{ echo 5; yes 7 | tr -d '\\n'; } | {dir}", 1, "",
+            "-: line 2 is not a spin: '7777777777777777777777777777777777777777...'\n"},
+        HostileInputCase{"RawBytesEscaped", "printf '5\\n\\233[2J\\n' > in.vns", "{dir} in.vns", 1,
+                         "", "in.vns: line 2 is not a spin: '\\x9b[2J'\n"},
+        // Output that cannot be written says so.
+        HostileInputCase{"HelpToAFullDisk", "", "( {dir} --help > /dev/full )", 1, "",
+                         "Stream write error: No space left on device\n"},
+        HostileInputCase{"VersionToAClosedStream", "", "( {dir} --version >&- )", 1, "",
+                         "Stream write error: Bad file descriptor\n"},
+        HostileInputCase{"ReportToAFullDisk", "", "( {dir} < /dev/null > /dev/full )", 1, "",
+                         "Stream write error: No space left on device\n"}),
+    [](const testing::TestParamInfo<HostileInputCase>& info) { return info.param.name; });
+
+// The window's program says so too, before it starts Qt.
+TEST_F(ReportExecutable, TheWindowsHelpAndVersionSayWhenTheyCannotBeWritten) {
+#ifndef VORNIX_EXE
+  GTEST_SKIP() << "the window's program is not built";
+#else
+  const std::string vornix = "'" + std::string(VORNIX_EXE) + "'";
+  const RunResult help = Shell("( " + vornix + " --help > /dev/full )");
+  EXPECT_EQ(help.code, 1);
+  EXPECT_EQ(help.err, "vornix: cannot write to standard output: No space left on device\n");
+  const RunResult version = Shell("( " + vornix + " --version >&- )");
+  EXPECT_EQ(version.code, 1);
+  EXPECT_EQ(version.err, "vornix: cannot write to standard output: Bad file descriptor\n");
+#endif
+}
+
 }  // namespace
 }  // namespace vornix::test
