@@ -140,7 +140,7 @@ void TestHostilePlaces::saveToALinkIsRefusedAndLeavesItsTarget() {
 void TestHostilePlaces::openNamesTheBytesANulLeftUnread() {
   Write(dir_->filePath("cut.vns"), QByteArray("5\r\n17\r\n\0"
                                               "00\r\n",
-                                              11));
+                                              12));
   Show();
   window_->OpenFile(dir_->filePath("cut.vns"));
   QCOMPARE(session_->Store().TotalSpins(), 2);
