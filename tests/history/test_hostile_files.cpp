@@ -217,6 +217,28 @@ TEST_F(HostileTest, ADeviceNamedDirectlyIsNeitherWrittenNorRead) {
   EXPECT_EQ(session.Store().TotalSpins(), 1);
 }
 
+TEST_F(HostileTest, ASettingsFileLargerThanAnyGoodOneIsRefusedUnread) {
+  // A megabyte is far more than eleven lines need, and is still read; a byte more is not.
+  const std::string good = "FALSE\r\n" + std::string(kSettingsFileLimit - 7, 'x');
+  WriteBytes(dir_ / kSettingsFileName, good);
+  Session read;
+  EXPECT_NO_THROW(read.LoadSettings());
+  EXPECT_FALSE(read.FamilyShown(ViewFamily::Numbers));
+
+  WriteBytes(dir_ / kSettingsFileName, good + "x");
+  Session refused;
+  EXPECT_EQ(FailureOf([&] { refused.LoadSettings(); }),
+            (dir_ / kSettingsFileName).string() + " is larger than 1 MiB: it is no settings file");
+  EXPECT_TRUE(refused.FamilyShown(ViewFamily::Numbers));
+  EXPECT_EQ(refused.SelectedWheel(), std::nullopt);
+
+  // A sparse one of a gigabyte is refused by its size alone.
+  const FileDescriptor fd(::open((dir_ / kSettingsFileName).c_str(), O_WRONLY | O_TRUNC));
+  ASSERT_EQ(::ftruncate(fd.get(), off_t{1} << 30), 0);
+  EXPECT_EQ(FailureOf([&] { refused.LoadSettings(); }),
+            (dir_ / kSettingsFileName).string() + " is larger than 1 MiB: it is no settings file");
+}
+
 // ---- Leftovers of a killed Save or Exit
 
 TEST_F(HostileTest, SaveAndStartRemoveOnlyTheirOwnOldTemporaryFiles) {

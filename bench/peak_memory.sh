@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Peak resident memory of vornix-report and of the window (vornix_open_probe) on hostile
+# inputs, each against its anchor, the same program on an empty file, measured in the
+# same run. Children run from vornix_child_launcher, so each peak is the child's own.
+#   bench/peak_memory.sh [BUILD]      BUILD defaults to build/release (then build/debug)
+# The inputs (about 1.2 GB on the disk, most of it one long line) go to a temporary
+# folder, removed at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-}"
+if [[ -z "$build" ]]; then
+  for b in build/release build/debug; do [[ -x "$b/bench/vornix_child_launcher" ]] && build="$b" && break; done
+fi
+launcher="$(realpath "$build/bench/vornix_child_launcher")"
+report="$(realpath "$build/report/vornix-report")"
+probe="$(realpath "$build/bench/vornix_open_probe")"
+[[ -x "$launcher" && -x "$report" && -x "$probe" ]] || { echo "build $build first" >&2; exit 2; }
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/vornix-peak.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
+mkdir -m 700 "$work/runtime" "$work/home"
+cd "$work"
+
+# The generators end on a broken pipe once head has what it wants.
+set +o pipefail
+: > empty.vns
+printf '5\r\n17\r\n00\r\n' | iconv -t UTF-16LE > utf16.vns
+truncate -s 2G sparse.vns
+{ printf '5\r\n'; head -c 1G /dev/zero | tr '\0' '7'; } > long-line.vns
+head -c 100000000 /dev/zero | tr '\0' '\n' > blank-lines.vns
+yes 17 | head -n 10000000 > past-the-limit.vns
+{ yes 5 | head -n 20000; printf '\0'; head -c 100M /dev/urandom; } > nul-then-junk.vns
+set -o pipefail
+
+# One line per input: its median peak over ROUNDS runs, in MiB, and the ratio to the
+# anchor's.
+rounds=3
+measure() {  # label, then the program and its arguments
+  local label="$1"
+  shift
+  "$launcher" "$rounds" -- /bin/true -- "$@" 2>/dev/null | awk '$1 == 1 { print $3 }' | sort -n |
+    awk -v label="$label" 'NR == 2 { printf "%s %.2f\n", label, $1 / 1024 }'
+}
+
+run_table() {  # title, then the program; inputs as its last argument
+  local title="$1"
+  shift
+  echo "$title"
+  local anchor
+  anchor="$(measure anchor "$@" empty.vns | awk '{ print $2 }')"
+  printf '  %-34s %8.2f MiB  1.00 x\n' "empty file (anchor)" "$anchor"
+  for input in utf16.vns sparse.vns long-line.vns blank-lines.vns past-the-limit.vns \
+    nul-then-junk.vns /dev/zero; do
+    local peak
+    peak="$(measure "$input" "$@" "$input" | awk '{ print $2 }')"
+    printf '  %-34s %8.2f MiB  %.2f x\n' "$input" "$peak" "$(echo "$peak / $anchor" | bc -l)"
+  done
+}
+
+run_table "vornix-report" "$report"
+echo "  streams (sh, the generator and the report; the largest of them):"
+for stream in "yes 1 | head -n 100000000" "head -c 1000000000 /dev/zero | tr '\\0' '7'" \
+  "head -c 100000000 /dev/zero | tr '\\0' '\\n'"; do
+  peak="$(measure stream /bin/sh -c "$stream | '$report' > /dev/null" | awk '{ print $2 }')"
+  printf '  %-34s %8.2f MiB\n' "$stream" "$peak"
+done
+run_table "window (vornix_open_probe)" "$probe"
