@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "errors/safe_text.hpp"
 #include "fuzz/fuzz_checks.hpp"
 #include "history/session.hpp"
 
@@ -86,7 +87,7 @@ Expected Read(std::string_view text) {
       value = kDoubleZero;
     } else {
       value = ConvertField(field);
-      if (!value) expected.message = "'" + field + "' is not a valid integer value";
+      if (!value) expected.message = "'" + SafeText(field) + "' is not a valid integer value";
     }
     if (!value || !IsSpinValue(static_cast<int>(*value))) {
       expected.badField = position;
@@ -132,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckEntriesArePockets(session.Order());
   FUZZ_REQUIRE(error.has_value() == expected.badField.has_value());
   if (error) {
-    // The message is a C string to whoever shows it: a NUL in the field ends it.
+    // The field is quoted escaped, a NUL in it too (a C string would end there).
     if (expected.message) {
       FUZZ_REQUIRE(*error == expected.message->substr(0, expected.message->find('\0')));
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "errors/error.hpp"
+#include "errors/safe_text.hpp"
 #include "wheel/integer_text.hpp"
 
 namespace vornix {
@@ -19,8 +20,9 @@ void WheelOrder::Assign(const Entries& entries) {
 
 namespace {
 
+// A field as typed, or as a settings file brought it: quoted safely.
 std::string Quoted(std::string_view field) {
-  return "'" + std::string(field) + "'";
+  return "'" + SafeText(field) + "'";
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "1,2147483648",
                   {1},
                   "'2147483648' is not a valid integer value"},
-        ParseCase{"a tab is no space", "1,\t2", {1}, "'\t2' is not a valid integer value"}));
+        ParseCase{"a tab is no space", "1,\t2", {1}, "'\\x092' is not a valid integer value"}));
 
 // A field that is a whole number but names no pocket is refused like a bad field, so no
 // entry of the order can lack a number button.
