@@ -93,6 +93,32 @@ TEST_F(FileLayer, NeverWritesThroughASymbolicLink) {
   EXPECT_EQ(Names(dir_), (std::set<std::string>{"link", "target"}));
 }
 
+// Replacing another user's file would hand its name to this user: it is left alone, even
+// where this user may write the file and its folder.
+TEST_F(FileLayer, NeverReplacesAnotherUsersFile) {
+  WriteBytes(Path("theirs"), "theirs");
+  ::chmod(Path("theirs").c_str(), 0666);
+  // Made by root, written by another user.
+  const bool root = ::geteuid() == 0;
+  testing_files::Unprivileged user;
+  if (!root || !user.Bound()) GTEST_SKIP() << "needs root to make another user's file";
+  const auto failure = WriteFileAtomically(Path("theirs").string(), "mine");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(IoErrorText(*failure), "File access denied");
+  EXPECT_EQ(ReadBytes(Path("theirs")), "theirs");
+  EXPECT_EQ(Names(dir_), (std::set<std::string>{"theirs"}));
+}
+
+TEST_F(FileLayer, AReplacedFileKeepsItsRights) {
+  WriteBytes(Path("kept"), "old");
+  ::chmod(Path("kept").c_str(), 0640);
+  EXPECT_FALSE(WriteFileAtomically(Path("kept").string(), "new"));
+  struct stat st {};
+  ASSERT_EQ(::stat(Path("kept").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(ReadBytes(Path("kept")), "new");
+}
+
 TEST_F(FileLayer, AFailedWriteLeavesNoTemporaryFile) {
   const auto failure = WriteFileAtomically(Path("no/such/file").string(), "x");
   ASSERT_TRUE(failure);
