@@ -84,6 +84,9 @@ QFileDialog* MakeFileDialog(QWidget* window, const char* name, const QString& ti
   dialog->setWindowTitle(title);
   // Qt's own dialog, so that the behaviour is the same on every desktop.
   dialog->setOption(QFileDialog::DontUseNativeDialog);
+  // A link chosen is named as the link, not as what it points at, so that Save refuses it
+  // rather than writing to the link's target.
+  dialog->setOption(QFileDialog::DontResolveSymlinks);
   // Set before anything is listed: the dialog's model takes its provider when it first
   // gathers a folder.
   dialog->setIconProvider(&(new OwnedIconProvider(dialog))->provider);

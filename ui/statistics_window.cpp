@@ -171,6 +171,9 @@ QFileDialog* MakeExportDialog(QWidget* parent, const char* name, const QString& 
   dialog->setObjectName(name);
   dialog->setWindowTitle(title);
   dialog->setOption(QFileDialog::DontUseNativeDialog);
+  // A link chosen is named as the link, not as what it points at, so that the export
+  // refuses it rather than writing to the link's target.
+  dialog->setOption(QFileDialog::DontResolveSymlinks);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setNameFilters(filters);
