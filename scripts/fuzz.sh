@@ -21,23 +21,12 @@ trap 'rm -rf "$scratch"' EXIT
 targets=()
 for seeds in fuzz/corpus/*/; do targets+=("$(basename "$seeds")"); done
 
-# The readers must work in bounded memory whatever the input: 64 MiB is their bound. The
-# journal's target keeps the old, roomier limit until its reader streams too. ASan's
-# quarantine of freed memory (256 MiB by default) is cut to a few MiB, or it alone would
-# pass the bound after a few thousand runs.
-rss_limit() {
-  case "$1" in
-    fuzz_history_file | fuzz_settings_file | fuzz_wheel_string) echo 64 ;;
-    *) echo 2048 ;;
-  esac
-}
-
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/artifacts/$t" "$scratch/$t"
   TMPDIR="$scratch/$t" \
-    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=4:thread_local_quarantine_size_kb=64" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    "$build/fuzz/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb="$(rss_limit "$t")" -print_final_stats=1 \
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=8" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    "$build/fuzz/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=64 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/$t/" "$build/corpus/$t" "$PWD/fuzz/corpus/$t" \
     >"$build/$t.log" 2>&1 &
   pids+=($!)
