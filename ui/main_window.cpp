@@ -200,7 +200,11 @@ void MainWindow::ConnectCommands() {
     lists_.listBox1->setCurrentIndex(index);
     CorrectSpinPrompt();
   });
+  // A click makes a row current before it selects it: Remove and Correct follow the
+  // selection too, or a single click would leave them disabled.
   connect(lists_.listBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &MainWindow::UpdateEditActions);
+  connect(lists_.listBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &MainWindow::UpdateEditActions);
   connect(menus_.restoreRecord, &QAction::toggled, this, [this](bool on) {
     if (journalFolder_.isEmpty()) return;

@@ -152,16 +152,33 @@ class TestLiveEntry : public QObject {
     if (!rows.isEmpty()) QCOMPARE(t.Find<QLabel>("LBr")->text(), QString::number(rows.size()));
   }
 
-  void numbersTheWheelDoesNotHoldAreRefused() {
+  // A European wheel has no 00, so a typed 0 is a spin at once: no digit waits, no
+  // pause runs.
+  void aLoneZeroIsEnteredAtOnceOnASingleZeroWheel() {
     LiveTable t;
     QVERIFY(t.Show());
     t.session.ClickWheel(vornix::WheelKind::European);
     t.window.Render();
+    QVERIFY(t.Type("0"));
+    QCOMPARE(t.Rows(), QStringList({"0"}));
+    QVERIFY(!t.Find<QLabel>("TypedPending")->isVisible());
+    QVERIFY(!t.Find<QTimer>("TypedTimer")->isActive());
     QVERIFY(t.Type("00"));
+    QCOMPARE(t.Rows(), QStringList({"0", "0", "0"}));
+  }
+
+  // A 0 that waits on the American wheel, which is then changed for one without 00:
+  // the second 0 makes a 00 the wheel does not hold, refused.
+  void numbersTheWheelDoesNotHoldAreRefused() {
+    LiveTable t;
+    QVERIFY(t.Show());
+    QVERIFY(t.Type("0"));
+    QCOMPARE(t.Find<QLabel>("TypedPending")->text(), QString("0"));
+    t.session.ClickWheel(vornix::WheelKind::European);
+    t.window.Render();
+    QVERIFY(t.Type("0"));
     QVERIFY(t.Rows().isEmpty());
     QCOMPARE(t.session.Store().TotalSpins(), 0);
-    QVERIFY(t.Type("0E"));
-    QCOMPARE(t.Rows(), QStringList({"0"}));
   }
 
   void escapeDropsADigitFirstAndThenStops() {
@@ -238,6 +255,23 @@ class TestLiveEntry : public QObject {
     for (const char* name : {"Undo1", "Redo1", "RemoveSpin1", "CorrectSpin1"}) {
       QVERIFY2(!t.Action(name)->isEnabled(), name);
     }
+  }
+
+  // A dealer clicks the wrong entry once and presses Del: it is gone, and Correct spin
+  // is there for the same row.
+  void oneClickOnARowThenDelRemovesIt() {
+    LiveTable t;
+    QVERIFY(t.Show());
+    QVERIFY(t.Type("5E17"));
+    auto* list = t.Find<QListView>("ListBox1");
+    QVERIFY(!t.Action("RemoveSpin1")->isEnabled());
+    const QRect row = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    QVERIFY(t.Action("RemoveSpin1")->isEnabled());
+    QVERIFY(t.Action("CorrectSpin1")->isEnabled());
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(t.Rows(), QStringList({"17"}));
+    QCOMPARE(t.Action("Undo1")->text(), QString("&Undo removal of spin 5"));
   }
 
   void aCorrectionToANumberTheWheelLacksIsShownAsAnError() {
