@@ -636,7 +636,28 @@ bool MainWindow::event(QEvent* event) {
   return handled;
 }
 
+void MainWindow::ReturnFocusAfter(QObject* watched) {
+  auto* closing = qobject_cast<QWidget*>(watched);
+  if (!closing || closing == this || !closing->isWindow()) return;
+  const Qt::WindowType type = closing->windowType();
+  if (type != Qt::Dialog && type != Qt::Window && type != Qt::Sheet) return;  // no menus, tips
+  // Qt has let go of the closing window's activation by now; another window that holds
+  // it (a second dialog, another program's window) keeps it.
+  if (QWidget* active = QApplication::activeWindow(); active && active != closing) return;
+  // Once the closing is over: a box that a command opens next takes the focus itself.
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible() || isMinimized()) return;
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != this) return;
+    activateWindow();
+    if (QWidget* last = focusWidget()) last->setFocus(Qt::ActiveWindowFocusReason);
+  });
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Without a window manager nothing hands the focus back when a dialog closes, and
+  // typed spins and shortcuts would go nowhere until a click.
+  if (event->type() == QEvent::Hide) ReturnFocusAfter(watched);
   if (event->type() == QEvent::KeyPress &&
       TypedKeyPressed(watched, static_cast<QKeyEvent*>(event))) {
     return true;

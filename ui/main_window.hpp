@@ -100,6 +100,9 @@ class MainWindow : public QMainWindow {
   void TypedPause();
   void AfterTypedKey(bool refused);
   void UpdateEditActions();
+  // Activates the window again after one of the program's dialogs or windows that had
+  // the focus is hidden.
+  void ReturnFocusAfter(QObject* watched);
   // The selected row of the history list, -1 when none.
   int SelectedHistoryRow() const;
   void CorrectSpinPrompt();

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <memory>
 
+#include "folder_fixture.hpp"
 #include "history/journal.hpp"
 #include "history/session.hpp"
 #include "ui/main_window.hpp"
@@ -27,6 +28,7 @@
 #include "window_fixture.hpp"
 
 using vornix::ui::testing::ModalCatcher;
+using vornix::ui::testing::WorkingFolder;
 
 namespace {
 
@@ -272,6 +274,34 @@ class TestLiveEntry : public QObject {
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(t.Rows(), QStringList({"17"}));
     QCOMPARE(t.Action("Undo1")->text(), QString("&Undo removal of spin 5"));
+  }
+
+  // Without a window manager nothing activates the window when a dialog closes: the
+  // window takes the focus back itself, so typed digits and Ctrl+S reach it.
+  void focusComesBackWhenADialogCloses_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* name : {"Save1", "Roulettewhell1", "CorrectSpin1", "Delay1", "About1"}) {
+      QTest::newRow(name) << QString(name);
+    }
+  }
+
+  void focusComesBackWhenADialogCloses() {
+    QFETCH(QString, command);
+    WorkingFolder dir;  // Save's dialog starts in the working folder
+    QVERIFY(dir.Enter());
+    LiveTable t;
+    QVERIFY(t.Show());
+    QVERIFY(t.Type("5"));
+    t.Select(0);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused && focused->window() == &t.window);
+    ModalCatcher catcher;  // closes the dialog, which holds the focus while it is open
+    t.Action(command)->trigger();
+    QCOMPARE(catcher.dialogs, 1);
+    QTRY_VERIFY(t.window.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY(t.Type("6"));
+    QCOMPARE(t.Rows(), QStringList({"6", "5"}));
   }
 
   void aCorrectionToANumberTheWheelLacksIsShownAsAnError() {
