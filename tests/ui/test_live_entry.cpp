@@ -25,6 +25,7 @@
 #include "history/session.hpp"
 #include "ui/main_window.hpp"
 #include "ui/preferences.hpp"
+#include "ui/table_layout.hpp"
 #include "window_fixture.hpp"
 
 using vornix::ui::testing::ModalCatcher;
@@ -152,6 +153,28 @@ class TestLiveEntry : public QObject {
     QCOMPARE(shown->isVisible(), !pending.isEmpty());
     // Typed spins take the click's path: the total shows in LBr.
     if (!rows.isEmpty()) QCOMPARE(t.Find<QLabel>("LBr")->text(), QString::number(rows.size()));
+  }
+
+  // The waiting digit shows where it hides nothing of the table, at every zoom.
+  void theWaitingDigitCoversNothing() {
+    LiveTable t;
+    QVERIFY(t.Show());
+    QVERIFY(t.Type("5"));  // every label and pocket text holds its text
+    QVERIFY(t.Type("3"));
+    auto* pending = t.Find<QLabel>("TypedPending");
+    QWidget* client = t.window.centralWidget();
+    for (int step = 0; step < 5; ++step) {
+      if (step > 0) t.Action("ZoomIn1")->trigger();
+      QVERIFY(pending->isVisible());
+      QCOMPARE(pending->text(), QString("3"));
+      QVERIFY(client->rect().contains(pending->geometry()));
+      for (QWidget* other : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other == pending || !other->isVisible()) continue;
+        QVERIFY2(!other->geometry().intersects(pending->geometry()),
+                 qPrintable(QString("%1 at step %2").arg(other->objectName()).arg(step)));
+      }
+    }
+    QCOMPARE(t.Find<QWidget>("ClientArea")->width(), 2 * vornix::ui::kClientWidth);
   }
 
   // A European wheel has no 00, so a typed 0 is a spin at once: no digit waits, no
