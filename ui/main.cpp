@@ -31,9 +31,15 @@ int PrintInformation(CommandLine::Action action) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CommandLine early = vornix::ui::ParseCommandLine(RawArguments(argc, argv), false);
-  if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version) {
-    return PrintInformation(early.action);
+  // The whole line is read before Qt starts, which without a display would abort: help,
+  // version and a wrong option are answered without one.
+  const CommandLine line = vornix::ui::ParseCommandLine(RawArguments(argc, argv));
+  if (line.action == CommandLine::Action::Help || line.action == CommandLine::Action::Version) {
+    return PrintInformation(line.action);
+  }
+  if (line.action == CommandLine::Action::Usage) {
+    std::fprintf(stderr, "vornix: %s\n\n%s", qPrintable(line.error), vornix::ui::kCommandLineUsage);
+    return 2;
   }
 
   QApplication app(argc, argv);
@@ -42,13 +48,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(vornix::kVersion);
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(vornix::kApplicationId);
-
-  // Qt has now taken out its own options, such as -platform; what is left is ours.
-  const CommandLine line = vornix::ui::ParseCommandLine(QApplication::arguments(), true);
-  if (line.action == CommandLine::Action::Usage) {
-    std::fprintf(stderr, "vornix: %s\n\n%s", qPrintable(line.error), vornix::ui::kCommandLineUsage);
-    return 2;
-  }
 
   vornix::Session session;
   vornix::ui::MainWindow window(session);
