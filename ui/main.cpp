@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "history/session.hpp"
+#include "ui/app_icon.hpp"
 #include "ui/command_line.hpp"
 #include "ui/main_window.hpp"
 #include "vornix/version.hpp"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(vornix::kVersion);
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(vornix::kApplicationId);
+  vornix::ui::SetApplicationIcon();
 
   vornix::Session session;
   vornix::ui::MainWindow window(session);
