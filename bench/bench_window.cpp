@@ -314,6 +314,8 @@ BENCHMARK(BM_OneMillisecondSimulation)
 void BM_ZoomChange(benchmark::State& state) {
   App();
   ShownWindow shown;
+  // The offscreen screen is narrower than the table: a common desktop's, on which 125% fits.
+  shown.window.SetScreenSpace([] { return QRect(0, 0, 1920, 1080); });
   for (int n : {17, 0, 5}) shown.session.EnterSpin(static_cast<vornix::SpinValue>(n));
   shown.window.Render();
   ShownWindow::Paint();

@@ -14,12 +14,14 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <optional>
@@ -134,7 +136,10 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
 
   // Everything is built at its designed place: that is the table at 100%.
   placer_.Capture(client);
-  ApplyZoom(StoredZoom());  // and the first render
+  // A zoom stored on a larger screen gives way to the largest that fits this one.
+  const Zoom stored = StoredZoom();
+  const Zoom largest = LargestZoom();
+  ApplyZoom(stored.percent() > largest.percent() ? largest : stored);  // and the first render
 }
 
 MainWindow::~MainWindow() = default;
@@ -179,7 +184,9 @@ void MainWindow::ConnectCommands() {
     Render();
   });
   connect(menus_.statistics, &QAction::triggered, this, &MainWindow::ShowStatistics);
-  connect(menus_.zoomIn, &QAction::triggered, this, [this] { ZoomTo(zoom_.In()); });
+  connect(menus_.zoomIn, &QAction::triggered, this, [this] {
+    if (zoom_.In().percent() <= LargestZoom().percent()) ZoomTo(zoom_.In());
+  });
   connect(menus_.zoomOut, &QAction::triggered, this, [this] { ZoomTo(zoom_.Out()); });
   connect(menus_.actualSize, &QAction::triggered, this, [this] { ZoomTo(Zoom()); });
   connect(menus_.contents, &QAction::triggered, this, [this] { helpWindow()->ShowContents(); });
@@ -356,13 +363,59 @@ void MainWindow::ApplyZoom(const Zoom& zoom) {
     button->SetMarkWidth(zoom_.Scale(kLastSpinMarkWidth));
   historyModel_->SetItemHeight(zoom_.Scale(kListItemHeight));
   stagingModel_->SetItemHeight(zoom_.Scale(kListItemHeight));
-  menus_.zoomIn->setEnabled(zoom_.CanZoomIn());
+  menus_.zoomIn->setEnabled(zoom_.CanZoomIn() && zoom_.In().percent() <= LargestZoom().percent());
   menus_.zoomOut->setEnabled(zoom_.CanZoomOut());
   // The placer put the 0 cell where the American layout has it; the render moves it to
   // the layout in force.
   Render();
   const int menuHeight = menuBar()->sizeHint().height();
   resize(zoom_.Scale(kClientWidth), zoom_.Scale(kClientHeight) + menuHeight);
+  if (isVisible()) {
+    const QPoint inside = PlaceInside(frameGeometry(), ScreenSpace());
+    if (inside != pos()) move(inside);
+  }
+}
+
+void MainWindow::SetScreenSpace(std::function<QRect()> space) {
+  screenSpace_ = std::move(space);
+  FitToScreen();
+}
+
+QRect MainWindow::ScreenSpace() const {
+  if (screenSpace_) return screenSpace_();
+  const QScreen* shownOn = screen();
+  return shownOn ? shownOn->availableGeometry() : QRect(0, 0, INT_MAX / 2, INT_MAX / 2);
+}
+
+Zoom MainWindow::LargestZoom() const {
+  // A frame not yet drawn, or drawn by no window manager, is allowed for as a usual
+  // title bar and border.
+  constexpr QSize kUsualFrame(8, 32);
+  QSize frame = frameGeometry().size() - geometry().size();
+  if (!isVisible() || frame.isEmpty()) frame = kUsualFrame;
+  const QSize around(frame.width(), frame.height() + menuBar()->sizeHint().height());
+  return LargestZoomThatFits(ScreenSpace().size(), QSize(kClientWidth, kClientHeight), around);
+}
+
+void MainWindow::FitToScreen() {
+  const Zoom largest = LargestZoom();
+  if (zoom_.percent() > largest.percent()) {
+    ApplyZoom(largest);  // places the window too
+    return;
+  }
+  menus_.zoomIn->setEnabled(zoom_.CanZoomIn() && zoom_.In().percent() <= largest.percent());
+  if (isVisible()) {
+    const QPoint inside = PlaceInside(frameGeometry(), ScreenSpace());
+    if (inside != pos()) move(inside);
+  }
+}
+
+void MainWindow::WatchScreen(QScreen* shownOn) {
+  disconnect(screenWatch_);
+  if (shownOn) {
+    screenWatch_ =
+        connect(shownOn, &QScreen::availableGeometryChanged, this, &MainWindow::FitToScreen);
+  }
 }
 
 void MainWindow::ZoomTo(const Zoom& zoom) {
@@ -679,6 +732,15 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (formShown_) return;
   formShown_ = true;  // TextMiss shows from the next render on
+  // The screen the window opened on, and any it is moved to, decide the zoom it can take.
+  if (QWindow* handle = windowHandle()) {
+    connect(handle, &QWindow::screenChanged, this, [this](QScreen* shownOn) {
+      WatchScreen(shownOn);
+      FitToScreen();
+    });
+    WatchScreen(handle->screen());
+  }
+  FitToScreen();
   FormShow();
 }
 
