@@ -30,6 +30,7 @@
 #include "analysis/bet_words.hpp"
 #include "history/session.hpp"
 #include "ui/about_dialog.hpp"
+#include "ui/accessibility.hpp"
 #include "ui/delay_dialog.hpp"
 #include "ui/error_box.hpp"
 #include "ui/file_commands.hpp"
@@ -110,6 +111,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
     table_.labels[i]->setProperty("betIndex", static_cast<int>(i));
     table_.labels[i]->installEventFilter(this);
   }
+  DescribeTable(table_, strip_, lists_);
   highlight_ = Preferences().Highlight();
 
   timer1_ = new QTimer(this);
@@ -278,6 +280,7 @@ void MainWindow::Render() {
   if (total != lbrShown_) {
     lbrShown_ = total;
     table_.lbr->setText(FromBytes(total));
+    table_.lbr->setAccessibleName(TotalName(table_.lbr->text()));
   }
   const std::int8_t atLimit = s.AtSpinLimit() ? 1 : 0;
   if (atLimit != limitShown_) {
@@ -287,6 +290,7 @@ void MainWindow::Render() {
                      atLimit ? kRed : QApplication::palette().color(QPalette::WindowText));
     table_.lbr->setPalette(palette);
     table_.lbr->setToolTip(atLimit ? QString::fromLatin1(kSpinLimitTip) : QString());
+    table_.lbr->setAccessibleDescription(TotalDescription(atLimit != 0));
     table_.limitNote->setVisible(atLimit != 0);
   }
 
@@ -310,14 +314,21 @@ void MainWindow::Render() {
   const int last = LastSpinOf(s.Store());
   if (last != markedButton_) {
     if (markedButton_ >= 0) {
-      table_.numberButtons[static_cast<std::size_t>(markedButton_)]->SetMarked(false);
+      NumberButton* button = table_.numberButtons[static_cast<std::size_t>(markedButton_)];
+      button->SetMarked(false);
+      button->setAccessibleDescription(NumberButtonDescription(markedButton_, false));
     }
-    if (last >= 0) table_.numberButtons[static_cast<std::size_t>(last)]->SetMarked(true);
+    if (last >= 0) {
+      NumberButton* button = table_.numberButtons[static_cast<std::size_t>(last)];
+      button->SetMarked(true);
+      button->setAccessibleDescription(NumberButtonDescription(last, true));
+    }
     markedButton_ = last;
   }
 
   // The ModeCaptions show only once the window has been shown.
   const DisplayMode mode = s.Mode();
+  SetAccessibleMode(table_, mode);
   SetVisibleIfChanged(table_.textMiss, formShown_ && mode == DisplayMode::Miss);
   SetVisibleIfChanged(table_.textMax, formShown_ && mode == DisplayMode::MaxMiss);
   SetVisibleIfChanged(table_.textCount, formShown_ && mode == DisplayMode::Count);
@@ -329,7 +340,10 @@ void MainWindow::Render() {
   }
 
   const QString pending = FromBytes(s.TypedPending());
-  if (strip_.typedPending->text() != pending) strip_.typedPending->setText(pending);
+  if (strip_.typedPending->text() != pending) {
+    strip_.typedPending->setText(pending);
+    strip_.typedPending->setAccessibleName(PendingName(pending));
+  }
   SetVisibleIfChanged(strip_.typedPending, !pending.isEmpty());
   UpdateEditActions();
   RenderHighlight();
@@ -464,6 +478,7 @@ void MainWindow::RenderHighlight() {
     } else {
       label->setPalette(builtPalettes_[i]);
     }
+    label->setAccessibleDescription(BetLabelDescription(static_cast<int>(i), red != 0));
   }
 }
 
@@ -641,6 +656,7 @@ void MainWindow::StartJournal() {
 
 void MainWindow::ShowNotice(const QString& text) {
   strip_.notice->setText(text);
+  strip_.notice->setAccessibleName(text);
   strip_.notice->show();
   noticeTimer_->start(5000);
 }
