@@ -191,4 +191,38 @@ void DescribeTable(const TableWidgets& table, const CommandStrip& strip, const L
   Describe(lists.listBox2, Tr("File being opened"), Tr("The lines of the spin file being opened."));
 }
 
+void DescribeDialog(QWidget* dialog) {
+  struct Control {
+    const char* dialog;
+    const char* name;
+    const char* accessibleName;  // null: the control's own text
+    const char* description;
+  };
+  static constexpr Control kControls[] = {
+      {"Whell", "RadioButton1", nullptr, "Chooses the American wheel at once."},
+      {"Whell", "RadioButton2", nullptr, "Chooses the European wheel at once."},
+      {"Whell", "RadioButton3", nullptr, "Chooses the wheel order typed beside it, with 00."},
+      {"Whell", "RadioButton4", nullptr, "Chooses the wheel order typed beside it, without 00."},
+      {"Whell", "American", "American wheel order", "The American wheel's pockets in order."},
+      {"Whell", "European", "European wheel order", "The European wheel's pockets in order."},
+      {"Whell", "ACustom", "Custom A wheel order",
+       "38 pockets in wheel order, 0 to 36 and 00, separated by commas."},
+      {"Whell", "ECustom", "Custom E wheel order",
+       "37 pockets in wheel order, 0 to 36, separated by commas."},
+      {"Whell", "BitBtn1", nullptr, "Closes the dialog; a wheel chosen stays chosen."},
+      {"Delay", "StaticText1", nullptr, "Caption of the delay beside it."},
+      {"Delay", "SpinEdit1", "Delay in seconds", "The time between two simulated spins."},
+      {"Delay", "StaticText2", nullptr, "The delay is in seconds."},
+      {"Delay", "BitBtn1", nullptr, "Sets the delay and closes the dialog."},
+      {"Form3", "ProductName", nullptr, "The program's name and version."},
+      {"Form3", "BitBtn1", nullptr, "Closes the box."},
+  };
+  for (const Control& c : kControls) {
+    if (dialog->objectName() != QLatin1String(c.dialog)) continue;
+    auto* widget = dialog->findChild<QWidget*>(c.name, Qt::FindDirectChildrenOnly);
+    if (!widget) continue;
+    Describe(widget, c.accessibleName ? Tr(c.accessibleName) : QString(), Tr(c.description));
+  }
+}
+
 }  // namespace vornix::ui

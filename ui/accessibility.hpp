@@ -19,6 +19,9 @@ namespace vornix::ui {
 // Names and describes the table's controls as they are built. Once per window.
 void DescribeTable(const TableWidgets& table, const CommandStrip& strip, const Lists& lists);
 
+// Names and describes the controls of a dialog (`Whell`, `Delay`, `Form3`) as it is built.
+void DescribeDialog(QWidget* dialog);
+
 // The counter the bet labels show, for their names.
 void SetAccessibleMode(const TableWidgets& table, DisplayMode mode);
 

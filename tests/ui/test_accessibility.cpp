@@ -5,8 +5,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 #include <QtTest>
 
@@ -118,6 +121,30 @@ class TestAccessibility : public QObject {
     QVERIFY2(Description(t->Label("LBr")).contains("Spin limit reached"),
              qPrintable(Description(t->Label("LBr"))));
     QCOMPARE(Name(t->Label("LBr")), QString("Spins: 32767"));
+  }
+
+  void everyControlOfTheDialogsHasANameAndADescription() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    for (const char* command : {"Roulettewhell1", "Delay1", "About1"}) {
+      QDialog* dialog = nullptr;
+      QTimer::singleShot(0, &t->window, [&] {
+        dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+          if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w) &&
+              !qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w)) {
+            continue;
+          }
+          QVERIFY2(!Name(w).isEmpty(), qPrintable(dialog->objectName() + " " + w->objectName()));
+          QVERIFY2(!Description(w).isEmpty(),
+                   qPrintable(dialog->objectName() + " " + w->objectName()));
+        }
+        dialog->reject();
+      });
+      t->Action(command)->trigger();
+      QVERIFY2(dialog, command);
+    }
   }
 
   void theWaitingDigitIsNamed() {
