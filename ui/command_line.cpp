@@ -106,6 +106,9 @@ CommandLine ParseCommandLine(const QStringList& args) {
 void StartWindow(MainWindow& window, const CommandLine& line) {
   window.move(61, 133);
   window.show();
+  // Without a window manager nothing gives a new window the focus: typed spins would go
+  // nowhere until a click.
+  window.activateWindow();
   if (!line.file) return;
   // Queued, so that the window is on the screen, its settings loaded and any error of
   // theirs answered, before the file is replayed or its error box opens.
