@@ -385,7 +385,7 @@ void MainWindow::ApplyZoom(const Zoom& zoom) {
   const int menuHeight = menuBar()->sizeHint().height();
   resize(zoom_.Scale(kClientWidth), zoom_.Scale(kClientHeight) + menuHeight);
   if (isVisible()) {
-    const QPoint inside = PlaceInside(frameGeometry(), ScreenSpace());
+    const QPoint inside = PlaceInside(FrameRect(), ScreenSpace());
     if (inside != pos()) move(inside);
   }
 }
@@ -401,12 +401,17 @@ QRect MainWindow::ScreenSpace() const {
   return shownOn ? shownOn->availableGeometry() : QRect(0, 0, INT_MAX / 2, INT_MAX / 2);
 }
 
-Zoom MainWindow::LargestZoom() const {
+QRect MainWindow::FrameRect() const {
   // A frame not yet drawn, or drawn by no window manager, is allowed for as a usual
   // title bar and border.
   constexpr QSize kUsualFrame(8, 32);
-  QSize frame = frameGeometry().size() - geometry().size();
-  if (!isVisible() || frame.isEmpty()) frame = kUsualFrame;
+  const QRect frame = frameGeometry();
+  if (isVisible() && frame.size() != size()) return frame;
+  return {pos(), size() + kUsualFrame};
+}
+
+Zoom MainWindow::LargestZoom() const {
+  const QSize frame = FrameRect().size() - size();
   const QSize around(frame.width(), frame.height() + menuBar()->sizeHint().height());
   return LargestZoomThatFits(ScreenSpace().size(), QSize(kClientWidth, kClientHeight), around);
 }
@@ -419,7 +424,7 @@ void MainWindow::FitToScreen() {
   }
   menus_.zoomIn->setEnabled(zoom_.CanZoomIn() && zoom_.In().percent() <= largest.percent());
   if (isVisible()) {
-    const QPoint inside = PlaceInside(frameGeometry(), ScreenSpace());
+    const QPoint inside = PlaceInside(FrameRect(), ScreenSpace());
     if (inside != pos()) move(inside);
   }
 }

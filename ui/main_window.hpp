@@ -128,6 +128,8 @@ class MainWindow : public QMainWindow {
   // A zoom chosen in the View menu, kept for the next start.
   void ZoomTo(const Zoom& zoom);
   QRect ScreenSpace() const;
+  // The window with its frame, or with a usual frame while its own is not known.
+  QRect FrameRect() const;
   // The largest zoom at which the window, frame and menu bar included, fits its screen.
   Zoom LargestZoom() const;
   // Takes the zoom down to the largest that fits, if it no longer fits, and moves the
