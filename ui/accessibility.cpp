@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 
 #include "analysis/bet_chances.hpp"
 #include "analysis/bet_words.hpp"
@@ -91,20 +92,28 @@ QString BetLabelDescription(int bet, bool unusual) {
 }
 
 QString NumberButtonDescription(int number, bool last) {
-  QString colour;
-  if (number == 0 || number == kDoubleZero) {
-    colour = Tr("Green");
-  } else {
-    colour = IsRedNumber(number) ? Tr("Red") : Tr("Black");
-  }
-  QString text = Tr("%1 number: enters the spin %2.")
-                     .arg(colour, FromBytes(SpinText(static_cast<SpinValue>(number))));
-  if (last) text += " " + Tr("The last spin.");
-  return text;
+  // Two of them change with every spin: made once, in the language of the start.
+  static const auto kDescriptions = [] {
+    std::array<std::array<QString, 2>, kSpinValueCount> texts;
+    for (int n = 0; n < kSpinValueCount; ++n) {
+      QString colour;
+      if (n == 0 || n == kDoubleZero) {
+        colour = Tr("Green");
+      } else {
+        colour = IsRedNumber(n) ? Tr("Red") : Tr("Black");
+      }
+      const QString text = Tr("%1 number: enters the spin %2.")
+                               .arg(colour, FromBytes(SpinText(static_cast<SpinValue>(n))));
+      texts[static_cast<std::size_t>(n)] = {text, text + " " + Tr("The last spin.")};
+    }
+    return texts;
+  }();
+  return kDescriptions[static_cast<std::size_t>(number)][last ? 1 : 0];
 }
 
 QString TotalName(const QString& shown) {
-  return Tr("Spins: %1").arg(shown.isEmpty() ? QStringLiteral("0") : shown);
+  static const QString kFormat = Tr("Spins: %1");
+  return kFormat.arg(shown.isEmpty() ? QStringLiteral("0") : shown);
 }
 
 QString TotalDescription(bool atLimit) {
