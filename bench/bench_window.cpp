@@ -21,6 +21,7 @@
 
 #include "bench/private_folders.hpp"
 #include "history/session.hpp"
+#include "ui/accessibility.hpp"
 #include "ui/main_window.hpp"
 #include "ui/table_label.hpp"
 #include "ui/table_layout.hpp"
@@ -132,6 +133,54 @@ void BM_TickWithWindowUpdate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TickWithWindowUpdate)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What the names and descriptions for screen readers add to a spin: the render names
+// LBr's new total and describes the two number buttons the last-spin mark moved between
+// (the bet labels are named only when a screen reader asks). Measured in turn with the
+// tick and render they are part of, in one loop; `names_x_tick` is their share.
+void BM_AccessibleNamesOfASpin(benchmark::State& state) {
+  App();
+  QTemporaryDir dir;
+  const std::string path = HistoryFile(dir, 30000);
+  ShownWindow shown;
+  auto refill = [&] {
+    shown.session.Open(path);
+    shown.session.Run();
+    shown.window.Render();
+    ShownWindow::Paint();
+  };
+  refill();
+  auto* lbr = shown.window.findChild<QLabel*>("LBr");
+  auto* from = shown.window.findChild<QWidget*>("Btn5");
+  auto* to = shown.window.findChild<QWidget*>("Btn17");
+  std::int64_t tickNs = 0;
+  std::int64_t namesNs = 0;
+  int n = 0;
+  QElapsedTimer clock;
+  for (auto _ : state) {
+    if (shown.session.Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit) {
+      state.PauseTiming();
+      refill();
+      state.ResumeTiming();
+    }
+    clock.start();
+    shown.session.Tick();
+    shown.window.Render();
+    tickNs += clock.nsecsElapsed();
+    clock.start();
+    lbr->setAccessibleName(vornix::ui::TotalName(QString::number(30000 + (++n % 2000))));
+    from->setAccessibleDescription(vornix::ui::NumberButtonDescription(5, (n & 1) != 0));
+    to->setAccessibleDescription(vornix::ui::NumberButtonDescription(17, (n & 1) == 0));
+    namesNs += clock.nsecsElapsed();
+  }
+  state.counters["tick_us"] =
+      benchmark::Counter(static_cast<double>(tickNs) / 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["names_us"] =
+      benchmark::Counter(static_cast<double>(namesNs) / 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["names_x_tick"] =
+      tickNs > 0 ? static_cast<double>(namesNs) / static_cast<double>(tickNs) : 0.0;
+}
+BENCHMARK(BM_AccessibleNamesOfASpin)->Unit(benchmark::kMicrosecond);
 
 // The floor of a frame: a plain window of 163 filled labels, each given a new number
 // and painted, as the table's labels are after a render.
@@ -314,6 +363,8 @@ BENCHMARK(BM_OneMillisecondSimulation)
 void BM_ZoomChange(benchmark::State& state) {
   App();
   ShownWindow shown;
+  // The offscreen screen is narrower than the table: a common desktop's, on which 125% fits.
+  shown.window.SetScreenSpace([] { return QRect(0, 0, 1920, 1080); });
   for (int n : {17, 0, 5}) shown.session.EnterSpin(static_cast<vornix::SpinValue>(n));
   shown.window.Render();
   ShownWindow::Paint();

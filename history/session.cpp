@@ -427,7 +427,7 @@ Session::TypedKeyResult Session::TypeKey(TypedKey key, int digit) {
   const std::int64_t now = steady_();
   switch (key) {
     case TypedKey::Digit:
-      return EnterTyped(typed_.Digit(digit, now));
+      return EnterTyped(typed_.Digit(digit, now, WheelHolds(kDoubleZero)));
     case TypedKey::Commit:
       return EnterTyped(typed_.Commit(now));
     case TypedKey::Backspace:

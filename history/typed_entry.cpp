@@ -20,8 +20,9 @@ std::string TypedEntry::PendingText() const {
   return waiting_ < 0 ? std::string() : std::string(1, static_cast<char>('0' + waiting_));
 }
 
-TypedEntry::Result TypedEntry::Start(int digit, std::int64_t nowMs, Result result) {
-  if (digit >= 4) {
+TypedEntry::Result TypedEntry::Start(int digit, std::int64_t nowMs, bool doubleZero,
+                                     Result result) {
+  if (digit >= 4 || (digit == 0 && !doubleZero)) {
     result.Commit(digit);
   } else {
     waiting_ = digit;
@@ -30,12 +31,12 @@ TypedEntry::Result TypedEntry::Start(int digit, std::int64_t nowMs, Result resul
   return result;
 }
 
-TypedEntry::Result TypedEntry::Digit(int digit, std::int64_t nowMs) {
+TypedEntry::Result TypedEntry::Digit(int digit, std::int64_t nowMs, bool doubleZero) {
   if (digit < 0 || digit > 9) return {};
   // A pause that ran out before the window's timer fired still ends the wait first.
   Result result = Poll(nowMs);
   result.consumed = true;
-  if (waiting_ < 0) return Start(digit, nowMs, result);
+  if (waiting_ < 0) return Start(digit, nowMs, doubleZero, result);
 
   const int first = waiting_;
   waiting_ = -1;
@@ -49,7 +50,7 @@ TypedEntry::Result TypedEntry::Digit(int digit, std::int64_t nowMs) {
     return result;
   }
   result.Commit(first);
-  return Start(digit, nowMs, result);
+  return Start(digit, nowMs, doubleZero, result);
 }
 
 TypedEntry::Result TypedEntry::Commit(std::int64_t nowMs) {

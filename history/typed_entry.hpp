@@ -8,7 +8,8 @@
 namespace vornix {
 
 // Spins typed on the keyboard. "4".."9" are spins at once; "1", "2" and "3" wait for a
-// second digit that makes 10..36, and "0" waits for a second "0" (double zero). Enter
+// second digit that makes 10..36, and "0" waits for a second "0" (double zero) on a
+// wheel that has one; on a wheel without it, "0" is a spin at once. Enter
 // or Space commits a waiting digit alone, and so does a pause of kPauseMs. A digit that
 // cannot follow the waiting one commits that one and starts anew. Backspace and Esc drop
 // a waiting digit.
@@ -32,7 +33,8 @@ class TypedEntry {
     void Commit(int number) { numbers[static_cast<std::size_t>(count++)] = number; }
   };
 
-  Result Digit(int digit, std::int64_t nowMs);
+  // `doubleZero`: whether the wheel in force has 00, so that a 0 may wait for a second.
+  Result Digit(int digit, std::int64_t nowMs, bool doubleZero = true);
   Result Commit(std::int64_t nowMs);  // Enter or Space
   Result Backspace(std::int64_t nowMs);
   Result Escape(std::int64_t nowMs);
@@ -47,7 +49,7 @@ class TypedEntry {
   void Reset() { waiting_ = -1; }
 
  private:
-  Result Start(int digit, std::int64_t nowMs, Result result);
+  Result Start(int digit, std::int64_t nowMs, bool doubleZero, Result result);
 
   int waiting_ = -1;  // the waiting first digit, -1 when none
   std::int64_t since_ = 0;

@@ -3,9 +3,11 @@
 set -euo pipefail
 
 # Qt Charts draws the statistics window's charts; its CMake package needs Qt's OpenGL one.
-# librsvg2-bin draws the PNG icons from the SVG at build time.
+# librsvg2-bin draws the PNG icons from the SVG at build time; libqt6svg6 (Qt's SVG icon
+# engine) draws the window icon from the built-in SVG where no icon theme holds it.
 packages=(cmake ninja-build g++ clang qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev fonts-dejavu-core librsvg2-bin)
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev fonts-dejavu-core librsvg2-bin
+  libqt6svg6)
 if [[ "${VORNIX_FUZZ:-0}" == 1 ]]; then packages+=(libclang-rt-14-dev); fi
 if [[ "${VORNIX_XVFB:-0}" == 1 ]]; then packages+=(xvfb xauth); fi
 # scripts/check_install.sh: the validators, dpkg-shlibdeps and dpkg-buildflags, lintian.

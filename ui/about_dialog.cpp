@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/accessibility.hpp"
 #include "ui/dialog_look.hpp"
 #include "ui/table_layout.hpp"
 #include "vornix/version.hpp"
@@ -25,6 +26,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   auto* ok = MakeOkButton(this, 92, 80);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ok->setFocus();
+  DescribeDialog(this);
 }
 
 }  // namespace vornix::ui

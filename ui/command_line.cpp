@@ -18,15 +18,73 @@ const char kCommandLineUsage[] =
     "\n"
     "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n";
 
-CommandLine ParseCommandLine(const QStringList& args, bool strict) {
+namespace {
+
+// Qt's own options (QGuiApplication's, QApplication's and the X11 platform's), which Qt
+// takes out of the arguments once it starts. They are known here so that the whole line
+// is read before Qt starts, and a wrong option is answered without a display. Qt
+// accepts each with one dash or two.
+struct QtOption {
+  const char* name;
+  bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"-platform", true},
+    {"-platformpluginpath", true},
+    {"-platformtheme", true},
+    {"-plugin", true},
+    {"-qwindowgeometry", true},
+    {"-qwindowtitle", true},
+    {"-qwindowicon", true},
+    {"-session", true},
+    {"-style", true},
+    {"-stylesheet", true},
+    {"-display", true},
+    {"-geometry", true},
+    {"-title", true},
+    {"-icon", true},
+    {"-name", true},
+    {"-visual", true},
+    {"-reverse", false},
+    {"-widgetcount", false},
+    {"-testability", false},
+    {"-nograb", false},
+    {"-dograb", false},
+    {"-qdevel", false},
+    {"-qdebug", false},
+};
+// Qt's options that carry their value after "=".
+constexpr const char* kQtValuePrefixes[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+
+const QtOption* FindQtOption(const QString& arg) {
+  const QString name = arg.startsWith("--") ? arg.mid(1) : arg;
+  for (const QtOption& option : kQtOptions) {
+    if (name == QLatin1String(option.name)) return &option;
+  }
+  return nullptr;
+}
+
+bool IsQtValueOption(const QString& arg) {
+  const QString name = arg.startsWith("--") ? arg.mid(1) : arg;
+  for (const char* prefix : kQtValuePrefixes) {
+    if (name.startsWith(QLatin1String(prefix))) return true;
+  }
+  return false;
+}
+
+CommandLine Usage(const QString& error) {
+  return {CommandLine::Action::Usage, std::nullopt, error};
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& args) {
   CommandLine line;
   bool onlyFiles = false;
   for (qsizetype i = 1; i < args.size(); ++i) {
     const QString& arg = args[i];
     if (onlyFiles || arg == "-" || !arg.startsWith('-')) {
-      if (line.file && strict) {
-        return {CommandLine::Action::Usage, std::nullopt, "only one FILE may be given"};
-      }
+      if (line.file) return Usage("only one FILE may be given");
       line.file = arg;
       continue;
     }
@@ -36,8 +94,10 @@ CommandLine ParseCommandLine(const QStringList& args, bool strict) {
       return {CommandLine::Action::Help, std::nullopt, {}};
     } else if (arg == "-v" || arg == "--version") {
       return {CommandLine::Action::Version, std::nullopt, {}};
-    } else if (strict) {
-      return {CommandLine::Action::Usage, std::nullopt, "unknown option '" + arg + "'"};
+    } else if (const QtOption* qt = FindQtOption(arg)) {
+      if (qt->takesValue && ++i >= args.size()) return Usage("option '" + arg + "' needs a value");
+    } else if (!IsQtValueOption(arg)) {
+      return Usage("unknown option '" + arg + "'");
     }
   }
   return line;
@@ -46,6 +106,9 @@ CommandLine ParseCommandLine(const QStringList& args, bool strict) {
 void StartWindow(MainWindow& window, const CommandLine& line) {
   window.move(61, 133);
   window.show();
+  // Without a window manager nothing gives a new window the focus: typed spins would go
+  // nowhere until a click.
+  window.activateWindow();
   if (!line.file) return;
   // Queued, so that the window is on the screen, its settings loaded and any error of
   // theirs answered, before the file is replayed or its error box opens.

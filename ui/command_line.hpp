@@ -19,10 +19,10 @@ struct CommandLine {
 // Printed by --help, and on standard error after a wrong option.
 extern const char kCommandLineUsage[];
 
-// Reads the arguments after the program name (args[0]). Before Qt has taken its own
-// options out, `strict` is off: then only --help and --version count, and nothing else
-// is an error.
-CommandLine ParseCommandLine(const QStringList& args, bool strict);
+// Reads the arguments after the program name (args[0]), before Qt has started: Qt's own
+// options (such as -platform NAME or -style NAME) are left for Qt, anything else that
+// starts with '-' is an error.
+CommandLine ParseCommandLine(const QStringList& args);
 
 // Shows the main window as the program starts it. Once it is up, and so its settings are
 // loaded, the file the command line named is opened as File > Open opens a file.

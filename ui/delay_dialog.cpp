@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "history/session.hpp"
+#include "ui/accessibility.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/dialog_look.hpp"
 #include "ui/error_box.hpp"
@@ -50,6 +51,7 @@ DelayDialog::DelayDialog(vornix::Session& session, const CommandRunner& runner, 
 
   setTabOrder(spinEdit_, ok_);
   spinEdit_->setFocus();
+  DescribeDialog(this);
 }
 
 void DelayDialog::BitBtn1Click() {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "history/session.hpp"
+#include "ui/app_icon.hpp"
 #include "ui/command_line.hpp"
 #include "ui/main_window.hpp"
 #include "vornix/version.hpp"
@@ -41,9 +42,15 @@ int PrintInformation(CommandLine::Action action) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CommandLine early = vornix::ui::ParseCommandLine(RawArguments(argc, argv), false);
-  if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version) {
-    return PrintInformation(early.action);
+  // The whole line is read before Qt starts, which without a display would abort: help,
+  // version and a wrong option are answered without one.
+  const CommandLine line = vornix::ui::ParseCommandLine(RawArguments(argc, argv));
+  if (line.action == CommandLine::Action::Help || line.action == CommandLine::Action::Version) {
+    return PrintInformation(line.action);
+  }
+  if (line.action == CommandLine::Action::Usage) {
+    std::fprintf(stderr, "vornix: %s\n\n%s", qPrintable(line.error), vornix::ui::kCommandLineUsage);
+    return 2;
   }
 
   QApplication app(argc, argv);
@@ -52,13 +59,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(vornix::kVersion);
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(vornix::kApplicationId);
-
-  // Qt has now taken out its own options, such as -platform; what is left is ours.
-  const CommandLine line = vornix::ui::ParseCommandLine(QApplication::arguments(), true);
-  if (line.action == CommandLine::Action::Usage) {
-    std::fprintf(stderr, "vornix: %s\n\n%s", qPrintable(line.error), vornix::ui::kCommandLineUsage);
-    return 2;
-  }
+  vornix::ui::SetApplicationIcon();
 
   vornix::Session session;
   vornix::ui::MainWindow window(session);

@@ -14,12 +14,14 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <optional>
@@ -28,6 +30,7 @@
 #include "analysis/bet_words.hpp"
 #include "history/session.hpp"
 #include "ui/about_dialog.hpp"
+#include "ui/accessibility.hpp"
 #include "ui/delay_dialog.hpp"
 #include "ui/error_box.hpp"
 #include "ui/file_commands.hpp"
@@ -108,6 +111,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
     table_.labels[i]->setProperty("betIndex", static_cast<int>(i));
     table_.labels[i]->installEventFilter(this);
   }
+  DescribeTable(table_, strip_, lists_);
   highlight_ = Preferences().Highlight();
 
   timer1_ = new QTimer(this);
@@ -135,7 +139,10 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
 
   // Everything is built at its designed place: that is the table at 100%.
   placer_.Capture(client);
-  ApplyZoom(StoredZoom());  // and the first render
+  // A zoom stored on a larger screen gives way to the largest that fits this one.
+  const Zoom stored = StoredZoom();
+  const Zoom largest = LargestZoom();
+  ApplyZoom(stored.percent() > largest.percent() ? largest : stored);  // and the first render
 }
 
 MainWindow::~MainWindow() = default;
@@ -180,7 +187,9 @@ void MainWindow::ConnectCommands() {
     Render();
   });
   connect(menus_.statistics, &QAction::triggered, this, &MainWindow::ShowStatistics);
-  connect(menus_.zoomIn, &QAction::triggered, this, [this] { ZoomTo(zoom_.In()); });
+  connect(menus_.zoomIn, &QAction::triggered, this, [this] {
+    if (zoom_.In().percent() <= LargestZoom().percent()) ZoomTo(zoom_.In());
+  });
   connect(menus_.zoomOut, &QAction::triggered, this, [this] { ZoomTo(zoom_.Out()); });
   connect(menus_.actualSize, &QAction::triggered, this, [this] { ZoomTo(Zoom()); });
   connect(menus_.contents, &QAction::triggered, this, [this] { helpWindow()->ShowContents(); });
@@ -201,7 +210,11 @@ void MainWindow::ConnectCommands() {
     lists_.listBox1->setCurrentIndex(index);
     CorrectSpinPrompt();
   });
+  // A click makes a row current before it selects it: Remove and Correct follow the
+  // selection too, or a single click would leave them disabled.
   connect(lists_.listBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &MainWindow::UpdateEditActions);
+  connect(lists_.listBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &MainWindow::UpdateEditActions);
   connect(menus_.restoreRecord, &QAction::toggled, this, [this](bool on) {
     if (journalFolder_.isEmpty()) return;
@@ -268,6 +281,7 @@ void MainWindow::Render() {
   if (total != lbrShown_) {
     lbrShown_ = total;
     table_.lbr->setText(FromBytes(total));
+    table_.lbr->setAccessibleName(TotalName(table_.lbr->text()));
   }
   const std::int8_t atLimit = s.AtSpinLimit() ? 1 : 0;
   if (atLimit != limitShown_) {
@@ -277,6 +291,7 @@ void MainWindow::Render() {
                      atLimit ? kRed : QApplication::palette().color(QPalette::WindowText));
     table_.lbr->setPalette(palette);
     table_.lbr->setToolTip(atLimit ? QString::fromLatin1(kSpinLimitTip) : QString());
+    table_.lbr->setAccessibleDescription(TotalDescription(atLimit != 0));
     table_.limitNote->setVisible(atLimit != 0);
   }
 
@@ -300,14 +315,21 @@ void MainWindow::Render() {
   const int last = LastSpinOf(s.Store());
   if (last != markedButton_) {
     if (markedButton_ >= 0) {
-      table_.numberButtons[static_cast<std::size_t>(markedButton_)]->SetMarked(false);
+      NumberButton* button = table_.numberButtons[static_cast<std::size_t>(markedButton_)];
+      button->SetMarked(false);
+      button->setAccessibleDescription(NumberButtonDescription(markedButton_, false));
     }
-    if (last >= 0) table_.numberButtons[static_cast<std::size_t>(last)]->SetMarked(true);
+    if (last >= 0) {
+      NumberButton* button = table_.numberButtons[static_cast<std::size_t>(last)];
+      button->SetMarked(true);
+      button->setAccessibleDescription(NumberButtonDescription(last, true));
+    }
     markedButton_ = last;
   }
 
   // The ModeCaptions show only once the window has been shown.
   const DisplayMode mode = s.Mode();
+  SetAccessibleMode(table_, mode);
   SetVisibleIfChanged(table_.textMiss, formShown_ && mode == DisplayMode::Miss);
   SetVisibleIfChanged(table_.textMax, formShown_ && mode == DisplayMode::MaxMiss);
   SetVisibleIfChanged(table_.textCount, formShown_ && mode == DisplayMode::Count);
@@ -319,7 +341,10 @@ void MainWindow::Render() {
   }
 
   const QString pending = FromBytes(s.TypedPending());
-  if (strip_.typedPending->text() != pending) strip_.typedPending->setText(pending);
+  if (strip_.typedPending->text() != pending) {
+    strip_.typedPending->setText(pending);
+    strip_.typedPending->setAccessibleName(PendingName(pending));
+  }
   SetVisibleIfChanged(strip_.typedPending, !pending.isEmpty());
   UpdateEditActions();
   RenderHighlight();
@@ -353,13 +378,64 @@ void MainWindow::ApplyZoom(const Zoom& zoom) {
     button->SetMarkWidth(zoom_.Scale(kLastSpinMarkWidth));
   historyModel_->SetItemHeight(zoom_.Scale(kListItemHeight));
   stagingModel_->SetItemHeight(zoom_.Scale(kListItemHeight));
-  menus_.zoomIn->setEnabled(zoom_.CanZoomIn());
+  menus_.zoomIn->setEnabled(zoom_.CanZoomIn() && zoom_.In().percent() <= LargestZoom().percent());
   menus_.zoomOut->setEnabled(zoom_.CanZoomOut());
   // The placer put the 0 cell where the American layout has it; the render moves it to
   // the layout in force.
   Render();
   const int menuHeight = menuBar()->sizeHint().height();
   resize(zoom_.Scale(kClientWidth), zoom_.Scale(kClientHeight) + menuHeight);
+  if (isVisible()) {
+    const QPoint inside = PlaceInside(FrameRect(), ScreenSpace());
+    if (inside != pos()) move(inside);
+  }
+}
+
+void MainWindow::SetScreenSpace(std::function<QRect()> space) {
+  screenSpace_ = std::move(space);
+  FitToScreen();
+}
+
+QRect MainWindow::ScreenSpace() const {
+  if (screenSpace_) return screenSpace_();
+  const QScreen* shownOn = screen();
+  return shownOn ? shownOn->availableGeometry() : QRect(0, 0, INT_MAX / 2, INT_MAX / 2);
+}
+
+QRect MainWindow::FrameRect() const {
+  // A frame not yet drawn, or drawn by no window manager, is allowed for as a usual
+  // title bar and border.
+  constexpr QSize kUsualFrame(8, 32);
+  const QRect frame = frameGeometry();
+  if (isVisible() && frame.size() != size()) return frame;
+  return {pos(), size() + kUsualFrame};
+}
+
+Zoom MainWindow::LargestZoom() const {
+  const QSize frame = FrameRect().size() - size();
+  const QSize around(frame.width(), frame.height() + menuBar()->sizeHint().height());
+  return LargestZoomThatFits(ScreenSpace().size(), QSize(kClientWidth, kClientHeight), around);
+}
+
+void MainWindow::FitToScreen() {
+  const Zoom largest = LargestZoom();
+  if (zoom_.percent() > largest.percent()) {
+    ApplyZoom(largest);  // places the window too
+    return;
+  }
+  menus_.zoomIn->setEnabled(zoom_.CanZoomIn() && zoom_.In().percent() <= largest.percent());
+  if (isVisible()) {
+    const QPoint inside = PlaceInside(FrameRect(), ScreenSpace());
+    if (inside != pos()) move(inside);
+  }
+}
+
+void MainWindow::WatchScreen(QScreen* shownOn) {
+  disconnect(screenWatch_);
+  if (shownOn) {
+    screenWatch_ =
+        connect(shownOn, &QScreen::availableGeometryChanged, this, &MainWindow::FitToScreen);
+  }
 }
 
 void MainWindow::ZoomTo(const Zoom& zoom) {
@@ -408,6 +484,7 @@ void MainWindow::RenderHighlight() {
     } else {
       label->setPalette(builtPalettes_[i]);
     }
+    label->setAccessibleDescription(BetLabelDescription(static_cast<int>(i), red != 0));
   }
 }
 
@@ -585,6 +662,7 @@ void MainWindow::StartJournal() {
 
 void MainWindow::ShowNotice(const QString& text) {
   strip_.notice->setText(text);
+  strip_.notice->setAccessibleName(text);
   strip_.notice->show();
   noticeTimer_->start(5000);
 }
@@ -633,7 +711,28 @@ bool MainWindow::event(QEvent* event) {
   return handled;
 }
 
+void MainWindow::ReturnFocusAfter(QObject* watched) {
+  auto* closing = qobject_cast<QWidget*>(watched);
+  if (!closing || closing == this || !closing->isWindow()) return;
+  const Qt::WindowType type = closing->windowType();
+  if (type != Qt::Dialog && type != Qt::Window && type != Qt::Sheet) return;  // no menus, tips
+  // Qt has let go of the closing window's activation by now; another window that holds
+  // it (a second dialog, another program's window) keeps it.
+  if (QWidget* active = QApplication::activeWindow(); active && active != closing) return;
+  // Once the closing is over: a box that a command opens next takes the focus itself.
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible() || isMinimized()) return;
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != this) return;
+    activateWindow();
+    if (QWidget* last = focusWidget()) last->setFocus(Qt::ActiveWindowFocusReason);
+  });
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Without a window manager nothing hands the focus back when a dialog closes, and
+  // typed spins and shortcuts would go nowhere until a click.
+  if (event->type() == QEvent::Hide) ReturnFocusAfter(watched);
   if (event->type() == QEvent::KeyPress &&
       TypedKeyPressed(watched, static_cast<QKeyEvent*>(event))) {
     return true;
@@ -655,6 +754,15 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (formShown_) return;
   formShown_ = true;  // TextMiss shows from the next render on
+  // The screen the window opened on, and any it is moved to, decide the zoom it can take.
+  if (QWindow* handle = windowHandle()) {
+    connect(handle, &QWindow::screenChanged, this, [this](QScreen* shownOn) {
+      WatchScreen(shownOn);
+      FitToScreen();
+    });
+    WatchScreen(handle->screen());
+  }
+  FitToScreen();
   FormShow();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/zoom.hpp"
 
 class QKeyEvent;
+class QScreen;
 class QTimer;
 
 namespace vornix {
@@ -68,6 +69,11 @@ class MainWindow : public QMainWindow {
   // starts, and the record is restored, when the window is first shown. Without one
   // the window keeps no journal.
   void SetJournalFolder(const QString& folder) { journalFolder_ = folder; }
+  // The room the window may take on its screen, in device-independent pixels: the
+  // screen's available geometry unless set here (tests mock a screen with it). The
+  // largest zoom offered is the largest at which the window fits it, and a zoom that
+  // no longer fits gives way to that one.
+  void SetScreenSpace(std::function<QRect()> space);
   // The wheel dialog, made the first time it is asked for.
   WheelDialog* wheelDialog();
   // View > "&Statistics...": created on first use and kept alive; null until then.
@@ -100,6 +106,9 @@ class MainWindow : public QMainWindow {
   void TypedPause();
   void AfterTypedKey(bool refused);
   void UpdateEditActions();
+  // Activates the window again after one of the program's dialogs or windows that had
+  // the focus is hidden.
+  void ReturnFocusAfter(QObject* watched);
   // The selected row of the history list, -1 when none.
   int SelectedHistoryRow() const;
   void CorrectSpinPrompt();
@@ -118,6 +127,15 @@ class MainWindow : public QMainWindow {
   void ApplyZoom(const Zoom& zoom);
   // A zoom chosen in the View menu, kept for the next start.
   void ZoomTo(const Zoom& zoom);
+  QRect ScreenSpace() const;
+  // The window with its frame, or with a usual frame while its own is not known.
+  QRect FrameRect() const;
+  // The largest zoom at which the window, frame and menu bar included, fits its screen.
+  Zoom LargestZoom() const;
+  // Takes the zoom down to the largest that fits, if it no longer fits, and moves the
+  // window into its screen's room; the stored zoom stays as the user chose it.
+  void FitToScreen();
+  void WatchScreen(QScreen* screen);
   std::int64_t NowMs() const { return clock_.elapsed(); }
 
   vornix::Session& session_;
@@ -140,6 +158,8 @@ class MainWindow : public QMainWindow {
 
   ZoomPlacer placer_;
   Zoom zoom_;
+  std::function<QRect()> screenSpace_;  // empty: the screen's available geometry
+  QMetaObject::Connection screenWatch_;
 
   // Highlight unusual misses: the least Miss at which each label turns red, for the level
   // and the wheel they were worked out for, and which labels are red now. A label that is

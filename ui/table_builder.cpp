@@ -548,7 +548,9 @@ CommandStrip BuildCommandStrip(QWidget* client) {
   strip.staticText1->setFont(TableFont(kIndicatorPx, true, true));
   SetRole(strip.staticText1, QPalette::WindowText, Qt::black);
   strip.staticText1->hide();
-  strip.typedPending = FilledLabel(client, "TypedPending", QRect(796, 313, 65, 20), kNoneFill);
+  // Above LBr's caption, in the green gap under the "2 to 1" boxes, where it covers
+  // nothing.
+  strip.typedPending = FilledLabel(client, "TypedPending", QRect(796, 238, 65, 22), kNoneFill);
   strip.typedPending->setFont(TableFont(kOutsideCaptionPx, true));
   strip.typedPending->setAlignment(Qt::AlignCenter);
   SetRole(strip.typedPending, QPalette::WindowText, Qt::darkBlue);

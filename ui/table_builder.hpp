@@ -152,7 +152,7 @@ struct CommandStrip {
   QPushButton* btnStop = nullptr;
   QPushButton* btnExit = nullptr;
   QLabel* staticText1 = nullptr;   // "Simulation mode"
-  QLabel* typedPending = nullptr;  // the typed digit that waits for its second, under LBr
+  QLabel* typedPending = nullptr;  // the typed digit that waits for its second, above LBr
   QLabel* notice = nullptr;        // a short note such as "Restored 1234 spins"
 };
 CommandStrip BuildCommandStrip(QWidget* client);

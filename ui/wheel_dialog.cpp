@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "history/session.hpp"
+#include "ui/accessibility.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/dialog_look.hpp"
 #include "ui/error_box.hpp"
@@ -114,6 +115,7 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
     previous = radio;
   }
   ok_->setFocus();
+  DescribeDialog(this);
 
   SyncFromSession();
 }

@@ -58,6 +58,24 @@ QFont Zoom::Scale(const QFont& designed) const {
   return font;
 }
 
+Zoom LargestZoomThatFits(const QSize& available, const QSize& designedClient, const QSize& around) {
+  for (auto step = kZoomSteps.rbegin(); step != kZoomSteps.rend(); ++step) {
+    const Zoom zoom(*step);
+    const QSize window = zoom.Scale(designedClient) + around;
+    if (window.width() <= available.width() && window.height() <= available.height()) return zoom;
+  }
+  return Zoom(kZoomSteps.front());
+}
+
+QPoint PlaceInside(const QRect& frame, const QRect& available) {
+  const auto along = [](int at, int length, int first, int room) {
+    if (length >= room) return first;
+    return std::clamp(at, first, first + room - length);
+  };
+  return {along(frame.x(), frame.width(), available.x(), available.width()),
+          along(frame.y(), frame.height(), available.y(), available.height())};
+}
+
 void ZoomPlacer::SetSizedToText(QWidget* widget, bool sized) {
   widget->setProperty(kSizedToText, sized);
 }

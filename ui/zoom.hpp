@@ -43,6 +43,16 @@ class Zoom {
   int percent_ = 100;
 };
 
+// The largest step at which the window fits `available`, the room its screen offers (its
+// available geometry, in device-independent pixels): the table of `designedClient` at
+// 100%, zoomed, plus `around` (the frame and the menu bar, which do not zoom). The
+// smallest step when none fits.
+Zoom LargestZoomThatFits(const QSize& available, const QSize& designedClient, const QSize& around);
+
+// The top-left corner that keeps a window of `frame` inside `available`, moved as little
+// as it can be: where it is if it is inside; at the left or top edge if it is larger.
+QPoint PlaceInside(const QRect& frame, const QRect& available);
+
 // The controls of the table at their designed places, and the same controls at a zoom.
 // The design is read from the controls themselves once they are built, so every
 // control placed from the tables is zoomed without a second list of places.

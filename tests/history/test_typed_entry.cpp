@@ -27,6 +27,7 @@ std::ostream& operator<<(std::ostream& os, const KeyCase& c) {
 struct Typist {
   TypedEntry entry;
   std::int64_t now = 5000;
+  bool doubleZero = true;  // the wheel in force has 00
   std::vector<int> entered;
 
   void Take(const TypedEntry::Result& r) {
@@ -35,7 +36,7 @@ struct Typist {
   void Type(const std::string& keys) {
     for (const char k : keys) {
       if (k >= '0' && k <= '9') {
-        Take(entry.Digit(k - '0', now));
+        Take(entry.Digit(k - '0', now, doubleZero));
       } else if (k == 'E' || k == 'S') {
         Take(entry.Commit(now));
       } else if (k == 'B') {
@@ -96,6 +97,25 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"1B", {}, ""}, KeyCase{"1B7", {7}, ""}, KeyCase{"0B0", {}, "0"},
         KeyCase{"1X", {}, ""}, KeyCase{"2X5", {5}, ""}, KeyCase{"B", {}, ""},
         KeyCase{"1B~", {}, ""}));
+
+class TypedKeysWithoutDoubleZero : public testing::TestWithParam<KeyCase> {};
+
+// On a wheel without 00 nothing can follow a 0: it is a spin at once, with no pause.
+TEST_P(TypedKeysWithoutDoubleZero, EnterTheirNumbers) {
+  Typist t;
+  t.doubleZero = false;
+  t.Type(GetParam().keys);
+  EXPECT_EQ(t.entered, GetParam().entered);
+  EXPECT_EQ(t.entry.PendingText(), GetParam().pending);
+  if (std::string(GetParam().pending).empty()) EXPECT_FALSE(t.entry.Deadline());
+}
+
+INSTANTIATE_TEST_SUITE_P(SingleZeroWheel, TypedKeysWithoutDoubleZero,
+                         testing::Values(KeyCase{"0", {0}, ""}, KeyCase{"00", {0, 0}, ""},
+                                         KeyCase{"05", {0, 5}, ""}, KeyCase{"0E", {0}, ""},
+                                         KeyCase{"10", {10}, ""}, KeyCase{"30", {30}, ""},
+                                         KeyCase{"20", {20}, ""}, KeyCase{"1", {}, "1"},
+                                         KeyCase{"3~0", {3, 0}, ""}, KeyCase{"40", {4, 0}, ""}));
 
 // Whether a key acted, or keeps its ordinary job in the window (Esc stops a simulation,
 // Space presses a focused button).

@@ -20,13 +20,16 @@
 #include <fstream>
 #include <memory>
 
+#include "folder_fixture.hpp"
 #include "history/journal.hpp"
 #include "history/session.hpp"
 #include "ui/main_window.hpp"
 #include "ui/preferences.hpp"
+#include "ui/table_layout.hpp"
 #include "window_fixture.hpp"
 
 using vornix::ui::testing::ModalCatcher;
+using vornix::ui::testing::WorkingFolder;
 
 namespace {
 
@@ -152,16 +155,55 @@ class TestLiveEntry : public QObject {
     if (!rows.isEmpty()) QCOMPARE(t.Find<QLabel>("LBr")->text(), QString::number(rows.size()));
   }
 
-  void numbersTheWheelDoesNotHoldAreRefused() {
+  // The waiting digit shows where it hides nothing of the table, at every zoom.
+  void theWaitingDigitCoversNothing() {
+    LiveTable t;
+    QVERIFY(t.Show());
+    QVERIFY(t.Type("5"));  // every label and pocket text holds its text
+    QVERIFY(t.Type("3"));
+    auto* pending = t.Find<QLabel>("TypedPending");
+    QWidget* client = t.window.centralWidget();
+    for (int step = 0; step < 5; ++step) {
+      if (step > 0) t.Action("ZoomIn1")->trigger();
+      QVERIFY(pending->isVisible());
+      QCOMPARE(pending->text(), QString("3"));
+      QVERIFY(client->rect().contains(pending->geometry()));
+      for (QWidget* other : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other == pending || !other->isVisible()) continue;
+        QVERIFY2(!other->geometry().intersects(pending->geometry()),
+                 qPrintable(QString("%1 at step %2").arg(other->objectName()).arg(step)));
+      }
+    }
+    QCOMPARE(t.Find<QWidget>("ClientArea")->width(), 2 * vornix::ui::kClientWidth);
+  }
+
+  // A European wheel has no 00, so a typed 0 is a spin at once: no digit waits, no
+  // pause runs.
+  void aLoneZeroIsEnteredAtOnceOnASingleZeroWheel() {
     LiveTable t;
     QVERIFY(t.Show());
     t.session.ClickWheel(vornix::WheelKind::European);
     t.window.Render();
+    QVERIFY(t.Type("0"));
+    QCOMPARE(t.Rows(), QStringList({"0"}));
+    QVERIFY(!t.Find<QLabel>("TypedPending")->isVisible());
+    QVERIFY(!t.Find<QTimer>("TypedTimer")->isActive());
     QVERIFY(t.Type("00"));
+    QCOMPARE(t.Rows(), QStringList({"0", "0", "0"}));
+  }
+
+  // A 0 that waits on the American wheel, which is then changed for one without 00:
+  // the second 0 makes a 00 the wheel does not hold, refused.
+  void numbersTheWheelDoesNotHoldAreRefused() {
+    LiveTable t;
+    QVERIFY(t.Show());
+    QVERIFY(t.Type("0"));
+    QCOMPARE(t.Find<QLabel>("TypedPending")->text(), QString("0"));
+    t.session.ClickWheel(vornix::WheelKind::European);
+    t.window.Render();
+    QVERIFY(t.Type("0"));
     QVERIFY(t.Rows().isEmpty());
     QCOMPARE(t.session.Store().TotalSpins(), 0);
-    QVERIFY(t.Type("0E"));
-    QCOMPARE(t.Rows(), QStringList({"0"}));
   }
 
   void escapeDropsADigitFirstAndThenStops() {
@@ -238,6 +280,51 @@ class TestLiveEntry : public QObject {
     for (const char* name : {"Undo1", "Redo1", "RemoveSpin1", "CorrectSpin1"}) {
       QVERIFY2(!t.Action(name)->isEnabled(), name);
     }
+  }
+
+  // A dealer clicks the wrong entry once and presses Del: it is gone, and Correct spin
+  // is there for the same row.
+  void oneClickOnARowThenDelRemovesIt() {
+    LiveTable t;
+    QVERIFY(t.Show());
+    QVERIFY(t.Type("5E17"));
+    auto* list = t.Find<QListView>("ListBox1");
+    QVERIFY(!t.Action("RemoveSpin1")->isEnabled());
+    const QRect row = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    QVERIFY(t.Action("RemoveSpin1")->isEnabled());
+    QVERIFY(t.Action("CorrectSpin1")->isEnabled());
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(t.Rows(), QStringList({"17"}));
+    QCOMPARE(t.Action("Undo1")->text(), QString("&Undo removal of spin 5"));
+  }
+
+  // Without a window manager nothing activates the window when a dialog closes: the
+  // window takes the focus back itself, so typed digits and Ctrl+S reach it.
+  void focusComesBackWhenADialogCloses_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* name : {"Save1", "Roulettewhell1", "CorrectSpin1", "Delay1", "About1"}) {
+      QTest::newRow(name) << QString(name);
+    }
+  }
+
+  void focusComesBackWhenADialogCloses() {
+    QFETCH(QString, command);
+    WorkingFolder dir;  // Save's dialog starts in the working folder
+    QVERIFY(dir.Enter());
+    LiveTable t;
+    QVERIFY(t.Show());
+    QVERIFY(t.Type("5"));
+    t.Select(0);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused && focused->window() == &t.window);
+    ModalCatcher catcher;  // closes the dialog, which holds the focus while it is open
+    t.Action(command)->trigger();
+    QCOMPARE(catcher.dialogs, 1);
+    QTRY_VERIFY(t.window.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY(t.Type("6"));
+    QCOMPARE(t.Rows(), QStringList({"6", "5"}));
   }
 
   void aCorrectionToANumberTheWheelLacksIsShownAsAnError() {

@@ -203,7 +203,7 @@ void TestOpenByName::cleanup() {
 }
 
 void TestOpenByName::Start(const QStringList& args) {
-  const CommandLine line = ParseCommandLine(QStringList{"vornix"} + args, true);
+  const CommandLine line = ParseCommandLine(QStringList{"vornix"} + args);
   QCOMPARE(line.action, CommandLine::Action::Run);
   vornix::ui::StartWindow(*window_, line);
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -227,7 +227,6 @@ BoxSeen TestOpenByName::OpenThroughTheMenu(const QString& path) {
 
 void TestOpenByName::parsesTheCommandLine_data() {
   QTest::addColumn<QStringList>("args");
-  QTest::addColumn<bool>("strict");
   QTest::addColumn<CommandLine::Action>("action");
   QTest::addColumn<std::optional<QString>>("file");
   QTest::addColumn<QString>("error");
@@ -235,94 +234,108 @@ void TestOpenByName::parsesTheCommandLine_data() {
   const std::optional<QString> none;
   const auto file = [](const char* name) { return std::optional<QString>(name); };
 
-  QTest::newRow("nothing") << QStringList{} << true << A::Run << none << "";
-  QTest::newRow("a file") << QStringList{"spins.vns"} << true << A::Run << file("spins.vns") << "";
-  QTest::newRow("an empty name is a name") << QStringList{""} << true << A::Run << file("") << "";
-  QTest::newRow("a lone dash is a name") << QStringList{"-"} << true << A::Run << file("-") << "";
+  QTest::newRow("nothing") << QStringList{} << A::Run << none << "";
+  QTest::newRow("a file") << QStringList{"spins.vns"} << A::Run << file("spins.vns") << "";
+  QTest::newRow("an empty name is a name") << QStringList{""} << A::Run << file("") << "";
+  QTest::newRow("a lone dash is a name") << QStringList{"-"} << A::Run << file("-") << "";
   QTest::newRow("after --, a dash starts a name")
-      << QStringList{"--", "-odd.vns"} << true << A::Run << file("-odd.vns") << "";
+      << QStringList{"--", "-odd.vns"} << A::Run << file("-odd.vns") << "";
   QTest::newRow("after --, --help is a name")
-      << QStringList{"--", "--help"} << true << A::Run << file("--help") << "";
-  QTest::newRow("--help") << QStringList{"--help"} << true << A::Help << none << "";
-  QTest::newRow("-h after a file") << QStringList{"a.vns", "-h"} << true << A::Help << none << "";
-  QTest::newRow("--version") << QStringList{"--version"} << true << A::Version << none << "";
-  QTest::newRow("-v") << QStringList{"-v"} << true << A::Version << none << "";
-  QTest::newRow("unknown option") << QStringList{"--bogus"} << true << A::Usage << none
+      << QStringList{"--", "--help"} << A::Run << file("--help") << "";
+  QTest::newRow("--help") << QStringList{"--help"} << A::Help << none << "";
+  QTest::newRow("-h after a file") << QStringList{"a.vns", "-h"} << A::Help << none << "";
+  QTest::newRow("--version") << QStringList{"--version"} << A::Version << none << "";
+  QTest::newRow("-v") << QStringList{"-v"} << A::Version << none << "";
+  QTest::newRow("unknown option") << QStringList{"--bogus"} << A::Usage << none
                                   << "unknown option '--bogus'";
   QTest::newRow("unknown option before --help")
-      << QStringList{"-x", "--help"} << true << A::Usage << none << "unknown option '-x'";
-  QTest::newRow("two files") << QStringList{"a.vns", "b.vns"} << true << A::Usage << none
+      << QStringList{"-x", "--help"} << A::Usage << none << "unknown option '-x'";
+  QTest::newRow("two files") << QStringList{"a.vns", "b.vns"} << A::Usage << none
                              << "only one FILE may be given";
-  // Before Qt has taken its options out, their names and values are no errors.
-  QTest::newRow("lenient: Qt's options pass")
-      << QStringList{"-style", "fusion", "spins.vns"} << false << A::Run << file("spins.vns") << "";
-  QTest::newRow("lenient: --help after an unknown option")
-      << QStringList{"-x", "--help"} << false << A::Help << none << "";
-  QTest::newRow("lenient: --version after two names")
-      << QStringList{"a.vns", "b.vns", "--version"} << false << A::Version << none << "";
+  // Qt's own options, with one dash or two, and their values are Qt's.
+  QTest::newRow("Qt's options and their values")
+      << QStringList{"-style", "fusion", "-platform", "offscreen", "spins.vns"} << A::Run
+      << file("spins.vns") << "";
+  QTest::newRow("Qt's options with two dashes")
+      << QStringList{"--platform", "offscreen", "--reverse"} << A::Run << none << "";
+  QTest::newRow("Qt's option with its value after =")
+      << QStringList{"-style=fusion", "a.vns"} << A::Run << file("a.vns") << "";
+  QTest::newRow("an X11 option") << QStringList{"-display", ":1", "-title", "T"} << A::Run << none
+                                 << "";
+  QTest::newRow("a value that looks like a name is the option's")
+      << QStringList{"a.vns", "-qwindowtitle", "b.vns"} << A::Run << file("a.vns") << "";
+  QTest::newRow("Qt's option without its value")
+      << QStringList{"-style"} << A::Usage << none << "option '-style' needs a value";
+  QTest::newRow("unknown option after Qt's") << QStringList{"-platform", "xcb", "--bogus"}
+                                             << A::Usage << none << "unknown option '--bogus'";
+  QTest::newRow("two files around a Qt option") << QStringList{"a.vns", "-reverse", "b.vns"}
+                                                << A::Usage << none << "only one FILE may be given";
 }
 
 void TestOpenByName::parsesTheCommandLine() {
   QFETCH(QStringList, args);
-  QFETCH(bool, strict);
   QFETCH(CommandLine::Action, action);
   QFETCH(std::optional<QString>, file);
   QFETCH(QString, error);
-  const CommandLine line = ParseCommandLine(QStringList{"vornix"} + args, strict);
+  const CommandLine line = ParseCommandLine(QStringList{"vornix"} + args);
   QCOMPARE(line.action, action);
   QCOMPARE(line.file, file);
   QCOMPARE(line.error, error);
 }
 
+// No display at all: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset, in which a Qt
+// program that starts Qt aborts. Everything here is answered before Qt starts.
 void TestOpenByName::programAnswersHelpVersionAndWrongOptions() {
   struct Run {
     int code;
+    QProcess::ExitStatus status;
     QByteArray out;
     QByteArray err;
   };
-  // No display at all for --help and --version; the offscreen one otherwise.
-  const auto run = [](const QStringList& args, bool display) {
+  const auto run = [](const QStringList& args) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    if (display) {
-      env.insert("QT_QPA_PLATFORM", "offscreen");
-    } else {
-      env.remove("QT_QPA_PLATFORM");
-    }
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
     process.setProcessEnvironment(env);
     process.start(VORNIX_EXE, args);
     if (!process.waitForFinished(60000)) process.kill();
-    return Run{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return Run{process.exitCode(), process.exitStatus(), process.readAllStandardOutput(),
+               process.readAllStandardError()};
   };
   const QByteArray usage = vornix::ui::kCommandLineUsage;
 
   for (const char* option : {"--help", "-h"}) {
-    const Run help = run({QString(option)}, false);
+    const Run help = run({QString(option)});
+    QCOMPARE(help.status, QProcess::NormalExit);
     QCOMPARE(help.code, 0);
     QCOMPARE(help.out, usage);
     QCOMPARE(help.err, QByteArray());
   }
   for (const char* option : {"--version", "-v"}) {
-    const Run version = run({QString(option)}, false);
+    const Run version = run({QString(option)});
+    QCOMPARE(version.status, QProcess::NormalExit);
     QCOMPARE(version.code, 0);
     QCOMPARE(version.out, QByteArray("vornix " VORNIX_PROJECT_VERSION "\n"));
   }
 
-  const Run unknown = run({"--bogus"}, true);
-  QCOMPARE(unknown.code, 2);
-  QCOMPARE(unknown.out, QByteArray());
-  QVERIFY2(unknown.err.endsWith("vornix: unknown option '--bogus'\n\n" + usage), unknown.err);
-
-  // Qt's own options are Qt's: only the unknown one after them is refused.
-  const Run afterQt = run({"-platform", "offscreen", "-style", "fusion", "--bogus"}, false);
-  QCOMPARE(afterQt.code, 2);
-  QVERIFY2(afterQt.err.endsWith("vornix: unknown option '--bogus'\n\n" + usage), afterQt.err);
-
-  const Run twoFiles = run({"a.vns", "b.vns"}, true);
-  QCOMPARE(twoFiles.code, 2);
-  QVERIFY2(twoFiles.err.endsWith("vornix: only one FILE may be given\n\n" + usage), twoFiles.err);
+  const struct {
+    QStringList args;
+    const char* error;
+  } wrong[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      // Qt's own options are Qt's: only the unknown one after them is refused.
+      {{"-platform", "offscreen", "-style", "fusion", "--bogus"}, "unknown option '--bogus'"},
+      {{"a.vns", "b.vns"}, "only one FILE may be given"},
+      {{"-style"}, "option '-style' needs a value"},
+  };
+  for (const auto& w : wrong) {
+    const Run r = run(w.args);
+    const QByteArray said = QByteArray("vornix: ") + w.error + "\n\n" + usage;
+    QVERIFY2(r.status == QProcess::NormalExit, qPrintable(w.args.join(' ')));
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.out, QByteArray());
+    QCOMPARE(r.err, said);
+  }
 }
 
 void TestOpenByName::fileOnTheCommandLineOpensAfterTheSettings() {

@@ -16,6 +16,7 @@
 #include "history/session.hpp"
 #include "ui/table_builder.hpp"
 #include "ui/table_layout.hpp"
+#include "ui/zoom.hpp"
 #include "window_fixture.hpp"
 
 using vornix::WheelKind;
@@ -454,6 +455,86 @@ class TestTableFeedback : public QObject {
     auto next = ShowTable();
     QVERIFY(next);
     QCOMPARE(next->Button("Btn1")->geometry(), QRect(56, 176, 33, 33));
+  }
+
+  // ---- Screens of every size
+
+  // Sizes are a screen's available geometry in device-independent pixels, as Qt gives
+  // them: a 1920 x 1080 screen at a scale of 2 offers 960 x 540.
+  void largestZoomThatFits_data() {
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 200;
+    QTest::newRow("1600 x 900") << QSize(1600, 900) << 150;
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << 125;
+    QTest::newRow("1280 x 720") << QSize(1280, 720) << 125;
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << 100;
+    QTest::newRow("1920 x 1080 at 200%") << QSize(960, 540) << 100;
+    QTest::newRow("2560 x 1440 at 150%") << QSize(1707, 960) << 175;
+    QTest::newRow("1920 x 1080 at 125%") << QSize(1536, 864) << 150;
+    QTest::newRow("wide and low") << QSize(3000, 800) << 150;
+    QTest::newRow("exactly 200%") << QSize(1848, 946) << 200;
+    QTest::newRow("a pixel short of 200%") << QSize(1847, 946) << 175;
+    QTest::newRow("too small for any") << QSize(640, 480) << 100;
+  }
+
+  void largestZoomThatFits() {
+    QFETCH(QSize, available);
+    QFETCH(int, percent);
+    // A usual frame and a menu bar around the table.
+    const QSize around(8, 32 + 22);
+    const QSize table(vornix::ui::kClientWidth, vornix::ui::kClientHeight);
+    QCOMPARE(vornix::ui::LargestZoomThatFits(available, table, around).percent(), percent);
+  }
+
+  void placeInsideMovesAWindowOnlyAsFarAsItMust() {
+    using vornix::ui::PlaceInside;
+    const QRect screen(0, 0, 1366, 768);
+    QCOMPARE(PlaceInside(QRect(61, 133, 935, 505), screen), QPoint(61, 133));
+    QCOMPARE(PlaceInside(QRect(61, 133, 1158, 660), screen), QPoint(61, 108));
+    QCOMPARE(PlaceInside(QRect(400, 133, 1158, 500), screen), QPoint(208, 133));
+    QCOMPARE(PlaceInside(QRect(-50, -20, 900, 500), screen), QPoint(0, 0));
+    QCOMPARE(PlaceInside(QRect(61, 133, 1848, 946), screen), QPoint(0, 0));  // larger
+    QCOMPARE(PlaceInside(QRect(10, 10, 100, 100), QRect(1366, 30, 1920, 1050)),
+             QPoint(1366, 30));  // a second screen, below a panel
+  }
+
+  // A zoom stored on a large screen, and a start on a 1366 x 768 one: the window opens
+  // at 125%, the largest step at which it fits, offers nothing larger, and keeps the
+  // stored 200% for a larger screen.
+  void aStartOnASmallScreenTakesTheLargestZoomThatFits() {
+    Preferences().setValue("Window/ZoomPercent", 200);
+    Table t;
+    const QRect screen(0, 0, 1366, 768);
+    t.window.SetScreenSpace([screen] { return screen; });
+    t.window.move(61, 133);
+    t.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+    QCOMPARE(t.Button("Btn1")->width(), 41);  // 125%
+    QVERIFY(screen.contains(t.window.frameGeometry()));
+    QAction* in = t.Action("ZoomIn1");
+    QVERIFY(!in->isEnabled());
+    in->trigger();
+    QCOMPARE(t.Button("Btn1")->width(), 41);
+    QVERIFY(t.Action("ZoomOut1")->isEnabled());
+    QCOMPARE(Preferences().value("Window/ZoomPercent").toInt(), 200);
+
+    // A screen that grows (a monitor plugged in) offers the larger steps again.
+    t.window.SetScreenSpace([] { return QRect(0, 0, 1920, 1080); });
+    QVERIFY(in->isEnabled());
+    in->trigger();
+    QCOMPARE(t.Button("Btn1")->width(), 50);
+
+    // One that shrinks below the zoom in force takes it down, and moves the window in.
+    const QRect low(0, 0, 1280, 560);
+    t.window.SetScreenSpace([low] { return low; });
+    QCOMPARE(t.Button("Btn1")->width(), 33);  // the table alone is 558 pixels high at 125%
+    QTRY_VERIFY2(low.contains(t.window.frameGeometry()),
+                 qPrintable(QString("%1,%2 %3x%4")
+                                .arg(t.window.frameGeometry().x())
+                                .arg(t.window.frameGeometry().y())
+                                .arg(t.window.frameGeometry().width())
+                                .arg(t.window.frameGeometry().height())));
   }
 
   void storedZoomIsTakenToAStep_data() {
