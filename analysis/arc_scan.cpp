@@ -1,0 +1,125 @@
+#include "analysis/arc_scan.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "analysis/bet_chances.hpp"
+
+namespace vornix {
+namespace {
+
+struct Arc {
+  int length;
+  int start;
+  std::vector<int> cells;  // indices of the distinct numbers it holds
+  double share;
+};
+
+struct Best {
+  double z = -INFINITY;
+  std::size_t arc = 0;
+  std::int64_t count = 0;
+};
+
+// The arcs' cells and shares on this wheel, and the numbers as cells.
+class ArcScanner {
+ public:
+  ArcScanner(const WheelOrder& order, int pocketCount) : pockets_(pocketCount) {
+    const PocketWeights weights = PocketWeightsOf(order, pocketCount);
+    std::array<int, kSpinValueCount> cellOf{};
+    cellOf.fill(-1);
+    for (int v = 0; v < kSpinValueCount; ++v) {
+      if (weights[static_cast<std::size_t>(v)] == 0) continue;
+      cellOf[static_cast<std::size_t>(v)] = static_cast<int>(numbers_.size());
+      numbers_.push_back(v);
+      chances_.push_back(static_cast<double>(weights[static_cast<std::size_t>(v)]) / pocketCount);
+    }
+    for (int position = 0; position < pocketCount; ++position) {
+      cellAt_.push_back(cellOf[static_cast<std::size_t>(order[position])]);
+    }
+    for (int length = 2; length <= pocketCount / 2; ++length) {
+      for (int start = 0; start < pocketCount; ++start) {
+        Arc arc{length, start, {}, 0};
+        for (int i = 0; i < length; ++i) {
+          const int cell = cellAt_[static_cast<std::size_t>((start + i) % pocketCount)];
+          if (std::find(arc.cells.begin(), arc.cells.end(), cell) == arc.cells.end()) {
+            arc.cells.push_back(cell);
+            arc.share += chances_[static_cast<std::size_t>(cell)];
+          }
+        }
+        arcs_.push_back(std::move(arc));
+      }
+    }
+  }
+
+  const std::vector<int>& Numbers() const { return numbers_; }
+  const std::vector<double>& Chances() const { return chances_; }
+  const std::vector<Arc>& Arcs() const { return arcs_; }
+
+  Best Scan(std::span<const std::int64_t> counts, std::int64_t n) const {
+    Best best;
+    const auto nd = static_cast<double>(n);
+    for (std::size_t a = 0; a < arcs_.size(); ++a) {
+      const Arc& arc = arcs_[a];
+      if (!(arc.share < 1)) continue;
+      std::int64_t count = 0;
+      for (const int cell : arc.cells) count += counts[static_cast<std::size_t>(cell)];
+      const double z = (static_cast<double>(count) - nd * arc.share) /
+                       std::sqrt(nd * arc.share * (1 - arc.share));
+      if (z > best.z) best = {z, a, count};
+    }
+    return best;
+  }
+
+ private:
+  int pockets_;
+  std::vector<int> numbers_;
+  std::vector<double> chances_;
+  std::vector<int> cellAt_;
+  std::vector<Arc> arcs_;
+};
+
+}  // namespace
+
+ArcScanResult ArcScan(const SpinTally& tally, const WheelOrder& order, int pocketCount,
+                      const MonteCarloOptions& options) {
+  ArcScanResult result;
+  const ArcScanner scanner(order, pocketCount);
+  std::vector<std::int64_t> counts;
+  std::int64_t n = 0;
+  for (const int v : scanner.Numbers()) {
+    counts.push_back(tally.counts[static_cast<std::size_t>(v)]);
+    n += counts.back();
+  }
+  if (n == 0 || scanner.Arcs().empty()) return result;
+  const Best best = scanner.Scan(counts, n);
+  if (!std::isfinite(best.z)) return result;
+  const Arc& arc = scanner.Arcs()[best.arc];
+  result.length = arc.length;
+  result.start = arc.start;
+  for (const int cell : arc.cells) {
+    result.numbers.push_back(scanner.Numbers()[static_cast<std::size_t>(cell)]);
+  }
+  result.count = best.count;
+  result.expected = static_cast<double>(n) * arc.share;
+  result.z = best.z;
+
+  std::mt19937_64 engine(options.seed);
+  const MultinomialDraw draw(scanner.Chances());
+  std::vector<std::int64_t> drawn(counts.size());
+  const double bar = best.z - 1e-9 * (1 + std::abs(best.z));
+  int extreme = 0;
+  for (int r = 0; r < options.replicates; ++r) {
+    draw.Draw(n, engine, drawn);
+    if (scanner.Scan(drawn, n).z >= bar) ++extreme;
+  }
+  result.replicates = options.replicates;
+  result.seed = options.seed;
+  if (options.replicates > 0) {
+    result.pValue = static_cast<double>(extreme) / options.replicates;
+  }
+  return result;
+}
+
+}  // namespace vornix
