@@ -12,7 +12,10 @@ double CusumThreshold(int pocketCount) {
 }
 
 CusumMonitor::CusumMonitor(const WheelOrder& order, int pocketCount)
-    : threshold_(CusumThreshold(pocketCount)) {
+    : CusumMonitor(order, pocketCount, CusumThreshold(pocketCount)) {}
+
+CusumMonitor::CusumMonitor(const WheelOrder& order, int pocketCount, double threshold)
+    : threshold_(threshold) {
   const PocketWeights weights = PocketWeightsOf(order, pocketCount);
   for (int v = 0; v < kSpinValueCount; ++v) {
     const int w = weights[static_cast<std::size_t>(v)];

@@ -17,9 +17,11 @@ namespace vornix {
 // h is chosen so that a fair wheel raises a false alarm on some pocket about once in
 // 10,000 spins (the in-control average run length to the first alarm of any pocket). It
 // was found offline by simulation, with vornix_cusum_threshold (bench/cusum_threshold.cpp:
-// 20,000 fair runs per trial h, bisected on h), and is kept as a constant.
-inline constexpr double kCusumThreshold37 = 5.26;
-inline constexpr double kCusumThreshold38 = 5.28;
+// 20,000 fair runs per trial h, std::mt19937_64 seed 1, h bisected 14 times between 2 and 9),
+// and is kept as a constant: at the rounded h the runs averaged 9,996 spins to the first false
+// alarm on 37 pockets and 10,000 on 38. Each pocket alone alarms far more rarely.
+inline constexpr double kCusumThreshold37 = 7.80;
+inline constexpr double kCusumThreshold38 = 7.79;
 double CusumThreshold(int pocketCount);
 
 struct CusumPocket {
@@ -35,6 +37,8 @@ struct CusumPocket {
 class CusumMonitor {
  public:
   CusumMonitor(const WheelOrder& order, int pocketCount);
+  // With another threshold: what the offline search for h tries.
+  CusumMonitor(const WheelOrder& order, int pocketCount, double threshold);
   // True when this spin puts its pocket in alarm (S reaches h).
   bool Feed(SpinValue spin);
   std::vector<CusumPocket> Pockets() const;
