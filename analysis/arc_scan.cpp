@@ -38,6 +38,7 @@ class ArcScanner {
     for (int position = 0; position < pocketCount; ++position) {
       cellAt_.push_back(cellOf[static_cast<std::size_t>(order[position])]);
     }
+    uniform_ = numbers_.size() == static_cast<std::size_t>(pocketCount);
     for (int length = 2; length <= pocketCount / 2; ++length) {
       for (int start = 0; start < pocketCount; ++start) {
         Arc arc{length, start, {}, 0};
@@ -57,16 +58,51 @@ class ArcScanner {
   const std::vector<double>& Chances() const { return chances_; }
   const std::vector<Arc>& Arcs() const { return arcs_; }
 
-  Best Scan(std::span<const std::int64_t> counts, std::int64_t n) const {
-    Best best;
+  // The mean and 1/sd of each arc's count in n spins: fixed for one scan and its replicates.
+  void Prepare(std::int64_t n) {
     const auto nd = static_cast<double>(n);
+    mean_.clear();
+    inverseSd_.clear();
+    for (const Arc& arc : arcs_) {
+      mean_.push_back(nd * arc.share);
+      const double variance = nd * arc.share * (1 - arc.share);
+      inverseSd_.push_back(variance > 0 ? 1 / std::sqrt(variance) : 0);
+    }
+  }
+
+  Best Scan(std::span<const std::int64_t> counts) const {
+    Best best;
+    if (uniform_) {
+      // Every pocket its own number: the arcs of one length share their mean and sd, so only
+      // the largest count of each length matters, found by a sliding window.
+      std::size_t a = 0;
+      for (int length = 2; length <= pockets_ / 2;
+           ++length, a += static_cast<std::size_t>(pockets_)) {
+        std::int64_t window = 0;
+        for (int i = 0; i < length; ++i)
+          window += counts[static_cast<std::size_t>(cellAt_[static_cast<std::size_t>(i)])];
+        std::int64_t top = window;
+        int topStart = 0;
+        for (int start = 1; start < pockets_; ++start) {
+          window += counts[static_cast<std::size_t>(
+                        cellAt_[static_cast<std::size_t>((start + length - 1) % pockets_)])] -
+                    counts[static_cast<std::size_t>(cellAt_[static_cast<std::size_t>(start - 1)])];
+          if (window > top) {
+            top = window;
+            topStart = start;
+          }
+        }
+        const double z = (static_cast<double>(top) - mean_[a]) * inverseSd_[a];
+        if (inverseSd_[a] > 0 && z > best.z)
+          best = {z, a + static_cast<std::size_t>(topStart), top};
+      }
+      return best;
+    }
     for (std::size_t a = 0; a < arcs_.size(); ++a) {
-      const Arc& arc = arcs_[a];
-      if (!(arc.share < 1)) continue;
+      if (!(inverseSd_[a] > 0)) continue;
       std::int64_t count = 0;
-      for (const int cell : arc.cells) count += counts[static_cast<std::size_t>(cell)];
-      const double z = (static_cast<double>(count) - nd * arc.share) /
-                       std::sqrt(nd * arc.share * (1 - arc.share));
+      for (const int cell : arcs_[a].cells) count += counts[static_cast<std::size_t>(cell)];
+      const double z = (static_cast<double>(count) - mean_[a]) * inverseSd_[a];
       if (z > best.z) best = {z, a, count};
     }
     return best;
@@ -78,6 +114,9 @@ class ArcScanner {
   std::vector<double> chances_;
   std::vector<int> cellAt_;
   std::vector<Arc> arcs_;
+  bool uniform_ = true;
+  std::vector<double> mean_;
+  std::vector<double> inverseSd_;
 };
 
 }  // namespace
@@ -85,7 +124,7 @@ class ArcScanner {
 ArcScanResult ArcScan(const SpinTally& tally, const WheelOrder& order, int pocketCount,
                       const MonteCarloOptions& options) {
   ArcScanResult result;
-  const ArcScanner scanner(order, pocketCount);
+  ArcScanner scanner(order, pocketCount);
   std::vector<std::int64_t> counts;
   std::int64_t n = 0;
   for (const int v : scanner.Numbers()) {
@@ -93,7 +132,8 @@ ArcScanResult ArcScan(const SpinTally& tally, const WheelOrder& order, int pocke
     n += counts.back();
   }
   if (n == 0 || scanner.Arcs().empty()) return result;
-  const Best best = scanner.Scan(counts, n);
+  scanner.Prepare(n);
+  const Best best = scanner.Scan(counts);
   if (!std::isfinite(best.z)) return result;
   const Arc& arc = scanner.Arcs()[best.arc];
   result.length = arc.length;
@@ -112,7 +152,7 @@ ArcScanResult ArcScan(const SpinTally& tally, const WheelOrder& order, int pocke
   int extreme = 0;
   for (int r = 0; r < options.replicates; ++r) {
     draw.Draw(n, engine, drawn);
-    if (scanner.Scan(drawn, n).z >= bar) ++extreme;
+    if (scanner.Scan(drawn).z >= bar) ++extreme;
   }
   result.replicates = options.replicates;
   result.seed = options.seed;

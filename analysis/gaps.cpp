@@ -1,7 +1,7 @@
 #include "analysis/gaps.hpp"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vornix {

@@ -41,7 +41,8 @@ DealerSignature DealerSignatureOf(std::span<const SpinValue> spins, const WheelO
   std::vector<double> share(pockets, 0.0);
   for (int a = 0; a < kSpinValueCount; ++a) {
     for (int b = 0; b < kSpinValueCount; ++b) {
-      const int wa = weights[static_cast<std::size_t>(a)], wb = weights[static_cast<std::size_t>(b)];
+      const int wa = weights[static_cast<std::size_t>(a)],
+                wb = weights[static_cast<std::size_t>(b)];
       if (wa == 0 || wb == 0) continue;
       const int d = (position[static_cast<std::size_t>(b)] - position[static_cast<std::size_t>(a)] +
                      pocketCount) %
@@ -70,7 +71,8 @@ DealerSignature DealerSignatureOf(std::span<const SpinValue> spins, const WheelO
   if (enough) result.pValue = ChiSquareUpperTail(statistic, result.df);
   int mode = 0;
   for (std::size_t d = 1; d < pockets; ++d) {
-    if (result.counts[d] > result.counts[static_cast<std::size_t>(mode)]) mode = static_cast<int>(d);
+    if (result.counts[d] > result.counts[static_cast<std::size_t>(mode)])
+      mode = static_cast<int>(d);
   }
   result.mode = mode;
   return result;

@@ -26,7 +26,7 @@ struct DealerSignature {
   std::optional<double> statistic;   // Pearson's chi^2; nothing without a pair
   // Nothing while some distance expects fewer than 5 (the chi^2 rule), as the bias test.
   std::optional<double> pValue;
-  std::optional<int> mode;  // the most frequent distance (the least of equals)
+  std::optional<int> mode;   // the most frequent distance (the least of equals)
   bool numberTwice = false;  // the wheel names some number twice
 };
 
@@ -34,8 +34,8 @@ struct DealerSignature {
 DealerSignature DealerSignatureOf(std::span<const SpinValue> spins, const WheelOrder& order,
                                   int pocketCount);
 
-// The Wald-Wolfowitz runs test on a two-valued sequence (non-zero: the first kind): too few runs say the spins clump,
-// too many that they alternate; either way they are not independent.
+// The Wald-Wolfowitz runs test on a two-valued sequence (non-zero: the first kind): too few runs
+// say the spins clump, too many that they alternate; either way they are not independent.
 struct RunsTest {
   std::int64_t first = 0;   // n1: spins of the first kind
   std::int64_t second = 0;  // n2

@@ -66,15 +66,15 @@ WheelAudit AuditOf(std::span<const SpinValue> spins, const WheelOrder& order, in
   audit.monteCarlo = options;
   const SpinTally tally = SpinTally::Of(spins);
   audit.pockets = PocketFiguresOf(tally, order, pocketCount);
-  audit.numbers = Audited(NumberBiasTest(tally, order, pocketCount), tally, order, pocketCount, 0,
-                          options);
+  audit.numbers =
+      Audited(NumberBiasTest(tally, order, pocketCount), tally, order, pocketCount, 0, options);
   for (int cut = 2; cut <= 4; ++cut) {
     audit.sectors[static_cast<std::size_t>(cut - 2)] = Audited(
         SectorBiasTest(tally, order, pocketCount, cut), tally, order, pocketCount, cut, options);
   }
-  const std::array<std::optional<double>, 4> p = {
-      audit.numbers.PValue(), audit.sectors[0].PValue(), audit.sectors[1].PValue(),
-      audit.sectors[2].PValue()};
+  const std::array<std::optional<double>, 4> p = {audit.numbers.PValue(), audit.sectors[0].PValue(),
+                                                  audit.sectors[1].PValue(),
+                                                  audit.sectors[2].PValue()};
   const auto holm = HolmAdjusted(p);
   audit.numbers.holmPValue = holm[0];
   for (std::size_t s = 0; s < 3; ++s) audit.sectors[s].holmPValue = holm[s + 1];

@@ -245,7 +245,8 @@ FileReport ReadReport(const Options& options, const std::string& name, std::istr
     }
   }
   if (contents.spinCount > static_cast<std::size_t>(StatisticsStore::SpinLimit)) {
-    const std::size_t past = contents.spinCount - static_cast<std::size_t>(StatisticsStore::SpinLimit);
+    const std::size_t past =
+        contents.spinCount - static_cast<std::size_t>(StatisticsStore::SpinLimit);
     report.errors = "vornix-report: " + name + ": " + std::to_string(contents.spinCount) +
                     " spins; the newest " + std::to_string(past) + " past the limit of " +
                     std::to_string(StatisticsStore::SpinLimit) + " are left out of the table" +

@@ -156,10 +156,10 @@ void AppendCsvAudit(std::string& out, const ReportStats& stats) {
   // Blocks after the bets, each after an empty line and with a header of its own.
   out += "\nnumber,count,expected,band_low,band_high,ci_low,ci_high,p_edge\n";
   for (const PocketFigures& f : a.pockets) {
-    out += std::to_string(f.number) + ',' + std::to_string(f.count) + ',' +
-           NumberText(f.expected) + ',' + std::to_string(f.band.low) + ',' +
-           std::to_string(f.band.high) + ',' + NumberText(f.interval.low) + ',' +
-           NumberText(f.interval.high) + ',' + NumberText(f.pEdge) + '\n';
+    out += std::to_string(f.number) + ',' + std::to_string(f.count) + ',' + NumberText(f.expected) +
+           ',' + std::to_string(f.band.low) + ',' + std::to_string(f.band.high) + ',' +
+           NumberText(f.interval.low) + ',' + NumberText(f.interval.high) + ',' +
+           NumberText(f.pEdge) + '\n';
   }
 
   out += "\ntest,statistic,df,p_value,monte_carlo_p_value,holm_p_value";
@@ -180,8 +180,8 @@ void AppendCsvAudit(std::string& out, const ReportStats& stats) {
   out += q ? ",q_value\n" : "\n";
   out += NumbersText(arcs.numbers, " ") + ',' + (arcs.z ? std::to_string(arcs.length) : "") + ',' +
          (arcs.z ? std::to_string(arcs.count) : "") + ',' + Csv(ArcValue(arcs, arcs.expected)) +
-         ',' + Csv(arcs.z) + ',' + Csv(arcs.pValue) + ',' + std::to_string(a.monteCarlo.replicates) +
-         ',' + std::to_string(a.monteCarlo.seed);
+         ',' + Csv(arcs.z) + ',' + Csv(arcs.pValue) + ',' +
+         std::to_string(a.monteCarlo.replicates) + ',' + std::to_string(a.monteCarlo.seed);
   if (q) out += ',' + Csv(q->arcScan);
   out += '\n';
 
@@ -263,8 +263,8 @@ void AppendTextAudit(std::string& out, const ReportStats& stats) {
   const ArcScanResult& arcs = a.arcs;
   out += "\nArc scan:     ";
   if (arcs.z) {
-    out += NumbersText(arcs.numbers, " ") + " (" + std::to_string(arcs.length) + " pockets): " +
-           std::to_string(arcs.count) + " spins, " + DecimalText(arcs.expected) +
+    out += NumbersText(arcs.numbers, " ") + " (" + std::to_string(arcs.length) +
+           " pockets): " + std::to_string(arcs.count) + " spins, " + DecimalText(arcs.expected) +
            " expected, z = " + DecimalText(*arcs.z, 2) + ", p = " + PText(arcs.pValue) +
            " by Monte Carlo";
     if (q) out += ", q = " + PText(q->arcScan);
@@ -291,8 +291,8 @@ void AppendTextAudit(std::string& out, const ReportStats& stats) {
   for (const std::int64_t c : sig.counts) out += " " + std::to_string(c);
   out += "\n";
 
-  for (const auto& [name, runs] : {std::pair{"Runs, red/black:", &a.redBlack},
-                                   std::pair{"Runs, high/low: ", &a.highLow}}) {
+  for (const auto& [name, runs] :
+       {std::pair{"Runs, red/black:", &a.redBlack}, std::pair{"Runs, high/low: ", &a.highLow}}) {
     out += std::string(name) + " " + std::to_string(runs->runs) + " runs";
     if (runs->expected) out += ", " + DecimalText(*runs->expected) + " expected";
     if (runs->z) out += ", z = " + DecimalText(*runs->z, 2) + ", p = " + PText(runs->pValue);

@@ -33,10 +33,10 @@ struct BandCase {
 };
 
 TEST(ExactBand, IsTheBinomialsQuantiles) {
-  for (const BandCase& c : {BandCase{37, 1.0 / 37, 0, 3}, BandCase{100, 1.0 / 37, 0, 6},
-                            BandCase{1000, 1.0 / 38, 17, 37}, BandCase{32767, 1.0 / 37, 829, 944},
-                            BandCase{10, 0.5, 2, 8}, BandCase{0, 1.0 / 37, 0, 0},
-                            BandCase{190, 2.0 / 38, 4, 16}}) {
+  for (const BandCase& c :
+       {BandCase{37, 1.0 / 37, 0, 3}, BandCase{100, 1.0 / 37, 0, 6},
+        BandCase{1000, 1.0 / 38, 17, 37}, BandCase{32767, 1.0 / 37, 829, 944},
+        BandCase{10, 0.5, 2, 8}, BandCase{0, 1.0 / 37, 0, 0}, BandCase{190, 2.0 / 38, 4, 16}}) {
     const CountBand band = BinomialBand(c.n, c.p);
     EXPECT_EQ(band.low, c.low) << c.n << " " << c.p;
     EXPECT_EQ(band.high, c.high) << c.n << " " << c.p;
@@ -169,9 +169,9 @@ TEST(MonteCarlo, ChiSquarePValueAgreesWithExactEnumeration) {
     std::vector<std::int64_t> observed;
     double statistic, exact;
   };
-  for (const Case& c : {Case{{1.0 / 3, 1.0 / 3, 1.0 / 3}, {6, 2, 1}, 4.666666666666667,
-                             0.1656759640298734},
-                        Case{{0.5, 0.25, 0.25}, {1, 4, 3}, 4.75, 0.10791015625}}) {
+  for (const Case& c :
+       {Case{{1.0 / 3, 1.0 / 3, 1.0 / 3}, {6, 2, 1}, 4.666666666666667, 0.1656759640298734},
+        Case{{0.5, 0.25, 0.25}, {1, 4, 3}, 4.75, 0.10791015625}}) {
     const std::int64_t n = std::accumulate(c.observed.begin(), c.observed.end(), std::int64_t{0});
     EXPECT_NEAR(PearsonStatistic(c.observed, c.chances, n), c.statistic, 1e-12);
     const MonteCarloPValue mc = MonteCarloChiSquare(c.observed, c.chances, {7, 20000});
@@ -260,7 +260,8 @@ TEST(ArcScan, ANumberNamedTwiceCountsOnceInAnArc) {
 // A fixed, uneven sequence: (7 i^2 + 3 i + i / 5) mod 37 for i = 0..399.
 std::vector<SpinValue> Sequence() {
   std::vector<SpinValue> spins;
-  for (int i = 0; i < 400; ++i) spins.push_back(static_cast<SpinValue>((i * i * 7 + 3 * i + i / 5) % 37));
+  for (int i = 0; i < 400; ++i)
+    spins.push_back(static_cast<SpinValue>((i * i * 7 + 3 * i + i / 5) % 37));
   return spins;
 }
 

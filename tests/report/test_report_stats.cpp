@@ -117,10 +117,10 @@ TEST(ReportStats, TextGainsTheColumnsAndTheBiasTest) {
   const auto bias = std::find(lines.begin(), lines.end(), "Bias test over the numbers");
   ASSERT_NE(bias, lines.end());
   const std::vector<std::string> block(bias, bias + 6);
-  EXPECT_EQ(block, (std::vector<std::string>{"Bias test over the numbers", "Chi-square:   35",
-                                             "df:           36", "p-value:      -",
-                                             "Spins:        2",
-                                             "Verdict:      No sign of bias (p = 1 by Monte Carlo)"}));
+  EXPECT_EQ(block,
+            (std::vector<std::string>{"Bias test over the numbers", "Chi-square:   35",
+                                      "df:           36", "p-value:      -", "Spins:        2",
+                                      "Verdict:      No sign of bias (p = 1 by Monte Carlo)"}));
 }
 
 TEST(ReportStats, LeaveThePlainReportAsItWas) {
