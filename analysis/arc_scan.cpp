@@ -74,27 +74,28 @@ class ArcScanner {
     Best best;
     if (uniform_) {
       // Every pocket its own number: the arcs of one length share their mean and sd, so only
-      // the largest count of each length matters, found by a sliding window.
+      // the largest count of each length matters. Prefix sums over the wheel twice round
+      // give every arc's count as one difference.
+      std::array<std::int64_t, 2 * WheelOrder::kSize + 1> prefix{};
+      const auto pockets = static_cast<std::size_t>(pockets_);
+      for (std::size_t i = 0; i < 2 * pockets; ++i) {
+        prefix[i + 1] =
+            prefix[i] + counts[static_cast<std::size_t>(cellAt_[i < pockets ? i : i - pockets])];
+      }
       std::size_t a = 0;
-      for (int length = 2; length <= pockets_ / 2;
-           ++length, a += static_cast<std::size_t>(pockets_)) {
-        std::int64_t window = 0;
-        for (int i = 0; i < length; ++i)
-          window += counts[static_cast<std::size_t>(cellAt_[static_cast<std::size_t>(i)])];
-        std::int64_t top = window;
-        int topStart = 0;
-        for (int start = 1; start < pockets_; ++start) {
-          window += counts[static_cast<std::size_t>(
-                        cellAt_[static_cast<std::size_t>((start + length - 1) % pockets_)])] -
-                    counts[static_cast<std::size_t>(cellAt_[static_cast<std::size_t>(start - 1)])];
-          if (window > top) {
-            top = window;
+      for (std::size_t length = 2; length <= pockets / 2; ++length, a += pockets) {
+        std::int64_t top = -1;
+        std::size_t topStart = 0;
+        for (std::size_t start = 0; start < pockets; ++start) {
+          const std::int64_t count = prefix[start + length] - prefix[start];
+          if (count > top) {
+            top = count;
             topStart = start;
           }
         }
+        if (!(inverseSd_[a] > 0)) continue;
         const double z = (static_cast<double>(top) - mean_[a]) * inverseSd_[a];
-        if (inverseSd_[a] > 0 && z > best.z)
-          best = {z, a + static_cast<std::size_t>(topStart), top};
+        if (z > best.z) best = {z, a + topStart, top};
       }
       return best;
     }
@@ -145,15 +146,17 @@ ArcScanResult ArcScan(const SpinTally& tally, const WheelOrder& order, int pocke
   result.expected = static_cast<double>(n) * arc.share;
   result.z = best.z;
 
-  std::mt19937_64 engine(options.seed);
   const MultinomialDraw draw(scanner.Chances());
-  std::vector<std::int64_t> drawn(counts.size());
   const double bar = best.z - 1e-9 * (1 + std::abs(best.z));
-  int extreme = 0;
-  for (int r = 0; r < options.replicates; ++r) {
-    draw.Draw(n, engine, drawn);
-    if (scanner.Scan(drawn).z >= bar) ++extreme;
-  }
+  const int extreme = CountOverChunks(options, [&](int, std::mt19937_64& engine, int replicates) {
+    std::vector<std::int64_t> drawn(counts.size());
+    int found = 0;
+    for (int r = 0; r < replicates; ++r) {
+      draw.Draw(n, engine, drawn);
+      if (scanner.Scan(drawn).z >= bar) ++found;
+    }
+    return found;
+  });
   result.replicates = options.replicates;
   result.seed = options.seed;
   if (options.replicates > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <span>
 #include <vector>
@@ -8,16 +9,32 @@
 namespace vornix {
 
 // Every Monte Carlo figure is drawn from std::mt19937_64 with a fixed, shown seed, so a
-// figure reads the same on every run (libstdc++'s distributions are deterministic for a
-// given engine and seed on one toolchain; another standard library may draw other values
-// from the same seed, within the figure's standard error).
+// figure reads the same on every run. The engine's output is fixed by the C++ standard;
+// the binomial draws are Boost.Random's (BTRD), whose code is the same everywhere, where
+// std::binomial_distribution's algorithm belongs to each standard library (libstdc++'s is
+// deterministic for one toolchain, and five times slower here: 300 against 57 ns a draw).
 inline constexpr std::uint64_t kDefaultSeed = 20260101;
 inline constexpr int kDefaultReplicates = 10000;
+
+// The replicates are drawn in this many fixed chunks, each from its own engine seeded by
+// (seed, chunk), so a figure is the same whether the chunks run one after the other or on
+// several threads.
+inline constexpr int kMonteCarloChunks = 16;
 
 struct MonteCarloOptions {
   std::uint64_t seed = kDefaultSeed;
   int replicates = kDefaultReplicates;
+  int threads = 1;  // the threads the chunks may run on
 };
+
+// The engine of one chunk, and the replicates it draws (they add up to `replicates`).
+std::mt19937_64 ChunkEngine(std::uint64_t seed, int chunk);
+int ChunkReplicates(int replicates, int chunk);
+
+// Runs `chunk(index, engine, replicates)` for every chunk, on up to options.threads
+// threads, and adds up what they return (the replicates at least as extreme).
+int CountOverChunks(const MonteCarloOptions& options,
+                    const std::function<int(int, std::mt19937_64&, int)>& chunk);
 
 // A whole count vector of `n` spins over cells of the given chances (summing to 1), drawn
 // as conditional binomials: the cost grows with the cells, not with n.

@@ -265,6 +265,9 @@ FileReport ReadReport(const Options& options, const std::string& name, std::istr
     report.data->spins = std::move(spins);
     report.data->allSpins = options.allSpins;
     report.data->monteCarlo.seed = options.seed;
+    // One file: its Monte Carlo chunks share the cores. Several: the files do.
+    report.data->monteCarlo.threads =
+        options.files.size() > 1 ? 1 : static_cast<int>(std::thread::hardware_concurrency());
     report.stats = StatsOf(*report.data);
     report.data->spins = {};  // the figures are made: keep no copy of the spins
   }
