@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "analysis/bet_chances.hpp"
 
@@ -25,12 +26,12 @@ CusumMonitor::CusumMonitor(const WheelOrder& order, int pocketCount, double thre
     const double p1 = std::min(2 * p0, 1.0);
     state.onWheel = true;
     state.hit = std::log(p1 / p0);
-    state.miss = p1 < 1 ? std::log((1 - p1) / (1 - p0)) : -INFINITY;
+    // Finite, so that no misses (0 x miss) add 0 rather than NaN.
+    state.miss = p1 < 1 ? std::log((1 - p1) / (1 - p0)) : -std::numeric_limits<double>::max();
   }
 }
 
 double CusumMonitor::Settled(const State& state) const {
-  if (spins_ == state.settled) return state.s;
   const auto misses = static_cast<double>(spins_ - state.settled);
   return std::max(0.0, state.s + misses * state.miss);
 }

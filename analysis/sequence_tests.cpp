@@ -1,5 +1,6 @@
 #include "analysis/sequence_tests.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "analysis/bet_chances.hpp"
@@ -78,12 +79,27 @@ DealerSignature DealerSignatureOf(std::span<const SpinValue> spins, const WheelO
   return result;
 }
 
-RunsTest RunsTestOf(std::span<const std::uint8_t> sequence) {
-  RunsTest test;
-  for (std::size_t i = 0; i < sequence.size(); ++i) {
-    (sequence[i] != 0 ? test.first : test.second) += 1;
-    if (i == 0 || (sequence[i] != 0) != (sequence[i - 1] != 0)) ++test.runs;
+namespace {
+
+// Counts runs one value at a time, without branches on the values (random data would
+// mispredict every one), so a record of any length is one pass and no copy.
+class RunsCounter {
+ public:
+  void Add(bool first) {
+    test_.runs += (test_.first + test_.second == 0) | (first != last_);
+    test_.first += first;
+    test_.second += !first;
+    last_ = first;
   }
+  RunsTest Finish() const;
+
+ private:
+  RunsTest test_;
+  bool last_ = false;
+};
+
+RunsTest RunsCounter::Finish() const {
+  RunsTest test = test_;
   if (test.first == 0 || test.second == 0) return test;
   const auto n1 = static_cast<double>(test.first), n2 = static_cast<double>(test.second);
   const double n = n1 + n2;
@@ -97,23 +113,31 @@ RunsTest RunsTestOf(std::span<const std::uint8_t> sequence) {
   return test;
 }
 
-namespace {
-
 template <typename Kind>
 RunsTest RunsOver(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount,
                   Kind kind) {
   const PocketWeights weights = PocketWeightsOf(order, pocketCount);
-  std::vector<std::uint8_t> sequence;
-  sequence.reserve(spins.size());
-  for (const SpinValue spin : spins) {
-    if (!IsSpinValue(spin) || weights[static_cast<std::size_t>(spin)] == 0) continue;
-    if (spin == 0 || spin == kDoubleZero) continue;
-    sequence.push_back(kind(spin) ? 1 : 0);
+  // Each value's part once: 0 left out, 1 the first kind, 2 the second.
+  std::array<std::uint8_t, kSpinValueCount> part{};
+  for (int v = 1; v < kSpinValueCount; ++v) {
+    if (v == kDoubleZero || weights[static_cast<std::size_t>(v)] == 0) continue;
+    part[static_cast<std::size_t>(v)] = kind(static_cast<SpinValue>(v)) ? 1 : 2;
   }
-  return RunsTestOf(sequence);
+  RunsCounter counter;
+  for (const SpinValue spin : spins) {
+    const std::uint8_t p = IsSpinValue(spin) ? part[static_cast<std::size_t>(spin)] : 0;
+    if (p != 0) counter.Add(p == 1);
+  }
+  return counter.Finish();
 }
 
 }  // namespace
+
+RunsTest RunsTestOf(std::span<const std::uint8_t> sequence) {
+  RunsCounter counter;
+  for (const std::uint8_t value : sequence) counter.Add(value != 0);
+  return counter.Finish();
+}
 
 RunsTest RedBlackRuns(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount) {
   return RunsOver(spins, order, pocketCount, [](SpinValue v) { return IsRedNumber(v); });
