@@ -70,6 +70,30 @@ class ArcScanner {
     }
   }
 
+  // The largest z of a replicate, without the arc that has it: on a wheel of distinct
+  // numbers, the largest count of each length from prefix sums in doubles (exact for any
+  // count of spins below 2^53), so that the compiler can take the maxima in vector lanes.
+  double MaxZ(std::span<const std::int64_t> counts) const {
+    if (!uniform_) return Scan(counts).z;
+    const auto pockets = static_cast<std::size_t>(pockets_);
+    std::array<double, 2 * WheelOrder::kSize + 1> prefix{};
+    for (std::size_t i = 0; i < 2 * pockets; ++i) {
+      prefix[i + 1] =
+          prefix[i] + static_cast<double>(
+                          counts[static_cast<std::size_t>(cellAt_[i < pockets ? i : i - pockets])]);
+    }
+    double best = -INFINITY;
+    std::size_t a = 0;
+    for (std::size_t length = 2; length <= pockets / 2; ++length, a += pockets) {
+      double top = 0;
+      for (std::size_t start = 0; start < pockets; ++start) {
+        top = std::max(top, prefix[start + length] - prefix[start]);
+      }
+      if (inverseSd_[a] > 0) best = std::max(best, (top - mean_[a]) * inverseSd_[a]);
+    }
+    return best;
+  }
+
   Best Scan(std::span<const std::int64_t> counts) const {
     Best best;
     if (uniform_) {
@@ -153,7 +177,7 @@ ArcScanResult ArcScan(const SpinTally& tally, const WheelOrder& order, int pocke
     int found = 0;
     for (int r = 0; r < replicates; ++r) {
       draw.Draw(n, engine, drawn);
-      if (scanner.Scan(drawn).z >= bar) ++found;
+      if (scanner.MaxZ(drawn) >= bar) ++found;
     }
     return found;
   });
