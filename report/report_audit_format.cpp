@@ -65,6 +65,15 @@ void AppendRight(std::string& out, std::string_view text, std::size_t width) {
   out += text;
 }
 
+// Nothing to find on a wheel with fewer than two numbers.
+std::string SpinsNeeded(const PowerLine& line, std::string_view none) {
+  return line.spinsNeeded > 0 ? std::to_string(line.spinsNeeded) : std::string(none);
+}
+
+std::string Times(std::int64_t n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
 constexpr std::array<std::string_view, 3> kCutNames = {"2 sectors", "3 sectors", "4 sectors"};
 
 }  // namespace
@@ -133,7 +142,7 @@ void AppendJsonAudit(std::string& out, const ReportStats& stats) {
   out += "  \"power\": [";
   for (std::size_t i = 0; i < a.power.size(); ++i) {
     out += (i > 0 ? ", " : "") + std::string("{\"edge\": ") + NumberText(a.power[i].edge) +
-           ", \"spins_needed\": " + std::to_string(a.power[i].spinsNeeded) + "}";
+           ", \"spins_needed\": " + SpinsNeeded(a.power[i], "null") + "}";
   }
   out += "],\n";
 
@@ -206,7 +215,7 @@ void AppendCsvAudit(std::string& out, const ReportStats& stats) {
 
   out += "\nedge,spins_needed\n";
   for (const PowerLine& line : a.power) {
-    out += NumberText(line.edge) + ',' + std::to_string(line.spinsNeeded) + '\n';
+    out += NumberText(line.edge) + ',' + SpinsNeeded(line, "") + '\n';
   }
 
   out += "\nnumber,cusum_statistic,max_statistic,alarm,cusum_threshold\n";
@@ -243,6 +252,7 @@ void AppendTextAudit(std::string& out, const ReportStats& stats) {
 
   out += "\nPower of the bias test (80% at the 5% level)\n";
   for (const PowerLine& line : a.power) {
+    if (line.spinsNeeded == 0) continue;
     out += "  a pocket at " + DecimalText(1 + line.edge, 2) + "/" +
            std::to_string(a.numbers.test.cells) + ": " + std::to_string(line.spinsNeeded) +
            " spins\n";
@@ -278,7 +288,7 @@ void AppendTextAudit(std::string& out, const ReportStats& stats) {
   if (sig.statistic) {
     out += "chi-square " + DecimalText(*sig.statistic, 2) + ", df " + std::to_string(sig.df) +
            ", p = " + PText(sig.pValue) + ", most frequent distance " + std::to_string(*sig.mode) +
-           " (" + std::to_string(sig.counts[static_cast<std::size_t>(*sig.mode)]) + " times)";
+           " (" + Times(sig.counts[static_cast<std::size_t>(*sig.mode)], "time", "times") + ")";
     if (q) out += ", q = " + PText(q->dealerSignature);
     out += "\n";
   } else {
@@ -293,7 +303,7 @@ void AppendTextAudit(std::string& out, const ReportStats& stats) {
 
   for (const auto& [name, runs] :
        {std::pair{"Runs, red/black:", &a.redBlack}, std::pair{"Runs, high/low: ", &a.highLow}}) {
-    out += std::string(name) + " " + std::to_string(runs->runs) + " runs";
+    out += std::string(name) + " " + Times(runs->runs, "run", "runs");
     if (runs->expected) out += ", " + DecimalText(*runs->expected) + " expected";
     if (runs->z) out += ", z = " + DecimalText(*runs->z, 2) + ", p = " + PText(runs->pValue);
     out += "\n";

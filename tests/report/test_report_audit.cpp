@@ -110,6 +110,31 @@ TEST(ReportAudit, JsonCarriesEveryFigureUnderItsName) {
   }
 }
 
+TEST(ReportAudit, NullWhereAFigureIsUndefined) {
+  // A custom wheel of 37 zeros: one number, so no test, no arc, no distance to test and no
+  // power; and an empty record on the American wheel.
+  const RunResult zeros = RunCommand(
+      {"--stats", "--format", "json", "--wheel", "custom-e", "--wheel-string", ""}, "0\n0\n5\n");
+  ASSERT_EQ(zeros.code, 0) << zeros.err;
+  const JsonValue doc = JsonReader::Parse(zeros.out);
+  EXPECT_EQ(doc["pockets"].array.size(), 1u);
+  EXPECT_EQ(doc["arc_scan"]["z"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(doc["arc_scan"]["length"].kind, JsonValue::Kind::Null);
+  EXPECT_TRUE(doc["arc_scan"]["numbers"].array.empty());
+  EXPECT_EQ(doc["dealer_signature"]["statistic"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(doc["dealer_signature"]["mode"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(doc["power"][0]["spins_needed"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(doc["chi_square"]["holm_p_value"].kind, JsonValue::Kind::Null);
+
+  const RunResult empty = RunCommand({"--stats", "--format", "json"}, "");
+  ASSERT_EQ(empty.code, 0) << empty.err;
+  const JsonValue none = JsonReader::Parse(empty.out);
+  EXPECT_EQ(none["pockets"].array.size(), 38u);
+  EXPECT_EQ(none["chi_square"]["monte_carlo_p_value"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(none["runs"]["red_black"]["z"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(none["cusum"][0]["alarm"].boolean, false);
+}
+
 TEST(ReportAudit, TheSeedIsShownAndSettable) {
   const std::string file = SpinFile(400);
   const RunResult a = RunCommand({"--stats", "--format", "json", "--seed", "7"}, file);
