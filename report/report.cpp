@@ -331,14 +331,6 @@ int ReportFiles(const Options& options, std::istream& in, std::ostream& out, std
     AddQValues(all);
     for (std::size_t k = 0; k < read.size(); ++k) reports[read[k]].stats = std::move(all[k]);
   }
-  std::vector<std::string> texts(read.size());
-  InParallel(read.size(), [&](std::size_t k) {
-    FileReport& report = reports[read[k]];
-    if (several) report.data->fileName = report.name;
-    if (report.stats) report.data->precomputed = &*report.stats;
-    texts[k] = Formatted(options, *report.data);
-  });
-
   bool failed = false;
   for (const FileReport& report : reports) {
     err << report.errors;
@@ -346,25 +338,35 @@ int ReportFiles(const Options& options, std::istream& in, std::ostream& out, std
   }
   if (!several && failed) return 1;
 
-  std::string text;
-  if (several && options.format == Format::Json) {
-    text = "[\n";
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-      text += texts[k];
-      if (k + 1 < texts.size()) {
-        text.back() = ',';
+  // Formatted in parallel a batch at a time and written in order, each file's figures let
+  // go once written: the output of many files is never held whole.
+  const bool array = several && options.format == Format::Json;
+  const std::size_t batch = 4 * std::max(1u, std::thread::hardware_concurrency());
+  if (array) out << "[\n";
+  for (std::size_t first = 0; first < read.size() && out; first += batch) {
+    const std::size_t count = std::min(batch, read.size() - first);
+    std::vector<std::string> texts(count);
+    InParallel(count, [&](std::size_t j) {
+      FileReport& report = reports[read[first + j]];
+      if (several) report.data->fileName = report.name;
+      if (report.stats) report.data->precomputed = &*report.stats;
+      texts[j] = Formatted(options, *report.data);
+      report.data.reset();
+      report.stats.reset();
+    });
+    for (std::size_t j = 0; j < count; ++j) {
+      std::string& text = texts[j];
+      const std::size_t k = first + j;
+      if (array && k + 1 < read.size()) {
+        text.back() = ',';  // "}\n" -> "},\n"
         text += '\n';
+      } else if (!array && k + 1 < read.size()) {
+        text += '\n';  // one empty line between the files' reports
       }
-    }
-    text += "]\n";
-  } else {
-    // One empty line between the files' reports.
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-      if (k > 0) text += '\n';
-      text += texts[k];
+      out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
   }
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (array) out << "]\n";
   out.flush();
   if (!out) {
     err << "Stream write error\n";
