@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <random>
 #include <vector>
 
 #include "analysis/arc_scan.hpp"
@@ -393,6 +394,29 @@ TEST(Cusum, APocketThatKeepsComingRaisesTheAlarm) {
   const CusumResult result = CusumOf(spins, American(), 38);
   EXPECT_EQ(result.threshold, kCusumThreshold38);
   for (const CusumPocket& p : result.pockets) EXPECT_EQ(p.alarm, p.number == 17) << p.number;
+}
+
+TEST(Cusum, TheThresholdGivesAFairWheelAboutOneFalseAlarmInTenThousandSpins) {
+  // bench/cusum_threshold.cpp finds h; this checks the kept constants against a smaller run
+  // of the same simulation: with a mean run length of 10,000 spins to the first alarm, the
+  // share of fair wheels that alarm within 10,000 spins is near 1 - 1/e = 0.63 (the run
+  // length is close to geometric). 400 runs: within 0.1 of that is over four standard
+  // errors; a threshold one unit off moves the share far outside it.
+  for (const auto& [order, pockets] : {std::pair{&European(), 37}, std::pair{&American(), 38}}) {
+    std::mt19937_64 engine(99);
+    std::uniform_int_distribution<int> position(0, pockets - 1);
+    int alarmed = 0;
+    for (int run = 0; run < 400; ++run) {
+      CusumMonitor monitor(*order, pockets);
+      for (int spin = 0; spin < 10000; ++spin) {
+        if (monitor.Feed((*order)[position(engine)])) {
+          ++alarmed;
+          break;
+        }
+      }
+    }
+    EXPECT_NEAR(alarmed / 400.0, 1 - std::exp(-1.0), 0.1) << pockets;
+  }
 }
 
 // ---------------------------------------------------------------------------------------
