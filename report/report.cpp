@@ -259,8 +259,16 @@ FileReport ReadReport(const Options& options, const std::string& name, std::istr
   session.Replay(std::move(contents));
 
   // Built from the session's own store: a default store would build its tables first.
-  report.data.emplace(ReportData{std::string(options.wheelName), session.CurrentPocketCount(),
-                                 session.Order(), session.Store(), options.stats});
+  report.data.emplace(ReportData{std::string(options.wheelName),
+                                 session.CurrentPocketCount(),
+                                 session.Order(),
+                                 session.Store(),
+                                 options.stats,
+                                 {},
+                                 false,
+                                 {},
+                                 {},
+                                 nullptr});
   if (options.stats) {
     report.data->spins = std::move(spins);
     report.data->allSpins = options.allSpins;
