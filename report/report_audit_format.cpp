@@ -235,7 +235,12 @@ void AppendTextAudit(std::string& out, const ReportStats& stats) {
   out += "Monte Carlo:  seed " + std::to_string(a.monteCarlo.seed) + ", " +
          std::to_string(a.monteCarlo.replicates) + " replicates\n";
 
-  out += "\nSector tests     Chi-square   df   p-value   Holm\n";
+  out += "\nSector tests     ";
+  AppendRight(out, "Chi-square", 10);
+  AppendRight(out, "df", 5);
+  AppendRight(out, "p-value", 10);
+  AppendRight(out, "Holm", 7);
+  out += "\n";
   for (std::size_t s = 0; s < a.sectors.size(); ++s) {
     const AuditedTest& t = a.sectors[s];
     std::string line(kCutNames[s]);
@@ -258,7 +263,13 @@ void AppendTextAudit(std::string& out, const ReportStats& stats) {
            " spins\n";
   }
 
-  out += "\nPockets  Count  Expected   Band      95% interval       Beats 1/36\n";
+  out += "\nPockets";
+  AppendRight(out, "Count", 7);
+  AppendRight(out, "Expected", 10);
+  AppendRight(out, "Band", 10);
+  AppendRight(out, "95% interval", 18);
+  AppendRight(out, "Beats 1/36", 13);
+  out += "\n";
   for (const PocketFigures& f : a.pockets) {
     std::string line = SpinText(f.number);
     line.append(line.size() < 7 ? 7 - line.size() : 0, ' ');
