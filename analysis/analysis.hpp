@@ -39,10 +39,12 @@
 //                   from a fixed seed in fixed chunks, on as many threads as it is given.
 //
 // Everything is a pure function of its arguments (CusumMonitor keeps only what it is fed);
-// nothing here keeps state between calls or touches files. AuditOf's Monte Carlo figures
-// cost about 2 us a replicate, 20-35 ms of CPU at 10,000 (whatever the spins), so a view
-// makes them once per record revision, not on every spin. The exact longest-miss chance is O(spins) per bet (about 30-60 us at a
-// full record), so a view computes it when it is shown, not on every spin.
+// nothing here touches files. The one thing kept between calls is a Monte Carlo null's
+// replicates (NullStatistics), which the same test, spins and seed always draw alike.
+// AuditOf's Monte Carlo figures cost about 2 us a replicate, 20-35 ms of CPU at 10,000
+// (whatever the spins), so a view makes them once per record revision, not on every spin. The exact longest-miss chance is O(spins)
+// per bet (about 30-60 us at a full record), so a view computes it when it is shown, not on every
+// spin.
 
 #include "analysis/arc_scan.hpp"
 #include "analysis/bet_chances.hpp"

@@ -170,22 +170,21 @@ ArcScanResult ArcScan(const SpinTally& tally, const WheelOrder& order, int pocke
   result.expected = static_cast<double>(n) * arc.share;
   result.z = best.z;
 
-  const MultinomialDraw draw(scanner.Chances());
-  const double bar = best.z - 1e-9 * (1 + std::abs(best.z));
-  const int extreme = CountOverChunks(options, [&](int, std::mt19937_64& engine, int replicates) {
-    std::vector<std::int64_t> drawn(counts.size());
-    int found = 0;
-    for (int r = 0; r < replicates; ++r) {
-      draw.Draw(n, engine, drawn);
-      if (scanner.MaxZ(drawn) >= bar) ++found;
-    }
-    return found;
+  // The replicates depend on the wheel's order, its pockets and the spins.
+  std::vector<double> what = {1, static_cast<double>(n), static_cast<double>(pocketCount)};
+  for (int p = 0; p < pocketCount; ++p) what.push_back(order[p]);
+  const std::int64_t spins = n;
+  const auto null = NullStatistics(std::move(what), options, [&scanner, spins] {
+    return [draw = MultinomialDraw(scanner.Chances()),
+            drawn = std::vector<std::int64_t>(scanner.Chances().size()), &scanner,
+            spins](std::mt19937_64& engine) mutable {
+      draw.Draw(spins, engine, drawn);
+      return scanner.MaxZ(drawn);
+    };
   });
   result.replicates = options.replicates;
   result.seed = options.seed;
-  if (options.replicates > 0) {
-    result.pValue = static_cast<double>(extreme) / options.replicates;
-  }
+  if (options.replicates > 0) result.pValue = ShareAtLeast(*null, best.z);
   return result;
 }
 

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <boost/random/binomial_distribution.hpp>
 #include <cmath>
+#include <future>
+#include <mutex>
 #include <numeric>
 #include <thread>
 
@@ -44,12 +46,48 @@ int ChunkReplicates(int replicates, int chunk) {
   return replicates / kMonteCarloChunks + (chunk < replicates % kMonteCarloChunks ? 1 : 0);
 }
 
-int CountOverChunks(const MonteCarloOptions& options,
-                    const std::function<int(int, std::mt19937_64&, int)>& chunk) {
-  std::array<int, kMonteCarloChunks> counts{};
+namespace {
+
+struct NullKey {
+  std::vector<double> what;
+  std::uint64_t seed;
+  int replicates;
+  friend bool operator==(const NullKey&, const NullKey&) = default;
+};
+
+using NullFuture = std::shared_future<std::shared_ptr<const std::vector<double>>>;
+
+// The replicates drawn so far, newest last; a second thread that asks for replicates being
+// drawn waits for them rather than drawing them again.
+struct NullCache {
+  std::mutex mutex;
+  std::vector<std::pair<NullKey, NullFuture>> entries;
+};
+
+NullCache& Cache() {
+  static NullCache cache;
+  return cache;
+}
+
+constexpr std::size_t kCachedNulls = 64;
+
+std::vector<double> DrawNull(
+    const MonteCarloOptions& options,
+    const std::function<std::function<double(std::mt19937_64&)>()>& makeStatistic) {
+  std::vector<double> values(static_cast<std::size_t>(std::max(options.replicates, 0)));
+  std::array<std::size_t, kMonteCarloChunks + 1> offset{};
+  for (int c = 0; c < kMonteCarloChunks; ++c) {
+    offset[static_cast<std::size_t>(c) + 1] =
+        offset[static_cast<std::size_t>(c)] +
+        static_cast<std::size_t>(ChunkReplicates(options.replicates, c));
+  }
   auto run = [&](int c) {
     std::mt19937_64 engine = ChunkEngine(options.seed, c);
-    counts[static_cast<std::size_t>(c)] = chunk(c, engine, ChunkReplicates(options.replicates, c));
+    const std::function<double(std::mt19937_64&)> statistic = makeStatistic();
+    for (std::size_t i = offset[static_cast<std::size_t>(c)];
+         i < offset[static_cast<std::size_t>(c) + 1]; ++i) {
+      values[i] = statistic(engine);
+    }
   };
   const int threads = std::clamp(options.threads, 1, kMonteCarloChunks);
   if (threads == 1) {
@@ -64,7 +102,40 @@ int CountOverChunks(const MonteCarloOptions& options,
     }
     for (std::thread& thread : pool) thread.join();
   }
-  return std::accumulate(counts.begin(), counts.end(), 0);
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::vector<double>> NullStatistics(
+    std::vector<double> what, const MonteCarloOptions& options,
+    const std::function<std::function<double(std::mt19937_64&)>()>& makeStatistic) {
+  NullKey key{std::move(what), options.seed, options.replicates};
+  NullCache& cache = Cache();
+  std::promise<std::shared_ptr<const std::vector<double>>> promise;
+  {
+    const std::lock_guard lock(cache.mutex);
+    for (const auto& [k, future] : cache.entries) {
+      if (k == key) return future.get();
+    }
+    if (cache.entries.size() >= kCachedNulls) cache.entries.erase(cache.entries.begin());
+    cache.entries.emplace_back(key, promise.get_future().share());
+  }
+  // Drawn outside the lock; whoever else wants them waits on the future.
+  promise.set_value(std::make_shared<const std::vector<double>>(DrawNull(options, makeStatistic)));
+  const std::lock_guard lock(cache.mutex);
+  for (const auto& [k, future] : cache.entries) {
+    if (k == key) return future.get();
+  }
+  return nullptr;  // not reached: the entry was just made and only the oldest are dropped
+}
+
+double ShareAtLeast(const std::vector<double>& ascending, double bar) {
+  if (ascending.empty()) return 1;
+  const double allowing = bar - 1e-9 * (1 + std::abs(bar));
+  const auto first = std::lower_bound(ascending.begin(), ascending.end(), allowing);
+  return static_cast<double>(ascending.end() - first) / static_cast<double>(ascending.size());
 }
 
 double MonteCarloPValue::StandardError() const {
@@ -88,22 +159,21 @@ MonteCarloPValue MonteCarloChiSquare(std::span<const std::int64_t> observed,
                                      const MonteCarloOptions& options) {
   const std::int64_t n = std::accumulate(observed.begin(), observed.end(), std::int64_t{0});
   const double recorded = PearsonStatistic(observed, chances, n);
-  // Equal statistics count as at least as extreme: allow for rounding in the sum.
-  const double bar = recorded - 1e-9 * (1 + recorded);
-  const MultinomialDraw draw(chances);
-  const int extreme = CountOverChunks(options, [&](int, std::mt19937_64& engine, int replicates) {
-    std::vector<std::int64_t> counts(chances.size());
-    int found = 0;
-    for (int r = 0; r < replicates; ++r) {
+  std::vector<double> what = {0, static_cast<double>(n)};  // 0: Pearson's chi^2
+  what.insert(what.end(), chances.begin(), chances.end());
+  const std::vector<double> cells(chances.begin(), chances.end());
+  const auto null = NullStatistics(std::move(what), options, [&cells, n] {
+    return [draw = MultinomialDraw(cells), counts = std::vector<std::int64_t>(cells.size()), &cells,
+            n](std::mt19937_64& engine) mutable {
       draw.Draw(n, engine, counts);
-      if (PearsonStatistic(counts, chances, n) >= bar) ++found;
-    }
-    return found;
+      return PearsonStatistic(counts, cells, n);
+    };
   });
   MonteCarloPValue result;
   result.replicates = options.replicates;
   result.seed = options.seed;
-  result.pValue = options.replicates > 0 ? static_cast<double>(extreme) / options.replicates : 1;
+  // Equal statistics count as at least as extreme.
+  result.pValue = ShareAtLeast(*null, recorded);
   return result;
 }
 

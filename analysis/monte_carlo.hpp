@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <span>
 #include <vector>
@@ -31,10 +32,18 @@ struct MonteCarloOptions {
 std::mt19937_64 ChunkEngine(std::uint64_t seed, int chunk);
 int ChunkReplicates(int replicates, int chunk);
 
-// Runs `chunk(index, engine, replicates)` for every chunk, on up to options.threads
-// threads, and adds up what they return (the replicates at least as extreme).
-int CountOverChunks(const MonteCarloOptions& options,
-                    const std::function<int(int, std::mt19937_64&, int)>& chunk);
+// The statistic of every replicate under the null hypothesis, ascending: `statistic(engine)`
+// draws one replicate and returns its statistic; the chunks run on up to options.threads
+// threads. The same `what` (the test, its cells, its spins) with the same seed and number
+// of replicates gives the same replicates, so they are kept for the process's life (the last
+// 64 kinds): many files of one length on one wheel draw them once. `what` must name
+// everything the statistic depends on.
+std::shared_ptr<const std::vector<double>> NullStatistics(
+    std::vector<double> what, const MonteCarloOptions& options,
+    const std::function<std::function<double(std::mt19937_64&)>()>& makeStatistic);
+
+// The share of the null replicates at or above `bar` (allowing for rounding in the sums).
+double ShareAtLeast(const std::vector<double>& ascending, double bar);
 
 // A whole count vector of `n` spins over cells of the given chances (summing to 1), drawn
 // as conditional binomials: the cost grows with the cells, not with n.

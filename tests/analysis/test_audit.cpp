@@ -4,6 +4,7 @@
 // or by exact enumeration, in the test itself or in Python where a comment says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -196,6 +197,22 @@ TEST(MonteCarlo, DrawsWholeVectorsThatSumToN) {
   // Each cell's mean within 3 standard errors of n/37.
   const double se = std::sqrt(1e9 * (1.0 / 37) * (36.0 / 37) / 2000);
   for (const double m : mean) EXPECT_NEAR(m, 1e9 / 37, 3 * se);
+}
+
+TEST(MonteCarlo, TheReplicatesDoNotDependOnTheThreads) {
+  // Two kinds (so that neither is read from the other's kept replicates), one statistic.
+  auto uniform = [] {
+    return [](std::mt19937_64& engine) { return std::generate_canonical<double, 53>(engine); };
+  };
+  const auto one = NullStatistics({42, 1}, {5, 1000, 1}, uniform);
+  const auto eight = NullStatistics({42, 2}, {5, 1000, 8}, uniform);
+  EXPECT_EQ(*one, *eight);
+  EXPECT_EQ(one->size(), 1000u);
+  EXPECT_TRUE(std::is_sorted(one->begin(), one->end()));
+  EXPECT_NE(*NullStatistics({42, 3}, {6, 1000, 1}, uniform), *one);  // another seed
+  EXPECT_DOUBLE_EQ(ShareAtLeast(*one, -1), 1.0);
+  EXPECT_DOUBLE_EQ(ShareAtLeast(*one, 2), 0.0);
+  EXPECT_DOUBLE_EQ(ShareAtLeast(*one, (*one)[900]), 0.1);
 }
 
 TEST(MonteCarlo, SameSeedSameFigure) {
