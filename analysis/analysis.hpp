@@ -41,10 +41,10 @@
 // Everything is a pure function of its arguments (CusumMonitor keeps only what it is fed);
 // nothing here touches files. The one thing kept between calls is a Monte Carlo null's
 // replicates (NullStatistics), which the same test, spins and seed always draw alike.
-// AuditOf's Monte Carlo figures cost about 2 us a replicate, 20-35 ms of CPU at 10,000
-// (whatever the spins), so a view makes them once per record revision, not on every spin. The exact longest-miss chance is O(spins)
-// per bet (about 30-60 us at a full record), so a view computes it when it is shown, not on every
-// spin.
+// The exact longest-miss chance is O(spins) per bet (about 30-60 us at a full record), so a
+// view computes it when it is shown, not on every spin. AuditOf's Monte Carlo figures cost
+// about 2 us a replicate, 20-35 ms of CPU at 10,000 (whatever the spins), so a view makes
+// them once per record revision, and off the spin's path.
 
 #include "analysis/arc_scan.hpp"
 #include "analysis/bet_chances.hpp"
