@@ -10,11 +10,11 @@
 namespace vornix {
 
 // Every Monte Carlo figure is drawn from std::mt19937_64 with a fixed, shown seed, so a
-// figure reads the same on every run. The engine's output is fixed by the C++ standard;
-// the binomial draws are Boost.Random's (BTRD), whose code is the same on every toolchain for
-// one Boost version (1.74 in Debian 12), where
-// std::binomial_distribution's algorithm belongs to each standard library (libstdc++'s is
-// deterministic for one toolchain, and five times slower here: 300 against 57 ns a draw).
+// figure reads the same on every run. The engine's output is fixed by the C++ standard; the
+// binomial draws are Boost.Random's (BTRD), the same code on every toolchain for one Boost
+// version (1.74 in Debian 12). std::binomial_distribution's algorithm belongs to each
+// standard library: libstdc++'s is deterministic for one toolchain, and five times slower
+// here (300 against 57 ns a draw).
 inline constexpr std::uint64_t kDefaultSeed = 20260101;
 inline constexpr int kDefaultReplicates = 10000;
 
