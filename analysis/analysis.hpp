@@ -25,16 +25,39 @@
 //   Words           BetWords, BetTooltip, FigureLines, CountersText; figure_text.hpp
 //                   writes chances, p-values and decimals the same way everywhere.
 //   Highlight       HighlightLevel, IsUnusualMiss, UnusualMissFrom (an integer threshold
-//                   for a cheap refresh).
+//                   for a cheap refresh); ExpectedUnusualLabels (how many a fair wheel
+//                   leaves highlighted) and CorrectedUnusual (Holm over all labels).
+//   Auditor         AuditOf(spins, order, pockets, MonteCarloOptions) -> WheelAudit: each
+//                   pocket's exact band, Clopper-Pearson interval and chance to beat 1/36
+//                   (exact_bands.hpp); the four bias tests with Monte Carlo p-values below
+//                   the rule of 5 and Holm's adjustment (multiple_tests.hpp); the arc scan
+//                   (arc_scan.hpp); the dealer's signature and the runs tests
+//                   (sequence_tests.hpp); the power lines (power.hpp); the CUSUM monitor
+//                   (cusum.hpp, also fed one spin at a time). ExpectedGapsWithin (gaps.hpp)
+//                   is the gaps' expectation conditioned on the span; BenjaminiHochbergQ
+//                   compares wheels. Monte Carlo (monte_carlo.hpp) draws whole count vectors
+//                   from a fixed seed in fixed chunks, on as many threads as it is given.
 //
-// Everything is a pure function of its arguments; nothing here keeps state between calls
-// or touches files. The exact longest-miss chance is O(spins) per bet (about 30-60 us at a
-// full record), so a view computes it when it is shown, not on every spin.
+// Everything is a pure function of its arguments (CusumMonitor keeps only what it is fed);
+// nothing here touches files. The one thing kept between calls is a Monte Carlo null's
+// replicates (NullStatistics), which the same test, spins and seed always draw alike.
+// The exact longest-miss chance is O(spins) per bet (about 30-60 us at a full record), so a
+// view computes it when it is shown, not on every spin. AuditOf's Monte Carlo figures cost
+// about 2 us a replicate, 20-35 ms of CPU at 10,000 (whatever the spins), so a view makes
+// them once per record revision, and off the spin's path.
 
+#include "analysis/arc_scan.hpp"
 #include "analysis/bet_chances.hpp"
 #include "analysis/bet_words.hpp"
 #include "analysis/bias_test.hpp"
+#include "analysis/cusum.hpp"
+#include "analysis/exact_bands.hpp"
 #include "analysis/figure_text.hpp"
 #include "analysis/gaps.hpp"
 #include "analysis/highlight.hpp"
+#include "analysis/monte_carlo.hpp"
+#include "analysis/multiple_tests.hpp"
 #include "analysis/number_bets.hpp"
+#include "analysis/power.hpp"
+#include "analysis/sequence_tests.hpp"
+#include "analysis/wheel_audit.hpp"

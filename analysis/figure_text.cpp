@@ -43,6 +43,10 @@ std::string PercentText(double chance) {
 std::string PValueText(double p) {
   if (p < 0.0001) return "< 0.0001";
   if (p >= 1) return "1";
+  // Two significant digits would round 0.996 up to "1": near 1 the text keeps four decimals,
+  // and says "> 0.9999" for what is closer still.
+  if (p > 0.9999) return "> 0.9999";
+  if (p >= 0.995) return DecimalText(p, 4);
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.2g", p);
   return buffer;
@@ -50,7 +54,7 @@ std::string PValueText(double p) {
 
 std::string PValueClause(double p) {
   const std::string text = PValueText(p);
-  return text.front() == '<' ? "p " + text : "p = " + text;
+  return text.front() == '<' || text.front() == '>' ? "p " + text : "p = " + text;
 }
 
 }  // namespace vornix

@@ -1,5 +1,6 @@
 #include "analysis/gaps.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -57,6 +58,39 @@ GapHistogram GapsBetweenWins(std::span<const SpinValue> spins, const WheelOrder&
     histogram.meanExpected = expectedSum / static_cast<double>(histogram.gaps);
   }
   return histogram;
+}
+
+SpanGapExpectation ExpectedGapsWithin(std::span<const double> chances, int spins, int maxGap) {
+  SpanGapExpectation e;
+  e.maxGap = maxGap < 1 ? 1 : maxGap;
+  e.spins = spins < 0 ? 0 : spins;
+  e.expected.assign(static_cast<std::size_t>(e.maxGap), 0.0);
+  double sum = 0;
+  for (const double p : chances) {
+    if (!(p > 0)) continue;
+    const double q = 1 - p;
+    double chance = p * p;  // p^2 q^(g-1), from g = 1
+    for (int g = 1; g < e.spins; ++g) {
+      const double gaps = static_cast<double>(e.spins - g) * chance;
+      e.expected[static_cast<std::size_t>(std::min(g, e.maxGap) - 1)] += gaps;
+      e.gaps += gaps;
+      sum += gaps * g;
+      chance *= q;
+      if (chance == 0) break;
+    }
+  }
+  if (e.gaps > 0) e.mean = sum / e.gaps;
+  return e;
+}
+
+SpanGapExpectation ExpectedGapsWithin(const WheelOrder& order, int pocketCount, int spins,
+                                      int maxGap) {
+  const PocketWeights weights = PocketWeightsOf(order, pocketCount);
+  std::vector<double> chances;
+  for (const int w : weights) {
+    if (w > 0) chances.push_back(static_cast<double>(w) / pocketCount);
+  }
+  return ExpectedGapsWithin(chances, spins, maxGap);
 }
 
 }  // namespace vornix

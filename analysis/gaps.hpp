@@ -26,4 +26,22 @@ struct GapHistogram {
 GapHistogram GapsBetweenWins(std::span<const SpinValue> spins, const WheelOrder& order,
                              int pocketCount, int maxGap);
 
+// The gaps a fair wheel shows within a span of N spins. A gap of g needs a win, g - 1
+// misses and a win, all inside the span, so a number of chance p shows on average
+// (N - g) p^2 q^(g-1) gaps of g, and none of N or more: the geometric law, which ignores the
+// span, expects long gaps that cannot occur. Exact, in O(numbers x maxGap).
+struct SpanGapExpectation {
+  int maxGap = 0;
+  int spins = 0;
+  std::vector<double> expected;  // bin g-1 for gap g; the last holds every gap >= maxGap
+  double gaps = 0;               // the expected number of gaps in the span
+  // The mean gap a fair wheel shows in the span: the expected sum of the gaps over their
+  // expected number (0 when no gap can occur).
+  double mean = 0;
+};
+SpanGapExpectation ExpectedGapsWithin(std::span<const double> chances, int spins, int maxGap);
+// For the numbers on the wheel in force.
+SpanGapExpectation ExpectedGapsWithin(const WheelOrder& order, int pocketCount, int spins,
+                                      int maxGap);
+
 }  // namespace vornix

@@ -1,5 +1,6 @@
 #include "history/history_file.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -90,7 +91,7 @@ void HistoryParser::Add(HistoryLine line) {
   ++lineCount_;
   contents_.lines.push_back(line);
   if (!line.empty()) ++contents_.spinCount;
-  if (contents_.lines.size() >= kListedLineLimit) Compact();
+  if (contents_.lines.size() >= std::max(kListedLineLimit, keptSpins_)) Compact();
 }
 
 void HistoryParser::Compact() {
@@ -98,8 +99,8 @@ void HistoryParser::Compact() {
   std::vector<HistoryLine>& lines = contents_.lines;
   const std::size_t before = lines.size();
   std::erase_if(lines, [](HistoryLine line) { return line.empty(); });
-  constexpr std::size_t kKept = StatisticsStore::SpinLimit;
-  if (lines.size() > kKept) lines.erase(lines.begin(), lines.end() - kKept);
+  static_assert(kReplayedSpins == StatisticsStore::SpinLimit);
+  if (lines.size() > keptSpins_) lines.erase(lines.begin(), lines.end() - keptSpins_);
   contents_.linesNotListed += before - lines.size();
 }
 

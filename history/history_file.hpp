@@ -93,6 +93,10 @@ struct HistoryContents {
 // Far more lines than a good file has: a full file has 32767 spins, so only blank lines
 // or a file past the spin limit come near.
 inline constexpr std::size_t kListedLineLimit = std::size_t{1} << 20;
+// The spins a replay takes at most: the store's spin limit.
+inline constexpr std::size_t kReplayedSpins = 32767;
+// The spins the report's --all-spins counts at most: 2^25 one-byte lines, 32 MiB.
+inline constexpr std::size_t kAllSpinsLimit = std::size_t{1} << 25;
 
 struct BadHistoryLine {
   std::size_t number;  // counted from 1 in the file
@@ -106,6 +110,9 @@ inline constexpr std::size_t kBadLineKept = 64;
 // far as a message quotes it. Memory stays bounded however long the text or a line.
 class HistoryParser {
  public:
+  // `keptSpins`: how many of the oldest spins a file past kListedLineLimit lines keeps
+  // listed at least (the spin limit: what a replay takes).
+  explicit HistoryParser(std::size_t keptSpins = kReplayedSpins) : keptSpins_(keptSpins) {}
   // The next bytes of the text; false once a bad line is found (nothing more is read).
   bool Feed(std::string_view text);
   // The end of the text; false when the last line is bad.
@@ -126,6 +133,7 @@ class HistoryParser {
   std::string badText_;
   std::optional<BadHistoryLine> bad_;
   std::size_t lineCount_ = 0;
+  std::size_t keptSpins_;
   HistoryContents contents_;
 };
 

@@ -47,13 +47,13 @@ HistoryInputFailure Failure(HistoryInputFailure::Kind kind, int error = 0) {
 // Reads through `read` (bytes read into the buffer, 0 at the end, -1 with errno); `fd`
 // is the file's descriptor when it is a regular file, whose size and holes may be asked.
 template <typename Read>
-HistoryInputResult ReadHistoryWith(Read&& read, int fd) {
+HistoryInputResult ReadHistoryWith(Read&& read, int fd, std::size_t keptSpins) {
   using Kind = HistoryInputFailure::Kind;
   struct stat st {};
   const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   const std::unique_ptr<char[]> buffer(new char[kBufferBytes]);
 
-  HistoryParser parser;
+  HistoryParser parser(keptSpins);
   std::string head;  // held back until the encoding is known
   bool headChecked = false;
   bool textEnded = false;
@@ -135,11 +135,12 @@ HistoryInputResult ReadHistoryWith(Read&& read, int fd) {
 
 }  // namespace
 
-HistoryInputResult ReadHistoryFrom(int fd) {
-  return ReadHistoryWith([fd](char* to, std::size_t size) { return ::read(fd, to, size); }, fd);
+HistoryInputResult ReadHistoryFrom(int fd, std::size_t keptSpins) {
+  return ReadHistoryWith([fd](char* to, std::size_t size) { return ::read(fd, to, size); }, fd,
+                         keptSpins);
 }
 
-HistoryInputResult ReadHistoryStream(std::istream& in) {
+HistoryInputResult ReadHistoryStream(std::istream& in, std::size_t keptSpins) {
   return ReadHistoryWith(
       [&in](char* to, std::size_t size) -> long {
         if (!in) return in.bad() ? (errno = EIO, -1) : 0;
@@ -150,7 +151,7 @@ HistoryInputResult ReadHistoryStream(std::istream& in) {
         }
         return static_cast<long>(in.gcount());
       },
-      -1);
+      -1, keptSpins);
 }
 
 HistoryInputResult ReadHistoryFile(const std::string& path) {

@@ -45,10 +45,10 @@ bool LooksLikeUtf16(std::string_view head);
 // Reads a history file from `fd` to its end, through a buffer of its own: memory stays
 // bounded whatever it holds (a 1 GB line, 10^8 blank lines, an endless stream). Of a
 // regular file the holes after a NUL are skipped, not read.
-HistoryInputResult ReadHistoryFrom(int fd);
+HistoryInputResult ReadHistoryFrom(int fd, std::size_t keptSpins = kReplayedSpins);
 
-// The same from a stream (no holes to skip).
-HistoryInputResult ReadHistoryStream(std::istream& in);
+// The same from a stream (no holes to skip). `keptSpins` as HistoryParser's.
+HistoryInputResult ReadHistoryStream(std::istream& in, std::size_t keptSpins = kReplayedSpins);
 
 // The same for a named regular file, opened without blocking: a FIFO, socket or device
 // is refused as NotRegular, before anything is read.

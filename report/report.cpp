@@ -1,10 +1,15 @@
 #include "report/report.hpp"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <sstream>
+#include <thread>
 #include <variant>
 
 #include "errors/error.hpp"
@@ -13,6 +18,7 @@
 #include "history/session.hpp"
 #include "report/report_format.hpp"
 #include "report/report_input.hpp"
+#include "report/report_stats.hpp"
 #include "vornix/version.hpp"
 
 namespace vornix {
@@ -20,11 +26,13 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: vornix-report [--wheel american|european|custom-a|custom-e] [--wheel-string TEXT]\n"
-    "                     [--format text|csv|json] [--stats] [FILE]\n"
+    "                     [--format text|csv|json] [--stats] [--seed N] [--all-spins]\n"
+    "                     [FILE...]\n"
     "\n"
     "Replays a spin file (one spin a line, newest first) into fresh statistics and prints\n"
     "Miss, Max. Miss and Count of every bet and sector. Without FILE, or with -, the spins\n"
-    "are read from standard input.\n"
+    "are read from standard input. Several files are read in parallel and reported one\n"
+    "after the other, in the order given.\n"
     "\n"
     "  --wheel KIND         the wheel the sectors are cut from: american (the default),\n"
     "                       european, custom-a or custom-e\n"
@@ -32,7 +40,15 @@ constexpr std::string_view kUsage =
     "                       order, separated by commas (empty by default)\n"
     "  --format FORMAT      text (the default), csv or json\n"
     "  --stats              add each bet's p, chance_of_miss, chance_of_max_miss and\n"
-    "                       expected_count, and the bias test over the numbers\n"
+    "                       expected_count, the bias test over the numbers, and the\n"
+    "                       auditor's figures: each pocket's exact band, interval and\n"
+    "                       chance to beat 1/36, Holm's p-values, the sector tests, the\n"
+    "                       arc scan, the dealer's signature, the runs tests, the power\n"
+    "                       and CUSUM monitoring; with several files, Benjamini-Hochberg\n"
+    "                       q-values across them\n"
+    "  --seed N             the seed of every Monte Carlo figure (default 20260101)\n"
+    "  --all-spins          the bias figures count every spin of a file, past the\n"
+    "                       32767-spin limit of the table\n"
     "  --help               print this help and exit\n"
     "  --version            print the version and exit\n";
 
@@ -60,7 +76,9 @@ struct Options {
   std::string wheelString;
   Format format = Format::Text;
   bool stats = false;
-  std::optional<std::string> file;  // nothing or "-": standard input
+  bool allSpins = false;
+  std::uint64_t seed = kDefaultSeed;
+  std::vector<std::string> files;  // none, or "-": standard input
   bool help = false;
   bool version = false;
 };
@@ -83,8 +101,10 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (onlyFiles || arg == "-" || arg.empty() || arg[0] != '-') {
-      if (options.file) return UsageError{"only one FILE may be given"};
-      options.file = arg;
+      if (arg == "-" && std::count(options.files.begin(), options.files.end(), "-") > 0) {
+        return UsageError{"standard input (-) may be given only once"};
+      }
+      options.files.push_back(arg);
       continue;
     }
     if (arg == "--") {
@@ -103,11 +123,15 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
       options.stats = true;
       continue;
     }
+    if (arg == "--all-spins") {
+      options.allSpins = true;
+      continue;
+    }
 
     // --name VALUE or --name=VALUE
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    if (name != "--wheel" && name != "--wheel-string" && name != "--format") {
+    if (name != "--wheel" && name != "--wheel-string" && name != "--format" && name != "--seed") {
       return UsageError{"unknown option '" + arg + "'"};
     }
     std::string value;
@@ -124,6 +148,13 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string>&
       if (!entry) return UsageError{"unknown wheel '" + value + "'"};
       options.wheelName = entry->name;
       options.wheel = entry->kind;
+    } else if (name == "--seed") {
+      const char* end = value.data() + value.size();
+      const auto parsed = std::from_chars(value.data(), end, options.seed);
+      if (value.empty() || parsed.ec != std::errc() || parsed.ptr != end) {
+        return UsageError{"the seed must be a whole number from 0 to 18446744073709551615, not '" +
+                          value + "'"};
+      }
     } else if (name == "--format") {
       const auto* entry = FindName(kFormatNames, value);
       if (!entry) return UsageError{"unknown format '" + value + "'"};
@@ -144,6 +175,172 @@ int FlushedExitCode(std::ostream& out, std::ostream& err, int code) {
   if (errno != 0) err << ": " << SystemErrorText(errno);
   err << '\n';
   return 1;
+}
+
+// One file's report: its figures made, not yet written.
+struct FileReport {
+  std::string name;
+  std::string errors;  // the file's message (a failure) or notice (it goes on)
+  bool failed = false;
+  std::optional<ReportData> data;
+  std::optional<ReportStats> stats;
+};
+
+FileReport ReadReport(const Options& options, const std::string& name, std::istream& in) {
+  FileReport report;
+  report.name = name;
+  // The window's own session: the wheel is selected and the file replayed as there.
+  Session session;
+  session.SetCustomA(options.wheelString);
+  session.SetCustomE(options.wheelString);
+  session.SelectWheel(options.wheel);
+
+  const std::optional<std::string> file =
+      name == "-" ? std::nullopt : std::optional<std::string>(name);
+  std::ostringstream notes;
+  std::optional<HistoryInput> input = ReadReportInput(
+      file, in, notes, options.stats && options.allSpins ? kAllSpinsLimit : kReplayedSpins);
+  report.errors = notes.str();
+  if (!input) {
+    report.failed = true;
+    return report;
+  }
+  HistoryContents& contents = input->contents;
+  std::vector<SpinValue> spins;
+  if (options.stats) {
+    // Oldest first: the file's last line is its oldest spin. The table keeps the oldest
+    // up to the limit, as the window's Open does.
+    spins = contents.Spins();
+    std::reverse(spins.begin(), spins.end());
+    if (!options.allSpins && spins.size() > static_cast<std::size_t>(StatisticsStore::SpinLimit)) {
+      spins.resize(static_cast<std::size_t>(StatisticsStore::SpinLimit));
+    }
+  }
+  if (options.stats && !options.allSpins &&
+      contents.spinCount > static_cast<std::size_t>(StatisticsStore::SpinLimit)) {
+    report.errors += name + ": --all-spins counts them in the bias figures\n";
+  }
+  session.Replay(std::move(contents));
+
+  // Built from the session's own store: a default store would build its tables first.
+  report.data.emplace(ReportData{std::string(options.wheelName),
+                                 session.CurrentPocketCount(),
+                                 session.Order(),
+                                 session.Store(),
+                                 options.stats,
+                                 {},
+                                 false,
+                                 {},
+                                 {},
+                                 nullptr});
+  if (options.stats) {
+    report.data->spins = std::move(spins);
+    report.data->allSpins = options.allSpins;
+    report.data->monteCarlo.seed = options.seed;
+    // One file: its Monte Carlo chunks share the cores. Several: the files do.
+    report.data->monteCarlo.threads =
+        options.files.size() > 1 ? 1 : static_cast<int>(std::thread::hardware_concurrency());
+    report.stats = StatsOf(*report.data);
+    report.data->spins = {};  // the figures are made: keep no copy of the spins
+  }
+  return report;
+}
+
+std::string Formatted(const Options& options, const ReportData& data) {
+  switch (options.format) {
+    case Format::Csv:
+      return FormatCsv(data);
+    case Format::Json:
+      return FormatJson(data);
+    case Format::Text:
+      break;
+  }
+  return FormatText(data);
+}
+
+// Runs `work(i)` for i in 0..count-1 on one thread per core.
+template <typename Work>
+void InParallel(std::size_t count, Work&& work) {
+  const std::size_t threads =
+      std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+  if (threads <= 1) {
+    for (std::size_t i = 0; i < count; ++i) work(i);
+    return;
+  }
+  std::atomic<std::size_t> next{0};
+  std::vector<std::thread> pool;
+  for (std::size_t t = 0; t < threads; ++t) {
+    pool.emplace_back([&] {
+      for (std::size_t i; (i = next.fetch_add(1)) < count;) work(i);
+    });
+  }
+  for (std::thread& thread : pool) thread.join();
+}
+
+int ReportFiles(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  const std::vector<std::string> names =
+      options.files.empty() ? std::vector<std::string>{"-"} : options.files;
+  std::vector<FileReport> reports(names.size());
+  InParallel(names.size(), [&](std::size_t i) {
+    try {
+      reports[i] = ReadReport(options, names[i], in);
+    } catch (const std::exception& e) {
+      reports[i].name = names[i];
+      reports[i].errors = "vornix-report: " + names[i] + ": " + e.what() + "\n";
+      reports[i].failed = true;
+    }
+  });
+
+  // The q-values across the files that were read.
+  std::vector<std::size_t> read;
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    if (!reports[i].failed) read.push_back(i);
+  }
+  const bool several = names.size() > 1;
+  if (several && options.stats) {
+    std::vector<ReportStats> all;
+    for (const std::size_t i : read) all.push_back(std::move(*reports[i].stats));
+    AddQValues(all);
+    for (std::size_t k = 0; k < read.size(); ++k) reports[read[k]].stats = std::move(all[k]);
+  }
+  bool failed = false;
+  for (const FileReport& report : reports) {
+    err << report.errors;
+    failed = failed || report.failed;
+  }
+  if (!several && failed) return 1;
+
+  // Formatted in parallel a batch at a time and written in order, each file's figures let
+  // go once written: the output of many files is never held whole.
+  const bool array = several && options.format == Format::Json;
+  const std::size_t batch = 4 * std::max(1u, std::thread::hardware_concurrency());
+  errno = 0;
+  if (array) out << "[\n";
+  for (std::size_t first = 0; first < read.size() && out; first += batch) {
+    const std::size_t count = std::min(batch, read.size() - first);
+    std::vector<std::string> texts(count);
+    InParallel(count, [&](std::size_t j) {
+      FileReport& report = reports[read[first + j]];
+      if (several) report.data->fileName = report.name;
+      if (report.stats) report.data->precomputed = &*report.stats;
+      texts[j] = Formatted(options, *report.data);
+      report.data.reset();
+      report.stats.reset();
+    });
+    for (std::size_t j = 0; j < count; ++j) {
+      std::string& text = texts[j];
+      const std::size_t k = first + j;
+      if (array && k + 1 < read.size()) {
+        text.back() = ',';  // "}\n" -> "},\n"
+        text += '\n';
+      } else if (!array && k + 1 < read.size()) {
+        text += '\n';  // one empty line between the files' reports
+      }
+      out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+  }
+  if (array) out << "]\n";
+  return FlushedExitCode(out, err, failed ? 1 : 0);
 }
 
 }  // namespace
@@ -170,41 +367,17 @@ int RunReport(const std::vector<std::string>& args, std::istream& in, std::ostre
     return FlushedExitCode(out, err, 0);
   }
 
-  // The window's own session: the wheel is selected and the file replayed as there.
-  Session session;
-  session.SetCustomA(options.wheelString);
-  session.SetCustomE(options.wheelString);
+  // The wheel is checked once, before any file is read.
   try {
-    session.SelectWheel(options.wheel);
+    Session check;
+    check.SetCustomA(options.wheelString);
+    check.SetCustomE(options.wheelString);
+    check.SelectWheel(options.wheel);
   } catch (const Error& e) {
     err << e.what() << '\n';
     return 1;
   }
-
-  std::optional<HistoryInput> input = ReadReportInput(options.file, in, err);
-  if (!input) return 1;
-
-  session.Replay(std::move(input->contents));
-
-  // Built from the session's own store: a default store would build its tables first.
-  const ReportData data{std::string(options.wheelName), session.CurrentPocketCount(),
-                        session.Order(), session.Store(), options.stats};
-
-  std::string report;
-  switch (options.format) {
-    case Format::Text:
-      report = FormatText(data);
-      break;
-    case Format::Csv:
-      report = FormatCsv(data);
-      break;
-    case Format::Json:
-      report = FormatJson(data);
-      break;
-  }
-  errno = 0;
-  out.write(report.data(), static_cast<std::streamsize>(report.size()));
-  return FlushedExitCode(out, err, 0);
+  return ReportFiles(options, in, out, err);
 }
 
 }  // namespace vornix

@@ -51,13 +51,14 @@ void AppendTextStats(std::string& out, const BetFigures& f) {
   AppendRight(out, DecimalText(f.expected.expected), kExpected);
 }
 
-void AppendTextBiasTest(std::string& out, const ChiSquareResult& test) {
+void AppendTextBiasTest(std::string& out, const ReportStats& stats) {
+  const ChiSquareResult& test = stats.chiSquare;
   out += "\nBias test over the numbers\n";
   out += "Chi-square:   " + (test.statistic ? DecimalText(*test.statistic, 2) : "-") + "\n";
   out += "df:           " + std::to_string(test.df) + "\n";
   out += "p-value:      " + (test.pValue ? PValueText(*test.pValue) : "-") + "\n";
   out += "Spins:        " + std::to_string(test.spins) + "\n";
-  out += "Verdict:      " + Verdict(test) + "\n";
+  out += "Verdict:      " + AuditVerdict(stats.audit.numbers) + "\n";
 }
 
 }  // namespace
@@ -118,6 +119,7 @@ std::string FormatText(const ReportData& data) {
   const auto& bets = BetCatalogue();
   std::string out;
   out.reserve(8192);
+  if (!data.fileName.empty()) out += "File:         " + data.fileName + "\n";
   out += "Total spins:  " + std::to_string(data.store.TotalSpins()) + "\n";
   out += "Wheel:        " + data.wheelName + ", " + std::to_string(data.pocketCount) + " pockets\n";
   out += "Wheel order:  " + WheelOrderText(data) + "\n\n";
@@ -131,7 +133,7 @@ std::string FormatText(const ReportData& data) {
   AppendRight(out, "Count", kCount);
   std::optional<ReportStats> stats;
   if (data.stats) {
-    stats = StatsOf(data);
+    stats = data.precomputed ? *data.precomputed : StatsOf(data);
     AppendRight(out, "p", kP);
     AppendRight(out, "Chance of miss", kChance);
     AppendRight(out, "Chance of max. miss", kMaxChance);
@@ -159,16 +161,21 @@ std::string FormatText(const ReportData& data) {
     out += texts[static_cast<std::size_t>(s)];
     out += '\n';
   }
-  if (stats) AppendTextBiasTest(out, stats->chiSquare);
+  if (stats) {
+    AppendTextBiasTest(out, *stats);
+    AppendTextAudit(out, *stats);
+  }
   return out;
 }
 
 std::string FormatCsv(const ReportData& data) {
   const auto& bets = BetCatalogue();
-  std::string out = "label,family,bet,miss,max_miss,count";
+  std::string out;
+  if (!data.fileName.empty()) out += "file," + CsvField(data.fileName) + "\n";
+  out += "label,family,bet,miss,max_miss,count";
   std::optional<ReportStats> stats;
   if (data.stats) {
-    stats = StatsOf(data);
+    stats = data.precomputed ? *data.precomputed : StatsOf(data);
     out += ",p,chance_of_miss,chance_of_max_miss,expected_count";
   }
   out += '\n';
@@ -189,6 +196,7 @@ std::string FormatCsv(const ReportData& data) {
     }
     out += '\n';
   }
+  if (stats) AppendCsvAudit(out, *stats);
   return out;
 }
 
@@ -197,6 +205,7 @@ std::string FormatJson(const ReportData& data) {
   std::string out;
   out.reserve(16384);
   out += "{\n";
+  if (!data.fileName.empty()) out += "  \"file\": " + JsonString(data.fileName) + ",\n";
   out += "  \"total_spins\": " + std::to_string(data.store.TotalSpins()) + ",\n";
   out += "  \"wheel\": " + JsonString(data.wheelName) + ",\n";
   out += "  \"pocket_count\": " + std::to_string(data.pocketCount) + ",\n";
@@ -208,7 +217,7 @@ std::string FormatJson(const ReportData& data) {
   out += "],\n";
 
   std::optional<ReportStats> stats;
-  if (data.stats) stats = StatsOf(data);
+  if (data.stats) stats = data.precomputed ? *data.precomputed : StatsOf(data);
   out += "  \"bets\": [\n";
   for (int i = 0; i < kBetCount; ++i) {
     const Bet& bet = bets[static_cast<std::size_t>(i)];
@@ -237,7 +246,8 @@ std::string FormatJson(const ReportData& data) {
            ", \"p_value\": " + Figure(test.pValue, "null") +
            ", \"spins\": " + std::to_string(test.spins) +
            ", \"needed_spins\": " + std::to_string(test.neededSpins) +
-           ", \"verdict\": " + JsonString(Verdict(test)) + "},\n";
+           ", \"verdict\": " + JsonString(AuditVerdict(stats->audit.numbers));
+    AppendJsonAudit(out, *stats);
   }
 
   out += "  \"sector_texts\": {\n";

@@ -3,11 +3,15 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/monte_carlo.hpp"
 #include "statistics/statistics_store.hpp"
 #include "wheel/wheel_order.hpp"
 
 namespace vornix {
+
+struct ReportStats;
 
 // Everything a report prints: the store after the replay and the wheel it was scored on.
 struct ReportData {
@@ -17,6 +21,15 @@ struct ReportData {
   StatisticsStore store;
   // --stats: each bet's p, chances and expected count, and the bias test.
   bool stats = false;
+  // --stats: the spins of the auditor's figures, oldest first: those the store holds, or
+  // with --all-spins every spin of the file.
+  std::vector<SpinValue> spins;
+  bool allSpins = false;
+  MonteCarloOptions monteCarlo;
+  // Several files: each report names its file, and its figures are made before any is
+  // written, for the q-values across the files.
+  std::string fileName;
+  const ReportStats* precomputed = nullptr;
 };
 
 // The names of the nine sector listings, in sector order.

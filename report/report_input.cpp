@@ -26,7 +26,7 @@ bool Readable(int fd, const struct stat& st) {
   return S_ISCHR(st.st_mode) && (::isatty(fd) || IsNullDevice(st));
 }
 
-HistoryInputResult ReadDescriptor(int fd) {
+HistoryInputResult ReadDescriptor(int fd, std::size_t keptSpins) {
   struct stat st {};
   if (::fstat(fd, &st) != 0)
     return HistoryInputFailure{HistoryInputFailure::Kind::Unreadable, errno};
@@ -36,10 +36,10 @@ HistoryInputResult ReadDescriptor(int fd) {
   // Opened without waiting; read as any filter reads, waiting for a pipe's writer.
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0 && (flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  return ReadHistoryFrom(fd);
+  return ReadHistoryFrom(fd, keptSpins);
 }
 
-HistoryInputResult ReadNamed(const std::string& path) {
+HistoryInputResult ReadNamed(const std::string& path, std::size_t keptSpins) {
   // A named pipe is opened as a filter opens it, waiting for its writer; anything else
   // without waiting.
   struct stat st {};
@@ -47,19 +47,20 @@ HistoryInputResult ReadNamed(const std::string& path) {
   const FileDescriptor fd(
       ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | (fifo ? 0 : O_NONBLOCK)));
   if (!fd) return HistoryInputFailure{HistoryInputFailure::Kind::Unreadable, errno};
-  return ReadDescriptor(fd.get());
+  return ReadDescriptor(fd.get(), keptSpins);
 }
 
 }  // namespace
 
 std::optional<HistoryInput> ReadReportInput(const std::optional<std::string>& file,
-                                            std::istream& in, std::ostream& err) {
+                                            std::istream& in, std::ostream& err,
+                                            std::size_t keptSpins) {
   using Kind = HistoryInputFailure::Kind;
   const bool standardInput = !file || *file == "-";
   const std::string name = standardInput ? "-" : *file;
-  HistoryInputResult read = !standardInput     ? ReadNamed(*file)
-                            : &in == &std::cin ? ReadDescriptor(STDIN_FILENO)
-                                               : ReadHistoryStream(in);
+  HistoryInputResult read = !standardInput     ? ReadNamed(*file, keptSpins)
+                            : &in == &std::cin ? ReadDescriptor(STDIN_FILENO, keptSpins)
+                                               : ReadHistoryStream(in, keptSpins);
   if (const auto* failure = std::get_if<HistoryInputFailure>(&read)) {
     switch (failure->kind) {
       case Kind::Unreadable:
@@ -89,7 +90,12 @@ std::optional<HistoryInput> ReadReportInput(const std::optional<std::string>& fi
   constexpr std::size_t kLimit = StatisticsStore::SpinLimit;
   if (input.contents.spinCount > kLimit) {
     err << name << ": " << input.contents.spinCount - kLimit << " newest spins past the limit of "
-        << kLimit << " were left out\n";
+        << kLimit << " were left out" << (keptSpins > kLimit ? " of the table" : "") << '\n';
+  }
+  if (keptSpins > kLimit && input.contents.spinCount > keptSpins) {
+    err << name << ": " << input.contents.spinCount - keptSpins
+        << " newest spins past the --all-spins limit of " << keptSpins
+        << " were left out of the figures\n";
   }
   return std::move(input);
 }

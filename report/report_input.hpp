@@ -13,7 +13,9 @@ namespace vornix {
 // a pipe, a socket, a terminal and /dev/null are read; any other device is refused
 // before it is read, since it may never end. Nothing when the input is refused, with the
 // message on `err`; notes on `err` too (bytes a NUL left unread, spins past the limit).
+// `keptSpins`: the oldest spins kept at least, the spin limit unless --all-spins.
 std::optional<HistoryInput> ReadReportInput(const std::optional<std::string>& file,
-                                            std::istream& in, std::ostream& err);
+                                            std::istream& in, std::ostream& err,
+                                            std::size_t keptSpins = kReplayedSpins);
 
 }  // namespace vornix

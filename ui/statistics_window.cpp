@@ -502,6 +502,13 @@ void StatisticsWindow::RenderPage(int page) {
 void StatisticsWindow::RenderFrequencies() {
   const SpinTally tally = SpinTally::Of(std::span<const SpinValue>(spins_));
   const PocketWeights weights = PocketWeightsOf(order_, pocketCount_);
+  // Spins of a number the wheel does not hold (00 from a file on a single-zero wheel) are
+  // left out of N, as the bias test leaves them out.
+  int onWheel = 0;
+  for (int v = 0; v < kSpinValueCount; ++v) {
+    if (weights[static_cast<std::size_t>(v)] > 0)
+      onWheel += tally.counts[static_cast<std::size_t>(v)];
+  }
 
   // The numbers the wheel holds, at their first position or in number order.
   struct Pocket {
@@ -533,7 +540,7 @@ void StatisticsWindow::RenderFrequencies() {
     NumberSet members;
     members.set(static_cast<std::size_t>(pocket.number));
     const double p = WinChance(members, weights, pocketCount_);
-    const ExpectedCount band = ExpectedCountOf(p, tally.spins);
+    const ExpectedCount band = ExpectedCountOf(p, onWheel);
     const int count = tally.counts[static_cast<std::size_t>(pocket.number)];
     const bool out = !band.Holds(count);
     if (out) outside.append(static_cast<int>(counts.size()));

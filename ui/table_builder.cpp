@@ -688,7 +688,7 @@ Menus BuildMenus(QMainWindow* window) {
   static constexpr const char* kHighlightItems[][2] = {{"HighlightOff", "&Off"},
                                                        {"Highlight5", "&5%"},
                                                        {"Highlight1", "&1%"},
-                                                       {"Highlight01", "0.&1%"}};
+                                                       {"Highlight01", "&0.1%"}};
   for (std::size_t i = 0; i < m.highlight.size(); ++i) {
     QAction* action = addItem(highlight, kHighlightItems[i][0], kHighlightItems[i][1]);
     action->setCheckable(true);

@@ -131,7 +131,12 @@ TEST_P(PValue, IsWrittenWithTwoSignificantDigits) {
 INSTANTIATE_TEST_SUITE_P(Analysis, PValue,
                          ::testing::Values(TextCase{0.41, "0.41"}, TextCase{0.003, "0.003"},
                                            TextCase{0.00314, "0.0031"}, TextCase{1, "1"},
-                                           TextCase{0.05, "0.05"}, TextCase{0.00001, "< 0.0001"}));
+                                           TextCase{0.05, "0.05"}, TextCase{0.00001, "< 0.0001"},
+                                           // Near 1 two digits would read "1".
+                                           TextCase{0.994, "0.99"}, TextCase{0.99623, "0.9962"},
+                                           TextCase{0.9999, "0.9999"},
+                                           TextCase{0.99999, "> 0.9999"},
+                                           TextCase{1 - 1e-15, "> 0.9999"}));
 
 class PValueInASentence : public ::testing::TestWithParam<TextCase> {};
 TEST_P(PValueInASentence, ReadsLessThanRatherThanEqualsLessThan) {
@@ -141,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Analysis, PValueInASentence,
                          ::testing::Values(TextCase{0.41, "p = 0.41"}, TextCase{1, "p = 1"},
                                            TextCase{0.0001, "p = 0.0001"},
                                            TextCase{0.0000999, "p < 0.0001"},
-                                           TextCase{1e-30, "p < 0.0001"},
-                                           TextCase{0, "p < 0.0001"}));
+                                           TextCase{1e-30, "p < 0.0001"}, TextCase{0, "p < 0.0001"},
+                                           TextCase{0.999995, "p > 0.9999"}));
 
 class Decimal : public ::testing::TestWithParam<TextCase> {};
 TEST_P(Decimal, DropsTrailingZeros) {

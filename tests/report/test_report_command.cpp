@@ -55,7 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"--wheel=European"}, "unknown wheel 'European'"},
                       UsageCase{{"--format", "xml"}, "unknown format 'xml'"},
                       UsageCase{{"--format="}, "unknown format ''"},
-                      UsageCase{{"a.vns", "b.vns"}, "only one FILE may be given"},
+                      UsageCase{{"-", "a.vns", "-"}, "standard input (-) may be given only once"},
+                      UsageCase{{"--seed", "x"},
+                                "the seed must be a whole number from 0 to 18446744073709551615, "
+                                "not 'x'"},
+                      UsageCase{{"--seed=-1"},
+                                "the seed must be a whole number from 0 to 18446744073709551615, "
+                                "not '-1'"},
+                      UsageCase{{"--seed"}, "option '--seed' needs a value"},
                       // An error stops the parse before a later --help is seen.
                       UsageCase{{"--bogus", "--help"}, "unknown option '--bogus'"}));
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,10 @@ TEST(ReportStats, JsonGivesEachBetsFiguresAndNullWhereUndefined) {
   EXPECT_EQ(test["df"].Int(), 36);
   EXPECT_NEAR(test["statistic"].number, 35.0, 1e-12);  // 2 (1 - 2/37)^2/(2/37) + 35 (2/37)
   EXPECT_EQ(test["p_value"].kind, JsonValue::Kind::Null);
-  EXPECT_EQ(test["verdict"].Str(), "Too few spins for the bias test: 2 spins, 185 needed");
+  // Below the rule of five expected per cell the verdict reads the Monte Carlo p-value: two
+  // different numbers give the least statistic there is, so every replicate reaches it.
+  EXPECT_EQ(test["monte_carlo_p_value"].number, 1.0);
+  EXPECT_EQ(test["verdict"].Str(), "No sign of bias (p = 1 by Monte Carlo)");
 }
 
 TEST(ReportStats, JsonGivesThePValueOnceThereAreEnoughSpins) {
@@ -67,6 +71,14 @@ TEST(ReportStats, JsonGivesThePValueOnceThereAreEnoughSpins) {
   EXPECT_EQ(test["verdict"].Str(), "No sign of bias (p = 1)");
 }
 
+// The lines of a CSV up to its first empty line: the bets' block.
+std::vector<std::string> FirstBlock(const std::string& csv) {
+  std::vector<std::string> lines = Lines(csv);
+  const auto empty = std::find(lines.begin(), lines.end(), "");
+  lines.erase(empty, lines.end());
+  return lines;
+}
+
 TEST(ReportStats, CsvGainsFourColumnsWithEmptyFieldsWhereUndefined) {
   const RunResult plain =
       RunCommand({"--format", "csv", "--wheel", "european"}, kFiveZeroDoubleZero);
@@ -74,7 +86,7 @@ TEST(ReportStats, CsvGainsFourColumnsWithEmptyFieldsWhereUndefined) {
       RunCommand({"--format=csv", "--stats", "--wheel", "european"}, kFiveZeroDoubleZero);
   ASSERT_EQ(stats.code, 0) << stats.err;
   const auto plainLines = Lines(plain.out);
-  const auto lines = Lines(stats.out);
+  const auto lines = FirstBlock(stats.out);
   ASSERT_EQ(lines.size(), plainLines.size());
   EXPECT_EQ(lines[0], plainLines[0] + ",p,chance_of_miss,chance_of_max_miss,expected_count");
   for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -102,11 +114,13 @@ TEST(ReportStats, TextGainsTheColumnsAndTheBiasTest) {
   const std::size_t ln5 = 5 + static_cast<std::size_t>(*CatalogueIndexOfLabel("Ln5"));
   EXPECT_EQ(Words(lines[ln5]), (std::vector<std::string>{"Ln5", "Numbers", "5", "2", "2", "1",
                                                          "0.027027", "94.7%", "97.2%", "0.1"}));
-  const std::vector<std::string> tail(lines.end() - 6, lines.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{
-                      "Bias test over the numbers", "Chi-square:   35", "df:           36",
-                      "p-value:      -", "Spins:        2",
-                      "Verdict:      Too few spins for the bias test: 2 spins, 185 needed"}));
+  const auto bias = std::find(lines.begin(), lines.end(), "Bias test over the numbers");
+  ASSERT_NE(bias, lines.end());
+  const std::vector<std::string> block(bias, bias + 6);
+  EXPECT_EQ(block,
+            (std::vector<std::string>{"Bias test over the numbers", "Chi-square:   35",
+                                      "df:           36", "p-value:      -", "Spins:        2",
+                                      "Verdict:      No sign of bias (p = 1 by Monte Carlo)"}));
 }
 
 TEST(ReportStats, LeaveThePlainReportAsItWas) {

@@ -116,6 +116,7 @@ class TestStatisticsWindow : public QObject {
   void followsTheRecordWhileShownAndCatchesUpWhenShownAgain();
   void wheelChangeRedrawsEveryPage();
   void customWheelWithARepeatedNumber();
+  void frequenciesLeaveOutSpinsOffTheWheel();
   void verdictNearTheCriticalValue_data();
   void verdictNearTheCriticalValue();
   void aVeryLowPValueReadsLessThan();
@@ -412,6 +413,20 @@ void TestStatisticsWindow::customWheelWithARepeatedNumber() {
   // The bias test has 36 cells: df 35.
   ShowPage(StatisticsWindow::kBiasPage);
   QVERIFY2(LabelText("ChiSquare").contains("df = 35"), qPrintable(LabelText("ChiSquare")));
+}
+
+void TestStatisticsWindow::frequenciesLeaveOutSpinsOffTheWheel() {
+  // Each number of the single-zero wheel once and 00 (no pocket here) 37 times: the expected
+  // count is 1 for every number, as the bias test counts it, not 74/37.
+  for (SpinValue v = 0; v < 37; ++v) session_->EnterSpin(v);
+  EnterRun(*session_, 37, vornix::kDoubleZero);
+  Open();
+  const QStringList csv = window_->PageCsv(StatisticsWindow::kFrequencyPage).split('\n');
+  QCOMPARE(csv.size() - 1 - (csv.last().isEmpty() ? 1 : 0), 37);
+  for (int row = 1; row <= 37; ++row) {
+    const QStringList fields = csv[row].split(',');
+    QVERIFY2(std::abs(fields[4].toDouble() - 1.0) < 1e-12, qPrintable(csv[row]));
+  }
 }
 
 void TestStatisticsWindow::verdictNearTheCriticalValue_data() {

@@ -1,0 +1,150 @@
+#include "analysis/sequence_tests.hpp"
+
+#include <array>
+#include <cmath>
+
+#include "analysis/bet_chances.hpp"
+#include "analysis/bias_test.hpp"
+#include "statistics/bet_catalogue.hpp"
+
+namespace vornix {
+
+DealerSignature DealerSignatureOf(std::span<const SpinValue> spins, const WheelOrder& order,
+                                  int pocketCount) {
+  DealerSignature result;
+  const auto pockets = static_cast<std::size_t>(pocketCount);
+  result.counts.assign(pockets, 0);
+  result.expected.assign(pockets, 0.0);
+  const PocketWeights weights = PocketWeightsOf(order, pocketCount);
+  std::array<int, kSpinValueCount> position{};
+  position.fill(-1);
+  for (int p = pocketCount; p-- > 0;) position[static_cast<std::size_t>(order[p])] = p;
+  for (int v = 0; v < kSpinValueCount; ++v) {
+    if (weights[static_cast<std::size_t>(v)] > 1) result.numberTwice = true;
+  }
+
+  int previous = -1;
+  for (const SpinValue spin : spins) {
+    if (!IsSpinValue(spin) || weights[static_cast<std::size_t>(spin)] == 0) {
+      previous = -1;
+      continue;
+    }
+    const int here = position[static_cast<std::size_t>(spin)];
+    if (previous >= 0) {
+      ++result.counts[static_cast<std::size_t>((here - previous + pocketCount) % pocketCount)];
+      ++result.pairs;
+    }
+    previous = here;
+  }
+
+  // A fair wheel: both pockets uniform over the positions, each read at its number's
+  // first position.
+  std::vector<double> share(pockets, 0.0);
+  for (int a = 0; a < kSpinValueCount; ++a) {
+    for (int b = 0; b < kSpinValueCount; ++b) {
+      const int wa = weights[static_cast<std::size_t>(a)],
+                wb = weights[static_cast<std::size_t>(b)];
+      if (wa == 0 || wb == 0) continue;
+      const int d = (position[static_cast<std::size_t>(b)] - position[static_cast<std::size_t>(a)] +
+                     pocketCount) %
+                    pocketCount;
+      share[static_cast<std::size_t>(d)] +=
+          static_cast<double>(wa) * wb / (static_cast<double>(pocketCount) * pocketCount);
+    }
+  }
+  int cells = 0;
+  bool enough = true;
+  double statistic = 0;
+  const auto n = static_cast<double>(result.pairs);
+  result.bands.resize(pockets);
+  for (std::size_t d = 0; d < pockets; ++d) {
+    result.expected[d] = n * share[d];
+    result.bands[d] = BinomialBand(result.pairs, share[d]);
+    if (!(share[d] > 0)) continue;
+    ++cells;
+    if (result.expected[d] < 5) enough = false;
+    const double diff = static_cast<double>(result.counts[d]) - result.expected[d];
+    if (result.pairs > 0) statistic += diff * diff / result.expected[d];
+  }
+  result.df = cells - 1;
+  if (result.pairs == 0 || result.df < 1) return result;
+  result.statistic = statistic;
+  if (enough) result.pValue = ChiSquareUpperTail(statistic, result.df);
+  int mode = 0;
+  for (std::size_t d = 1; d < pockets; ++d) {
+    if (result.counts[d] > result.counts[static_cast<std::size_t>(mode)])
+      mode = static_cast<int>(d);
+  }
+  result.mode = mode;
+  return result;
+}
+
+namespace {
+
+// Counts runs one value at a time, without branches on the values (random data would
+// mispredict every one), so a record of any length is one pass and no copy.
+class RunsCounter {
+ public:
+  void Add(bool first) {
+    test_.runs += (test_.first + test_.second == 0) | (first != last_);
+    test_.first += first;
+    test_.second += !first;
+    last_ = first;
+  }
+  RunsTest Finish() const;
+
+ private:
+  RunsTest test_;
+  bool last_ = false;
+};
+
+RunsTest RunsCounter::Finish() const {
+  RunsTest test = test_;
+  if (test.first == 0 || test.second == 0) return test;
+  const auto n1 = static_cast<double>(test.first), n2 = static_cast<double>(test.second);
+  const double n = n1 + n2;
+  const double expected = 2 * n1 * n2 / n + 1;
+  const double variance = 2 * n1 * n2 * (2 * n1 * n2 - n) / (n * n * (n - 1));
+  test.expected = expected;
+  if (!(variance > 0)) return test;
+  const double z = (static_cast<double>(test.runs) - expected) / std::sqrt(variance);
+  test.z = z;
+  test.pValue = std::erfc(std::abs(z) / std::sqrt(2.0));
+  return test;
+}
+
+template <typename Kind>
+RunsTest RunsOver(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount,
+                  Kind kind) {
+  const PocketWeights weights = PocketWeightsOf(order, pocketCount);
+  // Each value's part once: 0 left out, 1 the first kind, 2 the second.
+  std::array<std::uint8_t, kSpinValueCount> part{};
+  for (int v = 1; v < kSpinValueCount; ++v) {
+    if (v == kDoubleZero || weights[static_cast<std::size_t>(v)] == 0) continue;
+    part[static_cast<std::size_t>(v)] = kind(static_cast<SpinValue>(v)) ? 1 : 2;
+  }
+  RunsCounter counter;
+  for (const SpinValue spin : spins) {
+    const std::uint8_t p = IsSpinValue(spin) ? part[static_cast<std::size_t>(spin)] : 0;
+    if (p != 0) counter.Add(p == 1);
+  }
+  return counter.Finish();
+}
+
+}  // namespace
+
+RunsTest RunsTestOf(std::span<const std::uint8_t> sequence) {
+  RunsCounter counter;
+  for (const std::uint8_t value : sequence) counter.Add(value != 0);
+  return counter.Finish();
+}
+
+RunsTest RedBlackRuns(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount) {
+  return RunsOver(spins, order, pocketCount, [](SpinValue v) { return IsRedNumber(v); });
+}
+
+RunsTest HighLowRuns(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount) {
+  return RunsOver(spins, order, pocketCount, [](SpinValue v) { return v >= 19; });
+}
+
+}  // namespace vornix

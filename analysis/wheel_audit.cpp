@@ -1,0 +1,109 @@
+#include "analysis/wheel_audit.hpp"
+
+#include "analysis/bet_chances.hpp"
+#include "analysis/figure_text.hpp"
+
+namespace vornix {
+namespace {
+
+struct TestCells {
+  std::vector<std::int64_t> observed;
+  std::vector<double> chances;
+};
+
+// The cells of a test as NumberBiasTest (cut 0) or SectorBiasTest forms them.
+TestCells CellsOf(const SpinTally& tally, const WheelOrder& order, int pocketCount, int cut) {
+  const PocketWeights weights = PocketWeightsOf(order, pocketCount);
+  TestCells cells;
+  if (cut == 0) {
+    for (int v = 0; v < kSpinValueCount; ++v) {
+      const auto i = static_cast<std::size_t>(v);
+      if (weights[i] == 0) continue;
+      cells.observed.push_back(tally.counts[i]);
+      cells.chances.push_back(static_cast<double>(weights[i]) / pocketCount);
+    }
+    return cells;
+  }
+  const int cutIndex = cut - 2;
+  const int first = kSectorCuts[static_cast<std::size_t>(cutIndex)].firstSector;
+  const int count = kSectorCuts[static_cast<std::size_t>(cutIndex)].runCount;
+  std::vector<std::int64_t> observed(static_cast<std::size_t>(count), 0);
+  std::vector<int> weight(static_cast<std::size_t>(count), 0);
+  for (int v = 0; v < kSpinValueCount; ++v) {
+    const auto i = static_cast<std::size_t>(v);
+    if (weights[i] == 0) continue;
+    const auto s =
+        static_cast<std::size_t>(order.SectorOf(cutIndex, static_cast<SpinValue>(v)) - first);
+    observed[s] += tally.counts[i];
+    weight[s] += weights[i];
+  }
+  for (std::size_t s = 0; s < observed.size(); ++s) {
+    if (weight[s] == 0) continue;
+    cells.observed.push_back(observed[s]);
+    cells.chances.push_back(static_cast<double>(weight[s]) / pocketCount);
+  }
+  return cells;
+}
+
+AuditedTest Audited(ChiSquareResult test, const SpinTally& tally, const WheelOrder& order,
+                    int pocketCount, int cut, const MonteCarloOptions& options) {
+  AuditedTest audited;
+  if (test.df >= 1 && test.spins > 0 && !test.pValue) {
+    const TestCells cells = CellsOf(tally, order, pocketCount, cut);
+    audited.monteCarlo = MonteCarloChiSquare(cells.observed, cells.chances, options);
+  }
+  audited.test = std::move(test);
+  return audited;
+}
+
+}  // namespace
+
+WheelAudit AuditOf(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount,
+                   const MonteCarloOptions& options) {
+  WheelAudit audit;
+  audit.spins = static_cast<std::int64_t>(spins.size());
+  audit.pocketCount = pocketCount;
+  audit.monteCarlo = options;
+  const SpinTally tally = SpinTally::Of(spins);
+  audit.pockets = PocketFiguresOf(tally, order, pocketCount);
+  audit.numbers =
+      Audited(NumberBiasTest(tally, order, pocketCount), tally, order, pocketCount, 0, options);
+  for (int cut = 2; cut <= 4; ++cut) {
+    audit.sectors[static_cast<std::size_t>(cut - 2)] = Audited(
+        SectorBiasTest(tally, order, pocketCount, cut), tally, order, pocketCount, cut, options);
+  }
+  const std::array<std::optional<double>, 4> p = {audit.numbers.PValue(), audit.sectors[0].PValue(),
+                                                  audit.sectors[1].PValue(),
+                                                  audit.sectors[2].PValue()};
+  const auto holm = HolmAdjusted(p);
+  audit.numbers.holmPValue = holm[0];
+  for (std::size_t s = 0; s < 3; ++s) audit.sectors[s].holmPValue = holm[s + 1];
+
+  audit.arcs = ArcScan(tally, order, pocketCount, options);
+  audit.signature = DealerSignatureOf(spins, order, pocketCount);
+  audit.redBlack = RedBlackRuns(spins, order, pocketCount);
+  audit.highLow = HighLowRuns(spins, order, pocketCount);
+  audit.power = PowerLines(audit.numbers.test.cells);
+  audit.cusum = CusumOf(spins, order, pocketCount);
+  return audit;
+}
+
+std::string AuditVerdict(const AuditedTest& audited) {
+  const ChiSquareResult& test = audited.test;
+  if (test.pValue || !audited.monteCarlo) return Verdict(test);
+  ChiSquareResult withP = test;
+  withP.pValue = audited.monteCarlo->pValue;
+  withP.neededSpins = 0;
+  std::string verdict = Verdict(withP);
+  // "... (p = 0.41)..." -> "... (p = 0.41 by Monte Carlo)..."
+  if (const auto close = verdict.find(')'); close != std::string::npos) {
+    verdict.insert(close, " by Monte Carlo");
+  }
+  return verdict;
+}
+
+std::string AuditPowerSentence(const WheelAudit& audit) {
+  return PowerSentence(audit.numbers.test.cells, audit.numbers.test.spins);
+}
+
+}  // namespace vornix

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "analysis/arc_scan.hpp"
+#include "analysis/bias_test.hpp"
+#include "analysis/cusum.hpp"
+#include "analysis/exact_bands.hpp"
+#include "analysis/monte_carlo.hpp"
+#include "analysis/multiple_tests.hpp"
+#include "analysis/power.hpp"
+#include "analysis/sequence_tests.hpp"
+
+namespace vornix {
+
+// One bias test (the numbers, or a cut into 2, 3 or 4 sectors) with what stands in for
+// the chi^2 tail below the rule of 5 expected per cell, and Holm's adjustment over the four.
+struct AuditedTest {
+  ChiSquareResult test;
+  // Only while there are spins but too few for the chi^2 tail.
+  std::optional<MonteCarloPValue> monteCarlo;
+  std::optional<double> holmPValue;
+
+  // The p-value in force: the chi^2 tail, or else the Monte Carlo one.
+  std::optional<double> PValue() const {
+    if (test.pValue) return test.pValue;
+    if (monteCarlo) return monteCarlo->pValue;
+    return std::nullopt;
+  }
+};
+
+// Everything the auditor's figures say about a run of spins on the wheel in force: the
+// statistics window, the window's table and vornix-report --stats all read this.
+struct WheelAudit {
+  std::int64_t spins = 0;  // the spins read (numbers off the wheel included)
+  int pocketCount = 0;
+  std::vector<PocketFigures> pockets;
+  AuditedTest numbers;
+  std::array<AuditedTest, 3> sectors;  // cuts 2, 3 and 4
+  ArcScanResult arcs;
+  DealerSignature signature;
+  RunsTest redBlack;
+  RunsTest highLow;
+  std::array<PowerLine, kPowerEdges.size()> power{};
+  CusumResult cusum;
+  MonteCarloOptions monteCarlo;
+};
+
+// `spins` oldest first (a record's spins, or LastSpins of them for a window).
+WheelAudit AuditOf(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount,
+                   const MonteCarloOptions& options = {});
+
+// The verdict of a test as Verdict writes it, and with a Monte Carlo p-value where the
+// chi^2 tail is not made: "No sign of bias (p = 0.41 by Monte Carlo)".
+std::string AuditVerdict(const AuditedTest& test);
+
+// The power sentence for the audit's record length (see PowerSentence).
+std::string AuditPowerSentence(const WheelAudit& audit);
+
+}  // namespace vornix
