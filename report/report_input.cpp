@@ -90,7 +90,8 @@ std::optional<HistoryInput> ReadReportInput(const std::optional<std::string>& fi
   constexpr std::size_t kLimit = StatisticsStore::SpinLimit;
   if (input.contents.spinCount > kLimit) {
     err << name << ": " << input.contents.spinCount - kLimit << " newest spins past the limit of "
-        << kLimit << " were left out" << (keptSpins > kLimit ? " of the table" : "") << '\n';
+        << kLimit << " were left out"
+        << (keptSpins > kLimit ? " of the table; the bias figures count them" : "") << '\n';
   }
   if (keptSpins > kLimit && input.contents.spinCount > keptSpins) {
     err << name << ": " << input.contents.spinCount - keptSpins

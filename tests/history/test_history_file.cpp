@@ -183,3 +183,25 @@ TEST(HistoryMessages, ALongLineIsShortenedForTheMessage) {
 
 }  // namespace
 }  // namespace vornix
+
+// Past kListedLineLimit lines the parser keeps only the oldest spins it was asked to keep:
+// the spin limit for a replay, every spin up to kAllSpinsLimit for the report's --all-spins.
+TEST(HistoryParserKeptSpins, AFileLongerThanTheListKeepsTheOldestSpinsAskedFor) {
+  const std::size_t spins = vornix::kListedLineLimit + 1000;
+  std::string text;
+  for (std::size_t i = 0; i < spins; ++i) text += i + 1 == spins ? "00\n" : "5\n";
+  for (const std::size_t kept : {vornix::kReplayedSpins, vornix::kAllSpinsLimit}) {
+    vornix::HistoryParser parser(kept);
+    ASSERT_TRUE(parser.Feed(text));
+    ASSERT_TRUE(parser.Finish());
+    const vornix::HistoryContents contents = parser.Take();
+    EXPECT_EQ(contents.spinCount, spins);
+    // Listed: at least the spins asked for, and never more than the list's bound unless
+    // more were asked for.
+    EXPECT_GE(contents.lines.size(), std::min(kept, spins)) << kept;
+    EXPECT_LE(contents.lines.size(), std::max(kept, vornix::kListedLineLimit)) << kept;
+    EXPECT_EQ(contents.lines.size() + contents.linesNotListed, spins) << kept;
+    // The file's last line, its oldest spin, is always among those kept.
+    EXPECT_EQ(contents.Spins().back(), vornix::kDoubleZero) << kept;
+  }
+}

@@ -265,8 +265,8 @@ TEST(ReportLimit, ALongerFileIsCutWithANoticeAndAllSpinsCountsEveryOne) {
   const RunResult cut = RunCommand({"--stats", "--format", "json"}, file);
   ASSERT_EQ(cut.code, 0) << cut.err;
   EXPECT_EQ(cut.err,
-            "vornix-report: -: 40000 spins; the newest 7233 past the limit of 32767 are left out "
-            "of the table and the figures (--all-spins counts them in the bias figures)\n");
+            "-: 7233 newest spins past the limit of 32767 were left out\n"
+            "-: --all-spins counts them in the bias figures\n");
   const JsonValue cutDoc = JsonReader::Parse(cut.out);
   EXPECT_EQ(cutDoc["total_spins"].Int(), 32767);
   EXPECT_EQ(cutDoc["chi_square"]["spins"].Int(), 32767);
@@ -274,8 +274,8 @@ TEST(ReportLimit, ALongerFileIsCutWithANoticeAndAllSpinsCountsEveryOne) {
   const RunResult all = RunCommand({"--stats", "--format", "json", "--all-spins"}, file);
   ASSERT_EQ(all.code, 0) << all.err;
   EXPECT_EQ(all.err,
-            "vornix-report: -: 40000 spins; the newest 7233 past the limit of 32767 are left out "
-            "of the table (the bias figures count them)\n");
+            "-: 7233 newest spins past the limit of 32767 were left out of the table; the bias "
+            "figures count them\n");
   const JsonValue doc = JsonReader::Parse(all.out);
   EXPECT_EQ(doc["total_spins"].Int(), 32767);  // the table stops at the limit
   EXPECT_EQ(doc["chi_square"]["spins"].Int(), 40000);
@@ -287,9 +287,7 @@ TEST(ReportLimit, ALongerFileIsCutWithANoticeAndAllSpinsCountsEveryOne) {
   EXPECT_EQ(pairs, 39999);
 
   const RunResult plain = RunCommand({"--format", "json"}, file);
-  EXPECT_EQ(plain.err,
-            "vornix-report: -: 40000 spins; the newest 7233 past the limit of 32767 are left out "
-            "of the table\n");
+  EXPECT_EQ(plain.err, "-: 7233 newest spins past the limit of 32767 were left out\n");
   // Up to the limit nothing is said.
   EXPECT_EQ(RunCommand({"--format", "json"}, SpinFile(32767)).err, "");
 }
