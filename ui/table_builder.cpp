@@ -580,16 +580,18 @@ Lists BuildLists(QWidget* client, QAbstractItemModel* history, QAbstractItemMode
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setModel(model);
-    // White under black, as the table's white boxes: the red and green rows need a
-    // light ground whatever the theme. A selected row keeps the theme's colours.
+    // Black on white, as the table's white boxes: the red and green rows need a light
+    // ground whatever the theme. A selected row keeps the theme's selection, in a text
+    // colour that reads on it (Fusion's own white on blue reads at only 3.7:1).
     QPalette palette = list->palette();
-    for (QPalette::ColorRole role : {QPalette::Base, QPalette::AlternateBase}) {
-      palette.setColor(QPalette::Active, role, kNoneFill);
-      palette.setColor(QPalette::Inactive, role, kNoneFill);
-      palette.setColor(QPalette::Disabled, role, kNoneFill);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(group, QPalette::Base, kNoneFill);
+      palette.setColor(group, QPalette::AlternateBase, kNoneFill);
+      if (group != QPalette::Disabled) palette.setColor(group, QPalette::Text, Qt::black);
+      palette.setColor(group, QPalette::HighlightedText,
+                       ReadableInk(palette.color(group, QPalette::Highlight),
+                                   palette.color(group, QPalette::HighlightedText)));
     }
-    palette.setColor(QPalette::Active, QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
     list->setPalette(palette);
     return list;
   };
