@@ -243,11 +243,19 @@ class TestContrast : public QObject {
     QVERIFY(std::any_of(readings.cbegin(), readings.cend(), [](const Reading& r) {
       return r.what.endsWith("on " + vornix::ui::kRed.name());
     }));
-    const auto lowest =
-        std::min_element(readings.cbegin(), readings.cend(),
-                         [](const Reading& a, const Reading& b) { return a.ratio < b.ratio; });
-    qInfo("%s: lowest %.2f:1 (%s)", QTest::currentDataTag(), lowest->ratio,
-          qPrintable(lowest->what));
+    // The lowest pairs of ink and ground, each once, for the record.
+    QList<Reading> sorted = readings;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Reading& a, const Reading& b) { return a.ratio < b.ratio; });
+    QStringList pairs, lowest;
+    for (const Reading& reading : sorted) {
+      const QString pair = reading.what.section(' ', -3);
+      if (pairs.contains(pair)) continue;
+      pairs << pair;
+      lowest << QStringLiteral("%1:1 %2").arg(reading.ratio, 0, 'f', 2).arg(reading.what);
+      if (lowest.size() == 4) break;
+    }
+    qInfo("%s: %s", QTest::currentDataTag(), qPrintable(lowest.join("; ")));
     QStringList faint;
     for (const Reading& reading : readings) {
       if (reading.ratio < 4.5) {
