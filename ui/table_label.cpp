@@ -45,12 +45,14 @@ const Shaped& ShapeText(const QFont& font, const QString& text) {
   qsizetype first = 0, last = text.size();
   while (first < last && text[first].isSpace()) ++first;
   while (last > first && text[last - 1].isSpace()) --last;
+  // In a line of Latin text no glyph between the ends reaches past them, so the ends'
+  // bearings give the ink: two look-ups instead of shaping the text once more.
   if (first < last) {
     const QFontMetricsF metrics(font);
-    const qreal lead = metrics.horizontalAdvance(text.left(first));
-    const QRectF ink = metrics.tightBoundingRect(text.mid(first, last - first));
-    shaped->inkLeft = lead + ink.left();
-    shaped->inkRight = lead + ink.right();
+    const qreal lead = first > 0 ? metrics.horizontalAdvance(text.left(first)) : 0;
+    const qreal trail = last < text.size() ? metrics.horizontalAdvance(text.mid(last)) : 0;
+    shaped->inkLeft = lead + metrics.leftBearing(text[first]);
+    shaped->inkRight = shaped->advance - trail - metrics.rightBearing(text[last - 1]);
   }
   texts.insert(text, shaped);  // kept: the newest entry is never the one dropped
   return *shaped;
