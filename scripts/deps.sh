@@ -5,12 +5,13 @@ set -euo pipefail
 # Qt Charts draws the statistics window's charts; its CMake package needs Qt's OpenGL one.
 # librsvg2-bin draws the PNG icons from the SVG at build time; libqt6svg6 (Qt's SVG icon
 # engine) draws the window icon from the built-in SVG where no icon theme holds it.
-# librsvg2-bin draws the PNG icons from the SVG at build time. libboost-math-dev brings
-# libboost1.74-dev, whose headers also hold Boost.Random's binomial draws (header-only), which
-# the Monte Carlo figures use.
+# libboost-math-dev brings libboost1.74-dev, whose headers also hold Boost.Random's binomial
+# draws (header-only), which the Monte Carlo figures use.
+# fonts-liberation2 holds the faces the window is drawn in (Liberation Sans); the UI tests
+# run with those alone, and the fit check again with fonts-dejavu-core alone.
 packages=(cmake ninja-build g++ clang qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev fonts-dejavu-core librsvg2-bin
-  libqt6svg6)
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev fonts-liberation2
+  fonts-dejavu-core librsvg2-bin libqt6svg6)
 if [[ "${VORNIX_FUZZ:-0}" == 1 ]]; then packages+=(libclang-rt-14-dev); fi
 if [[ "${VORNIX_XVFB:-0}" == 1 ]]; then packages+=(xvfb xauth); fi
 # scripts/check_install.sh: the validators, dpkg-shlibdeps and dpkg-buildflags, lintian.

@@ -288,7 +288,7 @@ void MainWindow::Render() {
     limitShown_ = atLimit;
     QPalette palette = table_.lbr->palette();
     palette.setColor(QPalette::WindowText,
-                     atLimit ? kRed : QApplication::palette().color(QPalette::WindowText));
+                     atLimit ? kRed : QColor(Qt::black));  // on its fixed white
     table_.lbr->setPalette(palette);
     table_.lbr->setToolTip(atLimit ? QString::fromLatin1(kSpinLimitTip) : QString());
     table_.lbr->setAccessibleDescription(TotalDescription(atLimit != 0));

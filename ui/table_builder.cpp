@@ -398,12 +398,13 @@ QLabel* FilledLabel(QWidget* parent, const char* name, const QRect& rect, const 
   return label;
 }
 
-// A caption on the window surface, sized to its text.
+// A caption on the window surface, sized to its text within `room` pixels (none: 0).
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, QPoint place,
-                const QFont& font, const QColor& color) {
-  auto* label = new QLabel(text, parent);
+                const QFont& font, const QColor& color, int room = 0) {
+  auto* label = new TableLabel(text, parent);
   label->setObjectName(name);
   label->setFont(font);
+  if (room > 0) label->SetWidthLimit(static_cast<qreal>(room) / font.pixelSize());
   SetRole(label, QPalette::WindowText, color);
   label->adjustSize();
   label->move(place);
@@ -447,8 +448,8 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const QString& cap
   return button;
 }
 
-QColor InkColor(CaptionInk ink, const QColor& windowText) {
-  return ink == CaptionInk::Red ? kRed : windowText;
+QColor CaptionColor(CaptionInk ink) {
+  return ink == CaptionInk::Red ? kRed : QColor(Qt::black);
 }
 
 }  // namespace
@@ -464,31 +465,33 @@ TableWidgets BuildTable(QWidget* client) {
 
   const QFont windowFont = TableFont(kWindowFontPx);
   const QFont outsideFont = TableFont(kOutsideLabelPx, true);
-  const QColor windowText = QApplication::palette().color(QPalette::WindowText);
   const auto& bets = BetCatalogue();
   for (std::size_t i = 0; i < bets.size(); ++i) {
     const BetLabelLook look = BetLabelLookOf(bets[i]);
     QLabel* label = FilledLabel(client, bets[i].label.c_str(), look.rect, FillColor(look.fill));
     label->setFont(look.outsideFont ? outsideFont : windowFont);
     label->setAlignment(look.alignment);
-    SetRole(label, QPalette::WindowText, windowText);
+    SetRole(label, QPalette::WindowText, InkColor(look.fill));
     w.labels[i] = label;
     if (bets[i].family == BetFamily::Numbers && bets[i].number == 0) w.ln0 = label;
   }
 
+  // The texts on the green cloth are white, or yellow as the mode captions and the limit
+  // note have always been: black reads at only 4.1:1 there.
   for (const SectorLineCaption& caption : kSectorLineCaptions) {
-    Caption(client, caption.name, caption.text, caption.place, windowFont, windowText);
+    Caption(client, caption.name, caption.text, caption.place, windowFont, Qt::white, caption.room);
   }
   w.lbr = FilledLabel(client, "LBr", QRect(796, 288, 65, 25), kNoneFill);
   w.lbr->setFont(TableFont(kOutsideCaptionPx, true));
   w.lbr->setAlignment(Qt::AlignCenter);
-  SetRole(w.lbr, QPalette::WindowText, windowText);
-  Caption(client, "Label4", "Count", QPoint(808, 268), outsideFont, windowText);
+  SetRole(w.lbr, QPalette::WindowText, Qt::black);
+  // Up to 4 pixels before the lists, as the mode captions.
+  Caption(client, "Label4", "Count", QPoint(808, 268), outsideFont, Qt::white, 52);
 
   const QFont modeFont = TableFont(kModeCaptionPx, true);
-  w.textMax = Caption(client, "TextMax", "Max. Miss", QPoint(760, 8), modeFont, kYellow);
-  w.textCount = Caption(client, "TextCount", "Count", QPoint(784, 8), modeFont, kYellow);
-  w.textMiss = Caption(client, "TextMiss", "Miss", QPoint(792, 8), modeFont, kYellow);
+  w.textMax = Caption(client, "TextMax", "Max. Miss", QPoint(760, 8), modeFont, kYellow, 100);
+  w.textCount = Caption(client, "TextCount", "Count", QPoint(784, 8), modeFont, kYellow, 76);
+  w.textMiss = Caption(client, "TextMiss", "Miss", QPoint(792, 8), modeFont, kYellow, 68);
   for (QLabel* caption : {w.textMax, w.textCount, w.textMiss}) caption->hide();
 
   // The number buttons, then the static texts: child windows above the labels.
@@ -500,7 +503,10 @@ TableWidgets BuildTable(QWidget* client) {
     button->setFont(numberFont);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus);
-    SetRole(button, QPalette::ButtonText, NumberCaptionColor(n));
+    // A fixed face under fixed inks: the table looks the same under every theme.
+    QPalette palette(kButtonFace);
+    palette.setColor(QPalette::ButtonText, NumberCaptionColor(n));
+    button->setPalette(palette);
     w.numberButtons[static_cast<std::size_t>(n)] = button;
   };
   for (int n = 1; n <= 36; ++n) addButton(n);
@@ -510,7 +516,7 @@ TableWidgets BuildTable(QWidget* client) {
   const QFont captionFont = TableFont(kOutsideCaptionPx, true);
   for (const OutsideBox& box : kOutsideBoxes) {
     QLabel* caption = Caption(client, box.caption, box.captionText, box.captionPlace, captionFont,
-                              InkColor(box.ink, windowText));
+                              CaptionColor(box.ink), box.captionRoom);
     caption->setAutoFillBackground(true);
     SetRole(caption, QPalette::Window, kNoneFill);
   }
@@ -546,7 +552,8 @@ CommandStrip BuildCommandStrip(QWidget* client) {
   strip.staticText1 = FilledLabel(client, "StaticText1", QRect(348, 0, 215, 25), kGreen);
   strip.staticText1->setText("Simulation mode");
   strip.staticText1->setFont(TableFont(kIndicatorPx, true, true));
-  SetRole(strip.staticText1, QPalette::WindowText, Qt::black);
+  // Yellow as the mode captions: the black once drawn there reads at only 4.1:1 on green.
+  SetRole(strip.staticText1, QPalette::WindowText, kYellow);
   strip.staticText1->hide();
   // Above LBr's caption, in the green gap under the "2 to 1" boxes, where it covers
   // nothing.
@@ -575,6 +582,19 @@ Lists BuildLists(QWidget* client, QAbstractItemModel* history, QAbstractItemMode
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setModel(model);
+    // Black on white, as the table's white boxes: the red and green rows need a light
+    // ground whatever the theme. A selected row keeps the theme's selection, in a text
+    // colour that reads on it (Fusion's own white on blue reads at only 3.7:1).
+    QPalette palette = list->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(group, QPalette::Base, kNoneFill);
+      palette.setColor(group, QPalette::AlternateBase, kNoneFill);
+      if (group != QPalette::Disabled) palette.setColor(group, QPalette::Text, Qt::black);
+      palette.setColor(group, QPalette::HighlightedText,
+                       ReadableInk(palette.color(group, QPalette::Highlight),
+                                   palette.color(group, QPalette::HighlightedText)));
+    }
+    list->setPalette(palette);
     return list;
   };
   Lists lists;

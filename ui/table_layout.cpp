@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <cmath>
 #include <string_view>
 
 namespace vornix::ui {
@@ -85,6 +86,45 @@ QColor FillColor(LabelFill fill) {
   return kNoneFill;
 }
 
+QColor InkColor(LabelFill fill) {
+  const QPalette palette = QApplication::palette();
+  switch (fill) {
+    case LabelFill::Light3D:
+      return ReadableInk(FillColor(fill), palette.color(QPalette::WindowText));
+    case LabelFill::TooltipFill:
+      return ReadableInk(FillColor(fill), palette.color(QPalette::ToolTipText));
+    case LabelFill::Yellow:
+    case LabelFill::Columns:
+    case LabelFill::TwoColumns:
+      break;
+  }
+  return Qt::black;
+}
+
+namespace {
+
+double RelativeLuminance(const QColor& colour) {
+  auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  const QColor rgb = colour.toRgb();
+  return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = RelativeLuminance(a);
+  const double lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableInk(const QColor& fill, const QColor& preferred) {
+  if (ContrastRatio(fill, preferred) >= 4.5) return preferred;
+  const QColor black(Qt::black), white(Qt::white);
+  return ContrastRatio(fill, black) >= ContrastRatio(fill, white) ? black : white;
+}
+
 QRect NumberButtonRect(int n) {
   if (n == 0) return {16, 144, 33, 33};
   if (n == kDoubleZero) return {16, 56, 33, 33};
@@ -98,10 +138,10 @@ QRect NumberLabelRect(int n) {
 }
 
 QColor NumberCaptionColor(int n) {
-  if (n == 0 || n == kDoubleZero) return kGreen;
+  if (n == 0 || n == kDoubleZero) return kGreenInk;
   if (IsRedNumber(n)) return kRed;
-  // 2, 4, 6 and 8 were drawn in the window-text colour, the other blacks in black.
-  if (n <= 8) return QApplication::palette().color(QPalette::WindowText);
+  // All black numbers in black: the buttons' face is fixed, so the window-text colour
+  // that 2, 4, 6 and 8 were once drawn in would follow a theme away from it.
   return Qt::black;
 }
 
@@ -144,24 +184,24 @@ BetLabelLook BetLabelLookOf(const Bet& bet) {
 }
 
 const std::array<OutsideBox, 12> kOutsideBoxes = {{
-    {"Shape1", {792, 48, 65, 57}, "StaticText12", "2 to 1", {800, 56}, CaptionInk::WindowText},
-    {"Shape2", {792, 104, 65, 65}, "StaticText13", "2 to 1", {800, 112}, CaptionInk::WindowText},
-    {"Shape3", {792, 168, 65, 57}, "StaticText14", "2 to 1", {800, 176}, CaptionInk::WindowText},
-    {"Shape4", {56, 224, 225, 33}, "StaticText9", "1st 12", {96, 232}, CaptionInk::WindowText},
-    {"Shape5", {312, 224, 225, 33}, "StaticText10", "2nd 12", {360, 232}, CaptionInk::WindowText},
-    {"Shape6", {568, 224, 225, 33}, "StaticText11", "3rd 12", {608, 232}, CaptionInk::WindowText},
-    {"Shape7", {56, 256, 113, 33}, "StaticText7", "1 - 18", {64, 264}, CaptionInk::WindowText},
-    {"Shape8", {168, 256, 113, 33}, "StaticText5", "even", {176, 264}, CaptionInk::WindowText},
-    {"Shape9", {312, 256, 113, 33}, "StaticText3", "red", {320, 264}, CaptionInk::Red},
-    {"Shape10", {424, 256, 113, 33}, "StaticText4", "black", {432, 264}, CaptionInk::WindowText},
-    {"Shape11", {568, 256, 113, 33}, "StaticText6", "odd", {576, 264}, CaptionInk::WindowText},
-    {"Shape12", {680, 256, 113, 33}, "StaticText8", "19-36", {688, 264}, CaptionInk::WindowText},
+    {"Shape1", {792, 48, 65, 57}, "StaticText12", "2 to 1", {800, 56}, 49, CaptionInk::Black},
+    {"Shape2", {792, 104, 65, 65}, "StaticText13", "2 to 1", {800, 112}, 49, CaptionInk::Black},
+    {"Shape3", {792, 168, 65, 57}, "StaticText14", "2 to 1", {800, 176}, 49, CaptionInk::Black},
+    {"Shape4", {56, 224, 225, 33}, "StaticText9", "1st 12", {96, 232}, 84, CaptionInk::Black},
+    {"Shape5", {312, 224, 225, 33}, "StaticText10", "2nd 12", {360, 232}, 76, CaptionInk::Black},
+    {"Shape6", {568, 224, 225, 33}, "StaticText11", "3rd 12", {608, 232}, 84, CaptionInk::Black},
+    {"Shape7", {56, 256, 113, 33}, "StaticText7", "1 - 18", {64, 264}, 44, CaptionInk::Black},
+    {"Shape8", {168, 256, 113, 33}, "StaticText5", "even", {176, 264}, 44, CaptionInk::Black},
+    {"Shape9", {312, 256, 113, 33}, "StaticText3", "red", {320, 264}, 44, CaptionInk::Red},
+    {"Shape10", {424, 256, 113, 33}, "StaticText4", "black", {432, 264}, 44, CaptionInk::Black},
+    {"Shape11", {568, 256, 113, 33}, "StaticText6", "odd", {576, 264}, 44, CaptionInk::Black},
+    {"Shape12", {680, 256, 113, 33}, "StaticText8", "19-36", {688, 264}, 44, CaptionInk::Black},
 }};
 
 const std::array<SectorLineCaption, 3> kSectorLineCaptions = {{
-    {"Label1", "2 Sectors", {8, 296}},
-    {"Label2", "3 Sectors", {8, 344}},
-    {"Label3", "4 Sectors", {8, 392}},
+    {"Label1", "2 Sectors", {8, 296}, 184},
+    {"Label2", "3 Sectors", {8, 344}, 116},
+    {"Label3", "4 Sectors", {8, 392}, 76},
 }};
 
 const std::array<PocketText, 9> kPocketTexts = {{

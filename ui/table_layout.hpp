@@ -25,9 +25,15 @@ inline constexpr int kZeroCellShift = 46;
 // designed American places.
 QPoint ZeroCellOffset(vornix::TableLayout layout);
 
-inline const QColor kGreen(0, 128, 0);  // the window's fill, the 0 and 00 captions
+inline const QColor kGreen(0, 128, 0);  // the window's fill
 inline const QColor kYellow(255, 255, 0);
-inline const QColor kRed(255, 0, 0);
+// The red of the red numbers and of every red text. Pure red reads at only 4:1 on white
+// (and white on it); this one keeps 5.9:1, and 5.2:1 on a light grey button.
+inline const QColor kRed(204, 0, 0);
+// The 0 and 00 captions: the cloth's green reads at 4.5:1 at best on a light button.
+inline const QColor kGreenInk(0, 100, 0);
+// The number buttons' face: a fixed light grey, so their fixed inks read under any theme.
+inline const QColor kButtonFace(239, 239, 239);
 inline const QColor kColumnsFill(130, 228, 105);
 inline const QColor kTwoColumnsFill(128, 255, 255);
 inline const QColor kNoneFill(255, 255, 255);  // what a "no colour" control is painted with
@@ -52,6 +58,15 @@ inline constexpr int kListItemHeight = 20;
 // Which colour a bet label is filled with; the system ones come from the palette.
 enum class LabelFill { Light3D, TooltipFill, Yellow, Columns, TwoColumns };
 QColor FillColor(LabelFill fill);
+// The ink of a label on that fill. On a fixed fill a fixed black; on a fill that follows
+// the theme, the theme's text colour for it, unless that reads at less than 4.5:1 there.
+QColor InkColor(LabelFill fill);
+
+// The contrast ratio of two colours as WCAG 2 defines it, from 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+// `preferred` when it reads at 4.5:1 or more on `fill`, else black or white, whichever
+// reads better: one of them always reaches 4.5:1.
+QColor ReadableInk(const QColor& fill, const QColor& preferred);
 
 struct BetLabelLook {
   QRect rect;
@@ -68,23 +83,28 @@ inline constexpr QRect kDoubleZeroCell(8, 48, 49, 73);  // Shape13
 inline constexpr QRect kZeroCell(8, 136, 49, 73);       // Shape14
 QColor NumberCaptionColor(int n);
 
-// The twelve white boxes of the outside bets with their captions.
-enum class CaptionInk { WindowText, Red };
+// The twelve white boxes of the outside bets with their captions. A caption is sized to
+// its text within its room: up to 4 pixels before its label, or for a "2 to 1" box, whose
+// label lies beneath, up to as far from the box's right edge as it starts from the left.
+enum class CaptionInk { Black, Red };
 struct OutsideBox {
   const char* shape;
   QRect rect;
   const char* caption;
   const char* captionText;
   QPoint captionPlace;
+  int captionRoom;  // the widest the caption grows, in pixels at 100%
   CaptionInk ink;
 };
 extern const std::array<OutsideBox, 12> kOutsideBoxes;
 
-// The sector strip: a caption per line and the bordered pocket texts.
+// The sector strip: a caption per line, with room up to 4 pixels before the line's
+// first sector label, and the bordered pocket texts.
 struct SectorLineCaption {
   const char* name;
   const char* text;
   QPoint place;
+  int room;
 };
 extern const std::array<SectorLineCaption, 3> kSectorLineCaptions;
 

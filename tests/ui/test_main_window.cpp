@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <climits>
 
 #include "statistics/bet_catalogue.hpp"
+#include "ui/table_label.hpp"
 #include "ui/table_layout.hpp"
 #include "window_fixture.hpp"
 
@@ -511,9 +513,12 @@ class TestMainWindow : public QObject {
     auto row = [](const char* name, QRect r, QColor fill, QColor ink, int px, bool bold) {
       QTest::newRow(name) << QString(name) << r << fill << ink << px << bold;
     };
-    const QColor red(255, 0, 0), green(0, 128, 0), yellow(255, 255, 0), white(255, 255, 255);
+    // The reds and the green of the captions darker than pure red and the cloth's green,
+    // to read at 4.5:1; a fixed ink on a fixed fill, the theme's ink on the theme's fill.
+    const QColor red(204, 0, 0), green(0, 100, 0), yellow(255, 255, 0), white(255, 255, 255);
+    const QColor black(Qt::black);
     row("Btn1", {56, 176, 33, 33}, none, red, 19, true);
-    row("Btn2", {56, 112, 33, 33}, none, text, 19, true);
+    row("Btn2", {56, 112, 33, 33}, none, black, 19, true);
     row("Btn10", {248, 176, 33, 33}, none, Qt::black, 19, true);
     row("Btn36", {760, 48, 33, 33}, none, red, 19, true);
     row("Btn0", {16, 144, 33, 33}, none, green, 19, true);
@@ -529,12 +534,12 @@ class TestMainWindow : public QObject {
     row("Ln2_57", {760, 96, 33, 17}, tip, text, 11, false);
     row("Ln2_0", {16, 120, 33, 17}, tip, text, 11, false);
     row("Ln12345", {24, 32, 33, 17}, tip, text, 11, false);
-    row("L4_1", {88, 144, 33, 33}, yellow, text, 11, false);
-    row("L4_22", {728, 80, 33, 33}, yellow, text, 11, false);
-    row("L1c", {56, 32, 33, 17}, QColor(130, 228, 105), text, 11, false);
-    row("L12c", {760, 32, 33, 17}, QColor(130, 228, 105), text, 11, false);
-    row("L2_1", {88, 32, 33, 17}, QColor(128, 255, 255), text, 11, false);
-    row("L2_11", {728, 32, 33, 17}, QColor(128, 255, 255), text, 11, false);
+    row("L4_1", {88, 144, 33, 33}, yellow, black, 11, false);
+    row("L4_22", {728, 80, 33, 33}, yellow, black, 11, false);
+    row("L1c", {56, 32, 33, 17}, QColor(130, 228, 105), black, 11, false);
+    row("L12c", {760, 32, 33, 17}, QColor(130, 228, 105), black, 11, false);
+    row("L2_1", {88, 32, 33, 17}, QColor(128, 255, 255), black, 11, false);
+    row("L2_11", {728, 32, 33, 17}, QColor(128, 255, 255), black, 11, false);
     row("Lr3", {800, 80, 49, 17}, light, text, 13, true);
     row("Lr1", {800, 200, 49, 17}, light, text, 13, true);
     row("L2rd", {440, 232, 49, 17}, light, text, 13, true);
@@ -548,17 +553,17 @@ class TestMainWindow : public QObject {
     row("Shape13", {8, 48, 49, 73}, white, Qt::black, 11, false);
     row("Shape14", {8, 136, 49, 73}, white, Qt::black, 11, false);
     row("StaticText3", {320, 264, 0, 0}, white, red, 16, true);
-    row("StaticText10", {360, 232, 0, 0}, white, text, 16, true);
-    row("StaticText1", {348, 0, 215, 25}, green, Qt::black, 24, true);
+    row("StaticText10", {360, 232, 0, 0}, white, black, 16, true);
+    row("StaticText1", {348, 0, 215, 25}, QColor(0, 128, 0), yellow, 24, true);
     row("BtnClear", {4, 4, 75, 25}, none, none, 11, false);
     row("BtnRun", {88, 4, 75, 25}, none, none, 11, false);
     row("BtnStop", {168, 4, 75, 25}, none, none, 11, false);
     row("BtnExit", {676, 4, 75, 25}, none, none, 11, false);
     row("ListBox1", {864, 8, 49, 425}, none, none, 16, true);
     row("ListBox2", {864, 6, 49, 427}, none, none, 16, true);
-    row("LBr", {796, 288, 65, 25}, white, text, 16, true);
-    row("Label4", {808, 268, 0, 0}, none, text, 13, true);
-    row("Label2", {8, 344, 0, 0}, none, text, 11, false);
+    row("LBr", {796, 288, 65, 25}, white, black, 16, true);
+    row("Label4", {808, 268, 0, 0}, none, white, 13, true);
+    row("Label2", {8, 344, 0, 0}, none, white, 11, false);
     row("TextMiss", {792, 8, 0, 0}, none, yellow, 16, true);
     row("TextMax", {760, 8, 0, 0}, none, yellow, 16, true);
   }
@@ -853,7 +858,7 @@ class TestMainWindow : public QObject {
     QLabel* note = t->Label("LimitNote");
     QVERIFY(note);
     const QColor usual = lbr->palette().color(QPalette::WindowText);
-    QVERIFY(usual != QColor(255, 0, 0));
+    QVERIFY(usual != vornix::ui::kRed);
     for (int i = 0; i < 32765; ++i) t->session.EnterSpin(static_cast<vornix::SpinValue>(i % 38));
     t->Click("Btn4");
     QCOMPARE(lbr->text(), QString("32766"));
@@ -862,13 +867,16 @@ class TestMainWindow : public QObject {
 
     t->Click("Btn5");  // the last one counted
     QCOMPARE(lbr->text(), QString("32767"));
-    QCOMPARE(lbr->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(lbr->palette().color(QPalette::WindowText), vornix::ui::kRed);
     QCOMPARE(lbr->toolTip(),
              QString("32767 spins, the most that can be counted: further spins change nothing"));
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(), QString("Spin limit reached: save the spins, then Clear all to go on"));
-    // One line, inside the window, clear of the sector labels beside it.
-    QVERIFY(note->fontMetrics().horizontalAdvance(note->text()) <= note->width());
+    // One line, inside the window, clear of the sector labels beside it: in a smaller
+    // size where the face is too wide for it.
+    auto* fitted = qobject_cast<vornix::ui::TableLabel*>(note);
+    QVERIFY(fitted);
+    QVERIFY(QFontMetricsF(fitted->DrawnFont()).horizontalAdvance(note->text()) <= note->width());
     QVERIFY(!note->geometry().intersects(t->Label("LSec2_1")->geometry()));
     QVERIFY(!note->geometry().intersects(t->Label("LSec2_2")->geometry()));
 

@@ -3,6 +3,7 @@
 
 #include <QBrush>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QImage>
 #include <QMenu>
@@ -15,6 +16,7 @@
 
 #include "history/session.hpp"
 #include "ui/table_builder.hpp"
+#include "ui/table_label.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/zoom.hpp"
 #include "window_fixture.hpp"
@@ -161,7 +163,7 @@ class TestTableFeedback : public QObject {
   void historyListUsesTheTableColours_data() {
     QTest::addColumn<int>("spin");
     QTest::addColumn<QColor>("ink");  // invalid: the list's own text colour
-    const QColor red(255, 0, 0), green(0, 128, 0), plain;
+    const QColor red = vornix::ui::kRed, green = vornix::ui::kGreen, plain;
     QTest::newRow("0") << 0 << green;
     QTest::newRow("00") << 37 << green;
     QTest::newRow("1") << 1 << red;
@@ -192,8 +194,8 @@ class TestTableFeedback : public QObject {
     const QAbstractItemModel& model = *t->List("ListBox1")->model();
     QCOMPARE(model.index(1, 0).data().toString(), QString(QTest::currentDataTag()));
     QCOMPARE(Ink(model, 1), ink);
-    QCOMPARE(Ink(model, 0), QColor(255, 0, 0));
-    QCOMPARE(Ink(model, 2), QColor(0, 128, 0));
+    QCOMPARE(Ink(model, 0), vornix::ui::kRed);
+    QCOMPARE(Ink(model, 2), vornix::ui::kGreen);
   }
 
   void historyColoursFollowAClearAll() {
@@ -283,28 +285,38 @@ class TestTableFeedback : public QObject {
       if (step > 0) t->Action("ZoomIn1")->trigger();
       // The pocket texts were written at 100%; they are drawn again in the zoomed font.
       for (const char* name : {"Sec3_2", "LSec3_2", "Ln3"}) {
-        QLabel* label = t->Label(name);
+        auto* label = t->Find<vornix::ui::TableLabel>(name);
+        QVERIFY(label);
         const QImage image = label->grab().toImage();
         int left = image.width(), right = -1;
         for (int x = 2; x < image.width() - 2; ++x) {
           for (int y = 2; y < image.height() - 2; ++y) {
             if (qGray(image.pixel(x, y)) < 100) {
               left = std::min(left, x);
-              right = std::max(right, x);
+              right = std::max(right, x + 1);
             }
           }
         }
         QVERIFY2(right > left, name);
-        const int marginLeft = left;
-        const int marginRight = image.width() - 1 - right;
-        // A few pixels of side bearing, growing with the font; a text laid out in a
-        // stale font is off by tens.
-        QVERIFY2(std::abs(marginLeft - marginRight) <= 4 + 3 * step,
-                 qPrintable(QStringLiteral("%1 at step %2: %3 | %4")
+        // Where the text's own layout puts its ink when it is centred: a glyph's side
+        // bearings move the ink off the middle by a pixel or two, and that is no fault;
+        // a text laid out in a stale font is off by tens.
+        // The pocket texts start with a space, which moves the ink but has none.
+        const QString text = label->text();
+        const QString visible = text.trimmed();
+        const QFontMetricsF metrics(label->DrawnFont());
+        const QRectF ink = metrics.tightBoundingRect(visible).translated(
+            metrics.horizontalAdvance(text.left(text.indexOf(visible))), 0);
+        const QRect area = label->contentsRect();
+        const qreal pen = area.left() + (area.width() - metrics.horizontalAdvance(text)) / 2;
+        const qreal expected = pen + (ink.left() + ink.right()) / 2;
+        const qreal drawn = (left + right) / 2.0;
+        QVERIFY2(std::abs(drawn - expected) <= 1.5,
+                 qPrintable(QStringLiteral("%1 at step %2: ink centred at %3, its layout at %4")
                                 .arg(name)
                                 .arg(step)
-                                .arg(marginLeft)
-                                .arg(marginRight)));
+                                .arg(drawn)
+                                .arg(expected)));
       }
     }
   }

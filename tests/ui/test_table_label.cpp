@@ -1,7 +1,8 @@
 // A table label draws its text where a stock QLabel of the same font, size, alignment and
 // colours draws it: centred as asked, in its own font even when other labels of other
-// fonts share the text cache.
+// fonts share the text cache. A text too wide for it is drawn smaller, never cut.
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QtTest>
 
@@ -78,7 +79,8 @@ class TestTableLabel : public QObject {
     QLabel stock;
     const QFont font = TableFont(pixels, bold);
     SetUp(table, text, font, Qt::Alignment(alignment), size);
-    SetUp(stock, text, font, Qt::Alignment(alignment), size);
+    // In the size the table label chose: a wide face draws five digits smaller in 33 px.
+    SetUp(stock, text, table.DrawnFont(), Qt::Alignment(alignment), size);
     const QRect drawn = InkBox(table.grab().toImage());
     const QRect expected = InkBox(stock.grab().toImage());
     QVERIFY(!expected.isEmpty());
@@ -111,10 +113,77 @@ class TestTableLabel : public QObject {
     SetUp(table, "1", TableFont(11), Qt::AlignCenter, QSize(33, 17));
     table.grab();
     SetUp(table, "10000", TableFont(11), Qt::AlignCenter, QSize(33, 17));
-    SetUp(stock, "10000", TableFont(11), Qt::AlignCenter, QSize(33, 17));
+    SetUp(stock, "10000", table.DrawnFont(), Qt::AlignCenter, QSize(33, 17));
     const QRect drawn = InkBox(table.grab().toImage());
     const QRect expected = InkBox(stock.grab().toImage());
     QVERIFY(std::abs(drawn.width() - expected.width()) <= 1);
+  }
+
+  // Texts far wider than their labels, in every alignment: drawn in the largest size at
+  // which the ink keeps a clear pixel to each edge it grows towards, never cut.
+  void aWideTextIsDrawnSmallerAndWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QSize>("size");
+    const int centre = Qt::AlignCenter;
+    const int topCentre = Qt::AlignHCenter | Qt::AlignTop;
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    const int right = Qt::AlignRight | Qt::AlignVCenter;
+    QTest::newRow("five digits in 20 px") << "32767" << 11 << topCentre << QSize(20, 17);
+    QTest::newRow("pocket text") << "0 2 14 35 23 4 16 33 21 6 18 31 19 8 12 29 25 10 27" << 16
+                                 << centre << QSize(240, 24);
+    QTest::newRow("caption held left") << "Insgesamt gezählt" << 16 << left << QSize(60, 20);
+    QTest::newRow("held right") << "Spin limit reached" << 11 << right << QSize(50, 17);
+  }
+
+  void aWideTextIsDrawnSmallerAndWhole() {
+    QFETCH(QString, text);
+    QFETCH(int, pixels);
+    QFETCH(int, alignment);
+    QFETCH(QSize, size);
+    TableLabel table;
+    SetUp(table, text, TableFont(pixels, true), Qt::Alignment(alignment), size);
+    const QImage image = table.grab().toImage();
+    const QRect ink = InkBox(image);
+    const int drawn = table.DrawnFont().pixelSize();
+    QVERIFY2(drawn < pixels, qPrintable(QString::number(drawn)));
+    QVERIFY(!ink.isEmpty());
+    // Clear of the edges it grows towards, inside the one it is held to.
+    const bool heldLeft = alignment & Qt::AlignLeft;
+    const bool heldRight = alignment & Qt::AlignRight;
+    QVERIFY2(ink.left() >= (heldLeft ? 0 : 1) && ink.right() <= size.width() - (heldRight ? 1 : 2),
+             qPrintable(QString("ink from %1 to %2 in %3 px at %4 px")
+                            .arg(ink.left())
+                            .arg(ink.right())
+                            .arg(size.width())
+                            .arg(drawn)));
+    // And as large as that allows: a pixel more and it would not fit.
+    QFont larger = table.DrawnFont();
+    larger.setPixelSize(drawn + 1);
+    const QRectF largerInk = QFontMetricsF(larger).tightBoundingRect(text);
+    QVERIFY2(
+        largerInk.width() > size.width() - 3,
+        qPrintable(QString("%1 px would be %2 px wide").arg(drawn + 1).arg(largerInk.width())));
+  }
+
+  // Sized to its text, a caption with a width limit keeps to it at every size of its
+  // font and draws a longer text smaller.
+  void aCaptionKeepsToItsWidthLimit() {
+    TableLabel caption;
+    caption.setFont(TableFont(16, true));
+    caption.SetWidthLimit(44.0 / 16);
+    caption.setText("19-36");
+    caption.adjustSize();
+    QVERIFY(caption.width() <= 44);
+    caption.setText("Zweite Hälfte");
+    caption.adjustSize();
+    QCOMPARE(caption.width(), 44);
+    QVERIFY(caption.DrawnFont().pixelSize() < 16);
+    caption.setFont(TableFont(24, true));  // 150%
+    caption.adjustSize();
+    QCOMPARE(caption.width(), 66);
+    QVERIFY(InkBox(caption.grab().toImage()).right() <= 64);
   }
 };
 
