@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>The wheel of that spin has no %1</source>
-        <translation>El cilindro de esa tirada no tiene %1</translation>
+        <translation>El cilindro de esa tirada no tiene el %1</translation>
     </message>
     <message>
         <source>File I/O error.</source>

@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>The wheel of that spin has no %1</source>
-        <translation>Il cilindro di quel giro non ha lo %1</translation>
+        <translation>Il cilindro di quel giro non ha il %1</translation>
     </message>
     <message>
         <source>File I/O error.</source>

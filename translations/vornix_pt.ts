@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>The wheel of that spin has no %1</source>
-        <translation>O cilindro desse giro não tem %1</translation>
+        <translation>O cilindro desse giro não tem o %1</translation>
     </message>
     <message>
         <source>File I/O error.</source>

@@ -21,6 +21,9 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
   return translators;
 }
 
+bool translated = false;
+int generation = 0;
+
 void Install(std::unique_ptr<QTranslator> translator) {
   QCoreApplication::installTranslator(translator.get());
   Installed().push_back(std::move(translator));
@@ -50,9 +53,19 @@ QString ChooseLanguage(const QStringList& preferred) {
   return "en";
 }
 
+bool WordsTranslated() {
+  return translated;
+}
+
+int LanguageGeneration() {
+  return generation;
+}
+
 QString ApplyLanguage(const QString& code) {
   for (const auto& translator : Installed()) QCoreApplication::removeTranslator(translator.get());
   Installed().clear();
+  translated = false;
+  ++generation;
 
   QLocale locale = QLocale::system();
   if (!code.isEmpty()) {
@@ -66,6 +79,7 @@ QString ApplyLanguage(const QString& code) {
   auto words = std::make_unique<QTranslator>();
   if (!words->load(TranslationFile(language))) return "en";
   Install(std::move(words));
+  translated = true;
   InstallQtWords(code.isEmpty() ? QLocale(language) : locale);
   return language;
 }

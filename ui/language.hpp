@@ -17,6 +17,11 @@ inline constexpr const char* kTranslatedLanguages[] = {"de", "fr", "es", "it", "
 // installed. Returns the language chosen ("de"), or "en".
 QString ApplyLanguage(const QString& code);
 
+// Whether the last ApplyLanguage installed a translation, and a number that changes with
+// every call, for what keeps translated words.
+bool WordsTranslated();
+int LanguageGeneration();
+
 // The translation file's language for a list of preferred languages, as
 // QLocale::uiLanguages() gives them: "en" when English comes before any language that
 // has a translation, or none has one.

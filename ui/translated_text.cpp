@@ -1,9 +1,12 @@
 #include "ui/translated_text.hpp"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <vector>
+
+#include "ui/language.hpp"
 
 namespace vornix::ui {
 namespace {
@@ -208,12 +211,28 @@ QString TranslatedLine(const QString& line, int depth) {
   return line;
 }
 
+// The lines translated so far in this language: the Edit menu's captions are asked for at
+// every render, a tooltip's lines each time it shows.
+QString CachedLine(const QString& line) {
+  static QHash<QString, QString> cache;
+  static int generation = -1;
+  if (generation != LanguageGeneration() || cache.size() > 4096) {
+    cache.clear();
+    generation = LanguageGeneration();
+  }
+  const auto found = cache.constFind(line);
+  if (found != cache.constEnd()) return *found;
+  return *cache.insert(line, TranslatedLine(line, 0));
+}
+
 }  // namespace
 
 QString TranslatedText(const QString& english) {
-  if (!english.contains('\n')) return TranslatedLine(english, 0);
+  // In English the words stay as the layers wrote them.
+  if (!WordsTranslated()) return english;
+  if (!english.contains('\n')) return CachedLine(english);
   QStringList lines = english.split('\n');
-  for (QString& line : lines) line = TranslatedLine(line, 0);
+  for (QString& line : lines) line = CachedLine(line);
   return lines.join('\n');
 }
 
