@@ -70,10 +70,13 @@ struct Catalogue {
   }
 
   static QRegularExpression Shape(const QString& source) {
-    QString expression = QRegularExpression::escape(source);
-    expression.replace(QRegularExpression(QStringLiteral("%[1-9]")), QStringLiteral(".+"));
-    return QRegularExpression(QStringLiteral("^") + expression + QStringLiteral("$"),
-                              QRegularExpression::DotMatchesEverythingOption);
+    QStringList pieces;
+    for (const QString& piece : source.split(QRegularExpression(QStringLiteral("%[1-9]")))) {
+      pieces << QRegularExpression::escape(piece);
+    }
+    return QRegularExpression(
+        QStringLiteral("^") + pieces.join(QStringLiteral(".+")) + QStringLiteral("$"),
+        QRegularExpression::DotMatchesEverythingOption);
   }
 };
 
@@ -182,6 +185,14 @@ std::unique_ptr<Table> TableWithSpin() {
 QStringList AllTexts(Table& table) {
   QStringList texts;
   CollectTexts(&table.window, texts);
+  // The tooltip of every bet label, as it shows when the pointer rests on the label.
+  for (QLabel* label : table.window.findChildren<QLabel*>()) {
+    if (!label->property("betIndex").isValid()) continue;
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(label, &help);
+    texts << QToolTip::text().split('\n', Qt::SkipEmptyParts);
+    QToolTip::hideText();
+  }
   for (const char* name :
        {"Roulettewhell1", "Delay1", "About1", "CorrectSpin1", "Open1", "Save1", "Delete1"}) {
     WithDialog(table.Action(name), [&texts](QWidget* dialog) { CollectTexts(dialog, texts); });
