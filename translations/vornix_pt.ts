@@ -721,7 +721,7 @@
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation>A&amp;vançar</translation>
+        <translation>&amp;Avançar</translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,48 @@ std::set<QString> KeyClashes(Table& table) {
   return clashes;
 }
 
+// The same for a window of buttons, labels with a buddy and tabs: one scope, as Alt+letter
+// reaches any of them.
+std::set<QString> KeyClashesIn(QWidget* window) {
+  QStringList captions;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (widget->window() != window) continue;  // a dialog of its own is a scope of its own
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) captions << button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) {
+      captions << label->text();
+    }
+    if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+      for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
+    }
+  }
+  std::set<QString> clashes;
+  std::map<QString, int> seen;
+  for (const QString& caption : captions) {
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    if (!key.isEmpty() && ++seen[key.toString()] == 2) {
+      clashes.insert(window->objectName() + ": " + key.toString());
+    }
+  }
+  return clashes;
+}
+
+// Every scope of access keys the program has: the main window's, the statistics window's
+// and the help window's.
+std::set<QString> AllKeyClashes(Table& table) {
+  std::set<QString> clashes = KeyClashes(table);
+  table.Action("Statistics1")->trigger();
+  table.Action("Contents1")->trigger();
+  std::set<QString> more = KeyClashesIn(table.window.statisticsWindow());
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* help = qobject_cast<vornix::ui::HelpWindow*>(window)) {
+      more.merge(KeyClashesIn(help));
+      help->close();
+    }
+  }
+  clashes.merge(more);
+  return clashes;
+}
+
 QStringList Languages() {
   QStringList languages;
   for (const char* language : vornix::ui::kTranslatedLanguages) languages << language;
@@ -506,13 +548,13 @@ class TranslationsTest : public QObject {
     {
       auto table = ShowTable();
       QVERIFY(table);
-      english = KeyClashes(*table);
+      english = AllKeyClashes(*table);
     }
     ApplyLanguage(language);
     auto table = ShowTable();
     QVERIFY(table);
     QStringList added;
-    for (const QString& clash : KeyClashes(*table)) {
+    for (const QString& clash : AllKeyClashes(*table)) {
       if (!english.count(clash)) added << clash;
     }
     QVERIFY2(added.isEmpty(), qPrintable(added.join("; ")));
