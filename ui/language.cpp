@@ -46,7 +46,11 @@ QString ChooseLanguage(const QStringList& preferred) {
   for (QString tag : preferred) {
     tag.replace('-', '_');
     const QLocale locale(tag);
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return "en";
+    // "C" and "POSIX" mean the program's own words; a code QLocale does not know is skipped.
+    if (locale.language() == QLocale::English || tag == "C" || tag.startsWith("C.") ||
+        tag == "POSIX") {
+      return "en";
+    }
     const QString language = tag.section('_', 0, 0).toLower();
     if (QFile::exists(TranslationFile(language))) return language;
   }

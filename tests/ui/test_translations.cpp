@@ -100,7 +100,8 @@ Catalogue ReadCatalogue(const QString& language) {
   return catalogue;
 }
 
-// Every text a widget shows: captions, titles, tooltips, tabs, list and table entries,
+// Every text a widget shows or tells a screen reader: captions, titles, tooltips,
+// accessible names and descriptions, placeholders, tabs, list and table entries,
 // header sections, chart titles and series names, and the menus' titles and items.
 void CollectTexts(QWidget* root, QStringList& texts) {
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
@@ -122,6 +123,9 @@ void CollectTexts(QWidget* root, QStringList& texts) {
   for (QWidget* widget : widgets) {
     if (widget->isWindow()) add(widget->windowTitle());
     add(widget->toolTip());
+    add(widget->accessibleName());
+    add(widget->accessibleDescription());
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) add(edit->placeholderText());
     if (auto* label = qobject_cast<QLabel*>(widget)) add(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) add(button->text());
     if (auto* box = qobject_cast<QGroupBox*>(widget)) add(box->title());
@@ -394,6 +398,8 @@ class TranslationsTest : public QObject {
     QTest::newRow("unknown, then Italian") << QStringList{"ja", "it"} << "it";
     QTest::newRow("only unknown") << QStringList{"ja", "ko"} << "en";
     QTest::newRow("C") << QStringList{"C"} << "en";
+    QTest::newRow("C.UTF-8, then German") << QStringList{"C.UTF-8", "de"} << "en";
+    QTest::newRow("a code nobody knows, then German") << QStringList{"xx", "de"} << "de";
     QTest::newRow("none") << QStringList{} << "en";
   }
   void languageFromPreferences() {
