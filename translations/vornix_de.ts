@@ -53,12 +53,12 @@
         <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>Line %1 of %2 is not a spin: '%3'</source>
-        <translation>Zeile %1 von %2 ist kein Coup: '%3'</translation>
+        <source>Line %1 of %2 is not a spin: &apos;%3&apos;</source>
+        <translation>Zeile %1 von %2 ist kein Coup: &apos;%3&apos;</translation>
     </message>
     <message>
-        <source>'%1' is not a spin: type 0 to 36, or 00</source>
-        <translation>'%1' ist kein Coup: 0 bis 36 oder 00 eingeben</translation>
+        <source>&apos;%1&apos; is not a spin: type 0 to 36, or 00</source>
+        <translation>&apos;%1&apos; ist kein Coup: 0 bis 36 oder 00 eingeben</translation>
     </message>
     <message>
         <source>The wheel of that spin has no %1</source>
@@ -93,12 +93,12 @@
         <translation>Eine Kesselfolge hat höchstens 38 Fächer</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' ist keine gültige ganze Zahl</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
     </message>
     <message>
-        <source>'%1' is not a pocket: use 0 to 37, or 00 for double zero</source>
-        <translation>'%1' ist kein Fach: 0 bis 37 verwenden, oder 00 für die Doppelnull</translation>
+        <source>&apos;%1&apos; is not a pocket: use 0 to 37, or 00 for double zero</source>
+        <translation>&apos;%1&apos; ist kein Fach: 0 bis 37 verwenden, oder 00 für die Doppelnull</translation>
     </message>
     <message>
         <source>%1 This copy of Vornix runs without autosave.</source>
@@ -125,43 +125,43 @@
         <translation>Die Aufzeichnung in %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>The record's journal %1 cannot be written: %2. Autosave has stopped.</source>
+        <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
         <translation>Das Journal der Aufzeichnung %1 kann nicht geschrieben werden: %2. Das automatische Sichern ist beendet.</translation>
     </message>
     <message>
-        <source>The record's journal %1 cannot be opened: %2. Autosave has stopped.</source>
+        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
         <translation>Das Journal der Aufzeichnung %1 kann nicht geöffnet werden: %2. Das automatische Sichern ist beendet.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
         <translation>Das Journal der Aufzeichnung %1 ist kein Vornix-Journal und kann nicht beiseitegelegt werden; es bleibt, wie es ist.</translation>
     </message>
     <message>
-        <source>The record's journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
         <translation>Das Journal der Aufzeichnung %1 stammt von einer neueren Version von Vornix und kann nicht beiseitegelegt werden; es bleibt, wie es ist.</translation>
     </message>
     <message>
-        <source>The record's journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
         <translation>Das Journal der Aufzeichnung %1 endet mit einer unvollständig geschriebenen Änderung und kann nicht beiseitegelegt werden; es bleibt, wie es ist.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
         <translation>Das Journal der Aufzeichnung %1 ist beschädigt und kann nicht beiseitegelegt werden; es bleibt, wie es ist.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is not a Vornix journal. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
         <translation>Das Journal der Aufzeichnung %1 ist kein Vornix-Journal. Es wurde als %2 aufbewahrt. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
         <translation>Das Journal der Aufzeichnung %1 stammt von einer neueren Version von Vornix. Es wurde als %2 aufbewahrt. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
         <translation>Das Journal der Aufzeichnung %1 endet mit einer unvollständig geschriebenen Änderung. Es wurde als %2 aufbewahrt. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 is damaged. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 is damaged. It was kept as %2. %3</source>
         <translation>Das Journal der Aufzeichnung %1 ist beschädigt. Es wurde als %2 aufbewahrt. %3</translation>
     </message>
     <message>
@@ -642,6 +642,11 @@
     <message>
         <source>32767 spins, the most that can be counted: further spins change nothing</source>
         <translation>32767 Coups, mehr kann nicht gezählt werden: weitere Coups ändern nichts</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <comment>spins counted in all</comment>
+        <translation>Coups</translation>
     </message>
 </context>
 <context>

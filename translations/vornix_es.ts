@@ -53,12 +53,12 @@
         <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
-        <source>Line %1 of %2 is not a spin: '%3'</source>
-        <translation>La línea %1 de %2 no es una tirada: '%3'</translation>
+        <source>Line %1 of %2 is not a spin: &apos;%3&apos;</source>
+        <translation>La línea %1 de %2 no es una tirada: &apos;%3&apos;</translation>
     </message>
     <message>
-        <source>'%1' is not a spin: type 0 to 36, or 00</source>
-        <translation>'%1' no es una tirada: escriba de 0 a 36, o 00</translation>
+        <source>&apos;%1&apos; is not a spin: type 0 to 36, or 00</source>
+        <translation>&apos;%1&apos; no es una tirada: escriba de 0 a 36, o 00</translation>
     </message>
     <message>
         <source>The wheel of that spin has no %1</source>
@@ -93,12 +93,12 @@
         <translation>Una secuencia de cilindro tiene como máximo 38 casillas</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' no es un número entero válido</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
     </message>
     <message>
-        <source>'%1' is not a pocket: use 0 to 37, or 00 for double zero</source>
-        <translation>'%1' no es una casilla: use de 0 a 37, o 00 para el doble cero</translation>
+        <source>&apos;%1&apos; is not a pocket: use 0 to 37, or 00 for double zero</source>
+        <translation>&apos;%1&apos; no es una casilla: use de 0 a 37, o 00 para el doble cero</translation>
     </message>
     <message>
         <source>%1 This copy of Vornix runs without autosave.</source>
@@ -125,43 +125,43 @@
         <translation>El registro de %1 no se puede leer: %2.</translation>
     </message>
     <message>
-        <source>The record's journal %1 cannot be written: %2. Autosave has stopped.</source>
+        <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
         <translation>El diario del registro %1 no se puede escribir: %2. El guardado automático se ha detenido.</translation>
     </message>
     <message>
-        <source>The record's journal %1 cannot be opened: %2. Autosave has stopped.</source>
+        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
         <translation>El diario del registro %1 no se puede abrir: %2. El guardado automático se ha detenido.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
         <translation>El diario del registro %1 no es un diario de Vornix y no se puede apartar, así que se deja como está.</translation>
     </message>
     <message>
-        <source>The record's journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
         <translation>El diario del registro %1 lo escribió una versión más reciente de Vornix y no se puede apartar, así que se deja como está.</translation>
     </message>
     <message>
-        <source>The record's journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
         <translation>El diario del registro %1 termina en un cambio que no se escribió por completo y no se puede apartar, así que se deja como está.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
         <translation>El diario del registro %1 está dañado y no se puede apartar, así que se deja como está.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is not a Vornix journal. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
         <translation>El diario del registro %1 no es un diario de Vornix. Se guardó como %2. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
         <translation>El diario del registro %1 lo escribió una versión más reciente de Vornix. Se guardó como %2. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
         <translation>El diario del registro %1 termina en un cambio que no se escribió por completo. Se guardó como %2. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 is damaged. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 is damaged. It was kept as %2. %3</source>
         <translation>El diario del registro %1 está dañado. Se guardó como %2. %3</translation>
     </message>
     <message>
@@ -642,6 +642,11 @@
     <message>
         <source>32767 spins, the most that can be counted: further spins change nothing</source>
         <translation>32767 tiradas, el máximo que se puede contar: las siguientes no cambian nada</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <comment>spins counted in all</comment>
+        <translation>Tiradas</translation>
     </message>
 </context>
 <context>

@@ -53,12 +53,12 @@
         <translation>Impossible d’ouvrir le fichier %1</translation>
     </message>
     <message>
-        <source>Line %1 of %2 is not a spin: '%3'</source>
-        <translation>La ligne %1 de %2 n’est pas un coup : '%3'</translation>
+        <source>Line %1 of %2 is not a spin: &apos;%3&apos;</source>
+        <translation>La ligne %1 de %2 n’est pas un coup : &apos;%3&apos;</translation>
     </message>
     <message>
-        <source>'%1' is not a spin: type 0 to 36, or 00</source>
-        <translation>'%1' n’est pas un coup : tapez 0 à 36, ou 00</translation>
+        <source>&apos;%1&apos; is not a spin: type 0 to 36, or 00</source>
+        <translation>&apos;%1&apos; n’est pas un coup : tapez 0 à 36, ou 00</translation>
     </message>
     <message>
         <source>The wheel of that spin has no %1</source>
@@ -93,12 +93,12 @@
         <translation>Une suite de cylindre compte au plus 38 cases</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' n’est pas un nombre entier valide</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n’est pas un nombre entier valide</translation>
     </message>
     <message>
-        <source>'%1' is not a pocket: use 0 to 37, or 00 for double zero</source>
-        <translation>'%1' n’est pas une case : utilisez 0 à 37, ou 00 pour le double zéro</translation>
+        <source>&apos;%1&apos; is not a pocket: use 0 to 37, or 00 for double zero</source>
+        <translation>&apos;%1&apos; n’est pas une case : utilisez 0 à 37, ou 00 pour le double zéro</translation>
     </message>
     <message>
         <source>%1 This copy of Vornix runs without autosave.</source>
@@ -125,43 +125,43 @@
         <translation>L’enregistrement dans %1 ne peut pas être lu : %2.</translation>
     </message>
     <message>
-        <source>The record's journal %1 cannot be written: %2. Autosave has stopped.</source>
+        <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
         <translation>Le journal de l’enregistrement %1 ne peut pas être écrit : %2. La sauvegarde automatique est arrêtée.</translation>
     </message>
     <message>
-        <source>The record's journal %1 cannot be opened: %2. Autosave has stopped.</source>
+        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
         <translation>Le journal de l’enregistrement %1 ne peut pas être ouvert : %2. La sauvegarde automatique est arrêtée.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
         <translation>Le journal de l’enregistrement %1 n’est pas un journal Vornix et ne peut pas être mis de côté ; il est laissé tel quel.</translation>
     </message>
     <message>
-        <source>The record's journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
         <translation>Le journal de l’enregistrement %1 a été écrit par une version plus récente de Vornix et ne peut pas être mis de côté ; il est laissé tel quel.</translation>
     </message>
     <message>
-        <source>The record's journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
         <translation>Le journal de l’enregistrement %1 se termine par une modification écrite incomplètement et ne peut pas être mis de côté ; il est laissé tel quel.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
         <translation>Le journal de l’enregistrement %1 est endommagé et ne peut pas être mis de côté ; il est laissé tel quel.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is not a Vornix journal. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
         <translation>Le journal de l’enregistrement %1 n’est pas un journal Vornix. Il a été conservé sous %2. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
         <translation>Le journal de l’enregistrement %1 a été écrit par une version plus récente de Vornix. Il a été conservé sous %2. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
         <translation>Le journal de l’enregistrement %1 se termine par une modification écrite incomplètement. Il a été conservé sous %2. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 is damaged. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 is damaged. It was kept as %2. %3</source>
         <translation>Le journal de l’enregistrement %1 est endommagé. Il a été conservé sous %2. %3</translation>
     </message>
     <message>
@@ -642,6 +642,11 @@
     <message>
         <source>32767 spins, the most that can be counted: further spins change nothing</source>
         <translation>32767 coups, le maximum comptable : les coups suivants ne changent rien</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <comment>spins counted in all</comment>
+        <translation>Coups</translation>
     </message>
 </context>
 <context>

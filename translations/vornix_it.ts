@@ -53,12 +53,12 @@
         <translation>Impossibile aprire il file %1</translation>
     </message>
     <message>
-        <source>Line %1 of %2 is not a spin: '%3'</source>
-        <translation>La riga %1 di %2 non è un giro: '%3'</translation>
+        <source>Line %1 of %2 is not a spin: &apos;%3&apos;</source>
+        <translation>La riga %1 di %2 non è un giro: &apos;%3&apos;</translation>
     </message>
     <message>
-        <source>'%1' is not a spin: type 0 to 36, or 00</source>
-        <translation>'%1' non è un giro: digitare da 0 a 36, o 00</translation>
+        <source>&apos;%1&apos; is not a spin: type 0 to 36, or 00</source>
+        <translation>&apos;%1&apos; non è un giro: digitare da 0 a 36, o 00</translation>
     </message>
     <message>
         <source>The wheel of that spin has no %1</source>
@@ -93,12 +93,12 @@
         <translation>Una sequenza del cilindro ha al massimo 38 caselle</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' non è un numero intero valido</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; non è un numero intero valido</translation>
     </message>
     <message>
-        <source>'%1' is not a pocket: use 0 to 37, or 00 for double zero</source>
-        <translation>'%1' non è una casella: usare da 0 a 37, o 00 per il doppio zero</translation>
+        <source>&apos;%1&apos; is not a pocket: use 0 to 37, or 00 for double zero</source>
+        <translation>&apos;%1&apos; non è una casella: usare da 0 a 37, o 00 per il doppio zero</translation>
     </message>
     <message>
         <source>%1 This copy of Vornix runs without autosave.</source>
@@ -125,43 +125,43 @@
         <translation>La registrazione in %1 non può essere letta: %2.</translation>
     </message>
     <message>
-        <source>The record's journal %1 cannot be written: %2. Autosave has stopped.</source>
+        <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
         <translation>Il diario della registrazione %1 non può essere scritto: %2. Il salvataggio automatico si è fermato.</translation>
     </message>
     <message>
-        <source>The record's journal %1 cannot be opened: %2. Autosave has stopped.</source>
+        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
         <translation>Il diario della registrazione %1 non può essere aperto: %2. Il salvataggio automatico si è fermato.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
         <translation>Il diario della registrazione %1 non è un diario di Vornix e non può essere messo da parte, quindi resta com’è.</translation>
     </message>
     <message>
-        <source>The record's journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
         <translation>Il diario della registrazione %1 è stato scritto da una versione più recente di Vornix e non può essere messo da parte, quindi resta com’è.</translation>
     </message>
     <message>
-        <source>The record's journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
         <translation>Il diario della registrazione %1 termina con una modifica non scritta del tutto e non può essere messo da parte, quindi resta com’è.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
         <translation>Il diario della registrazione %1 è danneggiato e non può essere messo da parte, quindi resta com’è.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is not a Vornix journal. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
         <translation>Il diario della registrazione %1 non è un diario di Vornix. È stato conservato come %2. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
         <translation>Il diario della registrazione %1 è stato scritto da una versione più recente di Vornix. È stato conservato come %2. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
         <translation>Il diario della registrazione %1 termina con una modifica non scritta del tutto. È stato conservato come %2. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 is damaged. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 is damaged. It was kept as %2. %3</source>
         <translation>Il diario della registrazione %1 è danneggiato. È stato conservato come %2. %3</translation>
     </message>
     <message>
@@ -642,6 +642,11 @@
     <message>
         <source>32767 spins, the most that can be counted: further spins change nothing</source>
         <translation>32767 giri, il massimo che si può contare: i giri successivi non cambiano nulla</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <comment>spins counted in all</comment>
+        <translation>Giri</translation>
     </message>
 </context>
 <context>

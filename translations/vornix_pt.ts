@@ -53,12 +53,12 @@
         <translation>Não é possível abrir o arquivo %1</translation>
     </message>
     <message>
-        <source>Line %1 of %2 is not a spin: '%3'</source>
-        <translation>A linha %1 de %2 não é um giro: '%3'</translation>
+        <source>Line %1 of %2 is not a spin: &apos;%3&apos;</source>
+        <translation>A linha %1 de %2 não é um giro: &apos;%3&apos;</translation>
     </message>
     <message>
-        <source>'%1' is not a spin: type 0 to 36, or 00</source>
-        <translation>'%1' não é um giro: digite de 0 a 36, ou 00</translation>
+        <source>&apos;%1&apos; is not a spin: type 0 to 36, or 00</source>
+        <translation>&apos;%1&apos; não é um giro: digite de 0 a 36, ou 00</translation>
     </message>
     <message>
         <source>The wheel of that spin has no %1</source>
@@ -93,12 +93,12 @@
         <translation>Uma sequência de cilindro tem no máximo 38 casas</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' não é um número inteiro válido</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
     </message>
     <message>
-        <source>'%1' is not a pocket: use 0 to 37, or 00 for double zero</source>
-        <translation>'%1' não é uma casa: use de 0 a 37, ou 00 para o zero duplo</translation>
+        <source>&apos;%1&apos; is not a pocket: use 0 to 37, or 00 for double zero</source>
+        <translation>&apos;%1&apos; não é uma casa: use de 0 a 37, ou 00 para o zero duplo</translation>
     </message>
     <message>
         <source>%1 This copy of Vornix runs without autosave.</source>
@@ -125,43 +125,43 @@
         <translation>O registro em %1 não pode ser lido: %2.</translation>
     </message>
     <message>
-        <source>The record's journal %1 cannot be written: %2. Autosave has stopped.</source>
+        <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
         <translation>O diário do registro %1 não pode ser gravado: %2. O salvamento automático parou.</translation>
     </message>
     <message>
-        <source>The record's journal %1 cannot be opened: %2. Autosave has stopped.</source>
+        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
         <translation>O diário do registro %1 não pode ser aberto: %2. O salvamento automático parou.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
         <translation>O diário do registro %1 não é um diário do Vornix e não pode ser posto de lado, por isso fica como está.</translation>
     </message>
     <message>
-        <source>The record's journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
         <translation>O diário do registro %1 foi gravado por uma versão mais recente do Vornix e não pode ser posto de lado, por isso fica como está.</translation>
     </message>
     <message>
-        <source>The record's journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
         <translation>O diário do registro %1 termina em uma alteração que não foi gravada por completo e não pode ser posto de lado, por isso fica como está.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
         <translation>O diário do registro %1 está danificado e não pode ser posto de lado, por isso fica como está.</translation>
     </message>
     <message>
-        <source>The record's journal %1 is not a Vornix journal. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
         <translation>O diário do registro %1 não é um diário do Vornix. Foi guardado como %2. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
         <translation>O diário do registro %1 foi gravado por uma versão mais recente do Vornix. Foi guardado como %2. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
         <translation>O diário do registro %1 termina em uma alteração que não foi gravada por completo. Foi guardado como %2. %3</translation>
     </message>
     <message>
-        <source>The record's journal %1 is damaged. It was kept as %2. %3</source>
+        <source>The record&apos;s journal %1 is damaged. It was kept as %2. %3</source>
         <translation>O diário do registro %1 está danificado. Foi guardado como %2. %3</translation>
     </message>
     <message>
@@ -642,6 +642,11 @@
     <message>
         <source>32767 spins, the most that can be counted: further spins change nothing</source>
         <translation>32767 giros, o máximo que se pode contar: giros seguintes não mudam nada</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <comment>spins counted in all</comment>
+        <translation>Giros</translation>
     </message>
 </context>
 <context>

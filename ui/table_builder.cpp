@@ -485,8 +485,8 @@ TableWidgets BuildTable(QWidget* client) {
   w.lbr->setFont(TableFont(kOutsideCaptionPx, true));
   w.lbr->setAlignment(Qt::AlignCenter);
   SetRole(w.lbr, QPalette::WindowText, windowText);
-  Caption(client, "Label4", QCoreApplication::translate("Table", "Count"), QPoint(808, 268),
-          outsideFont, windowText);
+  Caption(client, "Label4", QCoreApplication::translate("Table", "Count", "spins counted in all"),
+          QPoint(808, 268), outsideFont, windowText);
 
   const QFont modeFont = TableFont(kModeCaptionPx, true);
   w.textMax = Caption(client, "TextMax", QCoreApplication::translate("Table", "Max. Miss"),
