@@ -28,13 +28,18 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <map>
 #include <set>
+#include <span>
 
+#include "analysis/bet_words.hpp"
+#include "analysis/bias_test.hpp"
 #include "ui/command_line.hpp"
+#include "ui/error_box.hpp"
 #include "ui/help_window.hpp"
 #include "ui/language.hpp"
 #include "ui/statistics_window.hpp"
@@ -623,6 +628,111 @@ class TranslationsTest : public QObject {
     QFETCH(QString, shown);
     ApplyLanguage(language);
     QCOMPARE(TranslatedText(english), shown);
+  }
+
+  // What the lower layers really write (errors of commands, the Edit menu's captions, the
+  // journal's messages at start, every bet's tooltip on both wheels, verdicts of the bias
+  // test), each line changed by the translation: a text the layers word anew must be
+  // worded anew in the table of ui/translated_text.cpp too.
+  void realMessagesTranslated_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : Languages()) QTest::newRow(qPrintable(language)) << language;
+  }
+  void realMessagesTranslated() {
+    QFETCH(QString, language);
+    ApplyLanguage(QStringLiteral("en"));
+    QTemporaryDir dir;
+    QStringList messages;
+    auto failure = [&messages](const char* what, const std::function<void()>& command) {
+      try {
+        command();
+        messages << QStringLiteral("<%1 did not fail>").arg(what);
+      } catch (const std::exception& error) {
+        messages << vornix::ui::ErrorText(error.what());
+      }
+    };
+    auto write = [&dir](const QString& name, const QByteArray& bytes) {
+      QFile file(dir.filePath(name));
+      if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+      return dir.filePath(name).toStdString();
+    };
+
+    vornix::Session session;
+    failure("open of a missing file",
+            [&] { session.Open(dir.filePath("none.vns").toStdString()); });
+    const std::string bad = write("bad.vns", "12\nabc\n");
+    failure("open of a bad line", [&] { session.Open(bad); });
+    failure("a long delay", [&] { session.ApplyDelay("5000000"); });
+    session.SetCustomA("1,x,3");
+    failure("a bad wheel string", [&] { session.ClickWheel(vornix::WheelKind::CustomA); });
+    session.ClickWheel(vornix::WheelKind::American);
+    session.SetCustomA("1,99");
+    failure("a bad pocket", [&] { session.ClickWheel(vornix::WheelKind::CustomA); });
+    session.ClickWheel(vornix::WheelKind::American);
+    session.EnterSpin(17);
+    messages << vornix::ui::FromBytes(session.UndoCaption());
+    failure("a bad correction", [&] { session.CorrectSpin(0, "99"); });
+    session.CorrectSpin(0, "5");
+    messages << vornix::ui::FromBytes(session.UndoCaption());
+    session.RemoveSpin(0);
+    messages << vornix::ui::FromBytes(session.UndoCaption());
+    session.Undo();
+    messages << vornix::ui::FromBytes(session.RedoCaption());
+    session.ClearAll();
+    messages << vornix::ui::FromBytes(session.UndoCaption());
+
+    // The journal at start: a folder that is a file, a journal that is not one, a folder
+    // another copy keeps.
+    const std::string notFolder = write("not-a-folder", "x");
+    messages << vornix::ui::ErrorText(vornix::Session().StartJournal(notFolder, true).c_str());
+    QVERIFY(QDir(dir.path()).mkdir("damaged"));
+    write("damaged/record.vnj", "not a journal at all");
+    messages << vornix::ui::ErrorText(
+        vornix::Session().StartJournal(dir.filePath("damaged").toStdString(), true).c_str());
+    vornix::Session keeper;
+    QVERIFY(keeper.StartJournal(dir.filePath("kept").toStdString(), true).empty());
+    messages << vornix::ui::ErrorText(
+        vornix::Session().StartJournal(dir.filePath("kept").toStdString(), true).c_str());
+
+    // Every bet's tooltip on both wheels, after a few spins.
+    for (const vornix::WheelKind kind :
+         {vornix::WheelKind::American, vornix::WheelKind::European}) {
+      vornix::Session wheel;
+      wheel.ClickWheel(kind);
+      for (const int spin : {17, 0, 32, 17, 5})
+        wheel.EnterSpin(static_cast<vornix::SpinValue>(spin));
+      const vornix::StatisticsStore& store = wheel.Store();
+      for (int bet = 0; bet < vornix::kBetCount; ++bet) {
+        messages << QString::fromStdString(vornix::BetTooltip(bet, store.Counter(bet),
+                                                              store.TotalSpins(), wheel.Order(),
+                                                              wheel.CurrentPocketCount()));
+      }
+      // The bias test's verdicts: too few spins, then a wheel that favours one number.
+      std::vector<vornix::SpinValue> spins(500, static_cast<vornix::SpinValue>(17));
+      for (int n = 0; n < 300; ++n) spins.push_back(static_cast<vornix::SpinValue>(n % 37));
+      for (const auto& tally : {vornix::SpinTally::Of(store),
+                                vornix::SpinTally::Of(std::span<const vornix::SpinValue>(spins))}) {
+        messages << QString::fromStdString(vornix::Verdict(
+            vornix::NumberBiasTest(tally, wheel.Order(), wheel.CurrentPocketCount())));
+        for (int cut : {2, 3, 4}) {
+          messages << QString::fromStdString(vornix::Verdict(
+              vornix::SectorBiasTest(tally, wheel.Order(), wheel.CurrentPocketCount(), cut)));
+        }
+      }
+    }
+    QVERIFY(messages.size() > 300);
+
+    ApplyLanguage(language);
+    QStringList left;
+    for (const QString& message : messages) {
+      const QStringList english = message.split('\n');
+      const QStringList shown = TranslatedText(message).split('\n');
+      QCOMPARE(shown.size(), english.size());
+      for (qsizetype i = 0; i < english.size(); ++i) {
+        if (shown[i] == english[i] && !left.contains(english[i])) left << english[i];
+      }
+    }
+    QVERIFY2(left.isEmpty(), qPrintable("left in English: " + left.join(" | ")));
   }
 
   void figuresInTheLocale_data() {
