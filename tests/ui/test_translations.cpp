@@ -722,6 +722,18 @@ class TranslationsTest : public QObject {
     }
     QVERIFY(messages.size() > 300);
 
+    // The English words of the patterns between their places, three words or more: none
+    // of them may be left in a translated line.
+    QStringList pieces;
+    for (const QString& pattern : vornix::ui::TranslatedTextPatterns()) {
+      for (const QString& piece : pattern.split(QRegularExpression(QStringLiteral("%[1-9]")))) {
+        if (piece.trimmed().count(' ') >= 2 && !pieces.contains(piece.trimmed())) {
+          pieces << piece.trimmed();
+        }
+      }
+    }
+    QVERIFY(pieces.size() > 40);
+
     ApplyLanguage(language);
     QStringList left;
     for (const QString& message : messages) {
@@ -729,7 +741,9 @@ class TranslationsTest : public QObject {
       const QStringList shown = TranslatedText(message).split('\n');
       QCOMPARE(shown.size(), english.size());
       for (qsizetype i = 0; i < english.size(); ++i) {
-        if (shown[i] == english[i] && !left.contains(english[i])) left << english[i];
+        bool untranslated = shown[i] == english[i];
+        for (const QString& piece : pieces) untranslated = untranslated || shown[i].contains(piece);
+        if (untranslated && !left.contains(shown[i])) left << shown[i];
       }
     }
     QVERIFY2(left.isEmpty(), qPrintable("left in English: " + left.join(" | ")));
