@@ -165,8 +165,13 @@ const std::vector<Compiled>& Table() {
       for (auto it = kPart.globalMatch(english); it.hasNext();) {
         const QRegularExpressionMatch part = it.next();
         expression += QRegularExpression::escape(english.mid(from, part.capturedStart() - from));
-        expression += QStringLiteral("(.*)");
-        order.push_back(part.captured(1).toInt());
+        // A part that is a phrase may be a sentence; any other (a file name, a system's
+        // error) holds no sentence break, so that a sentence worded anew after it leaves
+        // the whole line in English rather than half of it.
+        const int n = part.captured(1).toInt();
+        expression += (pattern.phraseParts & (1u << (n - 1))) ? QStringLiteral("(.*)")
+                                                              : QStringLiteral("((?:(?!\\. ).)*)");
+        order.push_back(n);
         from = part.capturedEnd();
       }
       expression += QRegularExpression::escape(english.mid(from)) + QStringLiteral("$");
