@@ -84,6 +84,12 @@ check "the desktop entry opens spin files" \
   grep -qx "MimeType=application/x-vornix-spins;" "$share/applications/$id.desktop"
 check "the metainfo names the release $version" \
   grep -q "<release version=\"$version\"" "$share/metainfo/$id.metainfo.xml"
+for lang in de es fr it pt; do
+  check "the desktop entry and the metainfo in [$lang]" bash -c \
+    'grep -q "^GenericName\[$1\]=" "$2" && grep -q "^Comment\[$1\]=" "$2" &&
+     grep -q "<summary xml:lang=\"$1\">" "$3" && grep -q "<p xml:lang=\"$1\">" "$3"' \
+    _ "$lang" "$share/applications/$id.desktop" "$share/metainfo/$id.metainfo.xml"
+done
 
 for page in vornix vornix-report; do
   check "man page $page" bash -c "

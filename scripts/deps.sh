@@ -12,6 +12,10 @@ set -euo pipefail
 packages=(cmake ninja-build g++ clang qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev fonts-liberation2
   fonts-dejavu-core librsvg2-bin libqt6svg6)
+# The translations: lupdate and lrelease with their CMake package (qt_add_translations),
+# Qt's own words for its standard dialogs (qtbase_*.qm), and msgfmt, which writes the
+# translated names into the desktop entry and the metainfo.
+packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext)
 if [[ "${VORNIX_FUZZ:-0}" == 1 ]]; then packages+=(libclang-rt-14-dev); fi
 if [[ "${VORNIX_XVFB:-0}" == 1 ]]; then packages+=(xvfb xauth); fi
 # scripts/check_install.sh: the validators, dpkg-shlibdeps and dpkg-buildflags, lintian.

@@ -12,12 +12,12 @@ namespace vornix::ui {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("Form3");
-  setWindowTitle("About");
+  setWindowTitle(tr("About"));
   setFont(TableFont(11, false));
   SetOuterSize(this, 283, 143);
   move(326, 242);
 
-  auto* product = new QLabel(QStringLiteral("Vornix V %1").arg(vornix::kVersion), this);
+  auto* product = new QLabel(tr("Vornix V %1").arg(vornix::kVersion), this);
   product->setObjectName("ProductName");
   product->setFont(TableFont(16, true));
   product->adjustSize();

@@ -14,6 +14,8 @@ const char kCommandLineUsage[] =
     "\n"
     "  -h, --help     print this help and exit\n"
     "  -v, --version  print the version and exit\n"
+    "  --lang CODE    show the window in the language CODE (de, fr, es, it, pt, en)\n"
+    "                 instead of the desktop's\n"
     "  --             take the next argument as FILE, even if it starts with '-'\n"
     "\n"
     "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n";
@@ -94,6 +96,10 @@ CommandLine ParseCommandLine(const QStringList& args) {
       return {CommandLine::Action::Help, std::nullopt, {}};
     } else if (arg == "-v" || arg == "--version") {
       return {CommandLine::Action::Version, std::nullopt, {}};
+    } else if (arg == "--lang" || arg.startsWith("--lang=")) {
+      const bool joined = arg.size() > 6;
+      if (!joined && i + 1 >= args.size()) return Usage("--lang needs a CODE");
+      line.language = joined ? arg.mid(7) : args[++i];
     } else if (const QtOption* qt = FindQtOption(arg)) {
       if (qt->takesValue && ++i >= args.size()) return Usage("option '" + arg + "' needs a value");
     } else if (!IsQtValueOption(arg)) {

@@ -12,8 +12,9 @@ class MainWindow;
 struct CommandLine {
   enum class Action { Run, Help, Version, Usage };
   Action action = Action::Run;
-  std::optional<QString> file;  // the spin file to open at start, as given
-  QString error;                // what is wrong, for Action::Usage
+  std::optional<QString> file;                     // the spin file to open at start, as given
+  QString error;                                   // what is wrong, for Action::Usage
+  std::optional<QString> language = std::nullopt;  // --lang CODE, as given
 };
 
 // Printed by --help, and on standard error after a wrong option.

@@ -6,6 +6,7 @@
 
 #include "history/session.hpp"
 #include "ui/error_box.hpp"
+#include "ui/translated_text.hpp"
 
 namespace vornix::ui {
 
@@ -26,17 +27,17 @@ bool CommandRunner::Run(const std::function<void()>& command,
     failed = false;
   } catch (const vornix::FileIoError& error) {
     fileIo = true;
-    failure = ErrorText(error.what());
+    failure = TranslatedText(ErrorText(error.what()));
   } catch (const std::exception& error) {
-    failure = ErrorText(error.what());
+    failure = TranslatedText(ErrorText(error.what()));
   } catch (...) {
-    failure = QString::fromLatin1(kUnknownErrorText);
+    failure = QCoreApplication::translate("Messages", kUnknownErrorText);
   }
   if (!failed) {
     if (renderAfter) renderAfter();
     return true;
   }
-  if (failure.isEmpty()) failure = QString::fromLatin1(kUnknownErrorText);
+  if (failure.isEmpty()) failure = QCoreApplication::translate("Messages", kUnknownErrorText);
   if (render_) render_();
   if (fileIo) {
     ShowFileIoError(BoxParent(), failure);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -38,6 +39,6 @@ class CommandRunner {
 };
 
 // The text shown for a failed command whose exception carries no text of its own.
-inline constexpr const char* kUnknownErrorText = "Unexpected error";
+inline constexpr const char* kUnknownErrorText = QT_TRANSLATE_NOOP("Messages", "Unexpected error");
 
 }  // namespace vornix::ui

@@ -30,13 +30,13 @@ QLabel* MakeStaticText(QWidget* parent, const char* name, const QString& text, i
 DelayDialog::DelayDialog(vornix::Session& session, const CommandRunner& runner, QWidget* parent)
     : QDialog(parent), session_(session), runner_(runner) {
   setObjectName("Delay");
-  setWindowTitle("Delay");
+  setWindowTitle(tr("Delay"));
   setFont(TableFont(11, false));
   SetOuterSize(this, 179, 122);
   move(377, 258);
 
   const QFont big = TableFont(16, true);
-  MakeStaticText(this, "StaticText1", "Delay", 8, 24, big);
+  MakeStaticText(this, "StaticText1", tr("Delay"), 8, 24, big);
 
   spinEdit_ = new SpinEdit(this);
   spinEdit_->setObjectName("SpinEdit1");
@@ -44,7 +44,7 @@ DelayDialog::DelayDialog(vornix::Session& session, const CommandRunner& runner, 
   spinEdit_->setFont(big);
   spinEdit_->setText(QString::fromStdString(session_.DelayText()));
 
-  MakeStaticText(this, "StaticText2", "Sec.", 120, 24, big);
+  MakeStaticText(this, "StaticText2", tr("Sec."), 120, 24, big);
 
   ok_ = MakeOkButton(this, 48, 56);
   connect(ok_, &QPushButton::clicked, this, &DelayDialog::BitBtn1Click);

@@ -1,5 +1,6 @@
 #include "ui/dialog_look.hpp"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -43,7 +44,7 @@ QIcon CheckMarkIcon() {
 }  // namespace
 
 QPushButton* MakeOkButton(QWidget* parent, int left, int top) {
-  auto* button = new QPushButton(QStringLiteral("OK"), parent);
+  auto* button = new QPushButton(QCoreApplication::translate("Dialog", "OK"), parent);
   button->setObjectName("BitBtn1");
   button->setGeometry(left, top, 75, 25);
   button->setIcon(CheckMarkIcon());

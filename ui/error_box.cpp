@@ -20,7 +20,8 @@ void ShowGeneralError(QWidget* parent, const QString& text) {
 }
 
 void ShowFileIoError(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, "Error", text, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ErrorBox", "Error"), text,
+                  QMessageBox::Ok, parent);
   box.setObjectName("FileIoErrorBox");
   box.exec();
 }

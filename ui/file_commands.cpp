@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -49,11 +50,11 @@ class NameOnlyIconProvider : public QAbstractFileIconProvider {
     return icon(info.isDir() ? Folder : File);
   }
   QString type(const QFileInfo& info) const override {
-    if (info.isRoot()) return QStringLiteral("Drive");
-    if (info.isDir()) return QStringLiteral("Folder");
+    if (info.isRoot()) return QCoreApplication::translate("FileCommands", "Drive");
+    if (info.isDir()) return QCoreApplication::translate("FileCommands", "Folder");
     const QMimeType mime =
         database_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
-    if (mime.isDefault()) return QStringLiteral("File");
+    if (mime.isDefault()) return QCoreApplication::translate("FileCommands", "File");
     return mime.comment().isEmpty() ? mime.name() : mime.comment();
   }
 
@@ -126,8 +127,8 @@ FileCommands::FileCommands(vornix::Session& session, const CommandRunner& runner
 // rewrites Qt's shared settings as it goes.
 QFileDialog* FileCommands::OpenDialog() {
   if (!openDialog_) {
-    openDialog_ = MakeFileDialog(window_, "OpenDialog1", "Open file", QFileDialog::AcceptOpen,
-                                 {"VNS files (*.vns)", "All files (*)"});
+    openDialog_ = MakeFileDialog(window_, "OpenDialog1", tr("Open file"), QFileDialog::AcceptOpen,
+                                 {tr("VNS files (*.vns)"), tr("All files (*)")});
     openAcceptLabel_ = openDialog_->labelText(QFileDialog::Accept);
   }
   return openDialog_;
@@ -135,8 +136,8 @@ QFileDialog* FileCommands::OpenDialog() {
 
 QFileDialog* FileCommands::SaveDialog() {
   if (!saveDialog_) {
-    saveDialog_ = MakeFileDialog(window_, "SaveDialog1", "Save file", QFileDialog::AcceptSave,
-                                 {"VNS files (*.VNS)", "All files (*)"});
+    saveDialog_ = MakeFileDialog(window_, "SaveDialog1", tr("Save file"), QFileDialog::AcceptSave,
+                                 {tr("VNS files (*.VNS)"), tr("All files (*)")});
   }
   return saveDialog_;
 }
@@ -159,7 +160,7 @@ void FileCommands::RunOnFile(const QString& path, const std::function<void()>& c
 
 void FileCommands::Open() {
   QFileDialog* dialog = OpenDialog();
-  dialog->setWindowTitle("Open file");
+  dialog->setWindowTitle(tr("Open file"));
   dialog->setLabelText(QFileDialog::Accept, openAcceptLabel_);
   const auto path = Choose(dialog, openName_);
   if (!path) return;
@@ -188,8 +189,8 @@ void FileCommands::Save() {
 
 void FileCommands::Delete() {
   QFileDialog* dialog = OpenDialog();
-  dialog->setWindowTitle("Delete File");
-  dialog->setLabelText(QFileDialog::Accept, "Delete");
+  dialog->setWindowTitle(tr("Delete File"));
+  dialog->setLabelText(QFileDialog::Accept, tr("Delete"));
   const auto path = Choose(dialog, openName_);
   dialog->setLabelText(QFileDialog::Accept, openAcceptLabel_);
   if (!path) return;
@@ -198,7 +199,7 @@ void FileCommands::Delete() {
   RunOnFile(*path, [this, path = *path, bytes = PathBytes(*path)] {
     session_.CheckDeletable(bytes);
 
-    QMessageBox question(QMessageBox::Question, "Confirm", "Erase " + path + "?",
+    QMessageBox question(QMessageBox::Question, tr("Confirm"), tr("Erase %1?").arg(path),
                          QMessageBox::Yes | QMessageBox::No, window_);
     question.setObjectName("ConfirmBox");
     question.setDefaultButton(QMessageBox::Yes);

@@ -21,14 +21,14 @@ QUrl HelpWindow::ContentsUrl() {
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   InitHelpResource();
   setObjectName("HelpWindow");
-  setWindowTitle("Vornix Help");
+  setWindowTitle(tr("Vornix Help"));
   resize(900, 650);
 
-  auto* contents = new QPushButton("&Contents", this);
+  auto* contents = new QPushButton(tr("&Contents"), this);
   contents->setObjectName("HelpContents");
-  auto* back = new QPushButton("&Back", this);
+  auto* back = new QPushButton(tr("&Back"), this);
   back->setObjectName("HelpBack");
-  auto* forward = new QPushButton("&Forward", this);
+  auto* forward = new QPushButton(tr("&Forward"), this);
   forward->setObjectName("HelpForward");
 
   browser_ = new QTextBrowser(this);

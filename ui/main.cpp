@@ -8,6 +8,7 @@
 #include "history/session.hpp"
 #include "ui/app_icon.hpp"
 #include "ui/command_line.hpp"
+#include "ui/language.hpp"
 #include "ui/main_window.hpp"
 #include "vornix/version.hpp"
 
@@ -54,6 +55,13 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  // The window's words, before the first of them is made.
+  const QString code = early.language.value_or(QString());
+  if (vornix::ui::ApplyLanguage(code) == "en" && !code.isEmpty() &&
+      QLocale(code).language() != QLocale::English) {
+    std::fprintf(stderr, "vornix: no translation for '%s': the window stays in English\n",
+                 qPrintable(code));
+  }
   // The title of the task bar entry and of every message box.
   QApplication::setApplicationName("Vornix");
   QApplication::setApplicationVersion(vornix::kVersion);

@@ -35,10 +35,12 @@
 #include "ui/error_box.hpp"
 #include "ui/file_commands.hpp"
 #include "ui/help_window.hpp"
+#include "ui/language.hpp"
 #include "ui/list_model.hpp"
 #include "ui/preferences.hpp"
 #include "ui/statistics_window.hpp"
 #include "ui/table_layout.hpp"
+#include "ui/translated_text.hpp"
 #include "ui/wheel_dialog.hpp"
 
 namespace vornix::ui {
@@ -290,7 +292,8 @@ void MainWindow::Render() {
     palette.setColor(QPalette::WindowText,
                      atLimit ? kRed : QColor(Qt::black));  // on its fixed white
     table_.lbr->setPalette(palette);
-    table_.lbr->setToolTip(atLimit ? QString::fromLatin1(kSpinLimitTip) : QString());
+    table_.lbr->setToolTip(atLimit ? QCoreApplication::translate("Table", kSpinLimitTip)
+                                   : QString());
     table_.lbr->setAccessibleDescription(TotalDescription(atLimit != 0));
     table_.limitNote->setVisible(atLimit != 0);
   }
@@ -497,8 +500,8 @@ bool MainWindow::ShowBetTooltip(QObject* watched, QEvent* event) {
   const std::string text = BetTooltip(bet, store.Counter(bet), store.TotalSpins(), s.Order(),
                                       s.CurrentPocketCount(), highlight_);
   // The words are UTF-8 (the six lines have an en dash).
-  QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), QString::fromStdString(text),
-                     static_cast<QWidget*>(watched));
+  QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                     LocaleFigures(TranslatedUtf8(text)), static_cast<QWidget*>(watched));
   return true;
 }
 
@@ -617,9 +620,9 @@ int MainWindow::SelectedHistoryRow() const {
 
 void MainWindow::UpdateEditActions() {
   const vornix::Session& s = session_;
-  const QString undo = "&" + FromBytes(s.UndoCaption());
+  const QString undo = "&" + TranslatedText(FromBytes(s.UndoCaption()));
   if (menus_.undo1->text() != undo) menus_.undo1->setText(undo);
-  const QString redo = "&" + FromBytes(s.RedoCaption());
+  const QString redo = "&" + TranslatedText(FromBytes(s.RedoCaption()));
   if (menus_.redo1->text() != redo) menus_.redo1->setText(redo);
   menus_.undo1->setEnabled(s.CanUndo());
   menus_.redo1->setEnabled(s.CanRedo());
@@ -635,8 +638,8 @@ void MainWindow::CorrectSpinPrompt() {
   const QString now = FromBytes(session_.History().Text(static_cast<std::size_t>(row)));
   QInputDialog prompt(this);
   prompt.setObjectName("CorrectSpinDialog");
-  prompt.setWindowTitle("Correct spin");
-  prompt.setLabelText(QString("The right number for %1:").arg(now));
+  prompt.setWindowTitle(tr("Correct spin"));
+  prompt.setLabelText(tr("The right number for %1:").arg(now));
   prompt.setTextValue(now);
   if (prompt.exec() != QDialog::Accepted) return;
   const std::string text = ToBytes(prompt.textValue().trimmed());
@@ -655,9 +658,9 @@ void MainWindow::StartJournal() {
     message = session_.StartJournal(QFile::encodeName(journalFolder_).toStdString(), restore);
   });
   if (const std::size_t n = session_.RestoredSpins(); n > 0) {
-    ShowNotice(n == 1 ? QString("Restored 1 spin") : QString("Restored %1 spins").arg(n));
+    ShowNotice(n == 1 ? tr("Restored 1 spin") : tr("Restored %1 spins").arg(n));
   }
-  if (!message.empty()) ShowGeneralError(this, ErrorText(message.c_str()));
+  if (!message.empty()) ShowGeneralError(this, TranslatedText(ErrorText(message.c_str())));
 }
 
 void MainWindow::ShowNotice(const QString& text) {

@@ -40,6 +40,8 @@
 #include "history/session.hpp"
 #include "ui/error_box.hpp"
 #include "ui/figure_table.hpp"
+#include "ui/language.hpp"
+#include "ui/translated_text.hpp"
 
 namespace vornix::ui {
 
@@ -83,17 +85,21 @@ QString Exact(double value) {
 FigureCell TextCell(const QString& text, double sort = 0.0) {
   return {text, sort, text};
 }
+// Words of the analysis: in the window's language on the screen, in English in a file.
+FigureCell WordsCell(const QString& english, double sort = 0.0) {
+  return {LocaleFigures(TranslatedText(english)), sort, english};
+}
 FigureCell IntCell(long long value) {
   const QString text = QString::number(value);
   return {text, static_cast<double>(value), text};
 }
 FigureCell DecimalCell(double value, int decimals = 1) {
-  return {Text(DecimalText(value, decimals)), value, Exact(value)};
+  return {LocaleFigures(Text(DecimalText(value, decimals))), value, Exact(value)};
 }
 // An undefined chance sorts before every defined one and is empty in a file.
 FigureCell ChanceCell(std::optional<double> chance) {
   if (!chance) return {QStringLiteral("\u2014"), -1.0, QString()};
-  return {Text(PercentText(*chance)), *chance, Exact(*chance)};
+  return {LocaleFigures(Text(PercentText(*chance))), *chance, Exact(*chance)};
 }
 
 QChart* NewChart(const QString& title) {
@@ -187,21 +193,22 @@ QFileDialog* MakeExportDialog(QWidget* parent, const char* name, const QString& 
 StatisticsWindow::StatisticsWindow(const vornix::Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session) {
   setObjectName("StatisticsForm");
-  setWindowTitle("Statistics");
+  setWindowTitle(tr("Statistics"));
   stale_.fill(true);
 
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  auto* spanCaption = new QLabel("&Spins:", this);
+  auto* spanCaption = new QLabel(tr("&Spins:"), this);
   spanChoice_ = new QComboBox(this);
   spanChoice_->setObjectName("RecordSpan");
-  spanChoice_->addItems({"All spins", "Last 37", "Last 100", "Last 500", "Last 1000"});
+  spanChoice_->addItems(
+      {tr("All spins"), tr("Last 37"), tr("Last 100"), tr("Last 500"), tr("Last 1000")});
   spanCaption->setBuddy(spanChoice_);
   spinsShown_ = new QLabel(this);
   spinsShown_->setObjectName("SpinsShown");
-  exportCsv_ = new QPushButton("Export &CSV...", this);
+  exportCsv_ = new QPushButton(tr("Export &CSV..."), this);
   exportCsv_->setObjectName("ExportCsv");
-  exportPng_ = new QPushButton("Export &PNG...", this);
+  exportPng_ = new QPushButton(tr("Export &PNG..."), this);
   exportPng_->setObjectName("ExportPng");
   for (QPushButton* button : {exportCsv_, exportPng_}) button->setAutoDefault(false);
   top->addWidget(spanCaption);
@@ -227,10 +234,10 @@ StatisticsWindow::StatisticsWindow(const vornix::Session& session, QWidget* pare
   connect(exportCsv_, &QPushButton::clicked, this, &StatisticsWindow::ExportCsv);
   connect(exportPng_, &QPushButton::clicked, this, &StatisticsWindow::ExportPng);
 
-  csvDialog_ = MakeExportDialog(this, "ExportCsvDialog", "Export table",
-                                {"CSV files (*.csv)", "All files (*)"}, "csv");
-  pngDialog_ = MakeExportDialog(this, "ExportPngDialog", "Export chart",
-                                {"PNG images (*.png)", "All files (*)"}, "png");
+  csvDialog_ = MakeExportDialog(this, "ExportCsvDialog", tr("Export table"),
+                                {tr("CSV files (*.csv)"), tr("All files (*)")}, "csv");
+  pngDialog_ = MakeExportDialog(this, "ExportPngDialog", tr("Export chart"),
+                                {tr("PNG images (*.png)"), tr("All files (*)")}, "png");
 
   UpdateExportButtons();
   resize(920, 600);
@@ -243,15 +250,15 @@ void StatisticsWindow::BuildFrequencyPage() {
   page->setObjectName("FrequencyPage");
   auto* layout = new QVBoxLayout(page);
   auto* order = new QHBoxLayout;
-  byWheel_ = new QRadioButton("By &wheel position", page);
+  byWheel_ = new QRadioButton(tr("By &wheel position"), page);
   byWheel_->setObjectName("OrderByWheel");
-  byNumber_ = new QRadioButton("By &number", page);
+  byNumber_ = new QRadioButton(tr("By &number"), page);
   byNumber_->setObjectName("OrderByNumber");
   auto* group = new QButtonGroup(page);
   group->addButton(byWheel_);
   group->addButton(byNumber_);
   byWheel_->setChecked(true);
-  order->addWidget(new QLabel("Order:", page));
+  order->addWidget(new QLabel(tr("Order:"), page));
   order->addWidget(byWheel_);
   order->addWidget(byNumber_);
   order->addStretch(1);
@@ -261,10 +268,10 @@ void StatisticsWindow::BuildFrequencyPage() {
     Render();
   });
 
-  frequencyChart_ = NewChart("Count of each pocket (red: outside the 95% band)");
+  frequencyChart_ = NewChart(tr("Count of each pocket (red: outside the 95% band)"));
   auto* bars = new QBarSeries;
   bars->setBarWidth(0.8);
-  countBars_ = new QBarSet("Count");
+  countBars_ = new QBarSet(tr("Count"));
   countBars_->setColor(kBarColor);
   countBars_->setBorderColor(kBarColor);
   countBars_->setSelectedColor(kOutsideBandColor);
@@ -272,11 +279,11 @@ void StatisticsWindow::BuildFrequencyPage() {
   bandUpper_ = new QLineSeries(frequencyChart_);
   bandLower_ = new QLineSeries(frequencyChart_);
   band_ = new QAreaSeries(bandUpper_, bandLower_);
-  band_->setName("95% band");
+  band_->setName(tr("95% band"));
   band_->setColor(kBandColor);
   band_->setBorderColor(kBandColor);
   expectedLine_ = new QLineSeries;
-  expectedLine_->setName("Expected");
+  expectedLine_->setName(tr("Expected"));
   expectedLine_->setPen(QPen(kExpectedColor, 2));
   frequencyChart_->addSeries(band_);
   frequencyChart_->addSeries(bars);
@@ -290,7 +297,7 @@ void StatisticsWindow::BuildFrequencyPage() {
   frequencyX_->setLabelsAngle(-90);
   frequencyY_ = new QValueAxis;
   frequencyY_->setLabelFormat("%d");
-  frequencyY_->setTitleText("Count");
+  frequencyY_->setTitleText(tr("Count"));
   frequencyChart_->addAxis(frequencyX_, Qt::AlignBottom);
   frequencyChart_->addAxis(frequencyY_, Qt::AlignLeft);
   for (QAbstractSeries* series :
@@ -302,10 +309,11 @@ void StatisticsWindow::BuildFrequencyPage() {
   layout->addWidget(frequencyView_, 1);
 
   frequencyTable_ = new FigureTableModel(
-      {"Number", "Position", "p", "Count", "Expected", "Band from", "Band to", "Outside band"},
+      {tr("Number"), tr("Position"), "p", tr("Count"), tr("Expected"), tr("Band from"),
+       tr("Band to"), tr("Outside band")},
       {"number", "position", "p", "count", "expected", "band_low", "band_high", "outside_band"},
       {0}, this);
-  pages_->addTab(page, "&Frequencies");
+  pages_->addTab(page, tr("&Frequencies"));
 }
 
 void StatisticsWindow::BuildBiasPage() {
@@ -323,19 +331,19 @@ void StatisticsWindow::BuildBiasPage() {
   layout->addWidget(chiSquare_);
   layout->addWidget(verdict_);
 
-  layout->addWidget(new QLabel("Furthest from expectation:", page));
-  deviations_ = new FigureTableModel({"Number", "Count", "Expected", "z"},
+  layout->addWidget(new QLabel(tr("Furthest from expectation:"), page));
+  deviations_ = new FigureTableModel({tr("Number"), tr("Count"), tr("Expected"), "z"},
                                      {"number", "count", "expected", "z"}, {0}, this);
   QTableView* deviations = NewTableView(deviations_, "DeviationsTable", page, false);
   layout->addWidget(deviations, 1);
 
-  layout->addWidget(new QLabel("The test for the numbers and for each sector cut:", page));
-  biasTests_ = new FigureTableModel({"Test", "\u03c7\u00b2", "df", "p-value", "Spins", "Verdict"},
-                                    {"test", "chi_square", "df", "p_value", "spins", "verdict"},
-                                    {0, 5}, this);
+  layout->addWidget(new QLabel(tr("The test for the numbers and for each sector cut:"), page));
+  biasTests_ = new FigureTableModel(
+      {tr("Test"), "\u03c7\u00b2", tr("df"), tr("p-value"), tr("Spins"), tr("Verdict")},
+      {"test", "chi_square", "df", "p_value", "spins", "verdict"}, {0, 5}, this);
   QTableView* tests = NewTableView(biasTests_, "BiasTestTable", page, true);
   layout->addWidget(tests, 1);
-  pages_->addTab(page, "&Bias test");
+  pages_->addTab(page, tr("&Bias test"));
 }
 
 void StatisticsWindow::BuildGapsPage() {
@@ -346,20 +354,20 @@ void StatisticsWindow::BuildGapsPage() {
   gapSummary_->setObjectName("GapSummary");
   layout->addWidget(gapSummary_);
 
-  gapChart_ = NewChart("Gaps between wins of single numbers");
+  gapChart_ = NewChart(tr("Gaps between wins of single numbers"));
   auto* bars = new QBarSeries;
   bars->setBarWidth(0.8);
-  gapBars_ = new QBarSet("Observed");
+  gapBars_ = new QBarSet(tr("Observed"));
   gapBars_->setColor(kBarColor);
   gapBars_->setBorderColor(kBarColor);
   bars->append(gapBars_);
   gapExpected_ = new QLineSeries;
-  gapExpected_->setName("Geometric expectation");
+  gapExpected_->setName(tr("Geometric expectation"));
   gapExpected_->setPen(QPen(kExpectedColor, 2));
   gapChart_->addSeries(bars);
   gapChart_->addSeries(gapExpected_);
   gapX_ = new QBarCategoryAxis;
-  gapX_->setTitleText("Spins from one win to the next");
+  gapX_->setTitleText(tr("Spins from one win to the next"));
   QStringList bins;
   for (int b = 0; b < kGapBins; ++b) {
     bins << QStringLiteral("%1-%2").arg(b * kGapBinWidth + 1).arg((b + 1) * kGapBinWidth);
@@ -369,7 +377,7 @@ void StatisticsWindow::BuildGapsPage() {
   gapX_->setLabelsAngle(-90);
   gapY_ = new QValueAxis;
   gapY_->setLabelFormat("%d");
-  gapY_->setTitleText("Gaps");
+  gapY_->setTitleText(tr("Gaps"));
   gapChart_->addAxis(gapX_, Qt::AlignBottom);
   gapChart_->addAxis(gapY_, Qt::AlignLeft);
   for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{bars, gapExpected_}) {
@@ -379,20 +387,21 @@ void StatisticsWindow::BuildGapsPage() {
   gapView_ = NewChartView(gapChart_, "GapChart", page);
   layout->addWidget(gapView_, 1);
 
-  gapTable_ = new FigureTableModel({"Gap from", "Gap to", "Observed", "Expected"},
+  gapTable_ = new FigureTableModel({tr("Gap from"), tr("Gap to"), tr("Observed"), tr("Expected")},
                                    {"gap_from", "gap_to", "observed", "expected"}, {}, this);
-  pages_->addTab(page, "&Gaps");
+  pages_->addTab(page, tr("&Gaps"));
 }
 
 void StatisticsWindow::BuildNamedBetsPage() {
   auto* page = new QWidget(pages_);
   page->setObjectName("NamedBetsPage");
   auto* layout = new QVBoxLayout(page);
-  namedBets_ = new FigureTableModel({"Bet", "Numbers", "p", "Miss", "Max. Miss", "Count",
-                                     "Expected", "Chance of miss", "Chance of max. miss"},
-                                    {"bet", "numbers", "p", "miss", "max_miss", "count", "expected",
-                                     "chance_of_miss", "chance_of_max_miss"},
-                                    {0, 1}, this);
+  namedBets_ =
+      new FigureTableModel({tr("Bet"), tr("Numbers"), "p", tr("Miss"), tr("Max. Miss"), tr("Count"),
+                            tr("Expected"), tr("Chance of miss"), tr("Chance of max. miss")},
+                           {"bet", "numbers", "p", "miss", "max_miss", "count", "expected",
+                            "chance_of_miss", "chance_of_max_miss"},
+                           {0, 1}, this);
   namedSorted_ = new QSortFilterProxyModel(this);
   namedSorted_->setSourceModel(namedBets_);
   namedSorted_->setSortRole(kSortRole);
@@ -402,7 +411,7 @@ void StatisticsWindow::BuildNamedBetsPage() {
   // Until a column is chosen the rows keep their own order: named sets, then wheel order.
   namedView_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   layout->addWidget(namedView_, 1);
-  pages_->addTab(page, "&Named bets");
+  pages_->addTab(page, tr("&Named bets"));
 }
 
 RecordSpan StatisticsWindow::Span() const {
@@ -465,15 +474,13 @@ void StatisticsWindow::Render() {
     const int length = SpanLength(Span());
     const int shown = static_cast<int>(spins_.size());
     QString text;
-    const auto spins = [](int n) {
-      return n == 1 ? QStringLiteral("1 spin") : QStringLiteral("%1 spins").arg(n);
-    };
+    const auto spins = [](int n) { return n == 1 ? tr("1 spin") : tr("%1 spins").arg(n); };
     if (length == 0) {
       text = spins(shown);
     } else if (recordSpins_ >= length) {
-      text = QStringLiteral("Last %1 of %2").arg(length).arg(spins(recordSpins_));
+      text = tr("Last %1 of %2").arg(length).arg(spins(recordSpins_));
     } else {
-      text = QStringLiteral("%1 (fewer than %2)").arg(spins(shown)).arg(length);
+      text = tr("%1 (fewer than %2)").arg(spins(shown)).arg(length);
     }
     spinsShown_->setText(text);
   }
@@ -552,12 +559,12 @@ void StatisticsWindow::RenderFrequencies() {
     highest = std::max({highest, static_cast<double>(count), band.Upper()});
     rows.push_back({TextCell(Text(SpinText(pocket.number)), pocket.number),
                     IntCell(pocket.position),
-                    {Text(PercentText(p)), p, Exact(p)},
+                    {LocaleFigures(Text(PercentText(p))), p, Exact(p)},
                     IntCell(count),
                     DecimalCell(band.expected),
                     DecimalCell(band.Lower()),
                     DecimalCell(band.Upper()),
-                    TextCell(out ? "yes" : "no", out ? 1 : 0)});
+                    FigureCell{out ? tr("yes") : tr("no"), out ? 1.0 : 0.0, out ? "yes" : "no"}});
   }
 
   if (categories != frequencyCategories_) {
@@ -580,18 +587,19 @@ void StatisticsWindow::RenderBias() {
   const ChiSquareResult numbers = NumberBiasTest(tally, order_, pocketCount_);
 
   QString summary =
-      QStringLiteral("\u03c7\u00b2 = %1, df = %2, %3 (%4 spins counted)")
-          .arg(numbers.statistic ? Text(DecimalText(*numbers.statistic, 2))
+      tr("\u03c7\u00b2 = %1, df = %2, %3 (%4 spins counted)")
+          .arg(numbers.statistic ? LocaleFigures(Text(DecimalText(*numbers.statistic, 2)))
                                  : QStringLiteral("\u2014"))
           .arg(numbers.df)
-          .arg(numbers.pValue ? Text(PValueClause(*numbers.pValue)) : QStringLiteral("p = \u2014"))
+          .arg(numbers.pValue ? LocaleFigures(Text(PValueClause(*numbers.pValue)))
+                              : QStringLiteral("p = \u2014"))
           .arg(numbers.spins);
   chiSquare_->setText(summary);
-  verdict_->setText(Text(Verdict(numbers)));
+  verdict_->setText(LocaleFigures(TranslatedUtf8(Verdict(numbers))));
 
   std::vector<std::vector<FigureCell>> furthest;
   for (const CellDeviation& cell : numbers.furthest) {
-    furthest.push_back({TextCell(Text(CellName(numbers, cell.cell)), cell.cell),
+    furthest.push_back({WordsCell(Text(CellName(numbers, cell.cell)), cell.cell),
                         IntCell(cell.observed), DecimalCell(cell.expected),
                         DecimalCell(cell.z, 2)});
   }
@@ -599,15 +607,15 @@ void StatisticsWindow::RenderBias() {
 
   auto testRow = [](const QString& name, const ChiSquareResult& result) {
     std::vector<FigureCell> row;
-    row.push_back(TextCell(name));
+    row.push_back(WordsCell(name));
     row.push_back(result.statistic ? DecimalCell(*result.statistic, 2)
                                    : FigureCell{QStringLiteral("\u2014"), -1, QString()});
     row.push_back(IntCell(result.df));
-    row.push_back(result.pValue ? FigureCell{Text(PValueText(*result.pValue)), *result.pValue,
-                                             Exact(*result.pValue)}
+    row.push_back(result.pValue ? FigureCell{LocaleFigures(Text(PValueText(*result.pValue))),
+                                             *result.pValue, Exact(*result.pValue)}
                                 : FigureCell{QStringLiteral("\u2014"), -1, QString()});
     row.push_back(IntCell(result.spins));
-    row.push_back(TextCell(Text(Verdict(result))));
+    row.push_back(WordsCell(Text(Verdict(result))));
     return row;
   };
   std::vector<std::vector<FigureCell>> tests;
@@ -650,12 +658,12 @@ void StatisticsWindow::RenderGaps() {
   gapTable_->SetRows(std::move(rows));
 
   if (gaps.gaps == 0) {
-    gapSummary_->setText("No number has come twice yet, so there is no gap to show.");
+    gapSummary_->setText(tr("No number has come twice yet, so there is no gap to show."));
   } else {
-    gapSummary_->setText(QStringLiteral("%1 gaps, on average %2 spins (%3 expected)")
+    gapSummary_->setText(tr("%1 gaps, on average %2 spins (%3 expected)")
                              .arg(gaps.gaps)
-                             .arg(Text(DecimalText(gaps.meanObserved)))
-                             .arg(Text(DecimalText(gaps.meanExpected))));
+                             .arg(LocaleFigures(Text(DecimalText(gaps.meanObserved))))
+                             .arg(LocaleFigures(Text(DecimalText(gaps.meanExpected)))));
   }
 }
 
@@ -673,9 +681,9 @@ void StatisticsWindow::RenderNamedBets() {
     const BetFigures& f = figures[i];
     const QString listing = Text(ListingText(bets[i])).trimmed();
     // The rows' own order sorts the name column, so named sets stay first.
-    rows.push_back({TextCell(Text(bets[i].name), static_cast<double>(i)),
+    rows.push_back({WordsCell(Text(bets[i].name), static_cast<double>(i)),
                     TextCell(listing, static_cast<double>(bets[i].members.count())),
-                    {Text(PercentText(f.p)), f.p, Exact(f.p)},
+                    {LocaleFigures(Text(PercentText(f.p))), f.p, Exact(f.p)},
                     IntCell(f.counter.Miss),
                     IntCell(f.counter.MaxMiss),
                     IntCell(f.counter.Count),
@@ -728,17 +736,19 @@ void WriteAtomically(QWidget* parent, const QString& path, const QByteArray& byt
   QString reason;
   switch (failure->found) {
     case vornix::FileFailure::Found::SymbolicLink:
-      reason = QStringLiteral("it is a symbolic link, and Vornix does not write through links");
+      reason =
+          StatisticsWindow::tr("it is a symbolic link, and Vornix does not write through links");
       break;
     case vornix::FileFailure::Found::NotRegular:
-      reason = QStringLiteral("it is not a regular file");
+      reason = StatisticsWindow::tr("it is not a regular file");
       break;
     default:
       reason = QString::fromStdString(vornix::SystemErrorText(failure->error));
       break;
   }
   ShowGeneralError(
-      parent, QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason));
+      parent,
+      StatisticsWindow::tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFocusEvent>
@@ -479,19 +480,24 @@ TableWidgets BuildTable(QWidget* client) {
   // The texts on the green cloth are white, or yellow as the mode captions and the limit
   // note have always been: black reads at only 4.1:1 there.
   for (const SectorLineCaption& caption : kSectorLineCaptions) {
-    Caption(client, caption.name, caption.text, caption.place, windowFont, Qt::white, caption.room);
+    Caption(client, caption.name, QCoreApplication::translate("Table", caption.text), caption.place,
+            windowFont, Qt::white, caption.room);
   }
   w.lbr = FilledLabel(client, "LBr", QRect(796, 288, 65, 25), kNoneFill);
   w.lbr->setFont(TableFont(kOutsideCaptionPx, true));
   w.lbr->setAlignment(Qt::AlignCenter);
   SetRole(w.lbr, QPalette::WindowText, Qt::black);
   // Up to 4 pixels before the lists, as the mode captions.
-  Caption(client, "Label4", "Count", QPoint(808, 268), outsideFont, Qt::white, 52);
+  Caption(client, "Label4", QCoreApplication::translate("Table", "Count", "spins counted in all"),
+          QPoint(808, 268), outsideFont, Qt::white, 52);
 
   const QFont modeFont = TableFont(kModeCaptionPx, true);
-  w.textMax = Caption(client, "TextMax", "Max. Miss", QPoint(760, 8), modeFont, kYellow, 100);
-  w.textCount = Caption(client, "TextCount", "Count", QPoint(784, 8), modeFont, kYellow, 76);
-  w.textMiss = Caption(client, "TextMiss", "Miss", QPoint(792, 8), modeFont, kYellow, 68);
+  w.textMax = Caption(client, "TextMax", QCoreApplication::translate("Table", "Max. Miss"),
+                      QPoint(760, 8), modeFont, kYellow, 100);
+  w.textCount = Caption(client, "TextCount", QCoreApplication::translate("Table", "Count"),
+                        QPoint(784, 8), modeFont, kYellow, 76);
+  w.textMiss = Caption(client, "TextMiss", QCoreApplication::translate("Table", "Miss"),
+                       QPoint(792, 8), modeFont, kYellow, 68);
   for (QLabel* caption : {w.textMax, w.textCount, w.textMiss}) caption->hide();
 
   // The number buttons, then the static texts: child windows above the labels.
@@ -515,8 +521,9 @@ TableWidgets BuildTable(QWidget* client) {
 
   const QFont captionFont = TableFont(kOutsideCaptionPx, true);
   for (const OutsideBox& box : kOutsideBoxes) {
-    QLabel* caption = Caption(client, box.caption, box.captionText, box.captionPlace, captionFont,
-                              CaptionColor(box.ink), box.captionRoom);
+    QLabel* caption =
+        Caption(client, box.caption, QCoreApplication::translate("Table", box.captionText),
+                box.captionPlace, captionFont, CaptionColor(box.ink), box.captionRoom);
     caption->setAutoFillBackground(true);
     SetRole(caption, QPalette::Window, kNoneFill);
   }
@@ -532,8 +539,8 @@ TableWidgets BuildTable(QWidget* client) {
   }
 
   // Between the two sector labels of the first sector line, level with LBr.
-  w.limitNote = Caption(client, "LimitNote", kSpinLimitNote, kLimitNoteRect.topLeft(),
-                        TableFont(kWindowFontPx, true), kYellow);
+  w.limitNote = Caption(client, "LimitNote", QCoreApplication::translate("Table", kSpinLimitNote),
+                        kLimitNoteRect.topLeft(), TableFont(kWindowFontPx, true), kYellow);
   w.limitNote->setGeometry(kLimitNoteRect);
   ZoomPlacer::SetSizedToText(w.limitNote, false);
   w.limitNote->setAlignment(Qt::AlignCenter);
@@ -543,14 +550,18 @@ TableWidgets BuildTable(QWidget* client) {
 
 CommandStrip BuildCommandStrip(QWidget* client) {
   CommandStrip strip;
-  strip.btnClear = CommandButton(client, "BtnClear", "&Clear all", 4, "all");
-  strip.btnRun = CommandButton(client, "BtnRun", "&Run", 88, "run");
-  strip.btnStop = CommandButton(client, "BtnStop", "&Stop", 168, "cancel");
+  strip.btnClear = CommandButton(client, "BtnClear",
+                                 QCoreApplication::translate("Table", "&Clear all"), 4, "all");
+  strip.btnRun =
+      CommandButton(client, "BtnRun", QCoreApplication::translate("Table", "&Run"), 88, "run");
+  strip.btnStop = CommandButton(client, "BtnStop", QCoreApplication::translate("Table", "&Stop"),
+                                168, "cancel");
   strip.btnStop->hide();
-  strip.btnExit = CommandButton(client, "BtnExit", "&Exit", 676, "exit");
+  strip.btnExit =
+      CommandButton(client, "BtnExit", QCoreApplication::translate("Table", "&Exit"), 676, "exit");
 
   strip.staticText1 = FilledLabel(client, "StaticText1", QRect(348, 0, 215, 25), kGreen);
-  strip.staticText1->setText("Simulation mode");
+  strip.staticText1->setText(QCoreApplication::translate("Table", "Simulation mode"));
   strip.staticText1->setFont(TableFont(kIndicatorPx, true, true));
   // Yellow as the mode captions: the black once drawn there reads at only 4.1:1 on green.
   SetRole(strip.staticText1, QPalette::WindowText, kYellow);
@@ -625,24 +636,32 @@ Menus BuildMenus(QMainWindow* window) {
     return action;
   };
 
-  QMenu* file = addMenu("File1", "&File");
-  m.new1 = addItem(file, "New1", "&New Simulation", QKeySequence(Qt::CTRL | Qt::Key_N));
-  m.open1 = addItem(file, "Open1", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
-  m.save1 = addItem(file, "Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
-  m.delete1 = addItem(file, "Delete1", "&Delete", QKeySequence(Qt::CTRL | Qt::Key_D));
+  QMenu* file = addMenu("File1", QCoreApplication::translate("Table", "&File"));
+  m.new1 = addItem(file, "New1", QCoreApplication::translate("Table", "&New Simulation"),
+                   QKeySequence(Qt::CTRL | Qt::Key_N));
+  m.open1 = addItem(file, "Open1", QCoreApplication::translate("Table", "&Open..."),
+                    QKeySequence(Qt::CTRL | Qt::Key_O));
+  m.save1 = addItem(file, "Save1", QCoreApplication::translate("Table", "&Save"),
+                    QKeySequence(Qt::CTRL | Qt::Key_S));
+  m.delete1 = addItem(file, "Delete1", QCoreApplication::translate("Table", "&Delete"),
+                      QKeySequence(Qt::CTRL | Qt::Key_D));
   file->addSeparator()->setObjectName("N2");
-  m.exit1 = addItem(file, "Exit1", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X));
+  m.exit1 = addItem(file, "Exit1", QCoreApplication::translate("Table", "E&xit"),
+                    QKeySequence(Qt::CTRL | Qt::Key_X));
 
   // Alt+E is the Exit button's key, and a button's key wins over a menu title's: the
   // Edit menu takes Alt+D, so Alt+E never quits when the Edit menu was meant.
-  QMenu* edit = addMenu("Edit1", "E&dit");
-  m.undo1 = addItem(edit, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
-  m.redo1 = addItem(edit, "Redo1", "&Redo");
+  QMenu* edit = addMenu("Edit1", QCoreApplication::translate("Table", "E&dit"));
+  m.undo1 = addItem(edit, "Undo1", QCoreApplication::translate("Table", "&Undo"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Z));
+  m.redo1 = addItem(edit, "Redo1", QCoreApplication::translate("Table", "&Redo"));
   m.redo1->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   edit->addSeparator();
-  m.removeSpin1 = addItem(edit, "RemoveSpin1", "&Remove spin", QKeySequence(Qt::Key_Delete));
-  m.correctSpin1 = addItem(edit, "CorrectSpin1", "&Correct spin...");
+  m.removeSpin1 = addItem(edit, "RemoveSpin1", QCoreApplication::translate("Table", "&Remove spin"),
+                          QKeySequence(Qt::Key_Delete));
+  m.correctSpin1 =
+      addItem(edit, "CorrectSpin1", QCoreApplication::translate("Table", "&Correct spin..."));
 
   struct Item {
     const char* name;
@@ -650,80 +669,89 @@ Menus BuildMenus(QMainWindow* window) {
     Qt::Key key;
   };
   static constexpr Item kViewItems[] = {
-      {"ShowHideNumbers1", "Show/Hide Numbers", Qt::Key_F2},
-      {"ShowHideDouble1", "Show/Hide Double", Qt::Key_F3},
-      {"ShowHideFour1", "Show/Hide Four", Qt::Key_F4},
-      {"ShowHideColumns1", "Show/Hide Columns", Qt::Key_F5},
-      {"ShowHideTwoColumns1", "Show/Hide Two Columns", Qt::Key_F6},
+      {"ShowHideNumbers1", QT_TRANSLATE_NOOP("Table", "Show/Hide Numbers"), Qt::Key_F2},
+      {"ShowHideDouble1", QT_TRANSLATE_NOOP("Table", "Show/Hide Double"), Qt::Key_F3},
+      {"ShowHideFour1", QT_TRANSLATE_NOOP("Table", "Show/Hide Four"), Qt::Key_F4},
+      {"ShowHideColumns1", QT_TRANSLATE_NOOP("Table", "Show/Hide Columns"), Qt::Key_F5},
+      {"ShowHideTwoColumns1", QT_TRANSLATE_NOOP("Table", "Show/Hide Two Columns"), Qt::Key_F6},
   };
-  QMenu* view = addMenu("View1", "&View");
+  QMenu* view = addMenu("View1", QCoreApplication::translate("Table", "&View"));
   for (std::size_t i = 0; i < std::size(kViewItems); ++i) {
-    QAction* action =
-        addItem(view, kViewItems[i].name, kViewItems[i].caption, QKeySequence(kViewItems[i].key));
+    QAction* action = addItem(view, kViewItems[i].name,
+                              QCoreApplication::translate("Table", kViewItems[i].caption),
+                              QKeySequence(kViewItems[i].key));
     action->setCheckable(true);
     action->setChecked(true);
     m.view[i] = action;
   }
   view->addSeparator()->setObjectName("N4");
-  m.statistics = addItem(view, "Statistics1", "&Statistics...", QKeySequence(Qt::CTRL | Qt::Key_T));
+  m.statistics =
+      addItem(view, "Statistics1", QCoreApplication::translate("Table", "&Statistics..."),
+              QKeySequence(Qt::CTRL | Qt::Key_T));
 
   static constexpr Item kCounterItems[] = {
-      {"ShowMiss", "Show Miss", Qt::Key_F7},
-      {"ShowMaxMiss", "Show Max. Miss", Qt::Key_F8},
-      {"ShowCount", "Show Count", Qt::Key_F9},
+      {"ShowMiss", QT_TRANSLATE_NOOP("Table", "Show Miss"), Qt::Key_F7},
+      {"ShowMaxMiss", QT_TRANSLATE_NOOP("Table", "Show Max. Miss"), Qt::Key_F8},
+      {"ShowCount", QT_TRANSLATE_NOOP("Table", "Show Count"), Qt::Key_F9},
   };
   // The zoom scales the table, so it sits with the commands that show and hide it. "+"
   // needs Shift on many keyboards: Ctrl+= zooms in as well.
   view->addSeparator()->setObjectName("N3");
-  m.zoomIn = addItem(view, "ZoomIn1", "Zoom &In");
+  m.zoomIn = addItem(view, "ZoomIn1", QCoreApplication::translate("Table", "Zoom &In"));
   m.zoomIn->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))});
-  m.zoomOut = addItem(view, "ZoomOut1", "Zoom &Out");
+  m.zoomOut = addItem(view, "ZoomOut1", QCoreApplication::translate("Table", "Zoom &Out"));
   m.zoomOut->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Minus),
        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))});
-  m.actualSize = addItem(view, "ActualSize1", "&Actual Size");
+  m.actualSize = addItem(view, "ActualSize1", QCoreApplication::translate("Table", "&Actual Size"));
   m.actualSize->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_0),
        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))});
 
-  QMenu* counter = addMenu("Statistic1", "&Counter");
+  QMenu* counter = addMenu("Statistic1", QCoreApplication::translate("Table", "&Counter"));
   for (std::size_t i = 0; i < std::size(kCounterItems); ++i) {
-    QAction* action = addItem(counter, kCounterItems[i].name, kCounterItems[i].caption,
+    QAction* action = addItem(counter, kCounterItems[i].name,
+                              QCoreApplication::translate("Table", kCounterItems[i].caption),
                               QKeySequence(kCounterItems[i].key));
     action->setCheckable(true);
     action->setChecked(kCounterModes[i] == DisplayMode::Miss);
     m.counter[i] = action;
   }
 
-  QMenu* options = addMenu("Option1", "&Options");
-  m.wheel = addItem(options, "Roulettewhell1", "Roulette wheel");
-  m.delay = addItem(options, "Delay1", "&Speed");
-  QMenu* highlight = options->addMenu("&Highlight unusual misses");
+  QMenu* options = addMenu("Option1", QCoreApplication::translate("Table", "&Options"));
+  m.wheel =
+      addItem(options, "Roulettewhell1", QCoreApplication::translate("Table", "Roulette wheel"));
+  m.delay = addItem(options, "Delay1", QCoreApplication::translate("Table", "&Speed"));
+  QMenu* highlight =
+      options->addMenu(QCoreApplication::translate("Table", "&Highlight unusual misses"));
   highlight->setObjectName("HighlightUnusual1");
   highlight->menuAction()->setObjectName("HighlightUnusual1Title");
   auto* levels = new QActionGroup(highlight);
   levels->setExclusive(true);
-  static constexpr const char* kHighlightItems[][2] = {{"HighlightOff", "&Off"},
-                                                       {"Highlight5", "&5%"},
-                                                       {"Highlight1", "&1%"},
-                                                       {"Highlight01", "&0.1%"}};
+  static constexpr const char* kHighlightItems[][2] = {
+      {"HighlightOff", QT_TRANSLATE_NOOP("Table", "&Off")},
+      {"Highlight5", QT_TRANSLATE_NOOP("Table", "&5%")},
+      {"Highlight1", QT_TRANSLATE_NOOP("Table", "&1%")},
+      {"Highlight01", QT_TRANSLATE_NOOP("Table", "&0.1%")}};
   for (std::size_t i = 0; i < m.highlight.size(); ++i) {
-    QAction* action = addItem(highlight, kHighlightItems[i][0], kHighlightItems[i][1]);
+    QAction* action = addItem(highlight, kHighlightItems[i][0],
+                              QCoreApplication::translate("Table", kHighlightItems[i][1]));
     action->setCheckable(true);
     action->setChecked(i == 0);
     levels->addAction(action);
     m.highlight[i] = action;
   }
   options->addSeparator();
-  m.restoreRecord = addItem(options, "RestoreRecord1", "&Restore the record at start");
+  m.restoreRecord = addItem(options, "RestoreRecord1",
+                            QCoreApplication::translate("Table", "&Restore the record at start"));
   m.restoreRecord->setCheckable(true);
   m.restoreRecord->setChecked(true);
 
-  QMenu* help = addMenu("Help1", "&Help");
-  m.contents = addItem(help, "Contents1", "&Contents");
-  m.about = addItem(help, "About1", "&About...");
+  QMenu* help = addMenu("Help1", QCoreApplication::translate("Table", "&Help"));
+  m.contents = addItem(help, "Contents1", QCoreApplication::translate("Table", "&Contents"));
+  m.about = addItem(help, "About1", QCoreApplication::translate("Table", "&About..."));
   return m;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -112,10 +113,10 @@ extern const std::array<SectorLineCaption, 3> kSectorLineCaptions;
 // first sector line.
 inline constexpr QRect kLimitNoteRect(250, 294, 352, 20);
 inline constexpr const char* kSpinLimitNote =
-    "Spin limit reached: save the spins, then Clear all to go on";
+    QT_TRANSLATE_NOOP("Table", "Spin limit reached: save the spins, then Clear all to go on");
 // LBr's tooltip at the limit.
-inline constexpr const char* kSpinLimitTip =
-    "32767 spins, the most that can be counted: further spins change nothing";
+inline constexpr const char* kSpinLimitTip = QT_TRANSLATE_NOOP(
+    "Table", "32767 spins, the most that can be counted: further spins change nothing");
 
 struct PocketText {
   const char* name;

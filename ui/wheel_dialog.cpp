@@ -41,10 +41,14 @@ struct Row {
 };
 
 constexpr std::array<Row, 4> kRows = {{
-    {"RadioButton1", "American", 32, 97, "American", 24},
-    {"RadioButton2", "European", 64, 97, "European", 56},
-    {"RadioButton3", "Custom A", 96, 89, "ACustom", 88},
-    {"RadioButton4", "Custom E", 128, 97, "ECustom", 120},
+    {"RadioButton1", QT_TRANSLATE_NOOP("vornix::ui::WheelDialog", "American"), 32, 97, "American",
+     24},
+    {"RadioButton2", QT_TRANSLATE_NOOP("vornix::ui::WheelDialog", "European"), 64, 97, "European",
+     56},
+    {"RadioButton3", QT_TRANSLATE_NOOP("vornix::ui::WheelDialog", "Custom A"), 96, 89, "ACustom",
+     88},
+    {"RadioButton4", QT_TRANSLATE_NOOP("vornix::ui::WheelDialog", "Custom E"), 128, 97, "ECustom",
+     120},
 }};
 
 }  // namespace
@@ -52,7 +56,7 @@ constexpr std::array<Row, 4> kRows = {{
 WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, QWidget* parent)
     : QDialog(parent), session_(session), runner_(runner) {
   setObjectName("Whell");
-  setWindowTitle("Roulette wheel");
+  setWindowTitle(tr("Roulette wheel"));
   setFont(TableFont(11, false));
   SetOuterSize(this, 816, 217);
   move(69, 237);
@@ -74,7 +78,7 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
     edit->setFont(rowFont);
     edits_[i] = edit;
 
-    auto* radio = new QRadioButton(row.caption, this);
+    auto* radio = new QRadioButton(tr(row.caption), this);
     radio->setObjectName(row.radioName);
     radio->setGeometry(8, row.radioTop, row.radioWidth, 17);
     radio->setFont(rowFont);

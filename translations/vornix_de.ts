@@ -1,0 +1,1021 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>Delay must be from 0 to 4294967 seconds</source>
+        <translation>Die Pause muss zwischen 0 und 4294967 Sekunden liegen</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fehler beim Schreiben</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is not a spin: &apos;%3&apos;</source>
+        <translation>Zeile %1 von %2 ist kein Coup: &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a spin: type 0 to 36, or 00</source>
+        <translation>&apos;%1&apos; ist kein Coup: 0 bis 36 oder 00 eingeben</translation>
+    </message>
+    <message>
+        <source>The wheel of that spin has no %1</source>
+        <translation>Der Kessel dieses Coups hat keine %1</translation>
+    </message>
+    <message>
+        <source>File I/O error.</source>
+        <translation>Datei-E/A-Fehler.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+    <message>
+        <source>A wheel string holds at most 38 pockets</source>
+        <translation>Eine Kesselfolge hat höchstens 38 Fächer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a pocket: use 0 to 37, or 00 for double zero</source>
+        <translation>&apos;%1&apos; ist kein Fach: 0 bis 37 verwenden, oder 00 für die Doppelnull</translation>
+    </message>
+    <message>
+        <source>%1 This copy of Vornix runs without autosave.</source>
+        <translation>%1 Diese Instanz von Vornix läuft ohne automatisches Sichern.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: %2.</source>
+        <translation>Die Aufzeichnung kann nicht in %1 gehalten werden: %2.</translation>
+    </message>
+    <message>
+        <source>Another copy of Vornix keeps its record in %1.</source>
+        <translation>Eine andere Instanz von Vornix hält ihre Aufzeichnung in %1.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the lock file %2 cannot be made.</source>
+        <translation>Die Aufzeichnung kann nicht in %1 gehalten werden: die Sperrdatei %2 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The last record in %1 cannot be moved aside: %2.</source>
+        <translation>Die letzte Aufzeichnung in %1 kann nicht beiseitegelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The record in %1 cannot be read: %2.</source>
+        <translation>Die Aufzeichnung in %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
+        <translation>Das Journal der Aufzeichnung %1 kann nicht geschrieben werden: %2. Das automatische Sichern ist beendet.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
+        <translation>Das Journal der Aufzeichnung %1 kann nicht geöffnet werden: %2. Das automatische Sichern ist beendet.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
+        <translation>Das Journal der Aufzeichnung %1 ist kein Vornix-Journal und kann nicht beiseitegelegt werden; es bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
+        <translation>Das Journal der Aufzeichnung %1 stammt von einer neueren Version von Vornix und kann nicht beiseitegelegt werden; es bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
+        <translation>Das Journal der Aufzeichnung %1 endet mit einer unvollständig geschriebenen Änderung und kann nicht beiseitegelegt werden; es bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
+        <translation>Das Journal der Aufzeichnung %1 ist beschädigt und kann nicht beiseitegelegt werden; es bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
+        <translation>Das Journal der Aufzeichnung %1 ist kein Vornix-Journal. Es wurde als %2 aufbewahrt. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
+        <translation>Das Journal der Aufzeichnung %1 stammt von einer neueren Version von Vornix. Es wurde als %2 aufbewahrt. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
+        <translation>Das Journal der Aufzeichnung %1 endet mit einer unvollständig geschriebenen Änderung. Es wurde als %2 aufbewahrt. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged. It was kept as %2. %3</source>
+        <translation>Das Journal der Aufzeichnung %1 ist beschädigt. Es wurde als %2 aufbewahrt. %3</translation>
+    </message>
+    <message>
+        <source>The record starts empty.</source>
+        <translation>Die Aufzeichnung beginnt leer.</translation>
+    </message>
+    <message>
+        <source>Its sound part was restored: %1.</source>
+        <translation>Sein intakter Teil wurde wiederhergestellt: %1.</translation>
+    </message>
+    <message>
+        <source>1 spin</source>
+        <translation>1 Coup</translation>
+    </message>
+    <message>
+        <source>%1 spins</source>
+        <translation>%1 Coups</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>spin %1</source>
+        <translation>Coup %1</translation>
+    </message>
+    <message>
+        <source>removal of spin %1</source>
+        <translation>Entfernen von Coup %1</translation>
+    </message>
+    <message>
+        <source>correction of %1 to %2</source>
+        <translation>Korrektur von %1 auf %2</translation>
+    </message>
+    <message>
+        <source>spin</source>
+        <translation>Coup</translation>
+    </message>
+    <message>
+        <source>removal</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>correction</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>„Leeren“</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>„Öffnen“</translation>
+    </message>
+    <message>
+        <source>New Simulation</source>
+        <translation>„Neue Simulation“</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Plein %1</translation>
+    </message>
+    <message>
+        <source>Split 0 / 00</source>
+        <translation>Cheval 0 / 00</translation>
+    </message>
+    <message>
+        <source>Five numbers 0-00-1-2-3</source>
+        <translation>Fünf Zahlen 0-00-1-2-3</translation>
+    </message>
+    <message>
+        <source>Split %1</source>
+        <translation>Cheval %1</translation>
+    </message>
+    <message>
+        <source>Corner %1</source>
+        <translation>Carré %1</translation>
+    </message>
+    <message>
+        <source>Street %1</source>
+        <translation>Transversale %1</translation>
+    </message>
+    <message>
+        <source>Six line %1</source>
+        <translation>Sixain %1</translation>
+    </message>
+    <message>
+        <source>Bottom row (2 to 1)</source>
+        <translation>Untere Kolonne (2 zu 1)</translation>
+    </message>
+    <message>
+        <source>Middle row (2 to 1)</source>
+        <translation>Mittlere Kolonne (2 zu 1)</translation>
+    </message>
+    <message>
+        <source>Top row (2 to 1)</source>
+        <translation>Obere Kolonne (2 zu 1)</translation>
+    </message>
+    <message>
+        <source>1st dozen</source>
+        <translation>1. Dutzend</translation>
+    </message>
+    <message>
+        <source>2nd dozen</source>
+        <translation>2. Dutzend</translation>
+    </message>
+    <message>
+        <source>3rd dozen</source>
+        <translation>3. Dutzend</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Ungerade (Impair)</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Gerade (Pair)</translation>
+    </message>
+    <message>
+        <source>Low (1-18)</source>
+        <translation>Manque (1-18)</translation>
+    </message>
+    <message>
+        <source>High (19-36)</source>
+        <translation>Passe (19-36)</translation>
+    </message>
+    <message>
+        <source>Sector %1 of %2:%3</source>
+        <translation>Sektor %1 von %2:%3</translation>
+    </message>
+    <message>
+        <source>Sector %1 of %2</source>
+        <translation>Sektor %1 von %2</translation>
+    </message>
+    <message>
+        <source>Wins on: no number of this wheel</source>
+        <translation>Gewinnt bei: keiner Zahl dieses Kessels</translation>
+    </message>
+    <message>
+        <source>Wins on: %1</source>
+        <translation>Gewinnt bei: %1</translation>
+    </message>
+    <message>
+        <source>Numbers: %1</source>
+        <translation>Zahlen: %1</translation>
+    </message>
+    <message>
+        <source>Miss %1, Max. Miss %2, Count %3</source>
+        <translation>Abstand %1, max. Abstand %2, Treffer %3</translation>
+    </message>
+    <message>
+        <source>This bet cannot win on the wheel in force.</source>
+        <translation>Diese Chance kann auf dem gewählten Kessel nicht gewinnen.</translation>
+    </message>
+    <message>
+        <source>Expected gap between wins: %1 spins</source>
+        <translation>Erwarteter Abstand zwischen Treffern: %1 Coups</translation>
+    </message>
+    <message>
+        <source>Count %1 against %2 expected (95% band %3 to %4)</source>
+        <translation>Treffer %1 gegenüber %2 erwartet (95-%-Band %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>Chance of the current miss: %1</source>
+        <translation>Wahrscheinlichkeit des jetzigen Abstands: %1</translation>
+    </message>
+    <message>
+        <source>Chance of the longest miss: %1</source>
+        <translation>Wahrscheinlichkeit des längsten Abstands: %1</translation>
+    </message>
+    <message>
+        <source>Unusual: below the %1 level. Each spin is independent: a long miss does not make a win more likely.</source>
+        <translation>Ungewöhnlich: unter der Schwelle von %1. Jeder Coup ist unabhängig: ein langer Abstand macht einen Treffer nicht wahrscheinlicher.</translation>
+    </message>
+    <message>
+        <source>No bias test on this wheel</source>
+        <translation>Kein Kesselfehler-Test auf diesem Kessel</translation>
+    </message>
+    <message>
+        <source>Too few spins for the bias test: %1 spins, %2 needed</source>
+        <translation>Zu wenige Coups für den Kesselfehler-Test: %1 Coups, %2 nötig</translation>
+    </message>
+    <message>
+        <source>No sign of bias (%1)</source>
+        <translation>Kein Hinweis auf einen Kesselfehler (%1)</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 never came, %3 expected</source>
+        <translation>Möglicher Kesselfehler (%1): %2 kam nie, %3 erwartet</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 came once, %3 expected</source>
+        <translation>Möglicher Kesselfehler (%1): %2 kam einmal, %3 erwartet</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 came %3 times, %4 expected</source>
+        <translation>Möglicher Kesselfehler (%1): %2 kam %3-mal, %4 erwartet</translation>
+    </message>
+    <message>
+        <source>sector %1 of %2</source>
+        <translation>Sektor %1 von %2</translation>
+    </message>
+    <message>
+        <source>Neighbours of %1</source>
+        <translation>Nachbarn der %1</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>%1 sectors</source>
+        <translation>%1 Sektoren</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Count</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Max. Abstand</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>&amp;Clear all</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>Sto&amp;pp</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>Simulation mode</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Simulation</source>
+        <translation>&amp;Neue Simulation</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove spin</source>
+        <translation>Coup &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Correct spin...</source>
+        <translation>Coup &amp;korrigieren...</translation>
+    </message>
+    <message>
+        <source>Show/Hide Numbers</source>
+        <translation>Pleins ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Show/Hide Double</source>
+        <translation>Chevals ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Show/Hide Four</source>
+        <translation>Carrés ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Show/Hide Columns</source>
+        <translation>Transversalen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Show/Hide Two Columns</source>
+        <translation>Sixains ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <source>Show Miss</source>
+        <translation>Abstand zeigen</translation>
+    </message>
+    <message>
+        <source>Show Max. Miss</source>
+        <translation>Max. Abstand zeigen</translation>
+    </message>
+    <message>
+        <source>Show Count</source>
+        <translation>Treffer zeigen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Counter</source>
+        <translation>&amp;Zähler</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Roulette wheel</source>
+        <translation>Roulettekessel</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight unusual misses</source>
+        <translation>&amp;Ungewöhnliche Abstände hervorheben</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Aus</translation>
+    </message>
+    <message>
+        <source>&amp;5%</source>
+        <translation>&amp;5 %</translation>
+    </message>
+    <message>
+        <source>&amp;1%</source>
+        <translation>&amp;1 %</translation>
+    </message>
+    <message>
+        <source>0.&amp;1%</source>
+        <translation>0,&amp;1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the record at start</source>
+        <translation>Aufzeichnung beim Start &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>2 to 1</source>
+        <translation>2 zu 1</translation>
+    </message>
+    <message>
+        <source>1st 12</source>
+        <translation>1. 12</translation>
+    </message>
+    <message>
+        <source>2nd 12</source>
+        <translation>2. 12</translation>
+    </message>
+    <message>
+        <source>3rd 12</source>
+        <translation>3. 12</translation>
+    </message>
+    <message>
+        <source>1 - 18</source>
+        <translation>1 - 18</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schw.</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>Impair</translation>
+    </message>
+    <message>
+        <source>19-36</source>
+        <translation>19-36</translation>
+    </message>
+    <message>
+        <source>2 Sectors</source>
+        <translation>2 Sektoren</translation>
+    </message>
+    <message>
+        <source>3 Sectors</source>
+        <translation>3 Sektoren</translation>
+    </message>
+    <message>
+        <source>4 Sectors</source>
+        <translation>4 Sektoren</translation>
+    </message>
+    <message>
+        <source>Spin limit reached: save the spins, then Clear all to go on</source>
+        <translation>Limit erreicht: Coups speichern, dann Leeren</translation>
+    </message>
+    <message>
+        <source>32767 spins, the most that can be counted: further spins change nothing</source>
+        <translation>32767 Coups, mehr kann nicht gezählt werden: weitere Coups ändern nichts</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <comment>spins counted in all</comment>
+        <translation>Coups</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Vornix V %1</source>
+        <translation>Vornix V %1</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::DelayDialog</name>
+    <message>
+        <source>Delay</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <translation>Sek.</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::FileCommands</name>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>VNS files (*.vns)</source>
+        <translation>VNS-Dateien (*.vns)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>VNS files (*.VNS)</source>
+        <translation>VNS-Dateien (*.VNS)</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Datei löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Erase %1?</source>
+        <translation>%1 löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::HelpWindow</name>
+    <message>
+        <source>Vornix Help</source>
+        <translation>Vornix-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::MainWindow</name>
+    <message>
+        <source>Correct spin</source>
+        <translation>Coup korrigieren</translation>
+    </message>
+    <message>
+        <source>The right number for %1:</source>
+        <translation>Die richtige Zahl für %1:</translation>
+    </message>
+    <message>
+        <source>Restored 1 spin</source>
+        <translation>1 Coup wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Restored %1 spins</source>
+        <translation>%1 Coups wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Spins:</source>
+        <translation>&amp;Coups:</translation>
+    </message>
+    <message>
+        <source>All spins</source>
+        <translation>Alle Coups</translation>
+    </message>
+    <message>
+        <source>Last 37</source>
+        <translation>Letzte 37</translation>
+    </message>
+    <message>
+        <source>Last 100</source>
+        <translation>Letzte 100</translation>
+    </message>
+    <message>
+        <source>Last 500</source>
+        <translation>Letzte 500</translation>
+    </message>
+    <message>
+        <source>Last 1000</source>
+        <translation>Letzte 1000</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Als CS&amp;V exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG...</source>
+        <translation>Als &amp;PNG exportieren...</translation>
+    </message>
+    <message>
+        <source>Export table</source>
+        <translation>Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>By &amp;wheel position</source>
+        <translation>Nach &amp;Kesselposition</translation>
+    </message>
+    <message>
+        <source>By &amp;number</source>
+        <translation>Nach &amp;Zahl</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Reihenfolge:</translation>
+    </message>
+    <message>
+        <source>Count of each pocket (red: outside the 95% band)</source>
+        <translation>Treffer je Fach (rot: außerhalb des 95-%-Bands)</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>95% band</source>
+        <translation>95-%-Band</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Band from</source>
+        <translation>Band von</translation>
+    </message>
+    <message>
+        <source>Band to</source>
+        <translation>Band bis</translation>
+    </message>
+    <message>
+        <source>Outside band</source>
+        <translation>Außerhalb des Bands</translation>
+    </message>
+    <message>
+        <source>&amp;Frequencies</source>
+        <translation>&amp;Häufigkeiten</translation>
+    </message>
+    <message>
+        <source>Furthest from expectation:</source>
+        <translation>Am weitesten von der Erwartung entfernt:</translation>
+    </message>
+    <message>
+        <source>The test for the numbers and for each sector cut:</source>
+        <translation>Der Test für die Zahlen und für jede Sektoreinteilung:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>df</source>
+        <translation>FG</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>p-Wert</translation>
+    </message>
+    <message>
+        <source>Spins</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>&amp;Bias test</source>
+        <translation>Kessel&amp;fehler</translation>
+    </message>
+    <message>
+        <source>Gaps between wins of single numbers</source>
+        <translation>Abstände zwischen Treffern einzelner Zahlen</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Beobachtet</translation>
+    </message>
+    <message>
+        <source>Geometric expectation</source>
+        <translation>Geometrische Erwartung</translation>
+    </message>
+    <message>
+        <source>Spins from one win to the next</source>
+        <translation>Coups von einem Treffer zum nächsten</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>Abstände</translation>
+    </message>
+    <message>
+        <source>Gap from</source>
+        <translation>Abstand von</translation>
+    </message>
+    <message>
+        <source>Gap to</source>
+        <translation>Abstand bis</translation>
+    </message>
+    <message>
+        <source>&amp;Gaps</source>
+        <translation>&amp;Abstände</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Max. Abstand</translation>
+    </message>
+    <message>
+        <source>Chance of miss</source>
+        <translation>W. des Abstands</translation>
+    </message>
+    <message>
+        <source>Chance of max. miss</source>
+        <translation>W. des max. Abstands</translation>
+    </message>
+    <message>
+        <source>&amp;Named bets</source>
+        <translation>A&amp;nnoncen</translation>
+    </message>
+    <message>
+        <source>1 spin</source>
+        <translation>1 Coup</translation>
+    </message>
+    <message>
+        <source>%1 spins</source>
+        <translation>%1 Coups</translation>
+    </message>
+    <message>
+        <source>Last %1 of %2</source>
+        <translation>Letzte %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 (fewer than %2)</source>
+        <translation>%1 (weniger als %2)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>χ² = %1, df = %2, %3 (%4 spins counted)</source>
+        <translation>χ² = %1, FG = %2, %3 (%4 Coups gezählt)</translation>
+    </message>
+    <message>
+        <source>No number has come twice yet, so there is no gap to show.</source>
+        <translation>Noch keine Zahl kam zweimal, daher gibt es keinen Abstand zu zeigen.</translation>
+    </message>
+    <message>
+        <source>%1 gaps, on average %2 spins (%3 expected)</source>
+        <translation>%1 Abstände, im Mittel %2 Coups (%3 erwartet)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::WheelDialog</name>
+    <message>
+        <source>American</source>
+        <translation>Amerika</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Custom A</source>
+        <translation>Eigener A</translation>
+    </message>
+    <message>
+        <source>Custom E</source>
+        <translation>Eigener E</translation>
+    </message>
+    <message>
+        <source>Roulette wheel</source>
+        <translation>Roulettekessel</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1021 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Error inesperado</translation>
+    </message>
+    <message>
+        <source>Delay must be from 0 to 4294967 seconds</source>
+        <translation>La pausa debe estar entre 0 y 4294967 segundos</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Error de escritura</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is not a spin: &apos;%3&apos;</source>
+        <translation>La línea %1 de %2 no es una tirada: &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a spin: type 0 to 36, or 00</source>
+        <translation>&apos;%1&apos; no es una tirada: escriba de 0 a 36, o 00</translation>
+    </message>
+    <message>
+        <source>The wheel of that spin has no %1</source>
+        <translation>El cilindro de esa tirada no tiene el %1</translation>
+    </message>
+    <message>
+        <source>File I/O error.</source>
+        <translation>Error de E/S de archivo.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Error de E/S %1</translation>
+    </message>
+    <message>
+        <source>A wheel string holds at most 38 pockets</source>
+        <translation>Una secuencia de cilindro tiene como máximo 38 casillas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a pocket: use 0 to 37, or 00 for double zero</source>
+        <translation>&apos;%1&apos; no es una casilla: use de 0 a 37, o 00 para el doble cero</translation>
+    </message>
+    <message>
+        <source>%1 This copy of Vornix runs without autosave.</source>
+        <translation>%1 Esta instancia de Vornix funciona sin guardado automático.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: %2.</source>
+        <translation>El registro no se puede guardar en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Another copy of Vornix keeps its record in %1.</source>
+        <translation>Otra instancia de Vornix guarda su registro en %1.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the lock file %2 cannot be made.</source>
+        <translation>El registro no se puede guardar en %1: no se puede crear el archivo de bloqueo %2.</translation>
+    </message>
+    <message>
+        <source>The last record in %1 cannot be moved aside: %2.</source>
+        <translation>El último registro de %1 no se puede apartar: %2.</translation>
+    </message>
+    <message>
+        <source>The record in %1 cannot be read: %2.</source>
+        <translation>El registro de %1 no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
+        <translation>El diario del registro %1 no se puede escribir: %2. El guardado automático se ha detenido.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
+        <translation>El diario del registro %1 no se puede abrir: %2. El guardado automático se ha detenido.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
+        <translation>El diario del registro %1 no es un diario de Vornix y no se puede apartar, así que se deja como está.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
+        <translation>El diario del registro %1 lo escribió una versión más reciente de Vornix y no se puede apartar, así que se deja como está.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
+        <translation>El diario del registro %1 termina en un cambio que no se escribió por completo y no se puede apartar, así que se deja como está.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
+        <translation>El diario del registro %1 está dañado y no se puede apartar, así que se deja como está.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
+        <translation>El diario del registro %1 no es un diario de Vornix. Se guardó como %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
+        <translation>El diario del registro %1 lo escribió una versión más reciente de Vornix. Se guardó como %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
+        <translation>El diario del registro %1 termina en un cambio que no se escribió por completo. Se guardó como %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged. It was kept as %2. %3</source>
+        <translation>El diario del registro %1 está dañado. Se guardó como %2. %3</translation>
+    </message>
+    <message>
+        <source>The record starts empty.</source>
+        <translation>El registro empieza vacío.</translation>
+    </message>
+    <message>
+        <source>Its sound part was restored: %1.</source>
+        <translation>Se restauró su parte intacta: %1.</translation>
+    </message>
+    <message>
+        <source>1 spin</source>
+        <translation>1 tirada</translation>
+    </message>
+    <message>
+        <source>%1 spins</source>
+        <translation>%1 tiradas</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer %1</translation>
+    </message>
+    <message>
+        <source>spin %1</source>
+        <translation>la tirada %1</translation>
+    </message>
+    <message>
+        <source>removal of spin %1</source>
+        <translation>la retirada de la tirada %1</translation>
+    </message>
+    <message>
+        <source>correction of %1 to %2</source>
+        <translation>la corrección de %1 a %2</translation>
+    </message>
+    <message>
+        <source>spin</source>
+        <translation>la tirada</translation>
+    </message>
+    <message>
+        <source>removal</source>
+        <translation>la retirada</translation>
+    </message>
+    <message>
+        <source>correction</source>
+        <translation>la corrección</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>«Borrar»</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>«Abrir»</translation>
+    </message>
+    <message>
+        <source>New Simulation</source>
+        <translation>«Nueva simulación»</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>el cambio</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Pleno %1</translation>
+    </message>
+    <message>
+        <source>Split 0 / 00</source>
+        <translation>Caballo 0 / 00</translation>
+    </message>
+    <message>
+        <source>Five numbers 0-00-1-2-3</source>
+        <translation>Cinco números 0-00-1-2-3</translation>
+    </message>
+    <message>
+        <source>Split %1</source>
+        <translation>Caballo %1</translation>
+    </message>
+    <message>
+        <source>Corner %1</source>
+        <translation>Cuadro %1</translation>
+    </message>
+    <message>
+        <source>Street %1</source>
+        <translation>Transversal %1</translation>
+    </message>
+    <message>
+        <source>Six line %1</source>
+        <translation>Seisena %1</translation>
+    </message>
+    <message>
+        <source>Bottom row (2 to 1)</source>
+        <translation>Columna inferior (2 a 1)</translation>
+    </message>
+    <message>
+        <source>Middle row (2 to 1)</source>
+        <translation>Columna central (2 a 1)</translation>
+    </message>
+    <message>
+        <source>Top row (2 to 1)</source>
+        <translation>Columna superior (2 a 1)</translation>
+    </message>
+    <message>
+        <source>1st dozen</source>
+        <translation>1.ª docena</translation>
+    </message>
+    <message>
+        <source>2nd dozen</source>
+        <translation>2.ª docena</translation>
+    </message>
+    <message>
+        <source>3rd dozen</source>
+        <translation>3.ª docena</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Low (1-18)</source>
+        <translation>Falta (1-18)</translation>
+    </message>
+    <message>
+        <source>High (19-36)</source>
+        <translation>Pasa (19-36)</translation>
+    </message>
+    <message>
+        <source>Sector %1 of %2:%3</source>
+        <translation>Sector %1 de %2:%3</translation>
+    </message>
+    <message>
+        <source>Sector %1 of %2</source>
+        <translation>Sector %1 de %2</translation>
+    </message>
+    <message>
+        <source>Wins on: no number of this wheel</source>
+        <translation>Gana con: ningún número de este cilindro</translation>
+    </message>
+    <message>
+        <source>Wins on: %1</source>
+        <translation>Gana con: %1</translation>
+    </message>
+    <message>
+        <source>Numbers: %1</source>
+        <translation>Números: %1</translation>
+    </message>
+    <message>
+        <source>Miss %1, Max. Miss %2, Count %3</source>
+        <translation>Retraso %1, retraso máx. %2, salidas %3</translation>
+    </message>
+    <message>
+        <source>This bet cannot win on the wheel in force.</source>
+        <translation>Esta apuesta no puede ganar en el cilindro en uso.</translation>
+    </message>
+    <message>
+        <source>Expected gap between wins: %1 spins</source>
+        <translation>Intervalo esperado entre aciertos: %1 tiradas</translation>
+    </message>
+    <message>
+        <source>Count %1 against %2 expected (95% band %3 to %4)</source>
+        <translation>Salidas %1 frente a %2 esperadas (banda del 95 %: %3 a %4)</translation>
+    </message>
+    <message>
+        <source>Chance of the current miss: %1</source>
+        <translation>Probabilidad del retraso actual: %1</translation>
+    </message>
+    <message>
+        <source>Chance of the longest miss: %1</source>
+        <translation>Probabilidad del retraso más largo: %1</translation>
+    </message>
+    <message>
+        <source>Unusual: below the %1 level. Each spin is independent: a long miss does not make a win more likely.</source>
+        <translation>Inusual: por debajo del umbral del %1. Cada tirada es independiente: un retraso largo no hace más probable un acierto.</translation>
+    </message>
+    <message>
+        <source>No bias test on this wheel</source>
+        <translation>No hay prueba de sesgo en este cilindro</translation>
+    </message>
+    <message>
+        <source>Too few spins for the bias test: %1 spins, %2 needed</source>
+        <translation>Muy pocas tiradas para la prueba de sesgo: %1 tiradas, se necesitan %2</translation>
+    </message>
+    <message>
+        <source>No sign of bias (%1)</source>
+        <translation>Ningún indicio de sesgo (%1)</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 never came, %3 expected</source>
+        <translation>Posible sesgo (%1): %2 no salió nunca, %3 esperadas</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 came once, %3 expected</source>
+        <translation>Posible sesgo (%1): %2 salió una vez, %3 esperadas</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 came %3 times, %4 expected</source>
+        <translation>Posible sesgo (%1): %2 salió %3 veces, %4 esperadas</translation>
+    </message>
+    <message>
+        <source>sector %1 of %2</source>
+        <translation>el sector %1 de %2</translation>
+    </message>
+    <message>
+        <source>Neighbours of %1</source>
+        <translation>Vecinos del %1</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>%1 sectors</source>
+        <translation>%1 sectores</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Count</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Retraso máx.</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Retraso</translation>
+    </message>
+    <message>
+        <source>&amp;Clear all</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Simulation mode</source>
+        <translation>Modo simulación</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Simulation</source>
+        <translation>&amp;Nueva simulación</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>A&amp;brir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Remove spin</source>
+        <translation>&amp;Quitar tirada</translation>
+    </message>
+    <message>
+        <source>&amp;Correct spin...</source>
+        <translation>&amp;Corregir tirada...</translation>
+    </message>
+    <message>
+        <source>Show/Hide Numbers</source>
+        <translation>Mostrar/ocultar plenos</translation>
+    </message>
+    <message>
+        <source>Show/Hide Double</source>
+        <translation>Mostrar/ocultar caballos</translation>
+    </message>
+    <message>
+        <source>Show/Hide Four</source>
+        <translation>Mostrar/ocultar cuadros</translation>
+    </message>
+    <message>
+        <source>Show/Hide Columns</source>
+        <translation>Mostrar/ocultar transversales</translation>
+    </message>
+    <message>
+        <source>Show/Hide Two Columns</source>
+        <translation>Mostrar/ocultar seisenas</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estadísticas...</translation>
+    </message>
+    <message>
+        <source>Show Miss</source>
+        <translation>Mostrar retraso</translation>
+    </message>
+    <message>
+        <source>Show Max. Miss</source>
+        <translation>Mostrar retraso máx.</translation>
+    </message>
+    <message>
+        <source>Show Count</source>
+        <translation>Mostrar salidas</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Counter</source>
+        <translation>&amp;Contador</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Roulette wheel</source>
+        <translation>Cilindro</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Velocidad</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight unusual misses</source>
+        <translation>&amp;Resaltar retrasos inusuales</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desactivado</translation>
+    </message>
+    <message>
+        <source>&amp;5%</source>
+        <translation>&amp;5 %</translation>
+    </message>
+    <message>
+        <source>&amp;1%</source>
+        <translation>&amp;1 %</translation>
+    </message>
+    <message>
+        <source>0.&amp;1%</source>
+        <translation>0,&amp;1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the record at start</source>
+        <translation>Res&amp;taurar el registro al iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>2 to 1</source>
+        <translation>2 a 1</translation>
+    </message>
+    <message>
+        <source>1st 12</source>
+        <translation>1ª docena</translation>
+    </message>
+    <message>
+        <source>2nd 12</source>
+        <translation>2ª docena</translation>
+    </message>
+    <message>
+        <source>3rd 12</source>
+        <translation>3ª docena</translation>
+    </message>
+    <message>
+        <source>1 - 18</source>
+        <translation>1 - 18</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>par</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>impar</translation>
+    </message>
+    <message>
+        <source>19-36</source>
+        <translation>19-36</translation>
+    </message>
+    <message>
+        <source>2 Sectors</source>
+        <translation>2 sectores</translation>
+    </message>
+    <message>
+        <source>3 Sectors</source>
+        <translation>3 sectores</translation>
+    </message>
+    <message>
+        <source>4 Sectors</source>
+        <translation>4 sectores</translation>
+    </message>
+    <message>
+        <source>Spin limit reached: save the spins, then Clear all to go on</source>
+        <translation>Límite alcanzado: guarde y luego pulse Borrar para seguir</translation>
+    </message>
+    <message>
+        <source>32767 spins, the most that can be counted: further spins change nothing</source>
+        <translation>32767 tiradas, el máximo que se puede contar: las siguientes no cambian nada</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <comment>spins counted in all</comment>
+        <translation>Tiradas</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Vornix V %1</source>
+        <translation>Vornix V %1</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::DelayDialog</name>
+    <message>
+        <source>Delay</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <translation>seg.</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::FileCommands</name>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>VNS files (*.vns)</source>
+        <translation>Archivos VNS (*.vns)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>VNS files (*.VNS)</source>
+        <translation>Archivos VNS (*.VNS)</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Eliminar archivo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Erase %1?</source>
+        <translation>¿Eliminar %1?</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::HelpWindow</name>
+    <message>
+        <source>Vornix Help</source>
+        <translation>Ayuda de Vornix</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::MainWindow</name>
+    <message>
+        <source>Correct spin</source>
+        <translation>Corregir tirada</translation>
+    </message>
+    <message>
+        <source>The right number for %1:</source>
+        <translation>El número correcto para %1:</translation>
+    </message>
+    <message>
+        <source>Restored 1 spin</source>
+        <translation>1 tirada restaurada</translation>
+    </message>
+    <message>
+        <source>Restored %1 spins</source>
+        <translation>%1 tiradas restauradas</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Spins:</source>
+        <translation>&amp;Tiradas:</translation>
+    </message>
+    <message>
+        <source>All spins</source>
+        <translation>Todas las tiradas</translation>
+    </message>
+    <message>
+        <source>Last 37</source>
+        <translation>Últimas 37</translation>
+    </message>
+    <message>
+        <source>Last 100</source>
+        <translation>Últimas 100</translation>
+    </message>
+    <message>
+        <source>Last 500</source>
+        <translation>Últimas 500</translation>
+    </message>
+    <message>
+        <source>Last 1000</source>
+        <translation>Últimas 1000</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exportar CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG...</source>
+        <translation>Exportar &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>Export table</source>
+        <translation>Exportar tabla</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export chart</source>
+        <translation>Exportar gráfico</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>By &amp;wheel position</source>
+        <translation>Por posición en el &amp;cilindro</translation>
+    </message>
+    <message>
+        <source>By &amp;number</source>
+        <translation>Por &amp;número</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Orden:</translation>
+    </message>
+    <message>
+        <source>Count of each pocket (red: outside the 95% band)</source>
+        <translation>Salidas de cada casilla (en rojo: fuera de la banda del 95 %)</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>95% band</source>
+        <translation>Banda del 95 %</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Esperado</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Band from</source>
+        <translation>Banda desde</translation>
+    </message>
+    <message>
+        <source>Band to</source>
+        <translation>Banda hasta</translation>
+    </message>
+    <message>
+        <source>Outside band</source>
+        <translation>Fuera de la banda</translation>
+    </message>
+    <message>
+        <source>&amp;Frequencies</source>
+        <translation>&amp;Frecuencias</translation>
+    </message>
+    <message>
+        <source>Furthest from expectation:</source>
+        <translation>Los más alejados de lo esperado:</translation>
+    </message>
+    <message>
+        <source>The test for the numbers and for each sector cut:</source>
+        <translation>La prueba de los números y de cada división en sectores:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>df</source>
+        <translation>gl</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>valor p</translation>
+    </message>
+    <message>
+        <source>Spins</source>
+        <translation>Tiradas</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>&amp;Bias test</source>
+        <translation>&amp;Sesgo</translation>
+    </message>
+    <message>
+        <source>Gaps between wins of single numbers</source>
+        <translation>Intervalos entre aciertos de números sueltos</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observado</translation>
+    </message>
+    <message>
+        <source>Geometric expectation</source>
+        <translation>Esperanza geométrica</translation>
+    </message>
+    <message>
+        <source>Spins from one win to the next</source>
+        <translation>Tiradas de un acierto al siguiente</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>Intervalos</translation>
+    </message>
+    <message>
+        <source>Gap from</source>
+        <translation>Intervalo desde</translation>
+    </message>
+    <message>
+        <source>Gap to</source>
+        <translation>Intervalo hasta</translation>
+    </message>
+    <message>
+        <source>&amp;Gaps</source>
+        <translation>&amp;Intervalos</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Apuesta</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Retraso</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Retraso máx.</translation>
+    </message>
+    <message>
+        <source>Chance of miss</source>
+        <translation>Prob. del retraso</translation>
+    </message>
+    <message>
+        <source>Chance of max. miss</source>
+        <translation>Prob. del retraso máx.</translation>
+    </message>
+    <message>
+        <source>&amp;Named bets</source>
+        <translation>&amp;Apuestas anunciadas</translation>
+    </message>
+    <message>
+        <source>1 spin</source>
+        <translation>1 tirada</translation>
+    </message>
+    <message>
+        <source>%1 spins</source>
+        <translation>%1 tiradas</translation>
+    </message>
+    <message>
+        <source>Last %1 of %2</source>
+        <translation>Últimas %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 (fewer than %2)</source>
+        <translation>%1 (menos de %2)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>χ² = %1, df = %2, %3 (%4 spins counted)</source>
+        <translation>χ² = %1, gl = %2, %3 (%4 tiradas contadas)</translation>
+    </message>
+    <message>
+        <source>No number has come twice yet, so there is no gap to show.</source>
+        <translation>Ningún número ha salido dos veces todavía, así que no hay intervalos que mostrar.</translation>
+    </message>
+    <message>
+        <source>%1 gaps, on average %2 spins (%3 expected)</source>
+        <translation>%1 intervalos, de media %2 tiradas (%3 esperadas)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::WheelDialog</name>
+    <message>
+        <source>American</source>
+        <translation>Americana</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Europea</translation>
+    </message>
+    <message>
+        <source>Custom A</source>
+        <translation>Propia A</translation>
+    </message>
+    <message>
+        <source>Custom E</source>
+        <translation>Propia E</translation>
+    </message>
+    <message>
+        <source>Roulette wheel</source>
+        <translation>Cilindro</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1021 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+    <message>
+        <source>Delay must be from 0 to 4294967 seconds</source>
+        <translation>Le délai doit être compris entre 0 et 4294967 secondes</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erreur d’écriture</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is not a spin: &apos;%3&apos;</source>
+        <translation>La ligne %1 de %2 n’est pas un coup : &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a spin: type 0 to 36, or 00</source>
+        <translation>&apos;%1&apos; n’est pas un coup : tapez 0 à 36, ou 00</translation>
+    </message>
+    <message>
+        <source>The wheel of that spin has no %1</source>
+        <translation>Le cylindre de ce coup n’a pas de %1</translation>
+    </message>
+    <message>
+        <source>File I/O error.</source>
+        <translation>Erreur d’entrée-sortie de fichier.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d’entrée-sortie %1</translation>
+    </message>
+    <message>
+        <source>A wheel string holds at most 38 pockets</source>
+        <translation>Une suite de cylindre compte au plus 38 cases</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a pocket: use 0 to 37, or 00 for double zero</source>
+        <translation>&apos;%1&apos; n’est pas une case : utilisez 0 à 37, ou 00 pour le double zéro</translation>
+    </message>
+    <message>
+        <source>%1 This copy of Vornix runs without autosave.</source>
+        <translation>%1 Cette instance de Vornix fonctionne sans sauvegarde automatique.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: %2.</source>
+        <translation>L’enregistrement ne peut pas être conservé dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Another copy of Vornix keeps its record in %1.</source>
+        <translation>Une autre instance de Vornix conserve son enregistrement dans %1.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the lock file %2 cannot be made.</source>
+        <translation>L’enregistrement ne peut pas être conservé dans %1 : le fichier de verrou %2 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The last record in %1 cannot be moved aside: %2.</source>
+        <translation>Le dernier enregistrement dans %1 ne peut pas être mis de côté : %2.</translation>
+    </message>
+    <message>
+        <source>The record in %1 cannot be read: %2.</source>
+        <translation>L’enregistrement dans %1 ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
+        <translation>Le journal de l’enregistrement %1 ne peut pas être écrit : %2. La sauvegarde automatique est arrêtée.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
+        <translation>Le journal de l’enregistrement %1 ne peut pas être ouvert : %2. La sauvegarde automatique est arrêtée.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
+        <translation>Le journal de l’enregistrement %1 n’est pas un journal Vornix et ne peut pas être mis de côté ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
+        <translation>Le journal de l’enregistrement %1 a été écrit par une version plus récente de Vornix et ne peut pas être mis de côté ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
+        <translation>Le journal de l’enregistrement %1 se termine par une modification écrite incomplètement et ne peut pas être mis de côté ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
+        <translation>Le journal de l’enregistrement %1 est endommagé et ne peut pas être mis de côté ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
+        <translation>Le journal de l’enregistrement %1 n’est pas un journal Vornix. Il a été conservé sous %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
+        <translation>Le journal de l’enregistrement %1 a été écrit par une version plus récente de Vornix. Il a été conservé sous %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
+        <translation>Le journal de l’enregistrement %1 se termine par une modification écrite incomplètement. Il a été conservé sous %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged. It was kept as %2. %3</source>
+        <translation>Le journal de l’enregistrement %1 est endommagé. Il a été conservé sous %2. %3</translation>
+    </message>
+    <message>
+        <source>The record starts empty.</source>
+        <translation>L’enregistrement repart de zéro.</translation>
+    </message>
+    <message>
+        <source>Its sound part was restored: %1.</source>
+        <translation>Sa partie intacte a été restaurée : %1.</translation>
+    </message>
+    <message>
+        <source>1 spin</source>
+        <translation>1 coup</translation>
+    </message>
+    <message>
+        <source>%1 spins</source>
+        <translation>%1 coups</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir %1</translation>
+    </message>
+    <message>
+        <source>spin %1</source>
+        <translation>le coup %1</translation>
+    </message>
+    <message>
+        <source>removal of spin %1</source>
+        <translation>le retrait du coup %1</translation>
+    </message>
+    <message>
+        <source>correction of %1 to %2</source>
+        <translation>la correction de %1 en %2</translation>
+    </message>
+    <message>
+        <source>spin</source>
+        <translation>le coup</translation>
+    </message>
+    <message>
+        <source>removal</source>
+        <translation>le retrait</translation>
+    </message>
+    <message>
+        <source>correction</source>
+        <translation>la correction</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>« Effacer »</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>« Ouvrir »</translation>
+    </message>
+    <message>
+        <source>New Simulation</source>
+        <translation>« Nouvelle simulation »</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>la modification</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Plein %1</translation>
+    </message>
+    <message>
+        <source>Split 0 / 00</source>
+        <translation>Cheval 0 / 00</translation>
+    </message>
+    <message>
+        <source>Five numbers 0-00-1-2-3</source>
+        <translation>Cinq numéros 0-00-1-2-3</translation>
+    </message>
+    <message>
+        <source>Split %1</source>
+        <translation>Cheval %1</translation>
+    </message>
+    <message>
+        <source>Corner %1</source>
+        <translation>Carré %1</translation>
+    </message>
+    <message>
+        <source>Street %1</source>
+        <translation>Transversale %1</translation>
+    </message>
+    <message>
+        <source>Six line %1</source>
+        <translation>Sixain %1</translation>
+    </message>
+    <message>
+        <source>Bottom row (2 to 1)</source>
+        <translation>Colonne du bas (2 à 1)</translation>
+    </message>
+    <message>
+        <source>Middle row (2 to 1)</source>
+        <translation>Colonne du milieu (2 à 1)</translation>
+    </message>
+    <message>
+        <source>Top row (2 to 1)</source>
+        <translation>Colonne du haut (2 à 1)</translation>
+    </message>
+    <message>
+        <source>1st dozen</source>
+        <translation>1re douzaine</translation>
+    </message>
+    <message>
+        <source>2nd dozen</source>
+        <translation>2e douzaine</translation>
+    </message>
+    <message>
+        <source>3rd dozen</source>
+        <translation>3e douzaine</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Impair</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>Low (1-18)</source>
+        <translation>Manque (1-18)</translation>
+    </message>
+    <message>
+        <source>High (19-36)</source>
+        <translation>Passe (19-36)</translation>
+    </message>
+    <message>
+        <source>Sector %1 of %2:%3</source>
+        <translation>Secteur %1 sur %2 :%3</translation>
+    </message>
+    <message>
+        <source>Sector %1 of %2</source>
+        <translation>Secteur %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Wins on: no number of this wheel</source>
+        <translation>Gagne sur : aucun numéro de ce cylindre</translation>
+    </message>
+    <message>
+        <source>Wins on: %1</source>
+        <translation>Gagne sur : %1</translation>
+    </message>
+    <message>
+        <source>Numbers: %1</source>
+        <translation>Numéros : %1</translation>
+    </message>
+    <message>
+        <source>Miss %1, Max. Miss %2, Count %3</source>
+        <translation>Écart %1, écart max. %2, sorties %3</translation>
+    </message>
+    <message>
+        <source>This bet cannot win on the wheel in force.</source>
+        <translation>Cette chance ne peut pas gagner sur le cylindre en vigueur.</translation>
+    </message>
+    <message>
+        <source>Expected gap between wins: %1 spins</source>
+        <translation>Écart attendu entre deux sorties : %1 coups</translation>
+    </message>
+    <message>
+        <source>Count %1 against %2 expected (95% band %3 to %4)</source>
+        <translation>Sorties %1 pour %2 attendues (bande à 95 % : %3 à %4)</translation>
+    </message>
+    <message>
+        <source>Chance of the current miss: %1</source>
+        <translation>Probabilité de l’écart actuel : %1</translation>
+    </message>
+    <message>
+        <source>Chance of the longest miss: %1</source>
+        <translation>Probabilité de l’écart le plus long : %1</translation>
+    </message>
+    <message>
+        <source>Unusual: below the %1 level. Each spin is independent: a long miss does not make a win more likely.</source>
+        <translation>Inhabituel : sous le seuil de %1. Chaque coup est indépendant : un long écart ne rend pas une sortie plus probable.</translation>
+    </message>
+    <message>
+        <source>No bias test on this wheel</source>
+        <translation>Pas de test de biais sur ce cylindre</translation>
+    </message>
+    <message>
+        <source>Too few spins for the bias test: %1 spins, %2 needed</source>
+        <translation>Trop peu de coups pour le test de biais : %1 coups, %2 nécessaires</translation>
+    </message>
+    <message>
+        <source>No sign of bias (%1)</source>
+        <translation>Aucun signe de biais (%1)</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 never came, %3 expected</source>
+        <translation>Biais possible (%1) : %2 n’est jamais sorti, %3 attendus</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 came once, %3 expected</source>
+        <translation>Biais possible (%1) : %2 est sorti une fois, %3 attendus</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 came %3 times, %4 expected</source>
+        <translation>Biais possible (%1) : %2 est sorti %3 fois, %4 attendus</translation>
+    </message>
+    <message>
+        <source>sector %1 of %2</source>
+        <translation>le secteur %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Neighbours of %1</source>
+        <translation>Voisins du %1</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numéros</translation>
+    </message>
+    <message>
+        <source>%1 sectors</source>
+        <translation>%1 secteurs</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Count</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Écart max.</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>&amp;Clear all</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Simulation mode</source>
+        <translation>Mode simulation</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Simulation</source>
+        <translation>&amp;Nouvelle simulation</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove spin</source>
+        <translation>Re&amp;tirer le coup</translation>
+    </message>
+    <message>
+        <source>&amp;Correct spin...</source>
+        <translation>&amp;Corriger le coup...</translation>
+    </message>
+    <message>
+        <source>Show/Hide Numbers</source>
+        <translation>Afficher/masquer les pleins</translation>
+    </message>
+    <message>
+        <source>Show/Hide Double</source>
+        <translation>Afficher/masquer les chevaux</translation>
+    </message>
+    <message>
+        <source>Show/Hide Four</source>
+        <translation>Afficher/masquer les carrés</translation>
+    </message>
+    <message>
+        <source>Show/Hide Columns</source>
+        <translation>Afficher/masquer les transversales</translation>
+    </message>
+    <message>
+        <source>Show/Hide Two Columns</source>
+        <translation>Afficher/masquer les sixains</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiques...</translation>
+    </message>
+    <message>
+        <source>Show Miss</source>
+        <translation>Afficher l’écart</translation>
+    </message>
+    <message>
+        <source>Show Max. Miss</source>
+        <translation>Afficher l’écart max.</translation>
+    </message>
+    <message>
+        <source>Show Count</source>
+        <translation>Afficher les sorties</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Counter</source>
+        <translation>&amp;Compteur</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Roulette wheel</source>
+        <translation>Cylindre</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Vitesse</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight unusual misses</source>
+        <translation>&amp;Signaler les écarts inhabituels</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Désactivé</translation>
+    </message>
+    <message>
+        <source>&amp;5%</source>
+        <translation>&amp;5 %</translation>
+    </message>
+    <message>
+        <source>&amp;1%</source>
+        <translation>&amp;1 %</translation>
+    </message>
+    <message>
+        <source>0.&amp;1%</source>
+        <translation>0,&amp;1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the record at start</source>
+        <translation>&amp;Restaurer l’enregistrement au démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>2 to 1</source>
+        <translation>2 à 1</translation>
+    </message>
+    <message>
+        <source>1st 12</source>
+        <translation>12 P</translation>
+    </message>
+    <message>
+        <source>2nd 12</source>
+        <translation>12 M</translation>
+    </message>
+    <message>
+        <source>3rd 12</source>
+        <translation>12 D</translation>
+    </message>
+    <message>
+        <source>1 - 18</source>
+        <translation>1 - 18</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>pair</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>impair</translation>
+    </message>
+    <message>
+        <source>19-36</source>
+        <translation>19-36</translation>
+    </message>
+    <message>
+        <source>2 Sectors</source>
+        <translation>2 secteurs</translation>
+    </message>
+    <message>
+        <source>3 Sectors</source>
+        <translation>3 secteurs</translation>
+    </message>
+    <message>
+        <source>4 Sectors</source>
+        <translation>4 secteurs</translation>
+    </message>
+    <message>
+        <source>Spin limit reached: save the spins, then Clear all to go on</source>
+        <translation>Limite atteinte : enregistrez, puis Effacer pour continuer</translation>
+    </message>
+    <message>
+        <source>32767 spins, the most that can be counted: further spins change nothing</source>
+        <translation>32767 coups, le maximum comptable : les coups suivants ne changent rien</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <comment>spins counted in all</comment>
+        <translation>Coups</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Vornix V %1</source>
+        <translation>Vornix V %1</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::DelayDialog</name>
+    <message>
+        <source>Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::FileCommands</name>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>VNS files (*.vns)</source>
+        <translation>Fichiers VNS (*.vns)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>VNS files (*.VNS)</source>
+        <translation>Fichiers VNS (*.VNS)</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Supprimer un fichier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Erase %1?</source>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::HelpWindow</name>
+    <message>
+        <source>Vornix Help</source>
+        <translation>Aide de Vornix</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Sui&amp;vant</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::MainWindow</name>
+    <message>
+        <source>Correct spin</source>
+        <translation>Corriger le coup</translation>
+    </message>
+    <message>
+        <source>The right number for %1:</source>
+        <translation>Le bon numéro pour %1 :</translation>
+    </message>
+    <message>
+        <source>Restored 1 spin</source>
+        <translation>1 coup restauré</translation>
+    </message>
+    <message>
+        <source>Restored %1 spins</source>
+        <translation>%1 coups restaurés</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Spins:</source>
+        <translation>&amp;Coups :</translation>
+    </message>
+    <message>
+        <source>All spins</source>
+        <translation>Tous les coups</translation>
+    </message>
+    <message>
+        <source>Last 37</source>
+        <translation>37 derniers</translation>
+    </message>
+    <message>
+        <source>Last 100</source>
+        <translation>100 derniers</translation>
+    </message>
+    <message>
+        <source>Last 500</source>
+        <translation>500 derniers</translation>
+    </message>
+    <message>
+        <source>Last 1000</source>
+        <translation>1000 derniers</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exporter en CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG...</source>
+        <translation>Exporter en &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>Export table</source>
+        <translation>Exporter le tableau</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export chart</source>
+        <translation>Exporter le graphique</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>By &amp;wheel position</source>
+        <translation>Par position sur le c&amp;ylindre</translation>
+    </message>
+    <message>
+        <source>By &amp;number</source>
+        <translation>Par &amp;numéro</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Ordre :</translation>
+    </message>
+    <message>
+        <source>Count of each pocket (red: outside the 95% band)</source>
+        <translation>Sorties de chaque case (en rouge : hors de la bande à 95 %)</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>95% band</source>
+        <translation>Bande à 95 %</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Attendu</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Band from</source>
+        <translation>Bande de</translation>
+    </message>
+    <message>
+        <source>Band to</source>
+        <translation>Bande à</translation>
+    </message>
+    <message>
+        <source>Outside band</source>
+        <translation>Hors bande</translation>
+    </message>
+    <message>
+        <source>&amp;Frequencies</source>
+        <translation>&amp;Fréquences</translation>
+    </message>
+    <message>
+        <source>Furthest from expectation:</source>
+        <translation>Les plus éloignés de l’attendu :</translation>
+    </message>
+    <message>
+        <source>The test for the numbers and for each sector cut:</source>
+        <translation>Le test des numéros et de chaque découpage en secteurs :</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>df</source>
+        <translation>ddl</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>valeur p</translation>
+    </message>
+    <message>
+        <source>Spins</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>&amp;Bias test</source>
+        <translation>&amp;Biais</translation>
+    </message>
+    <message>
+        <source>Gaps between wins of single numbers</source>
+        <translation>Écarts entre les sorties des pleins</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observé</translation>
+    </message>
+    <message>
+        <source>Geometric expectation</source>
+        <translation>Espérance géométrique</translation>
+    </message>
+    <message>
+        <source>Spins from one win to the next</source>
+        <translation>Coups d’une sortie à la suivante</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>Écarts</translation>
+    </message>
+    <message>
+        <source>Gap from</source>
+        <translation>Écart de</translation>
+    </message>
+    <message>
+        <source>Gap to</source>
+        <translation>Écart à</translation>
+    </message>
+    <message>
+        <source>&amp;Gaps</source>
+        <translation>Éc&amp;arts</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numéros</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Écart max.</translation>
+    </message>
+    <message>
+        <source>Chance of miss</source>
+        <translation>Prob. de l’écart</translation>
+    </message>
+    <message>
+        <source>Chance of max. miss</source>
+        <translation>Prob. de l’écart max.</translation>
+    </message>
+    <message>
+        <source>&amp;Named bets</source>
+        <translation>Ann&amp;onces</translation>
+    </message>
+    <message>
+        <source>1 spin</source>
+        <translation>1 coup</translation>
+    </message>
+    <message>
+        <source>%1 spins</source>
+        <translation>%1 coups</translation>
+    </message>
+    <message>
+        <source>Last %1 of %2</source>
+        <translation>%1 derniers sur %2</translation>
+    </message>
+    <message>
+        <source>%1 (fewer than %2)</source>
+        <translation>%1 (moins de %2)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>χ² = %1, df = %2, %3 (%4 spins counted)</source>
+        <translation>χ² = %1, ddl = %2, %3 (%4 coups comptés)</translation>
+    </message>
+    <message>
+        <source>No number has come twice yet, so there is no gap to show.</source>
+        <translation>Aucun numéro n’est encore sorti deux fois : il n’y a pas d’écart à montrer.</translation>
+    </message>
+    <message>
+        <source>%1 gaps, on average %2 spins (%3 expected)</source>
+        <translation>%1 écarts, en moyenne %2 coups (%3 attendus)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::WheelDialog</name>
+    <message>
+        <source>American</source>
+        <translation>Américaine</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Européenne</translation>
+    </message>
+    <message>
+        <source>Custom A</source>
+        <translation>Perso A</translation>
+    </message>
+    <message>
+        <source>Custom E</source>
+        <translation>Perso E</translation>
+    </message>
+    <message>
+        <source>Roulette wheel</source>
+        <translation>Cylindre</translation>
+    </message>
+</context>
+</TS>

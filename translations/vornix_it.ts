@@ -1,0 +1,1021 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Errore imprevisto</translation>
+    </message>
+    <message>
+        <source>Delay must be from 0 to 4294967 seconds</source>
+        <translation>La pausa deve essere tra 0 e 4294967 secondi</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Errore di scrittura</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossibile creare il file %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossibile aprire il file %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is not a spin: &apos;%3&apos;</source>
+        <translation>La riga %1 di %2 non è un giro: &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a spin: type 0 to 36, or 00</source>
+        <translation>&apos;%1&apos; non è un giro: digitare da 0 a 36, o 00</translation>
+    </message>
+    <message>
+        <source>The wheel of that spin has no %1</source>
+        <translation>Il cilindro di quel giro non ha il %1</translation>
+    </message>
+    <message>
+        <source>File I/O error.</source>
+        <translation>Errore di I/O del file.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome file non valido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accesso al file negato</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Errore di I/O %1</translation>
+    </message>
+    <message>
+        <source>A wheel string holds at most 38 pockets</source>
+        <translation>Una sequenza del cilindro ha al massimo 38 caselle</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a pocket: use 0 to 37, or 00 for double zero</source>
+        <translation>&apos;%1&apos; non è una casella: usare da 0 a 37, o 00 per il doppio zero</translation>
+    </message>
+    <message>
+        <source>%1 This copy of Vornix runs without autosave.</source>
+        <translation>%1 Questa istanza di Vornix funziona senza salvataggio automatico.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: %2.</source>
+        <translation>La registrazione non può essere conservata in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Another copy of Vornix keeps its record in %1.</source>
+        <translation>Un’altra istanza di Vornix conserva la sua registrazione in %1.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the lock file %2 cannot be made.</source>
+        <translation>La registrazione non può essere conservata in %1: impossibile creare il file di blocco %2.</translation>
+    </message>
+    <message>
+        <source>The last record in %1 cannot be moved aside: %2.</source>
+        <translation>L’ultima registrazione in %1 non può essere messa da parte: %2.</translation>
+    </message>
+    <message>
+        <source>The record in %1 cannot be read: %2.</source>
+        <translation>La registrazione in %1 non può essere letta: %2.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
+        <translation>Il diario della registrazione %1 non può essere scritto: %2. Il salvataggio automatico si è fermato.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
+        <translation>Il diario della registrazione %1 non può essere aperto: %2. Il salvataggio automatico si è fermato.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
+        <translation>Il diario della registrazione %1 non è un diario di Vornix e non può essere messo da parte, quindi resta com’è.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
+        <translation>Il diario della registrazione %1 è stato scritto da una versione più recente di Vornix e non può essere messo da parte, quindi resta com’è.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
+        <translation>Il diario della registrazione %1 termina con una modifica non scritta del tutto e non può essere messo da parte, quindi resta com’è.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
+        <translation>Il diario della registrazione %1 è danneggiato e non può essere messo da parte, quindi resta com’è.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
+        <translation>Il diario della registrazione %1 non è un diario di Vornix. È stato conservato come %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
+        <translation>Il diario della registrazione %1 è stato scritto da una versione più recente di Vornix. È stato conservato come %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
+        <translation>Il diario della registrazione %1 termina con una modifica non scritta del tutto. È stato conservato come %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged. It was kept as %2. %3</source>
+        <translation>Il diario della registrazione %1 è danneggiato. È stato conservato come %2. %3</translation>
+    </message>
+    <message>
+        <source>The record starts empty.</source>
+        <translation>La registrazione riparte vuota.</translation>
+    </message>
+    <message>
+        <source>Its sound part was restored: %1.</source>
+        <translation>La sua parte integra è stata ripristinata: %1.</translation>
+    </message>
+    <message>
+        <source>1 spin</source>
+        <translation>1 giro</translation>
+    </message>
+    <message>
+        <source>%1 spins</source>
+        <translation>%1 giri</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annulla %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ripeti %1</translation>
+    </message>
+    <message>
+        <source>spin %1</source>
+        <translation>il giro %1</translation>
+    </message>
+    <message>
+        <source>removal of spin %1</source>
+        <translation>la rimozione del giro %1</translation>
+    </message>
+    <message>
+        <source>correction of %1 to %2</source>
+        <translation>la correzione di %1 in %2</translation>
+    </message>
+    <message>
+        <source>spin</source>
+        <translation>il giro</translation>
+    </message>
+    <message>
+        <source>removal</source>
+        <translation>la rimozione</translation>
+    </message>
+    <message>
+        <source>correction</source>
+        <translation>la correzione</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>«Azzera»</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>«Apri»</translation>
+    </message>
+    <message>
+        <source>New Simulation</source>
+        <translation>«Nuova simulazione»</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>la modifica</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Pieno %1</translation>
+    </message>
+    <message>
+        <source>Split 0 / 00</source>
+        <translation>Cavallo 0 / 00</translation>
+    </message>
+    <message>
+        <source>Five numbers 0-00-1-2-3</source>
+        <translation>Cinque numeri 0-00-1-2-3</translation>
+    </message>
+    <message>
+        <source>Split %1</source>
+        <translation>Cavallo %1</translation>
+    </message>
+    <message>
+        <source>Corner %1</source>
+        <translation>Carré %1</translation>
+    </message>
+    <message>
+        <source>Street %1</source>
+        <translation>Terzina %1</translation>
+    </message>
+    <message>
+        <source>Six line %1</source>
+        <translation>Sestina %1</translation>
+    </message>
+    <message>
+        <source>Bottom row (2 to 1)</source>
+        <translation>Colonna in basso (2 a 1)</translation>
+    </message>
+    <message>
+        <source>Middle row (2 to 1)</source>
+        <translation>Colonna centrale (2 a 1)</translation>
+    </message>
+    <message>
+        <source>Top row (2 to 1)</source>
+        <translation>Colonna in alto (2 a 1)</translation>
+    </message>
+    <message>
+        <source>1st dozen</source>
+        <translation>1ª dozzina</translation>
+    </message>
+    <message>
+        <source>2nd dozen</source>
+        <translation>2ª dozzina</translation>
+    </message>
+    <message>
+        <source>3rd dozen</source>
+        <translation>3ª dozzina</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Dispari</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Pari</translation>
+    </message>
+    <message>
+        <source>Low (1-18)</source>
+        <translation>Manque (1-18)</translation>
+    </message>
+    <message>
+        <source>High (19-36)</source>
+        <translation>Passe (19-36)</translation>
+    </message>
+    <message>
+        <source>Sector %1 of %2:%3</source>
+        <translation>Settore %1 di %2:%3</translation>
+    </message>
+    <message>
+        <source>Sector %1 of %2</source>
+        <translation>Settore %1 di %2</translation>
+    </message>
+    <message>
+        <source>Wins on: no number of this wheel</source>
+        <translation>Vince con: nessun numero di questo cilindro</translation>
+    </message>
+    <message>
+        <source>Wins on: %1</source>
+        <translation>Vince con: %1</translation>
+    </message>
+    <message>
+        <source>Numbers: %1</source>
+        <translation>Numeri: %1</translation>
+    </message>
+    <message>
+        <source>Miss %1, Max. Miss %2, Count %3</source>
+        <translation>Ritardo %1, ritardo max. %2, uscite %3</translation>
+    </message>
+    <message>
+        <source>This bet cannot win on the wheel in force.</source>
+        <translation>Questa puntata non può vincere sul cilindro in uso.</translation>
+    </message>
+    <message>
+        <source>Expected gap between wins: %1 spins</source>
+        <translation>Intervallo atteso tra due uscite: %1 giri</translation>
+    </message>
+    <message>
+        <source>Count %1 against %2 expected (95% band %3 to %4)</source>
+        <translation>Uscite %1 contro %2 attese (fascia del 95%: da %3 a %4)</translation>
+    </message>
+    <message>
+        <source>Chance of the current miss: %1</source>
+        <translation>Probabilità del ritardo attuale: %1</translation>
+    </message>
+    <message>
+        <source>Chance of the longest miss: %1</source>
+        <translation>Probabilità del ritardo più lungo: %1</translation>
+    </message>
+    <message>
+        <source>Unusual: below the %1 level. Each spin is independent: a long miss does not make a win more likely.</source>
+        <translation>Insolito: sotto la soglia del %1. Ogni giro è indipendente: un lungo ritardo non rende più probabile un’uscita.</translation>
+    </message>
+    <message>
+        <source>No bias test on this wheel</source>
+        <translation>Nessun test di distorsione su questo cilindro</translation>
+    </message>
+    <message>
+        <source>Too few spins for the bias test: %1 spins, %2 needed</source>
+        <translation>Troppo pochi giri per il test di distorsione: %1 giri, ne servono %2</translation>
+    </message>
+    <message>
+        <source>No sign of bias (%1)</source>
+        <translation>Nessun segno di distorsione (%1)</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 never came, %3 expected</source>
+        <translation>Possibile distorsione (%1): %2 non è mai uscito, %3 attese</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 came once, %3 expected</source>
+        <translation>Possibile distorsione (%1): %2 è uscito una volta, %3 attese</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 came %3 times, %4 expected</source>
+        <translation>Possibile distorsione (%1): %2 è uscito %3 volte, %4 attese</translation>
+    </message>
+    <message>
+        <source>sector %1 of %2</source>
+        <translation>il settore %1 di %2</translation>
+    </message>
+    <message>
+        <source>Neighbours of %1</source>
+        <translation>Vicini del %1</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>%1 sectors</source>
+        <translation>%1 settori</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Count</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Ritardo max.</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>&amp;Clear all</source>
+        <translation>A&amp;zzera</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>Avv&amp;ia</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>Fe&amp;rma</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Simulation mode</source>
+        <translation>Simulazione</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New Simulation</source>
+        <translation>&amp;Nuova simulazione</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Es&amp;ci</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Remove spin</source>
+        <translation>Rim&amp;uovi giro</translation>
+    </message>
+    <message>
+        <source>&amp;Correct spin...</source>
+        <translation>&amp;Correggi giro...</translation>
+    </message>
+    <message>
+        <source>Show/Hide Numbers</source>
+        <translation>Mostra/nascondi pieni</translation>
+    </message>
+    <message>
+        <source>Show/Hide Double</source>
+        <translation>Mostra/nascondi cavalli</translation>
+    </message>
+    <message>
+        <source>Show/Hide Four</source>
+        <translation>Mostra/nascondi carré</translation>
+    </message>
+    <message>
+        <source>Show/Hide Columns</source>
+        <translation>Mostra/nascondi terzine</translation>
+    </message>
+    <message>
+        <source>Show/Hide Two Columns</source>
+        <translation>Mostra/nascondi sestine</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiche...</translation>
+    </message>
+    <message>
+        <source>Show Miss</source>
+        <translation>Mostra ritardo</translation>
+    </message>
+    <message>
+        <source>Show Max. Miss</source>
+        <translation>Mostra ritardo max.</translation>
+    </message>
+    <message>
+        <source>Show Count</source>
+        <translation>Mostra uscite</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Riduci</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Dimensione reale</translation>
+    </message>
+    <message>
+        <source>&amp;Counter</source>
+        <translation>&amp;Contatore</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>Roulette wheel</source>
+        <translation>Cilindro</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Velocità</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight unusual misses</source>
+        <translation>&amp;Evidenzia ritardi insoliti</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Disattivato</translation>
+    </message>
+    <message>
+        <source>&amp;5%</source>
+        <translation>&amp;5%</translation>
+    </message>
+    <message>
+        <source>&amp;1%</source>
+        <translation>&amp;1%</translation>
+    </message>
+    <message>
+        <source>0.&amp;1%</source>
+        <translation>0,&amp;1%</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the record at start</source>
+        <translation>&amp;Ripristina la registrazione all’avvio</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Informazioni...</translation>
+    </message>
+    <message>
+        <source>2 to 1</source>
+        <translation>2 a 1</translation>
+    </message>
+    <message>
+        <source>1st 12</source>
+        <translation>1ª dozzina</translation>
+    </message>
+    <message>
+        <source>2nd 12</source>
+        <translation>2ª dozzina</translation>
+    </message>
+    <message>
+        <source>3rd 12</source>
+        <translation>3ª dozzina</translation>
+    </message>
+    <message>
+        <source>1 - 18</source>
+        <translation>1 - 18</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>pari</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>disp.</translation>
+    </message>
+    <message>
+        <source>19-36</source>
+        <translation>19-36</translation>
+    </message>
+    <message>
+        <source>2 Sectors</source>
+        <translation>2 settori</translation>
+    </message>
+    <message>
+        <source>3 Sectors</source>
+        <translation>3 settori</translation>
+    </message>
+    <message>
+        <source>4 Sectors</source>
+        <translation>4 settori</translation>
+    </message>
+    <message>
+        <source>Spin limit reached: save the spins, then Clear all to go on</source>
+        <translation>Limite raggiunto: salva i giri, poi Azzera per continuare</translation>
+    </message>
+    <message>
+        <source>32767 spins, the most that can be counted: further spins change nothing</source>
+        <translation>32767 giri, il massimo che si può contare: i giri successivi non cambiano nulla</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <comment>spins counted in all</comment>
+        <translation>Giri</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Vornix V %1</source>
+        <translation>Vornix V %1</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::DelayDialog</name>
+    <message>
+        <source>Delay</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <translation>sec.</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::FileCommands</name>
+    <message>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>VNS files (*.vns)</source>
+        <translation>File VNS (*.vns)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>VNS files (*.VNS)</source>
+        <translation>File VNS (*.VNS)</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Elimina file</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Erase %1?</source>
+        <translation>Eliminare %1?</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::HelpWindow</name>
+    <message>
+        <source>Vornix Help</source>
+        <translation>Guida di Vornix</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Avanti</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::MainWindow</name>
+    <message>
+        <source>Correct spin</source>
+        <translation>Correggi giro</translation>
+    </message>
+    <message>
+        <source>The right number for %1:</source>
+        <translation>Il numero giusto per %1:</translation>
+    </message>
+    <message>
+        <source>Restored 1 spin</source>
+        <translation>1 giro ripristinato</translation>
+    </message>
+    <message>
+        <source>Restored %1 spins</source>
+        <translation>%1 giri ripristinati</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>&amp;Spins:</source>
+        <translation>&amp;Giri:</translation>
+    </message>
+    <message>
+        <source>All spins</source>
+        <translation>Tutti i giri</translation>
+    </message>
+    <message>
+        <source>Last 37</source>
+        <translation>Ultimi 37</translation>
+    </message>
+    <message>
+        <source>Last 100</source>
+        <translation>Ultimi 100</translation>
+    </message>
+    <message>
+        <source>Last 500</source>
+        <translation>Ultimi 500</translation>
+    </message>
+    <message>
+        <source>Last 1000</source>
+        <translation>Ultimi 1000</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Esporta CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG...</source>
+        <translation>Esporta &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>Export table</source>
+        <translation>Esporta tabella</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Export chart</source>
+        <translation>Esporta grafico</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>By &amp;wheel position</source>
+        <translation>Per posizione sul &amp;cilindro</translation>
+    </message>
+    <message>
+        <source>By &amp;number</source>
+        <translation>Per &amp;numero</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Ordine:</translation>
+    </message>
+    <message>
+        <source>Count of each pocket (red: outside the 95% band)</source>
+        <translation>Uscite di ogni casella (in rosso: fuori dalla fascia del 95%)</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>95% band</source>
+        <translation>Fascia del 95%</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Atteso</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Band from</source>
+        <translation>Fascia da</translation>
+    </message>
+    <message>
+        <source>Band to</source>
+        <translation>Fascia a</translation>
+    </message>
+    <message>
+        <source>Outside band</source>
+        <translation>Fuori fascia</translation>
+    </message>
+    <message>
+        <source>&amp;Frequencies</source>
+        <translation>&amp;Frequenze</translation>
+    </message>
+    <message>
+        <source>Furthest from expectation:</source>
+        <translation>I più lontani dall’atteso:</translation>
+    </message>
+    <message>
+        <source>The test for the numbers and for each sector cut:</source>
+        <translation>Il test dei numeri e di ogni divisione in settori:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>df</source>
+        <translation>gdl</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>valore p</translation>
+    </message>
+    <message>
+        <source>Spins</source>
+        <translation>Giri</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdetto</translation>
+    </message>
+    <message>
+        <source>&amp;Bias test</source>
+        <translation>&amp;Distorsione</translation>
+    </message>
+    <message>
+        <source>Gaps between wins of single numbers</source>
+        <translation>Intervalli tra le uscite dei singoli numeri</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Osservato</translation>
+    </message>
+    <message>
+        <source>Geometric expectation</source>
+        <translation>Attesa geometrica</translation>
+    </message>
+    <message>
+        <source>Spins from one win to the next</source>
+        <translation>Giri da un’uscita alla successiva</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>Intervalli</translation>
+    </message>
+    <message>
+        <source>Gap from</source>
+        <translation>Intervallo da</translation>
+    </message>
+    <message>
+        <source>Gap to</source>
+        <translation>Intervallo a</translation>
+    </message>
+    <message>
+        <source>&amp;Gaps</source>
+        <translation>&amp;Intervalli</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Puntata</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Ritardo max.</translation>
+    </message>
+    <message>
+        <source>Chance of miss</source>
+        <translation>Prob. del ritardo</translation>
+    </message>
+    <message>
+        <source>Chance of max. miss</source>
+        <translation>Prob. del ritardo max.</translation>
+    </message>
+    <message>
+        <source>&amp;Named bets</source>
+        <translation>&amp;Annunci</translation>
+    </message>
+    <message>
+        <source>1 spin</source>
+        <translation>1 giro</translation>
+    </message>
+    <message>
+        <source>%1 spins</source>
+        <translation>%1 giri</translation>
+    </message>
+    <message>
+        <source>Last %1 of %2</source>
+        <translation>Ultimi %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1 (fewer than %2)</source>
+        <translation>%1 (meno di %2)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>χ² = %1, df = %2, %3 (%4 spins counted)</source>
+        <translation>χ² = %1, gdl = %2, %3 (%4 giri contati)</translation>
+    </message>
+    <message>
+        <source>No number has come twice yet, so there is no gap to show.</source>
+        <translation>Nessun numero è ancora uscito due volte, quindi non c’è alcun intervallo da mostrare.</translation>
+    </message>
+    <message>
+        <source>%1 gaps, on average %2 spins (%3 expected)</source>
+        <translation>%1 intervalli, in media %2 giri (%3 attesi)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::WheelDialog</name>
+    <message>
+        <source>American</source>
+        <translation>Americana</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Europea</translation>
+    </message>
+    <message>
+        <source>Custom A</source>
+        <translation>Propria A</translation>
+    </message>
+    <message>
+        <source>Custom E</source>
+        <translation>Propria E</translation>
+    </message>
+    <message>
+        <source>Roulette wheel</source>
+        <translation>Cilindro</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1021 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erro inesperado</translation>
+    </message>
+    <message>
+        <source>Delay must be from 0 to 4294967 seconds</source>
+        <translation>A pausa deve estar entre 0 e 4294967 segundos</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erro de gravação</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Não é possível criar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Não é possível abrir o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is not a spin: &apos;%3&apos;</source>
+        <translation>A linha %1 de %2 não é um giro: &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a spin: type 0 to 36, or 00</source>
+        <translation>&apos;%1&apos; não é um giro: digite de 0 a 36, ou 00</translation>
+    </message>
+    <message>
+        <source>The wheel of that spin has no %1</source>
+        <translation>O cilindro desse giro não tem o %1</translation>
+    </message>
+    <message>
+        <source>File I/O error.</source>
+        <translation>Erro de E/S de arquivo.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acesso ao arquivo negado</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erro de E/S %1</translation>
+    </message>
+    <message>
+        <source>A wheel string holds at most 38 pockets</source>
+        <translation>Uma sequência de cilindro tem no máximo 38 casas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a pocket: use 0 to 37, or 00 for double zero</source>
+        <translation>&apos;%1&apos; não é uma casa: use de 0 a 37, ou 00 para o zero duplo</translation>
+    </message>
+    <message>
+        <source>%1 This copy of Vornix runs without autosave.</source>
+        <translation>%1 Esta instância do Vornix funciona sem salvamento automático.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: %2.</source>
+        <translation>O registro não pode ser mantido em %1: %2.</translation>
+    </message>
+    <message>
+        <source>Another copy of Vornix keeps its record in %1.</source>
+        <translation>Outra instância do Vornix mantém o registro em %1.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the lock file %2 cannot be made.</source>
+        <translation>O registro não pode ser mantido em %1: o arquivo de bloqueio %2 não pode ser criado.</translation>
+    </message>
+    <message>
+        <source>The last record in %1 cannot be moved aside: %2.</source>
+        <translation>O último registro em %1 não pode ser posto de lado: %2.</translation>
+    </message>
+    <message>
+        <source>The record in %1 cannot be read: %2.</source>
+        <translation>O registro em %1 não pode ser lido: %2.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
+        <translation>O diário do registro %1 não pode ser gravado: %2. O salvamento automático parou.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
+        <translation>O diário do registro %1 não pode ser aberto: %2. O salvamento automático parou.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
+        <translation>O diário do registro %1 não é um diário do Vornix e não pode ser posto de lado, por isso fica como está.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
+        <translation>O diário do registro %1 foi gravado por uma versão mais recente do Vornix e não pode ser posto de lado, por isso fica como está.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
+        <translation>O diário do registro %1 termina em uma alteração que não foi gravada por completo e não pode ser posto de lado, por isso fica como está.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
+        <translation>O diário do registro %1 está danificado e não pode ser posto de lado, por isso fica como está.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
+        <translation>O diário do registro %1 não é um diário do Vornix. Foi guardado como %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix. It was kept as %2. %3</source>
+        <translation>O diário do registro %1 foi gravado por uma versão mais recente do Vornix. Foi guardado como %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written. It was kept as %2. %3</source>
+        <translation>O diário do registro %1 termina em uma alteração que não foi gravada por completo. Foi guardado como %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged. It was kept as %2. %3</source>
+        <translation>O diário do registro %1 está danificado. Foi guardado como %2. %3</translation>
+    </message>
+    <message>
+        <source>The record starts empty.</source>
+        <translation>O registro começa vazio.</translation>
+    </message>
+    <message>
+        <source>Its sound part was restored: %1.</source>
+        <translation>A parte intacta foi restaurada: %1.</translation>
+    </message>
+    <message>
+        <source>1 spin</source>
+        <translation>1 giro</translation>
+    </message>
+    <message>
+        <source>%1 spins</source>
+        <translation>%1 giros</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Desfazer %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Refazer %1</translation>
+    </message>
+    <message>
+        <source>spin %1</source>
+        <translation>o giro %1</translation>
+    </message>
+    <message>
+        <source>removal of spin %1</source>
+        <translation>a remoção do giro %1</translation>
+    </message>
+    <message>
+        <source>correction of %1 to %2</source>
+        <translation>a correção de %1 para %2</translation>
+    </message>
+    <message>
+        <source>spin</source>
+        <translation>o giro</translation>
+    </message>
+    <message>
+        <source>removal</source>
+        <translation>a remoção</translation>
+    </message>
+    <message>
+        <source>correction</source>
+        <translation>a correção</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>“Limpar”</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>“Abrir”</translation>
+    </message>
+    <message>
+        <source>New Simulation</source>
+        <translation>“Nova simulação”</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>a alteração</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Pleno %1</translation>
+    </message>
+    <message>
+        <source>Split 0 / 00</source>
+        <translation>Cavalo 0 / 00</translation>
+    </message>
+    <message>
+        <source>Five numbers 0-00-1-2-3</source>
+        <translation>Cinco números 0-00-1-2-3</translation>
+    </message>
+    <message>
+        <source>Split %1</source>
+        <translation>Cavalo %1</translation>
+    </message>
+    <message>
+        <source>Corner %1</source>
+        <translation>Quadrado %1</translation>
+    </message>
+    <message>
+        <source>Street %1</source>
+        <translation>Transversal %1</translation>
+    </message>
+    <message>
+        <source>Six line %1</source>
+        <translation>Sexteto %1</translation>
+    </message>
+    <message>
+        <source>Bottom row (2 to 1)</source>
+        <translation>Coluna de baixo (2 a 1)</translation>
+    </message>
+    <message>
+        <source>Middle row (2 to 1)</source>
+        <translation>Coluna do meio (2 a 1)</translation>
+    </message>
+    <message>
+        <source>Top row (2 to 1)</source>
+        <translation>Coluna de cima (2 a 1)</translation>
+    </message>
+    <message>
+        <source>1st dozen</source>
+        <translation>1ª dúzia</translation>
+    </message>
+    <message>
+        <source>2nd dozen</source>
+        <translation>2ª dúzia</translation>
+    </message>
+    <message>
+        <source>3rd dozen</source>
+        <translation>3ª dúzia</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Ímpar</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Low (1-18)</source>
+        <translation>Baixo (1-18)</translation>
+    </message>
+    <message>
+        <source>High (19-36)</source>
+        <translation>Alto (19-36)</translation>
+    </message>
+    <message>
+        <source>Sector %1 of %2:%3</source>
+        <translation>Setor %1 de %2:%3</translation>
+    </message>
+    <message>
+        <source>Sector %1 of %2</source>
+        <translation>Setor %1 de %2</translation>
+    </message>
+    <message>
+        <source>Wins on: no number of this wheel</source>
+        <translation>Ganha com: nenhum número deste cilindro</translation>
+    </message>
+    <message>
+        <source>Wins on: %1</source>
+        <translation>Ganha com: %1</translation>
+    </message>
+    <message>
+        <source>Numbers: %1</source>
+        <translation>Números: %1</translation>
+    </message>
+    <message>
+        <source>Miss %1, Max. Miss %2, Count %3</source>
+        <translation>Atraso %1, atraso máx. %2, saídas %3</translation>
+    </message>
+    <message>
+        <source>This bet cannot win on the wheel in force.</source>
+        <translation>Esta aposta não pode ganhar no cilindro em uso.</translation>
+    </message>
+    <message>
+        <source>Expected gap between wins: %1 spins</source>
+        <translation>Intervalo esperado entre acertos: %1 giros</translation>
+    </message>
+    <message>
+        <source>Count %1 against %2 expected (95% band %3 to %4)</source>
+        <translation>Saídas %1 contra %2 esperadas (faixa de 95%: %3 a %4)</translation>
+    </message>
+    <message>
+        <source>Chance of the current miss: %1</source>
+        <translation>Probabilidade do atraso atual: %1</translation>
+    </message>
+    <message>
+        <source>Chance of the longest miss: %1</source>
+        <translation>Probabilidade do atraso mais longo: %1</translation>
+    </message>
+    <message>
+        <source>Unusual: below the %1 level. Each spin is independent: a long miss does not make a win more likely.</source>
+        <translation>Incomum: abaixo do limiar de %1. Cada giro é independente: um atraso longo não torna um acerto mais provável.</translation>
+    </message>
+    <message>
+        <source>No bias test on this wheel</source>
+        <translation>Sem teste de viés neste cilindro</translation>
+    </message>
+    <message>
+        <source>Too few spins for the bias test: %1 spins, %2 needed</source>
+        <translation>Giros insuficientes para o teste de viés: %1 giros, são necessários %2</translation>
+    </message>
+    <message>
+        <source>No sign of bias (%1)</source>
+        <translation>Nenhum sinal de viés (%1)</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 never came, %3 expected</source>
+        <translation>Possível viés (%1): %2 nunca saiu, %3 esperadas</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 came once, %3 expected</source>
+        <translation>Possível viés (%1): %2 saiu uma vez, %3 esperadas</translation>
+    </message>
+    <message>
+        <source>Possible bias (%1): %2 came %3 times, %4 expected</source>
+        <translation>Possível viés (%1): %2 saiu %3 vezes, %4 esperadas</translation>
+    </message>
+    <message>
+        <source>sector %1 of %2</source>
+        <translation>o setor %1 de %2</translation>
+    </message>
+    <message>
+        <source>Neighbours of %1</source>
+        <translation>Vizinhos do %1</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>%1 sectors</source>
+        <translation>%1 setores</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Count</source>
+        <translation>Saídas</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Atraso máx.</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>&amp;Clear all</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Simulation mode</source>
+        <translation>Modo simulação</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Simulation</source>
+        <translation>&amp;Nova simulação</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>A&amp;brir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Remove spin</source>
+        <translation>Re&amp;mover giro</translation>
+    </message>
+    <message>
+        <source>&amp;Correct spin...</source>
+        <translation>&amp;Corrigir giro...</translation>
+    </message>
+    <message>
+        <source>Show/Hide Numbers</source>
+        <translation>Mostrar/ocultar plenos</translation>
+    </message>
+    <message>
+        <source>Show/Hide Double</source>
+        <translation>Mostrar/ocultar cavalos</translation>
+    </message>
+    <message>
+        <source>Show/Hide Four</source>
+        <translation>Mostrar/ocultar quadrados</translation>
+    </message>
+    <message>
+        <source>Show/Hide Columns</source>
+        <translation>Mostrar/ocultar transversais</translation>
+    </message>
+    <message>
+        <source>Show/Hide Two Columns</source>
+        <translation>Mostrar/ocultar sextetos</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estatísticas...</translation>
+    </message>
+    <message>
+        <source>Show Miss</source>
+        <translation>Mostrar atraso</translation>
+    </message>
+    <message>
+        <source>Show Max. Miss</source>
+        <translation>Mostrar atraso máx.</translation>
+    </message>
+    <message>
+        <source>Show Count</source>
+        <translation>Mostrar saídas</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamanho real</translation>
+    </message>
+    <message>
+        <source>&amp;Counter</source>
+        <translation>&amp;Contador</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Roulette wheel</source>
+        <translation>Cilindro</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Velocidade</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight unusual misses</source>
+        <translation>&amp;Destacar atrasos incomuns</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desligado</translation>
+    </message>
+    <message>
+        <source>&amp;5%</source>
+        <translation>&amp;5%</translation>
+    </message>
+    <message>
+        <source>&amp;1%</source>
+        <translation>&amp;1%</translation>
+    </message>
+    <message>
+        <source>0.&amp;1%</source>
+        <translation>0,&amp;1%</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the record at start</source>
+        <translation>&amp;Restaurar o registro ao iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Sobre...</translation>
+    </message>
+    <message>
+        <source>2 to 1</source>
+        <translation>2 a 1</translation>
+    </message>
+    <message>
+        <source>1st 12</source>
+        <translation>1ª dúzia</translation>
+    </message>
+    <message>
+        <source>2nd 12</source>
+        <translation>2ª dúzia</translation>
+    </message>
+    <message>
+        <source>3rd 12</source>
+        <translation>3ª dúzia</translation>
+    </message>
+    <message>
+        <source>1 - 18</source>
+        <translation>1 - 18</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>par</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>verm.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>ímpar</translation>
+    </message>
+    <message>
+        <source>19-36</source>
+        <translation>19-36</translation>
+    </message>
+    <message>
+        <source>2 Sectors</source>
+        <translation>2 setores</translation>
+    </message>
+    <message>
+        <source>3 Sectors</source>
+        <translation>3 setores</translation>
+    </message>
+    <message>
+        <source>4 Sectors</source>
+        <translation>4 setores</translation>
+    </message>
+    <message>
+        <source>Spin limit reached: save the spins, then Clear all to go on</source>
+        <translation>Limite atingido: salve os giros e depois Limpar</translation>
+    </message>
+    <message>
+        <source>32767 spins, the most that can be counted: further spins change nothing</source>
+        <translation>32767 giros, o máximo que se pode contar: giros seguintes não mudam nada</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <comment>spins counted in all</comment>
+        <translation>Giros</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Vornix V %1</source>
+        <translation>Vornix V %1</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::DelayDialog</name>
+    <message>
+        <source>Delay</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <translation>seg.</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::FileCommands</name>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>VNS files (*.vns)</source>
+        <translation>Arquivos VNS (*.vns)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>VNS files (*.VNS)</source>
+        <translation>Arquivos VNS (*.VNS)</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Excluir arquivo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Erase %1?</source>
+        <translation>Excluir %1?</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::HelpWindow</name>
+    <message>
+        <source>Vornix Help</source>
+        <translation>Ajuda do Vornix</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::MainWindow</name>
+    <message>
+        <source>Correct spin</source>
+        <translation>Corrigir giro</translation>
+    </message>
+    <message>
+        <source>The right number for %1:</source>
+        <translation>O número certo para %1:</translation>
+    </message>
+    <message>
+        <source>Restored 1 spin</source>
+        <translation>1 giro restaurado</translation>
+    </message>
+    <message>
+        <source>Restored %1 spins</source>
+        <translation>%1 giros restaurados</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Spins:</source>
+        <translation>&amp;Giros:</translation>
+    </message>
+    <message>
+        <source>All spins</source>
+        <translation>Todos os giros</translation>
+    </message>
+    <message>
+        <source>Last 37</source>
+        <translation>Últimos 37</translation>
+    </message>
+    <message>
+        <source>Last 100</source>
+        <translation>Últimos 100</translation>
+    </message>
+    <message>
+        <source>Last 500</source>
+        <translation>Últimos 500</translation>
+    </message>
+    <message>
+        <source>Last 1000</source>
+        <translation>Últimos 1000</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>E&amp;xportar CSV...</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG...</source>
+        <translation>Exportar &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>Export table</source>
+        <translation>Exportar tabela</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Export chart</source>
+        <translation>Exportar gráfico</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>By &amp;wheel position</source>
+        <translation>Por posição no &amp;cilindro</translation>
+    </message>
+    <message>
+        <source>By &amp;number</source>
+        <translation>Por &amp;número</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Ordem:</translation>
+    </message>
+    <message>
+        <source>Count of each pocket (red: outside the 95% band)</source>
+        <translation>Saídas de cada casa (em vermelho: fora da faixa de 95%)</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Saídas</translation>
+    </message>
+    <message>
+        <source>95% band</source>
+        <translation>Faixa de 95%</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Esperado</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Band from</source>
+        <translation>Faixa de</translation>
+    </message>
+    <message>
+        <source>Band to</source>
+        <translation>Faixa até</translation>
+    </message>
+    <message>
+        <source>Outside band</source>
+        <translation>Fora da faixa</translation>
+    </message>
+    <message>
+        <source>&amp;Frequencies</source>
+        <translation>&amp;Frequências</translation>
+    </message>
+    <message>
+        <source>Furthest from expectation:</source>
+        <translation>Os mais distantes do esperado:</translation>
+    </message>
+    <message>
+        <source>The test for the numbers and for each sector cut:</source>
+        <translation>O teste dos números e de cada divisão em setores:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Teste</translation>
+    </message>
+    <message>
+        <source>df</source>
+        <translation>gl</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>valor p</translation>
+    </message>
+    <message>
+        <source>Spins</source>
+        <translation>Giros</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredito</translation>
+    </message>
+    <message>
+        <source>&amp;Bias test</source>
+        <translation>&amp;Viés</translation>
+    </message>
+    <message>
+        <source>Gaps between wins of single numbers</source>
+        <translation>Intervalos entre acertos de números individuais</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observado</translation>
+    </message>
+    <message>
+        <source>Geometric expectation</source>
+        <translation>Expectativa geométrica</translation>
+    </message>
+    <message>
+        <source>Spins from one win to the next</source>
+        <translation>Giros de um acerto ao seguinte</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>Intervalos</translation>
+    </message>
+    <message>
+        <source>Gap from</source>
+        <translation>Intervalo de</translation>
+    </message>
+    <message>
+        <source>Gap to</source>
+        <translation>Intervalo até</translation>
+    </message>
+    <message>
+        <source>&amp;Gaps</source>
+        <translation>&amp;Intervalos</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Aposta</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Atraso máx.</translation>
+    </message>
+    <message>
+        <source>Chance of miss</source>
+        <translation>Prob. do atraso</translation>
+    </message>
+    <message>
+        <source>Chance of max. miss</source>
+        <translation>Prob. do atraso máx.</translation>
+    </message>
+    <message>
+        <source>&amp;Named bets</source>
+        <translation>&amp;Apostas anunciadas</translation>
+    </message>
+    <message>
+        <source>1 spin</source>
+        <translation>1 giro</translation>
+    </message>
+    <message>
+        <source>%1 spins</source>
+        <translation>%1 giros</translation>
+    </message>
+    <message>
+        <source>Last %1 of %2</source>
+        <translation>Últimos %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 (fewer than %2)</source>
+        <translation>%1 (menos de %2)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>χ² = %1, df = %2, %3 (%4 spins counted)</source>
+        <translation>χ² = %1, gl = %2, %3 (%4 giros contados)</translation>
+    </message>
+    <message>
+        <source>No number has come twice yet, so there is no gap to show.</source>
+        <translation>Nenhum número saiu duas vezes ainda, então não há intervalo para mostrar.</translation>
+    </message>
+    <message>
+        <source>%1 gaps, on average %2 spins (%3 expected)</source>
+        <translation>%1 intervalos, em média %2 giros (%3 esperados)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::WheelDialog</name>
+    <message>
+        <source>American</source>
+        <translation>Americana</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Europeia</translation>
+    </message>
+    <message>
+        <source>Custom A</source>
+        <translation>Própria A</translation>
+    </message>
+    <message>
+        <source>Custom E</source>
+        <translation>Própria E</translation>
+    </message>
+    <message>
+        <source>Roulette wheel</source>
+        <translation>Cilindro</translation>
+    </message>
+</context>
+</TS>
