@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   // The window's words, before the first of them is made.
-  const QString code = early.language.value_or(QString());
+  const QString code = line.language.value_or(QString());
   if (vornix::ui::ApplyLanguage(code) == "en" && !code.isEmpty() &&
       QLocale(code).language() != QLocale::English) {
     std::fprintf(stderr, "vornix: no translation for '%s': the window stays in English\n",

@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
   QStringList args;
   for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  const vornix::ui::CommandLine line = vornix::ui::ParseCommandLine(args, false);
+  const vornix::ui::CommandLine line = vornix::ui::ParseCommandLine(args);
   QApplication app(argc, argv);
   const QString language = vornix::ui::ApplyLanguage(line.language.value_or(QString()));
   vornix::Session session;

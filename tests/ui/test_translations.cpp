@@ -415,30 +415,25 @@ class TranslationsTest : public QObject {
 
   void langOption_data() {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<bool>("strict");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("usage");
-    QTest::newRow("--lang CODE") << QStringList{"vornix", "--lang", "fr"} << true << "fr"
+    QTest::newRow("--lang CODE") << QStringList{"vornix", "--lang", "fr"} << "fr"
                                  << "" << false;
-    QTest::newRow("--lang=CODE") << QStringList{"vornix", "--lang=pt_BR", "a.vns"} << true
-                                 << "pt_BR"
+    QTest::newRow("--lang=CODE") << QStringList{"vornix", "--lang=pt_BR", "a.vns"} << "pt_BR"
                                  << "a.vns" << false;
     QTest::newRow("the code is not the file")
-        << QStringList{"vornix", "--lang", "de", "b.vns"} << false << "de"
+        << QStringList{"vornix", "--lang", "de", "b.vns"} << "de"
         << "b.vns" << false;
-    QTest::newRow("no code") << QStringList{"vornix", "--lang"} << true << ""
+    QTest::newRow("no code") << QStringList{"vornix", "--lang"} << ""
                              << "" << true;
-    QTest::newRow("no code, before Qt") << QStringList{"vornix", "--lang"} << false << ""
-                                        << "" << false;
   }
   void langOption() {
     QFETCH(QStringList, args);
-    QFETCH(bool, strict);
     QFETCH(QString, language);
     QFETCH(QString, file);
     QFETCH(bool, usage);
-    const vornix::ui::CommandLine line = vornix::ui::ParseCommandLine(args, strict);
+    const vornix::ui::CommandLine line = vornix::ui::ParseCommandLine(args);
     QCOMPARE(line.action == vornix::ui::CommandLine::Action::Usage, usage);
     if (usage) return;
     QCOMPARE(line.language.value_or(QString()), language);
