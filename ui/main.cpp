@@ -5,6 +5,7 @@
 
 #include "history/session.hpp"
 #include "ui/command_line.hpp"
+#include "ui/layout_dump.hpp"
 #include "ui/main_window.hpp"
 #include "vornix/version.hpp"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   window.SetJournalFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   // Closing the main window ends the program, whatever other window is open.
   QObject::connect(&window, &vornix::ui::MainWindow::closed, &app, &QApplication::quit);
+  vornix::ui::InstallLayoutDump();  // for scripts/screenshot.sh
   vornix::ui::StartWindow(window, line);
   return QApplication::exec();
 }
