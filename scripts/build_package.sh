@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the source package in debian/ and its binary packages as a Debian builder does,
+# with `dpkg-buildpackage -us -uc` (the whole test suite runs in it, headless), in a copy
+# of this tree (its tracked files and the new ones not ignored), so the tree and its
+# parent folder are left as they were.
+#   scripts/build_package.sh [OUTDIR]   the .deb, .dsc, .tar.xz, .buildinfo and .changes
+#                                       files go to OUTDIR (default build/package)
+# VORNIX_PACKAGE_SCRATCH: the folder the copy is built in (default a new temporary one,
+# removed afterwards). DEB_BUILD_OPTIONS is passed on; without parallel=N in it the build
+# uses every core.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="$(realpath -m "${1:-build/package}")"
+
+VORNIX_PACKAGING=1 scripts/deps.sh
+# What debian/control asks for; `apt-get build-dep ./` installs it (apt reads the tree,
+# no deb-src line is needed).
+if ! dpkg-checkbuilddeps; then
+  echo "Install the build dependencies first: apt-get build-dep ./" >&2
+  exit 1
+fi
+
+if [[ -n "${VORNIX_PACKAGE_SCRATCH:-}" ]]; then
+  scratch="$(realpath -m "$VORNIX_PACKAGE_SCRATCH")"
+  mkdir -p "$scratch"
+else
+  scratch="$(mktemp -d "${TMPDIR:-/tmp}/vornix-package.XXXXXX")"
+  trap 'rm -rf "$scratch"' EXIT
+fi
+source_dir="$scratch/vornix"
+rm -rf "$source_dir"
+mkdir -p "$source_dir"
+git ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' f; do [[ -e "$f" || -L "$f" ]] && printf '%s\0' "$f"; done |
+  tar -c --null --no-recursion -T - | tar -x -C "$source_dir"
+
+options="${DEB_BUILD_OPTIONS:-}"
+[[ "$options" == *parallel=* ]] || options="${options:+$options }parallel=$(nproc)"
+log="$scratch/build.log"
+echo "Building the package in $source_dir (DEB_BUILD_OPTIONS=$options, log: $log)"
+start=$SECONDS
+if ! (cd "$source_dir" && DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc) >"$log" 2>&1; then
+  tail -50 "$log" >&2
+  echo "dpkg-buildpackage failed (log: $log)" >&2
+  exit 1
+fi
+grep -E "tests passed|tests failed" "$log" || true
+mkdir -p "$out"
+version="$(dpkg-parsechangelog -l debian/changelog -S Version)"
+rm -f "$out"/vornix*_"$version"*
+cp "$scratch"/vornix*_"$version"* "$out/"
+echo "Built in $((SECONDS - start)) s:"
+ls -1 "$out"/vornix*_"$version"*
