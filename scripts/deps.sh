@@ -8,13 +8,19 @@ packages=(cmake ninja-build g++ clang qt6-base-dev qt6-charts-dev libqt6opengl6-
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev fonts-dejavu-core librsvg2-bin)
 if [[ "${VORNIX_FUZZ:-0}" == 1 ]]; then packages+=(libclang-rt-14-dev); fi
 if [[ "${VORNIX_XVFB:-0}" == 1 ]]; then packages+=(xvfb xauth); fi
-# scripts/check_install.sh: the validators, dpkg-shlibdeps and dpkg-buildflags, lintian.
+# scripts/check_install.sh, build_package.sh and check_reproducible.sh: the validators,
+# the package build (debhelper, dpkg-buildpackage, fakeroot, and every Build-Depends of
+# debian/control), lintian, hardening-check (devscripts), objdump (binutils), diffoscope.
 if [[ "${VORNIX_PACKAGING:-0}" == 1 ]]; then
   packages+=(desktop-file-utils appstream libxml2-utils shared-mime-info man-db file dpkg-dev
-    lintian)
+    lintian debhelper devscripts fakeroot build-essential binutils diffoscope-minimal
+    fonts-liberation2)
 fi
-# scripts/screenshot.sh: a bare X server, a window finder and ImageMagick's import.
-if [[ "${VORNIX_SCREENSHOT:-0}" == 1 ]]; then packages+=(xvfb xauth xdotool imagemagick); fi
+# scripts/screenshot.sh: a bare X server, a window finder, ImageMagick's import, and
+# qt6ct for a dark palette as a desktop sets it.
+if [[ "${VORNIX_SCREENSHOT:-0}" == 1 ]]; then
+  packages+=(xvfb xauth xdotool imagemagick qt6ct fonts-liberation2)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -26,7 +26,9 @@ QString Quoted(const QString& text) {
   return '"' + escaped + '"';
 }
 
-QString Size(const QSize& size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+QString Size(const QSize& size) {
+  return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
 
 void DescribeMenu(const QMenu& menu, const QString& indent, QStringList& lines) {
   for (const QAction* action : menu.actions()) {
@@ -35,7 +37,8 @@ void DescribeMenu(const QMenu& menu, const QString& indent, QStringList& lines) 
       continue;
     }
     QString line = indent + "item " + Quoted(action->text());
-    const QString keys = QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText);
+    const QString keys =
+        QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText);
     if (!keys.isEmpty()) line += " keys " + Quoted(keys);
     if (action->isCheckable()) line += " checkable";
     lines << line;
@@ -76,10 +79,12 @@ QString DescribeLayout(const QWidget& window) {
   for (const QWidget* widget : window.findChildren<QWidget*>()) {
     if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_")) continue;
     if (widget->isWindow() || widget->window() != &window) continue;
-    QString line = QStringLiteral("control %1 %2").arg(widget->objectName(),
-                                                       widget->metaObject()->className());
+    QString line = QStringLiteral("control %1 %2")
+                       .arg(widget->objectName(), widget->metaObject()->className());
+    // The place within its parent, as the program sets it: a taller menu bar moves the
+    // client area, not the controls in it.
     if (!PlacedByLayout(*widget)) {
-      const QRect place(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+      const QRect place = widget->geometry();
       line += QStringLiteral(" at %1,%2 %3").arg(place.x()).arg(place.y()).arg(Size(place.size()));
     }
     if (!widget->isVisibleTo(&window)) line += " hidden";
@@ -107,8 +112,7 @@ class LayoutDump : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(watched);
-      if (widget->isWindow() && !widget->objectName().isEmpty() &&
-          !qobject_cast<QMenu*>(widget) &&
+      if (widget->isWindow() && !widget->objectName().isEmpty() && !qobject_cast<QMenu*>(widget) &&
           std::find(windows_.begin(), windows_.end(), widget) == windows_.end()) {
         windows_.append(widget);
       }
@@ -123,8 +127,7 @@ class LayoutDump : public QObject {
       if (window) text += DescribeLayout(*window) + '\n';
     }
     QFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(text.toUtf8()) < 0) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0) {
       std::fprintf(stderr, "vornix: cannot write the layout to %s\n", qPrintable(path_));
     }
   }
