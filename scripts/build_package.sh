@@ -3,13 +3,22 @@
 # with `dpkg-buildpackage -us -uc` (the whole test suite runs in it, headless), in a copy
 # of this tree (its tracked files and the new ones not ignored), so the tree and its
 # parent folder are left as they were.
-#   scripts/build_package.sh [OUTDIR]   the .deb, .dsc, .tar.xz, .buildinfo and .changes
-#                                       files go to OUTDIR (default build/package)
+#   scripts/build_package.sh [OUTDIR]       the .deb, .dsc, .tar.xz, .buildinfo and .changes
+#                                           files go to OUTDIR (default build/package)
+#   scripts/build_package.sh --source-tar   writes that copy of the tree, as a tar, to
+#                                           standard output
+# VORNIX_PACKAGE_SOURCE: build from such a tar instead of the tree as it is now.
 # VORNIX_PACKAGE_SCRATCH: the folder the copy is built in (default a new temporary one,
 # removed afterwards). DEB_BUILD_OPTIONS is passed on; without parallel=N in it the build
 # uses every core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ "${1:-}" == --source-tar ]]; then
+  git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' f; do [[ -e "$f" || -L "$f" ]] && printf '%s\0' "$f"; done |
+    tar -c --null --no-recursion -T -
+  exit 0
+fi
 out="$(realpath -m "${1:-build/package}")"
 
 VORNIX_PACKAGING=1 scripts/deps.sh
@@ -30,9 +39,11 @@ fi
 source_dir="$scratch/vornix"
 rm -rf "$source_dir"
 mkdir -p "$source_dir"
-git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' f; do [[ -e "$f" || -L "$f" ]] && printf '%s\0' "$f"; done |
-  tar -c --null --no-recursion -T - | tar -x -C "$source_dir"
+if [[ -n "${VORNIX_PACKAGE_SOURCE:-}" ]]; then
+  tar -x -f "$VORNIX_PACKAGE_SOURCE" -C "$source_dir"
+else
+  scripts/build_package.sh --source-tar | tar -x -C "$source_dir"
+fi
 
 options="${DEB_BUILD_OPTIONS:-}"
 [[ "$options" == *parallel=* ]] || options="${options:+$options }parallel=$(nproc)"

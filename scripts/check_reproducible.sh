@@ -15,6 +15,10 @@ kept="$(realpath -m "${VORNIX_PACKAGE_DIR:-build/package}")"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/vornix-reproducible.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 
+# Both builds are made from one copy of the tree, taken now.
+scripts/build_package.sh --source-tar >"$scratch/source.tar"
+export VORNIX_PACKAGE_SOURCE="$scratch/source.tar"
+
 parallel="parallel=$(nproc)"
 [[ "${DEB_BUILD_OPTIONS:-}" =~ parallel=[0-9]+ ]] && parallel="${BASH_REMATCH[0]}"
 
