@@ -55,6 +55,15 @@ bool LayoutHolds(const QLayout& layout, const QWidget& widget) {
   return false;
 }
 
+// Qt names the parts it builds composite widgets of ("qt_tabwidget_tabbar" and the tab
+// bar's scroll buttons): they belong to their widget, not to the window's layout.
+bool InsideQtWidget(const QWidget& widget) {
+  for (const QWidget* w = &widget; w && !w->isWindow(); w = w->parentWidget()) {
+    if (w->objectName().startsWith("qt_")) return true;
+  }
+  return false;
+}
+
 // A control that a layout places moves with the fonts; one placed by hand does not.
 bool PlacedByLayout(const QWidget& widget) {
   const QWidget* parent = widget.parentWidget();
@@ -77,7 +86,7 @@ QString DescribeLayout(const QWidget& window) {
   // Named controls sorted by name, so that building them in another order is no change.
   QStringList controls;
   for (const QWidget* widget : window.findChildren<QWidget*>()) {
-    if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_")) continue;
+    if (widget->objectName().isEmpty() || InsideQtWidget(*widget)) continue;
     if (widget->isWindow() || widget->window() != &window) continue;
     QString line = QStringLiteral("control %1 %2")
                        .arg(widget->objectName(), widget->metaObject()->className());
