@@ -22,6 +22,30 @@ fi
 out="$(realpath -m "${1:-build/package}")"
 
 VORNIX_PACKAGING=1 scripts/deps.sh
+
+# debian/control and scripts/deps.sh name the same build: what the one installs for a
+# build of the program and its tests, the other must name, and the other way round. Only
+# tools of the development builds (clang, Ninja, the benchmarks) are left out of the
+# package's build, and g++, which build-essential brings to every package build.
+build_depends="$(sed -n '/^Build-Depends:/,/^[^ ]/p' debian/control | sed '$!b; /^[^ ]/d' |
+  sed 's/^Build-Depends://' | tr ',' '\n' | sed 's/[[:space:]]//g; s/(.*//; /^$/d' | sort -u)"
+development_only="clang ninja-build libbenchmark-dev libclang-rt-14-dev g++"
+differ=0
+for p in $(scripts/deps.sh --list | sort -u); do
+  [[ " $development_only " == *" $p "* ]] && continue
+  grep -qx "$p" <<<"$build_depends" || {
+    echo "debian/control's Build-Depends lacks $p, which scripts/deps.sh installs for the build" >&2
+    differ=1
+  }
+done
+for p in $build_depends; do
+  [[ "$p" == debhelper-compat ]] && continue
+  VORNIX_PACKAGING=1 scripts/deps.sh --list | grep -qx "$p" || {
+    echo "debian/control's Build-Depends names $p, which scripts/deps.sh does not install" >&2
+    differ=1
+  }
+done
+[[ $differ -eq 0 ]] || exit 1
 # What debian/control asks for; `apt-get build-dep ./` installs it (apt reads the tree,
 # no deb-src line is needed).
 if ! dpkg-checkbuilddeps; then

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, if any is missing.
+#   scripts/deps.sh --list     prints them instead
 set -euo pipefail
 
 # Qt Charts draws the statistics window's charts; its CMake package needs Qt's OpenGL one.
@@ -20,6 +21,12 @@ fi
 # qt6ct for a dark palette as a desktop sets it.
 if [[ "${VORNIX_SCREENSHOT:-0}" == 1 ]]; then
   packages+=(xvfb xauth xdotool imagemagick qt6ct fonts-liberation2)
+fi
+
+# --list: only print the packages (scripts/build_package.sh compares them with debian/control).
+if [[ "${1:-}" == --list ]]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
 fi
 
 missing=()
