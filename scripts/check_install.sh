@@ -251,9 +251,10 @@ if [[ $(id -u) -ne 0 ]]; then
 elif dpkg-query -W -f='${Status}\n' vornix 2>/dev/null | grep -q "ok installed"; then
   echo "skipped: vornix is installed on this machine, and the check would purge it"
 else
+  before=$failures
   check "the package installs, runs from /usr/bin, is hardened, purges, leaves nothing" \
     life "$package"
-  sed 's/^/    /' "$scratch/check.log"
+  [[ $failures -ne $before ]] || sed 's/^/    /' "$scratch/check.log"
 fi
 
 if [[ $failures -ne 0 ]]; then
