@@ -192,11 +192,13 @@ arch="$(dpkg --print-architecture)"
 package="$package_dir/vornix_${version}_$arch.deb"
 changes="$package_dir/vornix_${version}_$arch.changes"
 [[ -f "$package" && -f "$changes" ]] || { echo "no $package or $changes" >&2; exit 1; }
-# Source and binaries, every tag down to pedantic; what debian/source/lintian-overrides
-# explains is shown, not counted.
-if lintian --pedantic --display-experimental --show-overrides --tag-display-limit 0 \
+# Source and binaries, every tag down to pedantic. What debian/source/lintian-overrides
+# explains is shown, not counted (lintian fails on shown overrides: a second run shows them).
+if lintian --pedantic --display-experimental --tag-display-limit 0 \
   --fail-on error,warning,info,pedantic "$changes" >"$scratch/lintian" 2>&1; then
   echo "ok: lintian --pedantic on the source package and its binaries"
+  lintian --pedantic --display-experimental --show-overrides --tag-display-limit 0 \
+    "$changes" >"$scratch/lintian" 2>&1 || true
 else
   fail "lintian --pedantic on $changes"
 fi
