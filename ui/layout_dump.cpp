@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRect>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QTabWidget>
 #include <QWidget>
@@ -55,13 +56,14 @@ bool LayoutHolds(const QLayout& layout, const QWidget& widget) {
   return false;
 }
 
-// Qt names the parts it builds composite widgets of ("qt_tabwidget_tabbar" and the tab
-// bar's scroll buttons): they belong to their widget, not to the window's layout.
-bool InsideQtWidget(const QWidget& widget) {
-  for (const QWidget* w = &widget; w && !w->isWindow(); w = w->parentWidget()) {
-    if (w->objectName().startsWith("qt_")) return true;
-  }
-  return false;
+// Qt names the parts it builds composite widgets of ("qt_tabwidget_tabbar", and in it the
+// tab bar's scroll buttons): they belong to their widget, not to the window's layout. The
+// pages of a tab widget are the program's own, though they sit in Qt's stacked widget.
+bool QtPart(const QWidget& widget) {
+  if (widget.objectName().startsWith("qt_")) return true;
+  const QWidget* parent = widget.parentWidget();
+  return parent && parent->objectName().startsWith("qt_") &&
+         !qobject_cast<const QStackedWidget*>(parent);
 }
 
 // A control that a layout places moves with the fonts; one placed by hand does not.
@@ -86,7 +88,7 @@ QString DescribeLayout(const QWidget& window) {
   // Named controls sorted by name, so that building them in another order is no change.
   QStringList controls;
   for (const QWidget* widget : window.findChildren<QWidget*>()) {
-    if (widget->objectName().isEmpty() || InsideQtWidget(*widget)) continue;
+    if (widget->objectName().isEmpty() || QtPart(*widget)) continue;
     if (widget->isWindow() || widget->window() != &window) continue;
     QString line = QStringLiteral("control %1 %2")
                        .arg(widget->objectName(), widget->metaObject()->className());

@@ -17,7 +17,7 @@ using vornix::ui::DescribeLayout;
 namespace {
 
 // A main window with a menu, two hand-placed controls (one hidden), a control a layout
-// places, a tab widget and an unnamed widget.
+// places, a tab widget with a control on its first page, and an unnamed widget.
 std::unique_ptr<QMainWindow> SampleWindow() {
   auto window = std::make_unique<QMainWindow>();
   window->setObjectName("Sample");
@@ -48,7 +48,12 @@ std::unique_ptr<QMainWindow> SampleWindow() {
   auto* tabs = new QTabWidget(client);
   tabs->setObjectName("Pages");
   tabs->setGeometry(0, 200, 300, 100);
-  tabs->addTab(new QWidget, "&First");
+  auto* page = new QWidget;
+  page->setObjectName("FirstPage");
+  auto* onPage = new QPushButton("On page", page);
+  onPage->setObjectName("OnPage");
+  onPage->setGeometry(5, 6, 70, 20);
+  tabs->addTab(page, "&First");
   tabs->addTab(new QWidget, "Second");
   window->resize(400, 320);
   return window;
@@ -71,9 +76,11 @@ class TestLayoutDump : public QObject {
     // Sorted by name; places within the parent, none for what a layout places.
     QCOMPARE(lines.mid(5), QStringList({
                                "control Client QWidget",
+                               "control FirstPage QWidget",
                                "control Go QPushButton at 10,20 30x40",
                                "control LaidOut QLabel",
                                "control Note QLabel at 50,60 70x18 hidden",
+                               "control OnPage QPushButton at 5,6 70x20",
                                "control Pages QTabWidget at 0,200 300x100 tab \"&First\" tab "
                                "\"Second\"",
                                "control Panel QWidget at 100,100 200x100",
