@@ -241,7 +241,7 @@ life() {  # life DEB: install, run, purge, nothing left
     left=1
   fi
   # The desktop's caches no longer name the program or its file type.
-  if grep -rIls -e "$id" -e "x-vornix-spins" /usr/share/applications /usr/share/mime \
+  if grep -rlsa -e "$id" -e "x-vornix-spins" /usr/share/applications /usr/share/mime \
     /usr/share/icons/hicolor/icon-theme.cache 2>/dev/null | grep .; then
     echo "^ still name Vornix after the purge"
     left=1
@@ -257,6 +257,10 @@ else
   check "the package installs, runs from /usr/bin, is hardened, purges, leaves nothing" \
     life "$package"
   [[ $failures -ne $before ]] || sed 's/^/    /' "$scratch/check.log"
+  # A check that failed half-way leaves the machine as it found it all the same.
+  if dpkg-query -W -f='${Status}\n' vornix 2>/dev/null | grep -q "ok \(installed\|config-files\)"; then
+    dpkg --purge vornix >/dev/null
+  fi
 fi
 
 if [[ $failures -ne 0 ]]; then
