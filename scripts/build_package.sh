@@ -72,9 +72,17 @@ fi
 options="${DEB_BUILD_OPTIONS:-}"
 [[ "$options" == *parallel=* ]] || options="${options:+$options }parallel=$(nproc)"
 log="$scratch/build.log"
-echo "Building the package in $source_dir (DEB_BUILD_OPTIONS=$options, log: $log)"
+# The build needs no network: where this user may make a network namespace (root, as CI
+# is), it runs in one that has only a loopback device, so a download would fail it.
+offline=()
+if unshare --net true 2>/dev/null; then
+  offline=(unshare --net sh -c 'ip link set lo up 2>/dev/null || true; exec "$@"' offline)
+fi
+echo "Building the package in $source_dir (DEB_BUILD_OPTIONS=$options," \
+  "${offline[*]:+without network, }log: $log)"
 start=$SECONDS
-if ! (cd "$source_dir" && DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc) >"$log" 2>&1; then
+if ! (cd "$source_dir" && DEB_BUILD_OPTIONS="$options" "${offline[@]}" dpkg-buildpackage -us -uc) \
+  >"$log" 2>&1; then
   tail -50 "$log" >&2
   echo "dpkg-buildpackage failed (log: $log)" >&2
   exit 1
