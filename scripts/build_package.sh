@@ -30,8 +30,10 @@ VORNIX_PACKAGING=1 scripts/deps.sh
 build_depends="$(sed -n '/^Build-Depends:/,/^[^ ]/p' debian/control | sed '$!b; /^[^ ]/d' |
   sed 's/^Build-Depends://' | tr ',' '\n' | sed 's/[[:space:]]//g; s/(.*//; /^$/d' | sort -u)"
 development_only="clang ninja-build libbenchmark-dev libclang-rt-14-dev g++"
+installed="$(scripts/deps.sh --list | sort -u)"
+installed_for_packaging="$(VORNIX_PACKAGING=1 scripts/deps.sh --list | sort -u)"
 differ=0
-for p in $(scripts/deps.sh --list | sort -u); do
+for p in $installed; do
   [[ " $development_only " == *" $p "* ]] && continue
   grep -qx "$p" <<<"$build_depends" || {
     echo "debian/control's Build-Depends lacks $p, which scripts/deps.sh installs for the build" >&2
@@ -40,7 +42,7 @@ for p in $(scripts/deps.sh --list | sort -u); do
 done
 for p in $build_depends; do
   [[ "$p" == debhelper-compat ]] && continue
-  VORNIX_PACKAGING=1 scripts/deps.sh --list | grep -qx "$p" || {
+  grep -qx "$p" <<<"$installed_for_packaging" || {
     echo "debian/control's Build-Depends names $p, which scripts/deps.sh does not install" >&2
     differ=1
   }

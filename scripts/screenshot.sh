@@ -69,14 +69,14 @@ shoot() {
     "$program" spins.vns &
     pid=$!
     trap "kill $pid 2>/dev/null || true" EXIT
-    main="$(timeout 30 xdotool search --sync --onlyvisible --name "^Vornix\$" | head -1)"
+    main="$(timeout 30 xdotool search --sync --onlyvisible --name "^Vornix\$" | sed -n 1p)"
     # Give the first paint (and the replay behind it) time to reach the screen.
     sleep 2
     import -window "$main" -strip "$out/$name.png"
     if [[ "$theme" == default ]]; then
       xdotool windowfocus --sync "$main"
       xdotool key ctrl+t
-      statistics="$(timeout 30 xdotool search --sync --onlyvisible --name "^Statistics\$" | head -1)"
+      statistics="$(timeout 30 xdotool search --sync --onlyvisible --name "^Statistics\$" | sed -n 1p)"
       sleep 2
       import -window "$statistics" -strip "$out/statistics.png"
     fi
