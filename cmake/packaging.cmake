@@ -1,22 +1,41 @@
-# The Debian package: `cpack -G DEB` in a build folder packs what `cmake --install`
-# installs, under /usr. Run-time dependencies come from dpkg-shlibdeps.
+# A quick .deb from a build folder: `cpack -G DEB` packs what `cmake --install` installs,
+# under /usr, with run-time library dependencies from dpkg-shlibdeps. The package that
+# Debian tools build is the source package in debian/ (dpkg-buildpackage); this one takes
+# its summary, description, section, homepage and other dependencies from debian/control,
+# so the two say the same.
+set(control_file ${PROJECT_SOURCE_DIR}/debian/control)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${control_file})
+file(READ ${control_file} control)
+# The binary package's stanza, and its fields with their continuation lines joined.
+string(REGEX REPLACE "^.*\n\nPackage: vornix\n" "" binary_stanza "${control}")
+function(vornix_control_field stanza field out)
+  if(NOT stanza MATCHES "(^|\n)${field}: ([^\n]*(\n[ \t][^\n]*)*)")
+    message(FATAL_ERROR "debian/control has no ${field} field")
+  endif()
+  set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+endfunction()
+vornix_control_field("${control}" Section section)
+vornix_control_field("${control}" Priority priority)
+vornix_control_field("${control}" Homepage homepage)
+vornix_control_field("${binary_stanza}" Depends depends)
+vornix_control_field("${binary_stanza}" Description description)
+# Depends without the substitutions that only debhelper fills in.
+string(REGEX REPLACE "[ \t\n]+" " " depends "${depends}")
+string(REGEX REPLACE ",? *\\$\\{[^}]+\\}" "" depends "${depends}")
+string(REGEX REPLACE "^[ ,]+" "" depends "${depends}")
+# The first line is the summary; the rest lose their leading space (CPack adds it back).
+string(FIND "${description}" "\n" end_of_summary)
+string(SUBSTRING "${description}" 0 ${end_of_summary} summary)
+math(EXPR start_of_rest "${end_of_summary} + 2")
+string(SUBSTRING "${description}" ${start_of_rest} -1 long_description)
+string(REPLACE "\n " "\n" long_description "${long_description}")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vornix)
 set(CPACK_PACKAGE_VENDOR "Vornix developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "roulette spin tracker with per-bet statistics")
-# Lines of at most 72 characters; "." alone is an empty line of the description.
-set(CPACK_PACKAGE_DESCRIPTION
-  "Vornix records the results of a roulette wheel spin by spin and keeps,
-for every bet on the betting table and for nine wheel sectors, three
-statistics: Miss (spins since the bet last won), Max. Miss (the longest
-such run) and Count. Spins are clicked on a drawn table, replayed from
-a spin file or drawn by a simulation. American, European and two custom
-wheel orders are supported.
-.
-The package also holds vornix-report, which replays a spin file without
-a window and prints every statistic as a table, CSV or JSON, with each
-bet's chances and a bias test of the wheel if asked.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${summary}")
+set(CPACK_PACKAGE_DESCRIPTION "${long_description}")
 set(CPACK_PACKAGE_CONTACT "${VORNIX_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -24,12 +43,11 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VORNIX_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
+set(CPACK_DEBIAN_PACKAGE_SECTION ${section})
+set(CPACK_DEBIAN_PACKAGE_PRIORITY ${priority})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${homepage})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The faces the window is drawn in: Liberation Sans, as narrow as the table's labels were
-# designed for. Without any font Qt draws empty boxes.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# The fonts the window is drawn with, added to what dpkg-shlibdeps finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${depends}")
 
 include(CPack)

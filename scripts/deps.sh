@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, if any is missing.
+#   scripts/deps.sh --list     prints them instead
 set -euo pipefail
 
 # Qt Charts draws the statistics window's charts; its CMake package needs Qt's OpenGL one.
@@ -13,18 +14,29 @@ packages=(cmake ninja-build g++ clang qt6-base-dev qt6-charts-dev libqt6opengl6-
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev fonts-liberation2
   fonts-dejavu-core librsvg2-bin libqt6svg6)
 # The translations: lupdate and lrelease with their CMake package (qt_add_translations),
-# Qt's own words for its standard dialogs (qtbase_*.qm), and msgfmt, which writes the
-# translated names into the desktop entry and the metainfo.
-packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext)
+# and Qt's own words for its standard dialogs (qtbase_*.qm).
+packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 if [[ "${VORNIX_FUZZ:-0}" == 1 ]]; then packages+=(libclang-rt-14-dev); fi
 if [[ "${VORNIX_XVFB:-0}" == 1 ]]; then packages+=(xvfb xauth); fi
-# scripts/check_install.sh: the validators, dpkg-shlibdeps and dpkg-buildflags, lintian.
+# scripts/check_install.sh, build_package.sh and check_reproducible.sh: the validators,
+# the package build (debhelper, dpkg-buildpackage, fakeroot, and every Build-Depends of
+# debian/control), lintian, hardening-check (devscripts), objdump (binutils), diffoscope.
 if [[ "${VORNIX_PACKAGING:-0}" == 1 ]]; then
   packages+=(desktop-file-utils appstream libxml2-utils shared-mime-info man-db file dpkg-dev
-    lintian)
+    lintian debhelper devscripts fakeroot build-essential binutils diffoscope-minimal
+    fonts-liberation2)
 fi
-# scripts/screenshot.sh: a bare X server, a window finder and ImageMagick's import.
-if [[ "${VORNIX_SCREENSHOT:-0}" == 1 ]]; then packages+=(xvfb xauth xdotool imagemagick); fi
+# scripts/screenshot.sh: a bare X server, a window finder, ImageMagick's import, and
+# qt6ct for a dark palette as a desktop sets it.
+if [[ "${VORNIX_SCREENSHOT:-0}" == 1 ]]; then
+  packages+=(xvfb xauth xdotool imagemagick qt6ct fonts-liberation2)
+fi
+
+# --list: only print the packages (scripts/build_package.sh compares them with debian/control).
+if [[ "${1:-}" == --list ]]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

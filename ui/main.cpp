@@ -9,6 +9,7 @@
 #include "ui/app_icon.hpp"
 #include "ui/command_line.hpp"
 #include "ui/language.hpp"
+#include "ui/layout_dump.hpp"
 #include "ui/main_window.hpp"
 #include "vornix/version.hpp"
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   window.SetJournalFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   // Closing the main window ends the program, whatever other window is open.
   QObject::connect(&window, &vornix::ui::MainWindow::closed, &app, &QApplication::quit);
+  vornix::ui::InstallLayoutDump();  // for scripts/screenshot.sh
   vornix::ui::StartWindow(window, line);
   return QApplication::exec();
 }
