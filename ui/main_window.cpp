@@ -566,7 +566,12 @@ void MainWindow::CorrectSpinPrompt() {
 }
 
 void MainWindow::StartJournal() {
-  if (journalFolder_.isEmpty()) return;
+  if (journalFolder_.isEmpty()) {
+    if (!noJournalFolder_.isEmpty()) {
+      ShowGeneralError(this, noJournalFolder_ + " This copy of Vornix runs without autosave.");
+    }
+    return;
+  }
   const bool restore = Preferences().RestoreRecord();
   {
     const QSignalBlocker quiet(menus_.restoreRecord);
@@ -576,8 +581,13 @@ void MainWindow::StartJournal() {
   Run([&] {
     message = session_.StartJournal(QFile::encodeName(journalFolder_).toStdString(), restore);
   });
+  // The notice line holds a few words; a lock replaced says the whole of it in the tip.
+  const QString replaced = QString::fromStdString(session_.JournalNotice());
+  strip_.notice->setToolTip(replaced);
   if (const std::size_t n = session_.RestoredSpins(); n > 0) {
     ShowNotice(n == 1 ? QString("Restored 1 spin") : QString("Restored %1 spins").arg(n));
+  } else if (!replaced.isEmpty()) {
+    ShowNotice("Old lock replaced");
   }
   if (!message.empty()) ShowGeneralError(this, ErrorText(message.c_str()));
 }

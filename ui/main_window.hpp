@@ -67,7 +67,10 @@ class MainWindow : public QMainWindow {
   // The folder that keeps the record's journal (the user's data folder); the journal
   // starts, and the record is restored, when the window is first shown. Without one
   // the window keeps no journal.
-  void SetJournalFolder(const QString& folder) { journalFolder_ = folder; }
+  void SetJournalFolder(const QString& folder, const QString& noFolder = {}) {
+    journalFolder_ = folder;
+    noJournalFolder_ = noFolder;
+  }
   // The wheel dialog, made the first time it is asked for.
   WheelDialog* wheelDialog();
   // View > "&Statistics...": created on first use and kept alive; null until then.
@@ -173,6 +176,7 @@ class MainWindow : public QMainWindow {
   QTimer* typedTimer_ = nullptr;   // the pause that commits a waiting typed digit
   QTimer* noticeTimer_ = nullptr;  // hides the notice again
   QString journalFolder_;
+  QString noJournalFolder_;  // why there is no journal folder, for the user
 };
 
 }  // namespace vornix::ui
