@@ -117,7 +117,11 @@ bool Journal::Flush() {
     const ssize_t n = ::write(fd_, rest.data(), rest.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail("written", errno);
+      // What part of the entries did reach the file is taken back, so the file ends in a
+      // whole entry.
+      const int error = errno;
+      (void)!::ftruncate(fd_, static_cast<off_t>(snapshotBytes_ + logBytes_));
+      Fail("written", error);
       return false;
     }
     rest.remove_prefix(static_cast<std::size_t>(n));

@@ -73,34 +73,40 @@ std::string LockText() {
   return std::to_string(::getpid()) + "\nvornix\n" + host + "\n";
 }
 
-Lock TakeLock(const JournalFolder& folder) {
+// `readOnly`: the folder cannot be written (errno), so the lock is only looked at.
+Lock TakeLock(const JournalFolder& folder, int readOnly) {
   const int dir = folder.fd();
   const std::string replaced =
       "A lock file in " + folder.Path() + " that no running copy of Vornix held was replaced.";
   Lock lock;
   for (int attempt = 0; attempt < 8; ++attempt) {
-    int readOnly = 0;
-    int fd = ::openat(dir, Journal::kLockName,
-                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0) {
-      const int error = errno;
-      struct stat st {};
-      if (error != EROFS && error != EACCES && error != EPERM) {
-        // A link or a folder where the lock belongs.
-        if (::fstatat(dir, Journal::kLockName, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            !S_ISREG(st.st_mode) && ClearLockName(folder, st)) {
-          lock.notice = replaced;
-          continue;
-        }
-        return {Lock::State::Failed, -1, error, {}};
-      }
-      // A folder that cannot be written: a running copy may still hold the lock there.
+    bool existed = true;
+    int fd = -1;
+    if (readOnly) {
+      // A running copy may still hold the lock there.
       OpenedFile file = folder.OpenForReading(Journal::kLockName);
-      if (file.fd < 0) return {Lock::State::ReadOnly, -1, error, {}};
+      if (file.fd < 0) return {Lock::State::ReadOnly, -1, readOnly, {}};
       fd = file.fd;
-      readOnly = error;
+    } else {
+      fd = ::openat(dir, Journal::kLockName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0 && errno == ENOENT) {
+        existed = false;
+        fd = ::openat(dir, Journal::kLockName,
+                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
+      }
     }
     struct stat st {};
+    if (fd < 0) {
+      const int error = errno;
+      // A link or a folder where the lock belongs.
+      if (::fstatat(dir, Journal::kLockName, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          !S_ISREG(st.st_mode) && ClearLockName(folder, st)) {
+        lock.notice = replaced;
+        continue;
+      }
+      return {Lock::State::Failed, -1, error, {}};
+    }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
       // A FIFO or a device, opened without blocking.
       ::close(fd);
@@ -124,10 +130,11 @@ Lock TakeLock(const JournalFolder& folder) {
       continue;
     }
     if (readOnly) return {Lock::State::ReadOnly, fd, readOnly, {}};
-    // Whatever the file held was left by a copy that no longer runs.
-    if (st.st_size > 0) lock.notice = replaced;
+    // A lock file that was there already was left by a copy that no longer runs, whatever
+    // it holds (a PID, garbage, nothing).
+    if (existed) lock.notice = replaced;
     const std::string text = LockText();
-    if (::ftruncate(fd, 0) == 0) (void)::pwrite(fd, text.data(), text.size(), 0);
+    if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, text.data(), text.size(), 0);
     lock.state = Lock::State::Held;
     lock.fd = fd;
     return lock;
@@ -211,7 +218,8 @@ Journal::Start Journal::Open(const std::string& folderPath, bool restore) {
     return start;
   }
   const std::string& name = folder->Path();
-  Lock lock = TakeLock(*folder);
+  const int readOnly = ::faccessat(folder->fd(), ".", W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
+  Lock lock = TakeLock(*folder, readOnly);
   switch (lock.state) {
     case Lock::State::Live:
       start.message = "Another copy of Vornix keeps its record in " + name + "." + noAutosave;
@@ -226,7 +234,6 @@ Journal::Start Journal::Open(const std::string& folderPath, bool restore) {
       break;
   }
   start.notice = lock.notice;
-  const bool readOnly = lock.state == Lock::State::ReadOnly;
   // What a kill in the middle of a compaction left; no other copy writes here now.
   if (!readOnly) folder->RemoveLeftovers(kTemporaryPrefix, std::time(nullptr));
   const std::string path = folder->PathOf(kFileName);
@@ -236,7 +243,7 @@ Journal::Start Journal::Open(const std::string& folderPath, bool restore) {
     lock.fd = -1;
   };
   const std::string cannotWrite = "The folder " + name + " cannot be written (" +
-                                  SystemText(lock.error) + "), so the record is not kept there.";
+                                  SystemText(readOnly) + "), so the record is not kept there.";
 
   ReadJournalFile read = ReadJournalFrom(*folder);
   if (read.present && !restore) {
