@@ -496,6 +496,22 @@ INSTANTIATE_TEST_SUITE_P(Sparse, HugeJournal,
                                                   "is larger than any journal of Vornix"}),
                          [](const auto& info) { return info.param.name; });
 
+// The writer never lets the file grow past the size the reader accepts, so a journal that
+// cannot be compacted stops with a message instead of becoming a file the next start refuses.
+TEST_F(JournalPlaces, TheFileNeverGrowsPastTheLargestJournal) {
+  Journal::Start start = Journal::Open(Data().string(), true);
+  ASSERT_TRUE(start.journal) << start.message;
+  const std::string chunk(Journal::kBufferLimit, '\x07');
+  bool ok = true;
+  for (std::size_t written = 0; ok && written <= Journal::kMaxFileBytes; written += chunk.size()) {
+    ok = start.journal->Add(chunk, true, 0);
+  }
+  EXPECT_FALSE(ok);
+  EXPECT_NE(start.journal->FailureText().find("File too large"), std::string::npos)
+      << start.journal->FailureText();
+  EXPECT_LE(fs::file_size(JournalPath()), Journal::kMaxFileBytes);
+}
+
 // ---- A full disk
 
 TEST_F(JournalPlaces, AFullDiskNamesItsCauseAndKeepsWhatWasWritten) {
