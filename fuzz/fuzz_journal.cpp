@@ -4,7 +4,8 @@
 // as the same record; the record written out again reads back the same; undoing and then
 // redoing everything returns to the same spins; a start on the file restores that
 // record, gives a message exactly when the file is damaged, and keeps a damaged file byte
-// for byte under another name.
+// for byte under another name; once the session ends the folder holds the journal of that
+// record and the damaged file, and no lock or temporary file.
 
 #include <cstddef>
 #include <cstdint>
@@ -79,24 +80,32 @@ void CheckStart(std::string_view bytes, const JournalContents& read) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   std::string message;
-  Session session;
-  session.SelectWheel(WheelKind::American);
-  message = session.StartJournal(folder.string(), true);
-  FUZZ_REQUIRE(message.empty() == (read.damage == JournalDamage::None));
-  FUZZ_REQUIRE(session.Autosaving());
-  FUZZ_REQUIRE(session.Record() == read.record);
-  FUZZ_REQUIRE(session.Store().TotalSpins() == static_cast<int>(read.record.size()));
-  FUZZ_REQUIRE(session.History().size() == read.record.ListedCount());
+  {
+    Session session;
+    session.SelectWheel(WheelKind::American);
+    message = session.StartJournal(folder.string(), true);
+    FUZZ_REQUIRE(message.empty() == (read.damage == JournalDamage::None));
+    FUZZ_REQUIRE(session.Autosaving());
+    FUZZ_REQUIRE(session.Record() == read.record);
+    FUZZ_REQUIRE(session.Store().TotalSpins() == static_cast<int>(read.record.size()));
+    FUZZ_REQUIRE(session.History().size() == read.record.ListedCount());
+  }
 
+  // After the session: the new journal, the damaged file kept, and nothing else (no lock,
+  // no temporary file).
   int aside = 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("record.damaged-", 0) != 0) continue;
+    if (name == Journal::kFileName) continue;
+    FUZZ_REQUIRE(name.rfind("record.damaged-", 0) == 0);
     ++aside;
     FUZZ_REQUIRE(ReadBack(entry.path()) == bytes);
     FUZZ_REQUIRE(message.find(name) != std::string::npos);
   }
   FUZZ_REQUIRE(aside == (read.damage == JournalDamage::None ? 0 : 1));
+  const JournalContents kept = ReadJournal(ReadBack(folder / Journal::kFileName));
+  FUZZ_REQUIRE(kept.damage == JournalDamage::None);
+  FUZZ_REQUIRE(kept.record == read.record);
 }
 
 }  // namespace

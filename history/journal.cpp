@@ -1,30 +1,19 @@
 #include "history/journal.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <ctime>
-#include <filesystem>
-
-#include "history/file_io.hpp"
 
 namespace vornix {
 namespace {
 
-namespace fs = std::filesystem;
-
 std::string SystemText(int error) {
   return std::strerror(error);
-}
-
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  (void)::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace
@@ -34,38 +23,8 @@ std::int64_t SteadyMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string SetAside(const std::string& path) {
-  const fs::path from(path);
-  char stamp[32] = "";
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string base =
-      (from.parent_path() / (from.stem().string() + ".damaged-" + stamp)).string();
-  for (int n = 1; n < 1000; ++n) {
-    const std::string to =
-        base + (n == 1 ? std::string() : "-" + std::to_string(n)) + from.extension().string();
-    // A hard link never replaces an existing file; a folder that has none gets a rename
-    // after a check.
-    if (::link(path.c_str(), to.c_str()) == 0) {
-      if (::unlink(path.c_str()) == 0) return to;
-      ::unlink(to.c_str());
-      return {};
-    }
-    if (errno == EEXIST) continue;
-    std::error_code ec;
-    if (fs::exists(to, ec) || ec) continue;
-    if (::rename(path.c_str(), to.c_str()) == 0) return to;
-    return {};
-  }
-  return {};
-}
-
-Journal::Journal(std::string folder, std::unique_ptr<JournalLock> lock)
-    : folder_(std::move(folder)),
-      path_((fs::path(folder_) / kFileName).string()),
-      lock_(std::move(lock)) {}
+Journal::Journal(std::unique_ptr<JournalFolder> folder, int lockFd)
+    : folder_(std::move(folder)), path_(folder_->PathOf(kFileName)), lockFd_(lockFd) {}
 
 Journal::~Journal() {
   Flush();
@@ -73,22 +32,51 @@ Journal::~Journal() {
     (void)::fdatasync(fd_);
     ::close(fd_);
   }
-  lock_.reset();  // last: the folder is free once the file is closed
+  // Last: the folder is free once the file is closed. The lock file goes with it, unless
+  // its name already holds another file.
+  struct stat held {};
+  struct stat named {};
+  if (::fstat(lockFd_, &held) == 0 &&
+      ::fstatat(folder_->fd(), kLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+    ::unlinkat(folder_->fd(), kLockName, 0);
+  }
+  ::close(lockFd_);
 }
 
-bool Journal::StartFile(const SpinRecord& record) {
+bool Journal::WriteSnapshot(const SpinRecord& record, int* error) {
   const std::string bytes = JournalFileFor(record);
-  if (const auto failure = WriteFileAtomically(path_, bytes)) {
-    Fail("written", failure->error);
+  if (bytes.size() > kMaxFileBytes) {
+    *error = EFBIG;
     return false;
   }
-  SyncFolder(folder_);
+  std::string name;
+  const int fd = folder_->CreateTemporary(kTemporaryPrefix, &name, error);
+  if (fd < 0) return false;
+  std::string_view rest(bytes);
+  while (!rest.empty()) {
+    const ssize_t n = ::write(fd, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      *error = n < 0 ? errno : EIO;
+      break;
+    }
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  // The snapshot is on the disk before its name replaces the old file. The rename is of
+  // names in this folder: a link at the journal's name is replaced, never followed.
+  if (rest.empty() && ::fdatasync(fd) != 0) *error = errno;
+  if (!rest.empty() || *error != 0 ||
+      ::renameat(folder_->fd(), name.c_str(), folder_->fd(), kFileName) != 0) {
+    if (*error == 0) *error = errno;
+    ::close(fd);
+    ::unlinkat(folder_->fd(), name.c_str(), 0);
+    return false;
+  }
+  folder_->Sync();
+  // The journal goes on in the very file just written, not in whatever the name holds.
   if (fd_ >= 0) ::close(fd_);
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd_ < 0) {
-    Fail("opened", errno);
-    return false;
-  }
+  fd_ = fd;
   snapshotBytes_ = bytes.size();
   logBytes_ = 0;
   return true;
@@ -118,12 +106,22 @@ bool Journal::FlushIfDue(std::int64_t nowMs) {
 
 bool Journal::Flush() {
   if (failed_) return false;
+  if (pending_.empty()) return true;
+  // A file past its largest size would not be read back: it is compacted long before.
+  if (snapshotBytes_ + logBytes_ + pending_.size() > kMaxFileBytes) {
+    Fail("written", EFBIG);
+    return false;
+  }
   std::string_view rest(pending_);
   while (!rest.empty()) {
     const ssize_t n = ::write(fd_, rest.data(), rest.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail("written", errno);
+      // What part of the entries did reach the file is taken back, so the file ends in a
+      // whole entry.
+      const int error = errno;
+      (void)!::ftruncate(fd_, static_cast<off_t>(snapshotBytes_ + logBytes_));
+      Fail("written", error);
       return false;
     }
     rest.remove_prefix(static_cast<std::size_t>(n));
@@ -134,27 +132,21 @@ bool Journal::Flush() {
 }
 
 bool Journal::WantsCompaction() const {
-  return !failed_ && logBytes_ + pending_.size() > std::max(kCompactMinBytes, 2 * snapshotBytes_);
+  if (failed_) return false;
+  const std::size_t log = logBytes_ + pending_.size();
+  return log > std::max(kCompactMinBytes, 2 * snapshotBytes_) ||
+         (log > 0 && snapshotBytes_ + log > kCompactMaxBytes);
 }
 
 bool Journal::Compact(const SpinRecord& record) {
   if (!Flush()) return false;
-  const std::string bytes = JournalFileFor(record);
-  if (WriteFileAtomically(path_, bytes)) {
-    // The old file is whole and stays in use; try again once as much more is written.
-    snapshotBytes_ = logBytes_;
-    return true;
-  }
-  SyncFolder(folder_);
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) {
-    Fail("opened", errno);
+  int error = 0;
+  if (!WriteSnapshot(record, &error)) {
+    // The old file is whole and holds every change so far; the user is told why it
+    // cannot go on.
+    Fail("compacted", error);
     return false;
   }
-  ::close(fd_);
-  fd_ = fd;
-  snapshotBytes_ = bytes.size();
-  logBytes_ = 0;
   return true;
 }
 

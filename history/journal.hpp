@@ -7,16 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "history/journal_folder.hpp"
 #include "history/journal_format.hpp"
 #include "history/spin_record.hpp"
 
 namespace vornix {
-
-// What holds a journal's folder for this process until it is destroyed.
-class JournalLock {
- public:
-  virtual ~JournalLock() = default;
-};
 
 // Milliseconds of a steady clock: what the typed entry's pause and the journal's
 // write-behind of simulated spins are timed by.
@@ -24,19 +19,27 @@ using MonotonicClock = std::function<std::int64_t()>;
 std::int64_t SteadyMs();
 
 // The journal file in the folder the window chose, held by this process alone through a
-// lock file beside it. Hand-entered changes are written as they happen (a write() into
-// the system's cache, which a crash or kill of the program does not lose); simulated
-// spins are gathered and written within kFlushMs. Now and then the file is rewritten as a
-// single snapshot, atomically, so it stays small and quick to read.
+// lock file beside it (an flock() on it, which the system drops when the process ends, so
+// a crash leaves no lock that holds). Hand-entered changes are written as they happen (a write()
+// into the system's cache, which a crash or kill of the program does not lose); simulated spins are
+// gathered and written within kFlushMs. Now and then the file is rewritten as a single snapshot,
+// atomically, so it stays small and quick to read.
 class Journal {
  public:
   static constexpr const char* kFileName = "record.vnj";
   static constexpr const char* kLockName = "record.vnj.lock";
   // Where the last record goes when a start does not restore it.
   static constexpr const char* kPreviousName = "record.previous.vnj";
+  // A snapshot being written: the compaction's file before it takes the journal's name.
+  static constexpr const char* kTemporaryPrefix = ".record.vnj.";
   static constexpr std::int64_t kFlushMs = 250;
   static constexpr std::size_t kBufferLimit = std::size_t{1} << 16;
   static constexpr std::size_t kCompactMinBytes = std::size_t{1} << 20;
+  // The file is compacted once it passes kCompactMaxBytes whatever its snapshot, and never
+  // grows past kMaxFileBytes: the largest snapshot (100 undoable replacements of a full
+  // record) is about 23 MB. A file larger than that is no journal of this program's.
+  static constexpr std::size_t kCompactMaxBytes = std::size_t{32} << 20;
+  static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 
   struct Start {
     std::unique_ptr<Journal> journal;  // null: this run keeps no journal
@@ -44,6 +47,9 @@ class Journal {
     // For the user, when anything went wrong: a damaged journal set aside, another copy
     // holding the folder, a folder that cannot be written. Empty otherwise.
     std::string message;
+    // A one-line note that needs no answer: a lock left by a copy that no longer runs was
+    // replaced.
+    std::string notice;
   };
 
   // Takes the folder's lock, restores the record from the journal there (when
@@ -73,13 +79,15 @@ class Journal {
   const std::string& Path() const { return path_; }
 
  private:
-  Journal(std::string folder, std::unique_ptr<JournalLock> lock);
-  bool StartFile(const SpinRecord& record);
+  Journal(std::unique_ptr<JournalFolder> folder, int lockFd);
+  // Writes `record` as a snapshot into a new file and moves it over the journal's name;
+  // the journal goes on in that file. False, with the old file still in use, on failure.
+  bool WriteSnapshot(const SpinRecord& record, int* error);
   void Fail(const std::string& what, int error);
 
-  std::string folder_;
+  std::unique_ptr<JournalFolder> folder_;
   std::string path_;
-  std::unique_ptr<JournalLock> lock_;
+  int lockFd_ = -1;
   int fd_ = -1;
   std::string pending_;
   std::int64_t pendingSince_ = 0;
@@ -88,9 +96,5 @@ class Journal {
   bool failed_ = false;
   std::string failure_;
 };
-
-// Moves a file to "<stem>.damaged-<date>-<time>[-n]<ext>" beside it, never over an
-// existing file. The new path, or empty when it could not be moved.
-std::string SetAside(const std::string& path);
 
 }  // namespace vornix

@@ -1,20 +1,21 @@
-// Journal::Open, apart from the rest of the journal: it alone takes the folder's lock,
-// which is a QLockFile, so a program that never starts a journal (vornix-report) does not
-// load Qt.
+// Journal::Open, apart from the rest of the journal: taking the folder's lock, reading
+// and setting aside what a start finds there.
 
-#include <QLockFile>
-#include <QString>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+#include <ctime>
+#include <string>
 
-#include "history/file_io.hpp"
 #include "history/journal.hpp"
 
 namespace vornix {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string SystemText(int error) {
   return std::strerror(error);
@@ -40,77 +41,262 @@ std::string SpinsText(std::size_t n) {
   return std::to_string(n) + (n == 1 ? " spin" : " spins");
 }
 
-struct FolderLock final : JournalLock {
-  explicit FolderLock(const std::string& path) : file(QString::fromStdString(path)) {
-    // Only a lock whose program has ended is stale, however long the lock has been held.
-    file.setStaleLockTime(0);
-  }
-  ~FolderLock() override { file.unlock(); }
-  QLockFile file;
+// The lock is an flock() on "record.vnj.lock": the system holds it for exactly as long as
+// the process that took it lives, so a copy that crashed or was killed holds nothing, and
+// whatever its file says (a PID, garbage, nothing) cannot keep a later start out. Only a
+// lock that another open copy holds makes this one run without autosave. (QLockFile
+// trusts the PID written in the file instead: an empty or garbled file, or one in a
+// folder it cannot write, then counts as held for ever; and it opens its files by name,
+// not relative to the folder.)
+struct Lock {
+  enum class State { Held, Live, ReadOnly, Failed };
+  State state = State::Failed;
+  int fd = -1;
+  int error = 0;
+  std::string notice;
 };
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Takes what stands at the lock's name away: a link, a FIFO, a folder. A folder is set
+// aside, since it may hold files; anything else that is no file is only removed.
+bool ClearLockName(const JournalFolder& folder, const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return !folder.SetAside(Journal::kLockName).empty();
+  return ::unlinkat(folder.fd(), Journal::kLockName, 0) == 0;
+}
+
+std::string LockText() {
+  char host[256] = "";
+  ::gethostname(host, sizeof host - 1);
+  return std::to_string(::getpid()) + "\nvornix\n" + host + "\n";
+}
+
+// `readOnly`: the folder cannot be written (errno), so the lock is only looked at.
+Lock TakeLock(const JournalFolder& folder, int readOnly) {
+  const int dir = folder.fd();
+  const std::string replaced =
+      "A lock file in " + folder.Path() + " that no running copy of Vornix held was replaced.";
+  Lock lock;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    bool existed = true;
+    int fd = -1;
+    if (readOnly) {
+      // A running copy may still hold the lock there.
+      OpenedFile file = folder.OpenForReading(Journal::kLockName);
+      if (file.fd < 0) return {Lock::State::ReadOnly, -1, readOnly, {}};
+      fd = file.fd;
+    } else {
+      fd = ::openat(dir, Journal::kLockName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0 && errno == ENOENT) {
+        existed = false;
+        fd = ::openat(dir, Journal::kLockName,
+                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
+      }
+    }
+    struct stat st {};
+    if (fd < 0) {
+      const int error = errno;
+      // A link or a folder where the lock belongs.
+      if (::fstatat(dir, Journal::kLockName, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          !S_ISREG(st.st_mode) && ClearLockName(folder, st)) {
+        lock.notice = replaced;
+        continue;
+      }
+      return {Lock::State::Failed, -1, error, {}};
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      // A FIFO or a device, opened without blocking.
+      ::close(fd);
+      if (readOnly) return {Lock::State::ReadOnly, -1, readOnly, {}};
+      if (!ClearLockName(folder, st)) return {Lock::State::Failed, -1, errno, {}};
+      lock.notice = replaced;
+      continue;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      ::close(fd);
+      if (error == EWOULDBLOCK) return {Lock::State::Live, -1, 0, {}};
+      return {Lock::State::Failed, -1, error, {}};
+    }
+    // The copy that held it may have removed the name as it ended: lock the file that
+    // has the name now.
+    struct stat named {};
+    if (::fstatat(dir, Journal::kLockName, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !SameFile(st, named)) {
+      ::close(fd);
+      continue;
+    }
+    if (readOnly) return {Lock::State::ReadOnly, fd, readOnly, {}};
+    // A lock file that was there already was left by a copy that no longer runs, whatever
+    // it holds (a PID, garbage, nothing).
+    if (existed) lock.notice = replaced;
+    const std::string text = LockText();
+    if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, text.data(), text.size(), 0);
+    lock.state = Lock::State::Held;
+    lock.fd = fd;
+    return lock;
+  }
+  lock.error = EAGAIN;
+  return lock;
+}
+
+struct ReadJournalFile {
+  bool present = false;
+  int error = 0;          // the file could not be read
+  const char* what = "";  // why it is no journal before its contents are read
+  JournalContents contents;
+};
+
+// Reads the journal, judging its header before anything else and its size before reading
+// the rest: a huge or sparse file that is not a journal is never read whole.
+ReadJournalFile ReadJournalFrom(const JournalFolder& folder) {
+  ReadJournalFile read;
+  OpenedFile file = folder.OpenForReading(Journal::kFileName);
+  if (file.fd < 0) {
+    if (file.error == ENOENT) return read;
+    read.present = true;
+    if (file.error == EINVAL) {
+      read.what =
+          S_ISLNK(file.st.st_mode) ? "is a symbolic link, not a journal" : "is not a regular file";
+      read.contents.damage = JournalDamage::Foreign;
+    } else {
+      read.error = file.error;
+    }
+    return read;
+  }
+  read.present = true;
+  std::string bytes(kJournalHeaderSize, '\0');
+  std::size_t have = 0;
+  const auto readAt = [&](std::size_t until) {
+    while (have < until) {
+      const ssize_t n =
+          ::pread(file.fd, bytes.data() + have, until - have, static_cast<off_t>(have));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return errno;
+      if (n == 0) break;
+      have += static_cast<std::size_t>(n);
+    }
+    return 0;
+  };
+  read.error = readAt(kJournalHeaderSize);
+  if (read.error == 0) {
+    bytes.resize(have);
+    JournalContents head = ReadJournal(bytes);
+    if (head.damage == JournalDamage::Foreign || head.damage == JournalDamage::Newer ||
+        (have == kJournalHeaderSize && head.damage == JournalDamage::Corrupt)) {
+      read.contents = std::move(head);
+    } else if (have == kJournalHeaderSize) {
+      if (static_cast<std::uintmax_t>(file.st.st_size) > Journal::kMaxFileBytes) {
+        read.what = "is larger than any journal of Vornix";
+        read.contents.damage = JournalDamage::Foreign;
+      } else {
+        bytes.resize(static_cast<std::size_t>(file.st.st_size));
+        read.error = readAt(std::min(bytes.size(), Journal::kMaxFileBytes));
+        bytes.resize(have);
+        if (read.error == 0) read.contents = ReadJournal(bytes);
+      }
+    } else {
+      read.contents = std::move(head);
+    }
+  }
+  ::close(file.fd);
+  return read;
+}
 
 }  // namespace
 
-Journal::Start Journal::Open(const std::string& folder, bool restore) {
+Journal::Start Journal::Open(const std::string& folderPath, bool restore) {
   Start start;
   const std::string noAutosave = " This copy of Vornix runs without autosave.";
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) {
-    start.message =
-        "The record cannot be kept in " + folder + ": " + ec.message() + "." + noAutosave;
+  std::string problem;
+  std::unique_ptr<JournalFolder> folder = JournalFolder::Open(folderPath, &problem);
+  if (!folder) {
+    start.message = problem + noAutosave;
     return start;
   }
-
-  auto lock = std::make_unique<FolderLock>((fs::path(folder) / kLockName).string());
-  if (!lock->file.tryLock(0)) {
-    start.message = lock->file.error() == QLockFile::LockFailedError
-                        ? "Another copy of Vornix keeps its record in " + folder + "."
-                        : "The record cannot be kept in " + folder + ": the lock file " +
-                              std::string(kLockName) + " cannot be made.";
-    start.message += noAutosave;
-    return start;
+  const std::string& name = folder->Path();
+  const int readOnly = ::faccessat(folder->fd(), ".", W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
+  Lock lock = TakeLock(*folder, readOnly);
+  switch (lock.state) {
+    case Lock::State::Live:
+      start.message = "Another copy of Vornix keeps its record in " + name + "." + noAutosave;
+      return start;
+    case Lock::State::Failed:
+      start.message = "The record cannot be kept in " + name + ": the lock file " +
+                      std::string(kLockName) + " cannot be made: " + SystemText(lock.error) + "." +
+                      noAutosave;
+      return start;
+    case Lock::State::Held:
+    case Lock::State::ReadOnly:
+      break;
   }
-  std::unique_ptr<Journal> journal(new Journal(folder, std::move(lock)));
-  const std::string& path = journal->path_;
+  start.notice = lock.notice;
+  // What a kill in the middle of a compaction left; no other copy writes here now.
+  if (!readOnly) folder->RemoveLeftovers(kTemporaryPrefix, std::time(nullptr));
+  const std::string path = folder->PathOf(kFileName);
+  // Held only while the record is read: a folder that cannot be written keeps no journal.
+  const auto release = [&] {
+    if (lock.fd >= 0) ::close(lock.fd);
+    lock.fd = -1;
+  };
+  const std::string cannotWrite = "The folder " + name + " cannot be written (" +
+                                  SystemText(readOnly) + "), so the record is not kept there.";
 
-  if (fs::exists(path, ec)) {
-    if (!restore) {
-      const std::string previous = (fs::path(folder) / kPreviousName).string();
-      if (::rename(path.c_str(), previous.c_str()) != 0) {
-        start.message = "The last record in " + path +
-                        " cannot be moved aside: " + SystemText(errno) + "." + noAutosave;
-        return start;
-      }
-    } else {
-      const ReadResult read = ReadWholeFile(path);
-      if (read.failure) {
-        start.message = "The record in " + path +
-                        " cannot be read: " + SystemText(read.failure->error) + "." + noAutosave;
-        return start;
-      }
-      JournalContents contents = ReadJournal(read.bytes);
-      if (contents.damage != JournalDamage::None) {
-        const std::string aside = SetAside(path);
-        if (aside.empty()) {
-          start.message = "The record's journal " + path + " " + DamageText(contents.damage) +
-                          " and cannot be moved aside, so it is left as it is." + noAutosave;
-          return start;
-        }
-        start.message = "The record's journal " + path + " " + DamageText(contents.damage) +
-                        ". It was kept as " + aside + ". ";
-        if (contents.damage == JournalDamage::Foreign || contents.damage == JournalDamage::Newer ||
-            contents.soundBytes <= kJournalHeaderSize) {
-          start.message += "The record starts empty.";
-        } else {
-          start.message +=
-              "Its sound part was restored: " + SpinsText(contents.record.size()) + ".";
-        }
-      }
-      start.record = std::move(contents.record);
+  ReadJournalFile read = ReadJournalFrom(*folder);
+  if (read.present && !restore) {
+    if (::renameat(folder->fd(), kFileName, folder->fd(), kPreviousName) != 0) {
+      start.message = "The last record in " + path +
+                      " cannot be moved aside: " + SystemText(errno) + "." + noAutosave;
+      release();
+      return start;
     }
+  } else if (read.present && read.error != 0) {
+    start.message =
+        "The record in " + path + " cannot be read: " + SystemText(read.error) + "." + noAutosave;
+    release();
+    return start;
+  } else if (read.present) {
+    JournalContents& contents = read.contents;
+    const std::string damage = *read.what ? read.what : DamageText(contents.damage);
+    if (contents.damage != JournalDamage::None) {
+      const bool nothing = contents.damage == JournalDamage::Foreign ||
+                           contents.damage == JournalDamage::Newer ||
+                           contents.soundBytes <= kJournalHeaderSize;
+      const std::string restored =
+          nothing ? "The record starts empty."
+                  : "Its sound part was restored: " + SpinsText(contents.record.size()) + ".";
+      const std::string aside = readOnly ? std::string() : folder->SetAside(kFileName);
+      if (aside.empty()) {
+        // The file stays as it is, and what can be read of it is still the record.
+        start.message = "The record's journal " + path + " " + damage +
+                        " and cannot be moved aside, so it is left as it is. " + restored +
+                        (readOnly ? " " + cannotWrite : std::string()) + noAutosave;
+        start.record = std::move(contents.record);
+        release();
+        return start;
+      }
+      start.message = "The record's journal " + path + " " + damage + ". It was kept as " +
+                      folder->PathOf(aside) + ". " + restored;
+    }
+    start.record = std::move(contents.record);
   }
-  if (!journal->StartFile(start.record)) {
+  if (readOnly) {
+    if (!start.message.empty()) start.message += "\n";
+    start.message +=
+        (start.record == SpinRecord{} ? "" : "The record was restored from " + path + ". ") +
+        cannotWrite + noAutosave;
+    release();
+    return start;
+  }
+
+  std::unique_ptr<Journal> journal(new Journal(std::move(folder), lock.fd));
+  lock.fd = -1;
+  int error = 0;
+  if (!journal->WriteSnapshot(start.record, &error)) {
+    journal->Fail("written", error);
     if (!start.message.empty()) start.message += "\n";
     start.message += journal->FailureText() + noAutosave;
     return start;

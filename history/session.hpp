@@ -96,6 +96,9 @@ class Session {
   std::string StartJournal(const std::string& folder, bool restore);
   bool Autosaving() const { return journal_.get() != nullptr; }
   std::size_t RestoredSpins() const { return restoredSpins_; }
+  // A one-line note of the last start, for the notice line: a lock that no running copy
+  // held was replaced. Empty otherwise.
+  const std::string& JournalNotice() const { return journalNotice_; }
   // Writes simulated spins that are still waiting (Stop and a close do it too).
   void FlushJournal();
 
@@ -258,6 +261,7 @@ class Session {
   JournalHolder journal_;
   std::string entries_;  // journal entries of the change under way
   std::size_t restoredSpins_ = 0;
+  std::string journalNotice_;
 };
 
 }  // namespace vornix

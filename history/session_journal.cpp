@@ -1,5 +1,5 @@
-// Session::StartJournal, apart from the rest of the session: it opens the journal, whose
-// lock needs Qt, and vornix-report (which keeps no journal) links the session without it.
+// Session::StartJournal, apart from the rest of the session: vornix-report, which keeps no
+// journal, links the session without the journal's start.
 
 #include "history/session.hpp"
 
@@ -10,6 +10,7 @@ std::string Session::StartJournal(const std::string& folder, bool restore) {
   entries_.clear();
   Journal::Start start = Journal::Open(folder, restore);
   restoredSpins_ = start.record.size();
+  journalNotice_ = start.notice;
   const bool adopt = !(start.record == SpinRecord{});
   if (adopt) {
     // The spins keep their own orders; the one in force is interned again when needed.

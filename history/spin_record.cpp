@@ -53,14 +53,15 @@ bool SpinRecord::Sound(const std::vector<RecordedSpin>& spins) const {
 
 bool SpinRecord::Sound(const RecordChange& change) const {
   if (static_cast<int>(change.kind) >= kChangeKindCount) return false;
-  if (!Sound(change.spin)) return false;
   switch (change.kind) {
     case ChangeKind::ClearAll:
     case ChangeKind::Open:
     case ChangeKind::NewSimulation:
+      // A whole-record change uses no single spin: its `spin` names no wheel order, and a
+      // record with no order yet can hold such a change.
       return Sound(change.spins);
     default:
-      return change.spins.empty();
+      return Sound(change.spin) && change.spins.empty();
   }
 }
 

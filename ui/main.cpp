@@ -1,10 +1,11 @@
 #include <QApplication>
-#include <QStandardPaths>
+#include <QFile>
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "history/journal_folder.hpp"
 #include "history/session.hpp"
 #include "ui/app_icon.hpp"
 #include "ui/command_line.hpp"
@@ -72,8 +73,11 @@ int main(int argc, char** argv) {
 
   vornix::Session session;
   vornix::ui::MainWindow window(session);
-  // The record's journal lives in the user's data folder, e.g. ~/.local/share/Vornix.
-  window.SetJournalFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  // The record's journal lives in the user's data folder, e.g. ~/.local/share/Vornix, fixed
+  // now: a Save that moves the working directory must not move it.
+  const vornix::DataFolder data = vornix::JournalFolderFromEnvironment("Vornix");
+  window.SetJournalFolder(QFile::decodeName(data.path.c_str()),
+                          QString::fromStdString(data.problem));
   // Closing the main window ends the program, whatever other window is open.
   QObject::connect(&window, &vornix::ui::MainWindow::closed, &app, &QApplication::quit);
   vornix::ui::InstallLayoutDump();  // for scripts/screenshot.sh

@@ -647,7 +647,12 @@ void MainWindow::CorrectSpinPrompt() {
 }
 
 void MainWindow::StartJournal() {
-  if (journalFolder_.isEmpty()) return;
+  if (journalFolder_.isEmpty()) {
+    if (!noJournalFolder_.isEmpty()) {
+      ShowGeneralError(this, noJournalFolder_ + " This copy of Vornix runs without autosave.");
+    }
+    return;
+  }
   const bool restore = Preferences().RestoreRecord();
   {
     const QSignalBlocker quiet(menus_.restoreRecord);
@@ -657,8 +662,13 @@ void MainWindow::StartJournal() {
   Run([&] {
     message = session_.StartJournal(QFile::encodeName(journalFolder_).toStdString(), restore);
   });
+  // The notice line holds a few words; a lock replaced says the whole of it in the tip.
+  const QString replaced = QString::fromStdString(session_.JournalNotice());
+  strip_.notice->setToolTip(replaced);
   if (const std::size_t n = session_.RestoredSpins(); n > 0) {
     ShowNotice(n == 1 ? tr("Restored 1 spin") : tr("Restored %1 spins").arg(n));
+  } else if (!replaced.isEmpty()) {
+    ShowNotice(tr("Old lock replaced"));
   }
   if (!message.empty()) ShowGeneralError(this, TranslatedText(ErrorText(message.c_str())));
 }

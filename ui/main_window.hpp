@@ -68,7 +68,10 @@ class MainWindow : public QMainWindow {
   // The folder that keeps the record's journal (the user's data folder); the journal
   // starts, and the record is restored, when the window is first shown. Without one
   // the window keeps no journal.
-  void SetJournalFolder(const QString& folder) { journalFolder_ = folder; }
+  void SetJournalFolder(const QString& folder, const QString& noFolder = {}) {
+    journalFolder_ = folder;
+    noJournalFolder_ = noFolder;
+  }
   // The room the window may take on its screen, in device-independent pixels: the
   // screen's available geometry unless set here (tests mock a screen with it). The
   // largest zoom offered is the largest at which the window fits it, and a zoom that
@@ -193,6 +196,7 @@ class MainWindow : public QMainWindow {
   QTimer* typedTimer_ = nullptr;   // the pause that commits a waiting typed digit
   QTimer* noticeTimer_ = nullptr;  // hides the notice again
   QString journalFolder_;
+  QString noJournalFolder_;  // why there is no journal folder, for the user
 };
 
 }  // namespace vornix::ui

@@ -192,16 +192,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JournalFile, SettingAsideNeverReplacesAnEarlierBadFile) {
-  fs::create_directories(Path("data"));
+  std::string problem;
+  const auto folder = JournalFolder::Open(Folder(), &problem);
+  ASSERT_TRUE(folder) << problem;
   WriteBytes(JournalPath(), "first");
-  const std::string a = SetAside(JournalPath().string());
+  const std::string a = folder->SetAside(Journal::kFileName);
   WriteBytes(JournalPath(), "second");
-  const std::string b = SetAside(JournalPath().string());
+  const std::string b = folder->SetAside(Journal::kFileName);
   ASSERT_FALSE(a.empty());
   ASSERT_FALSE(b.empty());
   EXPECT_NE(a, b);
-  EXPECT_EQ(ReadBytes(a), "first");
-  EXPECT_EQ(ReadBytes(b), "second");
+  EXPECT_EQ(ReadBytes(Path("data") / a), "first");
+  EXPECT_EQ(ReadBytes(Path("data") / b), "second");
   EXPECT_FALSE(fs::exists(JournalPath()));
 }
 

@@ -135,6 +135,20 @@ TEST(JournalFormat, ASnapshotKeepsTheUndoHistoryBothWays) {
   EXPECT_FALSE(b.CanUndo());
 }
 
+// A whole-record change on a record that has no wheel order yet (a journal can replay one)
+// is kept by a snapshot like any other: its unused spin names no order.
+TEST(JournalFormat, AWholeRecordChangeBeforeAnyOrderSurvivesASnapshot) {
+  for (const ChangeKind kind :
+       {ChangeKind::ClearAll, ChangeKind::Open, ChangeKind::NewSimulation}) {
+    SpinRecord record;
+    ASSERT_TRUE(record.Replace(kind, {}));
+    ASSERT_TRUE(record.Orders().empty());
+    const JournalContents read = ReadJournal(JournalFileFor(record));
+    EXPECT_EQ(read.damage, JournalDamage::None) << ChangeKindCaption(kind);
+    EXPECT_TRUE(read.record == record) << ChangeKindCaption(kind);
+  }
+}
+
 TEST(JournalFormat, AJournalCutAtAnyByteRestoresEveryWholeEntryBeforeTheCut) {
   const Written w = EveryEntry();
   for (std::size_t cut = 0; cut < w.bytes.size(); ++cut) {
