@@ -39,6 +39,12 @@ trap 'rm -rf "$scratch"' EXIT
 out="$scratch/out"
 mkdir -p "$out"
 
+# The faces the program declares and nothing else, as the UI tests have them: the menu
+# bar's height, and so each window's size, does not depend on the fonts of this machine.
+sed -e "s|@VORNIX_DECLARED_FONT_DIR@|/usr/share/fonts/truetype/liberation2|" \
+  -e "s|@VORNIX_FONT_CACHE_DIR@|$scratch/fontconfig-cache|" \
+  tests/ui/fonts/declared.conf.in >"$scratch/fonts.conf"
+
 # Forty spins of an American wheel, newest first, as File > Save writes them.
 printf '%s\n' 17 00 23 5 32 17 8 0 29 14 36 11 3 26 19 7 31 22 1 17 \
   34 6 27 13 00 9 20 15 2 24 33 10 18 28 4 35 21 12 16 30 >"$scratch/spins.vns"
@@ -54,6 +60,7 @@ shoot() {
   cp "$scratch/spins.vns" "$run/work/"
   local -a env=(HOME="$run/home" XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/data"
     XDG_CACHE_HOME="$run/cache" XDG_RUNTIME_DIR="$run/runtime" LANGUAGE=en LC_ALL=C.UTF-8
+    FONTCONFIG_FILE="$scratch/fonts.conf"
     VORNIX_LAYOUT_DUMP="$run/layout.txt" program="$program" out="$out" name="$name"
     theme="$theme")
   if [[ "$theme" == dark ]]; then
