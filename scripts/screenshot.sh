@@ -41,7 +41,8 @@ mkdir -p "$out"
 
 # The faces the program declares and nothing else, as the UI tests have them: the menu
 # bar's height, and so each window's size, does not depend on the fonts of this machine.
-sed -e "s|@VORNIX_DECLARED_FONT_DIR@|/usr/share/fonts/truetype/liberation2|" \
+sed -e "s|@VORNIX_DECLARED_FONT_DIR@|/usr/share/fonts/truetype/liberation2|g" \
+  -e "s|@VORNIX_DEJAVU_FONT_DIR@|/usr/share/fonts/truetype/dejavu|g" \
   -e "s|@VORNIX_FONT_CACHE_DIR@|$scratch/fontconfig-cache|" \
   tests/ui/fonts/declared.conf.in >"$scratch/fonts.conf"
 
