@@ -69,10 +69,19 @@ struct Catalogue {
       const bool same = words.count(source) > 0;
       if (same) continue;
       if (source == text) return true;
-      if (source.contains('%') && Shape(source).match(text).hasMatch()) return true;
+      if (source.contains('%') && ShapeOf(source).match(text).hasMatch()) return true;
     }
     return false;
   }
+
+  // Each source's shape, made once: a window shows hundreds of texts, and the catalogue
+  // holds hundreds of sources.
+  const QRegularExpression& ShapeOf(const QString& source) const {
+    auto found = shapes_.find(source);
+    if (found == shapes_.end()) found = shapes_.emplace(source, Shape(source)).first;
+    return found->second;
+  }
+  mutable std::map<QString, QRegularExpression> shapes_;
 
   static QRegularExpression Shape(const QString& source) {
     QStringList pieces;
