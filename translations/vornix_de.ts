@@ -5,231 +5,231 @@
     <name>Accessibility</name>
     <message>
         <source>Miss</source>
-        <translation type="unfinished">Abstand</translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>Max. Miss</source>
-        <translation type="unfinished">Max. Abstand</translation>
+        <translation>Max. Abstand</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer</translation>
     </message>
     <message>
         <source>Wins on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnt bei %1.</translation>
     </message>
     <message>
         <source>Wins on the pockets listed below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnt bei den darunter aufgeführten Fächern.</translation>
     </message>
     <message>
         <source>Highlighted in red: an unusually long miss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot hervorgehoben: ein ungewöhnlich langer Abstand.</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grüne</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Rot</translation>
+        <translation>Rote</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">Schwarz</translation>
+        <translation>Schwarze</translation>
     </message>
     <message>
         <source>%1 number: enters the spin %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zahl: trägt den Coup %2 ein.</translation>
     </message>
     <message>
         <source>The last spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte Coup.</translation>
     </message>
     <message>
         <source>Spins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups: %1</translation>
     </message>
     <message>
         <source>The spins counted since Clear all. Spin limit reached, shown in red: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die seit „Leeren“ gezählten Coups. Grenze erreicht, rot angezeigt: %1.</translation>
     </message>
     <message>
         <source>The spins counted since Clear all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die seit „Leeren“ gezählten Coups.</translation>
     </message>
     <message>
         <source>Waiting digit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartende Ziffer: %1</translation>
     </message>
     <message>
         <source>The pockets of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fächer von %1.</translation>
     </message>
     <message>
         <source>Shown while no more spins can be counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird angezeigt, solange keine weiteren Coups gezählt werden können.</translation>
     </message>
     <message>
         <source>The counter every bet label shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zähler, den jedes Feld einer Chance zeigt.</translation>
     </message>
     <message>
         <source>Caption of the box of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung des Kastens von %1.</translation>
     </message>
     <message>
         <source>Caption of the line of wheel sectors beside and below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung der Zeile der Kesselsektoren daneben und darunter.</translation>
     </message>
     <message>
         <source>Caption of the spin total below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung der Summe der Coups darunter.</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished">„Leeren“</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Clears the record: every counter back to 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leert die Aufzeichnung: jeder Zähler zurück auf 0.</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Starts the simulation, or goes on with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet die Simulation oder setzt sie fort.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Stops the simulation. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält die Simulation an. Esc tut dasselbe.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Saves the settings and ends Vornix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichert die Einstellungen und beendet Vornix.</translation>
     </message>
     <message>
         <source>Shown while the simulation runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird angezeigt, solange die Simulation läuft.</translation>
     </message>
     <message>
         <source>A typed digit that waits for its second. Enter enters it alone, Backspace drops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine getippte Ziffer, die auf ihre zweite wartet. Eingabe trägt sie allein ein, Rücktaste verwirft sie.</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>A note about the record restored at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Hinweis zur beim Start wiederhergestellten Aufzeichnung.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>The spins entered, newest first. Del removes the selected spin, Enter corrects it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingetragenen Coups, der neueste zuerst. Entf entfernt den gewählten Coup, Eingabe korrigiert ihn.</translation>
     </message>
     <message>
         <source>File being opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei, die geöffnet wird</translation>
     </message>
     <message>
         <source>The lines of the spin file being opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen der Coup-Datei, die geöffnet wird.</translation>
     </message>
     <message>
         <source>Chooses the American wheel at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt sofort den amerikanischen Kessel.</translation>
     </message>
     <message>
         <source>Chooses the European wheel at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt sofort den europäischen Kessel.</translation>
     </message>
     <message>
         <source>Chooses the wheel order typed beside it, with 00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die daneben eingegebene Kesselfolge, mit 00.</translation>
     </message>
     <message>
         <source>Chooses the wheel order typed beside it, without 00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die daneben eingegebene Kesselfolge, ohne 00.</translation>
     </message>
     <message>
         <source>American wheel order</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanische Kesselfolge</translation>
     </message>
     <message>
         <source>The American wheel&apos;s pockets in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fächer des amerikanischen Kessels der Reihe nach.</translation>
     </message>
     <message>
         <source>European wheel order</source>
-        <translation type="unfinished"></translation>
+        <translation>Europäische Kesselfolge</translation>
     </message>
     <message>
         <source>The European wheel&apos;s pockets in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fächer des europäischen Kessels der Reihe nach.</translation>
     </message>
     <message>
         <source>Custom A wheel order</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Kesselfolge A</translation>
     </message>
     <message>
         <source>38 pockets in wheel order, 0 to 36 and 00, separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>38 Fächer in Kesselfolge, 0 bis 36 und 00, durch Kommas getrennt.</translation>
     </message>
     <message>
         <source>Custom E wheel order</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Kesselfolge E</translation>
     </message>
     <message>
         <source>37 pockets in wheel order, 0 to 36, separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>37 Fächer in Kesselfolge, 0 bis 36, durch Kommas getrennt.</translation>
     </message>
     <message>
         <source>Closes the dialog; a wheel chosen stays chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt den Dialog; ein gewählter Kessel bleibt gewählt.</translation>
     </message>
     <message>
         <source>Caption of the delay beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung der Pause daneben.</translation>
     </message>
     <message>
         <source>Delay in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause in Sekunden</translation>
     </message>
     <message>
         <source>The time between two simulated spins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit zwischen zwei simulierten Coups.</translation>
     </message>
     <message>
         <source>The delay is in seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pause ist in Sekunden angegeben.</translation>
     </message>
     <message>
         <source>Sets the delay and closes the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Pause und schließt den Dialog.</translation>
     </message>
     <message>
         <source>The program&apos;s name and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Name und Version des Programms.</translation>
     </message>
     <message>
         <source>Closes the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster.</translation>
     </message>
 </context>
 <context>
@@ -601,131 +601,131 @@
     </message>
     <message>
         <source>Stream write error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben: %1</translation>
     </message>
     <message>
         <source>Cannot create file %1: it is a symbolic link, and Vornix does not write through links</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht angelegt werden: sie ist ein symbolischer Link, und Vornix schreibt nicht durch Links</translation>
     </message>
     <message>
         <source>Cannot open file %1: the file looks like UTF-16 text: save it as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geöffnet werden: sie sieht nach UTF-16-Text aus: als reinen Text speichern</translation>
     </message>
     <message>
         <source>Cannot open file %1: the file holds no text, only NUL bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geöffnet werden: sie enthält keinen Text, nur NUL-Bytes</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a regular file: the settings were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine reguläre Datei: die Einstellungen wurden nicht gesichert</translation>
     </message>
     <message>
         <source>%1 is larger than 1 MiB: it is no settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als 1 MiB: das ist keine Einstellungsdatei</translation>
     </message>
     <message>
         <source>%1 in %2 is a symbolic link, and Vornix does not write through links: the settings were not saved and the link is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 ist ein symbolischer Link, und Vornix schreibt nicht durch Links: die Einstellungen wurden nicht gesichert, und der Link bleibt, wie er ist</translation>
     </message>
     <message>
         <source>I/O error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Fehler %1: %2</translation>
     </message>
     <message>
         <source>The record is not kept: HOME is not set, so there is no folder for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung wird nicht gehalten: HOME ist nicht gesetzt, also gibt es keinen Ordner für sie.</translation>
     </message>
     <message>
         <source>The record is not kept: HOME (%1) is not an absolute path, so there is no folder for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung wird nicht gehalten: HOME (%1) ist kein absoluter Pfad, also gibt es keinen Ordner für sie.</translation>
     </message>
     <message>
         <source>The record is not kept: HOME is the root folder /, and nothing is written there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung wird nicht gehalten: HOME ist der Wurzelordner /, und dort wird nichts geschrieben.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: it is not an absolute path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung kann nicht in %1 gehalten werden: das ist kein absoluter Pfad.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung kann nicht in %1 gehalten werden: das ist kein Ordner.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: the folder belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung kann nicht in %1 gehalten werden: der Ordner gehört einem anderen Benutzer.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: others may write in the folder. Make it private (chmod 700) to keep the record there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung kann nicht in %1 gehalten werden: andere dürfen in den Ordner schreiben. Machen Sie ihn privat (chmod 700), um die Aufzeichnung dort zu halten.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: the lock file %2 cannot be made: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung kann nicht in %1 gehalten werden: die Sperrdatei %2 kann nicht angelegt werden: %3.</translation>
     </message>
     <message>
         <source>A lock file in %1 that no running copy of Vornix held was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sperrdatei in %1, die keine laufende Instanz von Vornix hielt, wurde ersetzt.</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 cannot be compacted: %2. Autosave has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal der Aufzeichnung %1 kann nicht verdichtet werden: %2. Das automatische Sichern ist beendet.</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal der Aufzeichnung %1 ist kein Vornix-Journal und kann nicht beiseitegelegt werden; es bleibt, wie es ist. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal der Aufzeichnung %1 stammt von einer neueren Version von Vornix und kann nicht beiseitegelegt werden; es bleibt, wie es ist. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal der Aufzeichnung %1 endet mit einer unvollständig geschriebenen Änderung und kann nicht beiseitegelegt werden; es bleibt, wie es ist. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal der Aufzeichnung %1 ist beschädigt und kann nicht beiseitegelegt werden; es bleibt, wie es ist. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is a symbolic link, not a journal and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal der Aufzeichnung %1 ist ein symbolischer Link, kein Journal und kann nicht beiseitegelegt werden; es bleibt, wie es ist. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is not a regular file and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal der Aufzeichnung %1 ist keine reguläre Datei und kann nicht beiseitegelegt werden; es bleibt, wie es ist. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is larger than any journal of Vornix and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal der Aufzeichnung %1 ist größer als jedes Journal von Vornix und kann nicht beiseitegelegt werden; es bleibt, wie es ist. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is a symbolic link, not a journal. It was kept as %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal der Aufzeichnung %1 ist ein symbolischer Link, kein Journal. Es wurde als %2 aufbewahrt. %3</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is not a regular file. It was kept as %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal der Aufzeichnung %1 ist keine reguläre Datei. Es wurde als %2 aufbewahrt. %3</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is larger than any journal of Vornix. It was kept as %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal der Aufzeichnung %1 ist größer als jedes Journal von Vornix. Es wurde als %2 aufbewahrt. %3</translation>
     </message>
     <message>
         <source>%1 The folder %2 cannot be written (%3), so the record is not kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 In den Ordner %2 kann nicht geschrieben werden (%3), also wird die Aufzeichnung dort nicht gehalten.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written (%2), so the record is not kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Ordner %1 kann nicht geschrieben werden (%2), also wird die Aufzeichnung dort nicht gehalten.</translation>
     </message>
     <message>
         <source>The record was restored from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung wurde aus %1 wiederhergestellt.</translation>
     </message>
 </context>
 <context>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>&amp;0.1%</source>
-        <translation type="unfinished">&amp;1 % {0.1%?}</translation>
+        <translation>&amp;0,1 %</translation>
     </message>
 </context>
 <context>
@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>Ignored %1 bytes after a NUL</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes nach einem NUL ignoriert</translation>
     </message>
 </context>
 <context>
@@ -1080,7 +1080,7 @@
     </message>
     <message>
         <source>Old lock replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Sperre ersetzt</translation>
     </message>
 </context>
 <context>
@@ -1327,15 +1327,15 @@
     </message>
     <message>
         <source>it is a symbolic link, and Vornix does not write through links</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist ein symbolischer Link, und Vornix schreibt nicht durch Links</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>Cannot write %1: the picture cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: das Bild kann nicht erstellt werden</translation>
     </message>
 </context>
 <context>

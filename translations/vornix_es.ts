@@ -5,231 +5,231 @@
     <name>Accessibility</name>
     <message>
         <source>Miss</source>
-        <translation type="unfinished">Retraso</translation>
+        <translation>Retraso</translation>
     </message>
     <message>
         <source>Max. Miss</source>
-        <translation type="unfinished">Retraso máx.</translation>
+        <translation>Retraso máx.</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas</translation>
     </message>
     <message>
         <source>Wins on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gana con %1.</translation>
     </message>
     <message>
         <source>Wins on the pockets listed below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gana con las casillas indicadas debajo.</translation>
     </message>
     <message>
         <source>Highlighted in red: an unusually long miss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltado en rojo: un retraso inusualmente largo.</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Rojo</translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">Negro</translation>
+        <translation>negro</translation>
     </message>
     <message>
         <source>%1 number: enters the spin %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número %1: introduce la tirada %2.</translation>
     </message>
     <message>
         <source>The last spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>La última tirada.</translation>
     </message>
     <message>
         <source>Spins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas: %1</translation>
     </message>
     <message>
         <source>The spins counted since Clear all. Spin limit reached, shown in red: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tiradas contadas desde «Borrar». Límite alcanzado, mostrado en rojo: %1.</translation>
     </message>
     <message>
         <source>The spins counted since Clear all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tiradas contadas desde «Borrar».</translation>
     </message>
     <message>
         <source>Waiting digit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito en espera: %1</translation>
     </message>
     <message>
         <source>The pockets of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las casillas de %1.</translation>
     </message>
     <message>
         <source>Shown while no more spins can be counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestra mientras no se pueden contar más tiradas.</translation>
     </message>
     <message>
         <source>The counter every bet label shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contador que muestra cada etiqueta de apuesta.</translation>
     </message>
     <message>
         <source>Caption of the box of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Título del recuadro de %1.</translation>
     </message>
     <message>
         <source>Caption of the line of wheel sectors beside and below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la línea de sectores del cilindro al lado y debajo.</translation>
     </message>
     <message>
         <source>Caption of the spin total below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Título del total de tiradas debajo.</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished">«Borrar»</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Clears the record: every counter back to 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra el registro: todos los contadores vuelven a 0.</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Starts the simulation, or goes on with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia la simulación o la continúa.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Stops the simulation. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene la simulación. Esc hace lo mismo.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Saves the settings and ends Vornix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda los ajustes y cierra Vornix.</translation>
     </message>
     <message>
         <source>Shown while the simulation runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestra mientras la simulación está en marcha.</translation>
     </message>
     <message>
         <source>A typed digit that waits for its second. Enter enters it alone, Backspace drops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dígito tecleado que espera el segundo. Intro lo introduce solo, Retroceso lo descarta.</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>A note about the record restored at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un aviso sobre el registro restaurado al iniciar.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>The spins entered, newest first. Del removes the selected spin, Enter corrects it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tiradas introducidas, la más reciente primero. Supr quita la tirada elegida, Intro la corrige.</translation>
     </message>
     <message>
         <source>File being opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo que se abre</translation>
     </message>
     <message>
         <source>The lines of the spin file being opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las líneas del archivo de tiradas que se abre.</translation>
     </message>
     <message>
         <source>Chooses the American wheel at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige en el acto el cilindro americano.</translation>
     </message>
     <message>
         <source>Chooses the European wheel at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige en el acto el cilindro europeo.</translation>
     </message>
     <message>
         <source>Chooses the wheel order typed beside it, with 00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el orden del cilindro escrito al lado, con 00.</translation>
     </message>
     <message>
         <source>Chooses the wheel order typed beside it, without 00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el orden del cilindro escrito al lado, sin 00.</translation>
     </message>
     <message>
         <source>American wheel order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden del cilindro americano</translation>
     </message>
     <message>
         <source>The American wheel&apos;s pockets in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las casillas del cilindro americano en orden.</translation>
     </message>
     <message>
         <source>European wheel order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden del cilindro europeo</translation>
     </message>
     <message>
         <source>The European wheel&apos;s pockets in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las casillas del cilindro europeo en orden.</translation>
     </message>
     <message>
         <source>Custom A wheel order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de cilindro propio A</translation>
     </message>
     <message>
         <source>38 pockets in wheel order, 0 to 36 and 00, separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>38 casillas en el orden del cilindro, de 0 a 36 y 00, separadas por comas.</translation>
     </message>
     <message>
         <source>Custom E wheel order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de cilindro propio E</translation>
     </message>
     <message>
         <source>37 pockets in wheel order, 0 to 36, separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>37 casillas en el orden del cilindro, de 0 a 36, separadas por comas.</translation>
     </message>
     <message>
         <source>Closes the dialog; a wheel chosen stays chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el diálogo; un cilindro elegido sigue elegido.</translation>
     </message>
     <message>
         <source>Caption of the delay beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la pausa al lado.</translation>
     </message>
     <message>
         <source>Delay in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa en segundos</translation>
     </message>
     <message>
         <source>The time between two simulated spins.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo entre dos tiradas simuladas.</translation>
     </message>
     <message>
         <source>The delay is in seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pausa es en segundos.</translation>
     </message>
     <message>
         <source>Sets the delay and closes the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fija la pausa y cierra el diálogo.</translation>
     </message>
     <message>
         <source>The program&apos;s name and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre y la versión del programa.</translation>
     </message>
     <message>
         <source>Closes the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la ventana.</translation>
     </message>
 </context>
 <context>
@@ -601,131 +601,131 @@
     </message>
     <message>
         <source>Stream write error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura: %1</translation>
     </message>
     <message>
         <source>Cannot create file %1: it is a symbolic link, and Vornix does not write through links</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo %1: es un enlace simbólico, y Vornix no escribe a través de enlaces</translation>
     </message>
     <message>
         <source>Cannot open file %1: the file looks like UTF-16 text: save it as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1: parece texto UTF-16: guárdelo como texto sin formato</translation>
     </message>
     <message>
         <source>Cannot open file %1: the file holds no text, only NUL bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1: no contiene texto, solo bytes NUL</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es un archivo normal</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a regular file: the settings were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es un archivo normal: los ajustes no se guardaron</translation>
     </message>
     <message>
         <source>%1 is larger than 1 MiB: it is no settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocupa más de 1 MiB: no es un archivo de ajustes</translation>
     </message>
     <message>
         <source>%1 in %2 is a symbolic link, and Vornix does not write through links: the settings were not saved and the link is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 es un enlace simbólico, y Vornix no escribe a través de enlaces: los ajustes no se guardaron y el enlace se deja como está</translation>
     </message>
     <message>
         <source>I/O error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de E/S %1: %2</translation>
     </message>
     <message>
         <source>The record is not kept: HOME is not set, so there is no folder for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro no se guarda: HOME no está definido, así que no hay carpeta para él.</translation>
     </message>
     <message>
         <source>The record is not kept: HOME (%1) is not an absolute path, so there is no folder for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro no se guarda: HOME (%1) no es una ruta absoluta, así que no hay carpeta para él.</translation>
     </message>
     <message>
         <source>The record is not kept: HOME is the root folder /, and nothing is written there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro no se guarda: HOME es la carpeta raíz /, y allí no se escribe nada.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: it is not an absolute path.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro no se puede guardar en %1: no es una ruta absoluta.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro no se puede guardar en %1: no es una carpeta.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: the folder belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro no se puede guardar en %1: la carpeta pertenece a otro usuario.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: others may write in the folder. Make it private (chmod 700) to keep the record there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro no se puede guardar en %1: otros pueden escribir en la carpeta. Hágala privada (chmod 700) para guardar allí el registro.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: the lock file %2 cannot be made: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro no se puede guardar en %1: no se puede crear el archivo de bloqueo %2: %3.</translation>
     </message>
     <message>
         <source>A lock file in %1 that no running copy of Vornix held was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se sustituyó un archivo de bloqueo en %1 que ninguna instancia de Vornix en marcha tenía.</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 cannot be compacted: %2. Autosave has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario del registro %1 no se puede compactar: %2. El guardado automático se ha detenido.</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario del registro %1 no es un diario de Vornix y no se puede apartar, así que se deja como está. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario del registro %1 lo escribió una versión más reciente de Vornix y no se puede apartar, así que se deja como está. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario del registro %1 termina en un cambio que no se escribió por completo y no se puede apartar, así que se deja como está. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario del registro %1 está dañado y no se puede apartar, así que se deja como está. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is a symbolic link, not a journal and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario del registro %1 es un enlace simbólico, no un diario y no se puede apartar, así que se deja como está. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is not a regular file and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario del registro %1 no es un archivo normal y no se puede apartar, así que se deja como está. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is larger than any journal of Vornix and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario del registro %1 es más grande que cualquier diario de Vornix y no se puede apartar, así que se deja como está. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is a symbolic link, not a journal. It was kept as %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario del registro %1 es un enlace simbólico, no un diario. Se guardó como %2. %3</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is not a regular file. It was kept as %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario del registro %1 no es un archivo normal. Se guardó como %2. %3</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is larger than any journal of Vornix. It was kept as %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario del registro %1 es más grande que cualquier diario de Vornix. Se guardó como %2. %3</translation>
     </message>
     <message>
         <source>%1 The folder %2 cannot be written (%3), so the record is not kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 No se puede escribir en la carpeta %2 (%3), así que el registro no se guarda allí.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written (%2), so the record is not kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la carpeta %1 (%2), así que el registro no se guarda allí.</translation>
     </message>
     <message>
         <source>The record was restored from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro se restauró desde %1.</translation>
     </message>
 </context>
 <context>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>&amp;0.1%</source>
-        <translation type="unfinished">&amp;1 % {0.1%?}</translation>
+        <translation>&amp;0,1 %</translation>
     </message>
 </context>
 <context>
@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>Ignored %1 bytes after a NUL</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes ignorados tras un NUL</translation>
     </message>
 </context>
 <context>
@@ -1080,7 +1080,7 @@
     </message>
     <message>
         <source>Old lock replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo antiguo sustituido</translation>
     </message>
 </context>
 <context>
@@ -1327,15 +1327,15 @@
     </message>
     <message>
         <source>it is a symbolic link, and Vornix does not write through links</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico, y Vornix no escribe a través de enlaces</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>Cannot write %1: the picture cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: no se puede crear la imagen</translation>
     </message>
 </context>
 <context>

@@ -5,231 +5,231 @@
     <name>Accessibility</name>
     <message>
         <source>Miss</source>
-        <translation type="unfinished">Atraso</translation>
+        <translation>Atraso</translation>
     </message>
     <message>
         <source>Max. Miss</source>
-        <translation type="unfinished">Atraso máx.</translation>
+        <translation>Atraso máx.</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Saídas</translation>
     </message>
     <message>
         <source>Wins on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganha com %1.</translation>
     </message>
     <message>
         <source>Wins on the pockets listed below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganha com as casas listadas abaixo.</translation>
     </message>
     <message>
         <source>Highlighted in red: an unusually long miss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destacado em vermelho: um atraso incomumente longo.</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Vermelho</translation>
+        <translation>vermelho</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">Preto</translation>
+        <translation>preto</translation>
     </message>
     <message>
         <source>%1 number: enters the spin %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número %1: registra o giro %2.</translation>
     </message>
     <message>
         <source>The last spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>O último giro.</translation>
     </message>
     <message>
         <source>Spins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Giros: %1</translation>
     </message>
     <message>
         <source>The spins counted since Clear all. Spin limit reached, shown in red: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os giros contados desde “Limpar”. Limite atingido, mostrado em vermelho: %1.</translation>
     </message>
     <message>
         <source>The spins counted since Clear all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os giros contados desde “Limpar”.</translation>
     </message>
     <message>
         <source>Waiting digit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito em espera: %1</translation>
     </message>
     <message>
         <source>The pockets of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>As casas de %1.</translation>
     </message>
     <message>
         <source>Shown while no more spins can be counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrado enquanto não é possível contar mais giros.</translation>
     </message>
     <message>
         <source>The counter every bet label shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>O contador que cada rótulo de aposta mostra.</translation>
     </message>
     <message>
         <source>Caption of the box of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda do quadro de %1.</translation>
     </message>
     <message>
         <source>Caption of the line of wheel sectors beside and below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda da linha de setores do cilindro ao lado e abaixo.</translation>
     </message>
     <message>
         <source>Caption of the spin total below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda do total de giros abaixo.</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished">“Limpar”</translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Clears the record: every counter back to 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpa o registro: todos os contadores voltam a 0.</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Starts the simulation, or goes on with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia a simulação ou a continua.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Stops the simulation. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para a simulação. Esc faz o mesmo.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Saves the settings and ends Vornix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva as configurações e encerra o Vornix.</translation>
     </message>
     <message>
         <source>Shown while the simulation runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrado enquanto a simulação está em andamento.</translation>
     </message>
     <message>
         <source>A typed digit that waits for its second. Enter enters it alone, Backspace drops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um dígito digitado que espera o segundo. Enter o registra sozinho, Backspace o descarta.</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>A note about the record restored at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um aviso sobre o registro restaurado ao iniciar.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>The spins entered, newest first. Del removes the selected spin, Enter corrects it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os giros registrados, o mais recente primeiro. Del remove o giro escolhido, Enter o corrige.</translation>
     </message>
     <message>
         <source>File being opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo sendo aberto</translation>
     </message>
     <message>
         <source>The lines of the spin file being opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>As linhas do arquivo de giros sendo aberto.</translation>
     </message>
     <message>
         <source>Chooses the American wheel at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhe na hora o cilindro americano.</translation>
     </message>
     <message>
         <source>Chooses the European wheel at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhe na hora o cilindro europeu.</translation>
     </message>
     <message>
         <source>Chooses the wheel order typed beside it, with 00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhe a ordem do cilindro digitada ao lado, com 00.</translation>
     </message>
     <message>
         <source>Chooses the wheel order typed beside it, without 00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhe a ordem do cilindro digitada ao lado, sem 00.</translation>
     </message>
     <message>
         <source>American wheel order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem do cilindro americano</translation>
     </message>
     <message>
         <source>The American wheel&apos;s pockets in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>As casas do cilindro americano em ordem.</translation>
     </message>
     <message>
         <source>European wheel order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem do cilindro europeu</translation>
     </message>
     <message>
         <source>The European wheel&apos;s pockets in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>As casas do cilindro europeu em ordem.</translation>
     </message>
     <message>
         <source>Custom A wheel order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem de cilindro própria A</translation>
     </message>
     <message>
         <source>38 pockets in wheel order, 0 to 36 and 00, separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>38 casas na ordem do cilindro, de 0 a 36 e 00, separadas por vírgulas.</translation>
     </message>
     <message>
         <source>Custom E wheel order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem de cilindro própria E</translation>
     </message>
     <message>
         <source>37 pockets in wheel order, 0 to 36, separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>37 casas na ordem do cilindro, de 0 a 36, separadas por vírgulas.</translation>
     </message>
     <message>
         <source>Closes the dialog; a wheel chosen stays chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha a caixa de diálogo; um cilindro escolhido continua escolhido.</translation>
     </message>
     <message>
         <source>Caption of the delay beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda da pausa ao lado.</translation>
     </message>
     <message>
         <source>Delay in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa em segundos</translation>
     </message>
     <message>
         <source>The time between two simulated spins.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tempo entre dois giros simulados.</translation>
     </message>
     <message>
         <source>The delay is in seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pausa é em segundos.</translation>
     </message>
     <message>
         <source>Sets the delay and closes the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define a pausa e fecha a caixa de diálogo.</translation>
     </message>
     <message>
         <source>The program&apos;s name and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome e a versão do programa.</translation>
     </message>
     <message>
         <source>Closes the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha a janela.</translation>
     </message>
 </context>
 <context>
@@ -601,131 +601,131 @@
     </message>
     <message>
         <source>Stream write error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de gravação: %1</translation>
     </message>
     <message>
         <source>Cannot create file %1: it is a symbolic link, and Vornix does not write through links</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar o arquivo %1: é um link simbólico, e o Vornix não grava através de links</translation>
     </message>
     <message>
         <source>Cannot open file %1: the file looks like UTF-16 text: save it as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo %1: parece texto UTF-16: salve-o como texto simples</translation>
     </message>
     <message>
         <source>Cannot open file %1: the file holds no text, only NUL bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo %1: não contém texto, só bytes NUL</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um arquivo comum</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a regular file: the settings were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um arquivo comum: as configurações não foram salvas</translation>
     </message>
     <message>
         <source>%1 is larger than 1 MiB: it is no settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem mais de 1 MiB: não é um arquivo de configurações</translation>
     </message>
     <message>
         <source>%1 in %2 is a symbolic link, and Vornix does not write through links: the settings were not saved and the link is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2 é um link simbólico, e o Vornix não grava através de links: as configurações não foram salvas e o link fica como está</translation>
     </message>
     <message>
         <source>I/O error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de E/S %1: %2</translation>
     </message>
     <message>
         <source>The record is not kept: HOME is not set, so there is no folder for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro não é mantido: HOME não está definida, por isso não há pasta para ele.</translation>
     </message>
     <message>
         <source>The record is not kept: HOME (%1) is not an absolute path, so there is no folder for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro não é mantido: HOME (%1) não é um caminho absoluto, por isso não há pasta para ele.</translation>
     </message>
     <message>
         <source>The record is not kept: HOME is the root folder /, and nothing is written there.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro não é mantido: HOME é a pasta raiz /, e nada é gravado ali.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: it is not an absolute path.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro não pode ser mantido em %1: não é um caminho absoluto.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro não pode ser mantido em %1: não é uma pasta.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: the folder belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro não pode ser mantido em %1: a pasta pertence a outro usuário.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: others may write in the folder. Make it private (chmod 700) to keep the record there.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro não pode ser mantido em %1: outros podem gravar na pasta. Torne-a privada (chmod 700) para manter o registro ali.</translation>
     </message>
     <message>
         <source>The record cannot be kept in %1: the lock file %2 cannot be made: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro não pode ser mantido em %1: o arquivo de bloqueio %2 não pode ser criado: %3.</translation>
     </message>
     <message>
         <source>A lock file in %1 that no running copy of Vornix held was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo de bloqueio em %1 que nenhuma instância do Vornix em execução mantinha foi substituído.</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 cannot be compacted: %2. Autosave has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário do registro %1 não pode ser compactado: %2. O salvamento automático parou.</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário do registro %1 não é um diário do Vornix e não pode ser posto de lado, por isso fica como está. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário do registro %1 foi gravado por uma versão mais recente do Vornix e não pode ser posto de lado, por isso fica como está. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário do registro %1 termina em uma alteração que não foi gravada por completo e não pode ser posto de lado, por isso fica como está. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário do registro %1 está danificado e não pode ser posto de lado, por isso fica como está. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is a symbolic link, not a journal and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário do registro %1 é um link simbólico, não um diário e não pode ser posto de lado, por isso fica como está. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is not a regular file and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário do registro %1 não é um arquivo comum e não pode ser posto de lado, por isso fica como está. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is larger than any journal of Vornix and cannot be moved aside, so it is left as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário do registro %1 é maior que qualquer diário do Vornix e não pode ser posto de lado, por isso fica como está. %2</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is a symbolic link, not a journal. It was kept as %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário do registro %1 é um link simbólico, não um diário. Foi guardado como %2. %3</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is not a regular file. It was kept as %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário do registro %1 não é um arquivo comum. Foi guardado como %2. %3</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is larger than any journal of Vornix. It was kept as %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário do registro %1 é maior que qualquer diário do Vornix. Foi guardado como %2. %3</translation>
     </message>
     <message>
         <source>%1 The folder %2 cannot be written (%3), so the record is not kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Não é possível gravar na pasta %2 (%3), por isso o registro não é mantido ali.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written (%2), so the record is not kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar na pasta %1 (%2), por isso o registro não é mantido ali.</translation>
     </message>
     <message>
         <source>The record was restored from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro foi restaurado de %1.</translation>
     </message>
 </context>
 <context>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>&amp;0.1%</source>
-        <translation type="unfinished">&amp;1% {0.1%?}</translation>
+        <translation>&amp;0,1%</translation>
     </message>
 </context>
 <context>
@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>Ignored %1 bytes after a NUL</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes ignorados após um NUL</translation>
     </message>
 </context>
 <context>
@@ -1080,7 +1080,7 @@
     </message>
     <message>
         <source>Old lock replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio antigo substituído</translation>
     </message>
 </context>
 <context>
@@ -1327,15 +1327,15 @@
     </message>
     <message>
         <source>it is a symbolic link, and Vornix does not write through links</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link simbólico, e o Vornix não grava através de links</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>Cannot write %1: the picture cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar %1: a imagem não pode ser criada</translation>
     </message>
 </context>
 <context>

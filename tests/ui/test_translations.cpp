@@ -35,6 +35,7 @@
 #include <map>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "analysis/bet_words.hpp"
 #include "analysis/bias_test.hpp"
@@ -59,19 +60,28 @@ namespace {
 struct Catalogue {
   std::map<QString, std::set<QString>> translations;
   int unfinished = 0;
+  // The shapes of the sources with places that the language words its own way, made once:
+  // every text of every window is matched against them.
+  std::vector<QRegularExpression> shapes;
 
   // Whether `text` is an English source text left as it is where the language has words
   // of its own for it. A source with places ("Last %1 of %2") matches any text of its
   // shape.
   bool Untranslated(const QString& text) const {
     if (text.isEmpty()) return false;
-    for (const auto& [source, words] : translations) {
-      const bool same = words.count(source) > 0;
-      if (same) continue;
-      if (source == text) return true;
-      if (source.contains('%') && Shape(source).match(text).hasMatch()) return true;
+    const auto found = translations.find(text);
+    if (found != translations.end() && !found->second.count(text)) return true;
+    for (const QRegularExpression& shape : shapes) {
+      if (shape.match(text).hasMatch()) return true;
     }
     return false;
+  }
+
+  void MakeShapes() {
+    shapes.clear();
+    for (const auto& [source, words] : translations) {
+      if (source.contains('%') && !words.count(source)) shapes.push_back(Shape(source));
+    }
   }
 
   static QRegularExpression Shape(const QString& source) {
@@ -102,6 +112,7 @@ Catalogue ReadCatalogue(const QString& language) {
       catalogue.translations[source].insert(xml.readElementText());
     }
   }
+  catalogue.MakeShapes();
   return catalogue;
 }
 
