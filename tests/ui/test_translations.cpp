@@ -618,6 +618,52 @@ class TranslationsTest : public QObject {
         << "fr"
         << "Possible bias (p = 0.003): sector 1 of 3 came 5 times, 12.3 expected"
         << "Biais possible (p = 0.003) : le secteur 1 sur 3 est sorti 5 fois, 12.3 attendus";
+    QTest::newRow("journal left, its folder read-only")
+        << "de"
+        << "The record's journal /j is damaged and cannot be moved aside, so it is left as it "
+           "is. Its sound part was restored: 12 spins. The folder /d cannot be written "
+           "(Read-only file system), so the record is not kept there. This copy of Vornix runs "
+           "without autosave."
+        << "Das Journal der Aufzeichnung /j ist beschädigt und kann nicht beiseitegelegt "
+           "werden; es bleibt, wie es ist. Sein intakter Teil wurde wiederhergestellt: 12 Coups. "
+           "In den Ordner /d kann nicht geschrieben werden (Read-only file system), also wird "
+           "die Aufzeichnung dort nicht gehalten. Diese Instanz von Vornix läuft ohne "
+           "automatisches Sichern.";
+    QTest::newRow("restored from a read-only folder")
+        << "fr"
+        << "The record was restored from /d/record.vnj. The folder /d cannot be written "
+           "(Permission denied), so the record is not kept there. This copy of Vornix runs "
+           "without autosave."
+        << "L’enregistrement a été restauré depuis /d/record.vnj. Le dossier /d ne peut pas "
+           "être écrit (Permission denied), l’enregistrement n’y est donc pas conservé. Cette "
+           "instance de Vornix fonctionne sans sauvegarde automatique.";
+    QTest::newRow("no HOME") << "es"
+                             << "The record is not kept: HOME is not set, so there is no folder "
+                                "for it. This copy of Vornix runs without autosave."
+                             << "El registro no se guarda: HOME no está definido, así que no hay "
+                                "carpeta para él. Esta instancia de Vornix funciona sin guardado "
+                                "automático.";
+    QTest::newRow("lock file with the system's words")
+        << "pt"
+        << "The record cannot be kept in /d: the lock file record.vnj.lock cannot be made: "
+           "Permission denied. This copy of Vornix runs without autosave."
+        << "O registro não pode ser mantido em /d: o arquivo de bloqueio record.vnj.lock não "
+           "pode ser criado: Permission denied. Esta instância do Vornix funciona sem "
+           "salvamento automático.";
+    QTest::newRow("UTF-16 file") << "it"
+                                 << "Cannot open file /a.vns: the file looks like UTF-16 text: "
+                                    "save it as plain text"
+                                 << "Impossibile aprire il file /a.vns: sembra testo UTF-16: "
+                                    "salvarlo come testo semplice";
+    QTest::newRow("no write through a link")
+        << "de"
+        << "Cannot create file /l.vns: it is a symbolic link, and Vornix does not write through "
+           "links"
+        << "Die Datei /l.vns kann nicht angelegt werden: sie ist ein symbolischer Link, und "
+           "Vornix schreibt nicht durch Links";
+    QTest::newRow("a full disk") << "fr"
+                                 << "Stream write error: No space left on device"
+                                 << "Erreur d’écriture : No space left on device";
     QTest::newRow("a place in a part stays") << "de"
                                              << "Cannot open file %2.vns"
                                              << "Die Datei %2.vns kann nicht geöffnet werden";
