@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>Ignored %1 bytes after a NUL</source>
-        <translation>%1 Bytes nach einem NUL ignoriert</translation>
+        <translation>%1 Bytes nach NUL ignoriert</translation>
     </message>
 </context>
 <context>

@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>Ignored %1 bytes after a NUL</source>
-        <translation>%1 bytes ignorados tras un NUL</translation>
+        <translation>%1 bytes ignorados tras NUL</translation>
     </message>
 </context>
 <context>

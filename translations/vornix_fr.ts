@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>Ignored %1 bytes after a NUL</source>
-        <translation>%1 octets ignorés après un NUL</translation>
+        <translation>%1 octets ignorés après NUL</translation>
     </message>
 </context>
 <context>

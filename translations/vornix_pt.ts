@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>Ignored %1 bytes after a NUL</source>
-        <translation>%1 bytes ignorados após um NUL</translation>
+        <translation>%1 bytes ignorados após NUL</translation>
     </message>
 </context>
 <context>

@@ -548,6 +548,20 @@ class TranslationsTest : public QObject {
       table->Action(mode)->trigger();
       problems << FitProblems(&table->window);
     }
+    // The notices the line above the table shows for a while, with figures as long as the
+    // English still fits.
+    QLabel* notice = table->Label("RestoreNotice");
+    QVERIFY(notice);
+    for (const QString& text :
+         {QCoreApplication::translate("vornix::ui::MainWindow", "Restored 1 spin"),
+          QCoreApplication::translate("vornix::ui::MainWindow", "Restored %1 spins").arg(32767),
+          QCoreApplication::translate("vornix::ui::MainWindow", "Old lock replaced"),
+          QCoreApplication::translate("vornix::ui::FileCommands", "Ignored %1 bytes after a NUL")
+              .arg(9999)}) {
+      notice->setText(text);
+      problems << FitProblems(&table->window);
+    }
+    notice->clear();
     for (const char* name : {"Roulettewhell1", "Delay1", "About1"}) {
       WithDialog(table->Action(name),
                  [&problems](QWidget* dialog) { problems << FitProblems(dialog); });
