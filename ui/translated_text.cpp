@@ -250,6 +250,8 @@ const std::vector<Compiled>& Table() {
 }
 
 QString TranslatedLine(const QString& line, int depth) {
+  // The deepest line is a journal's: the autosave suffix, the journal left as it is, the
+  // folder that cannot be written, the sound part restored and its count of spins.
   if (line.isEmpty() || depth > 5) return line;
   for (const Compiled& entry : Table()) {
     if (entry.partOnly && depth == 0) continue;
