@@ -2,6 +2,237 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Miss</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Max. Abstand</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Wins on %1.</source>
+        <translation>Gewinnt bei %1.</translation>
+    </message>
+    <message>
+        <source>Wins on the pockets listed below it.</source>
+        <translation>Gewinnt bei den darunter aufgeführten Fächern.</translation>
+    </message>
+    <message>
+        <source>Highlighted in red: an unusually long miss.</source>
+        <translation>Rot hervorgehoben: ein ungewöhnlich langer Abstand.</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grüne</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rote</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarze</translation>
+    </message>
+    <message>
+        <source>%1 number: enters the spin %2.</source>
+        <translation>%1 Zahl: trägt den Coup %2 ein.</translation>
+    </message>
+    <message>
+        <source>The last spin.</source>
+        <translation>Der letzte Coup.</translation>
+    </message>
+    <message>
+        <source>Spins: %1</source>
+        <translation>Coups: %1</translation>
+    </message>
+    <message>
+        <source>The spins counted since Clear all. Spin limit reached, shown in red: %1.</source>
+        <translation>Die seit „Leeren“ gezählten Coups. Grenze erreicht, rot angezeigt: %1.</translation>
+    </message>
+    <message>
+        <source>The spins counted since Clear all.</source>
+        <translation>Die seit „Leeren“ gezählten Coups.</translation>
+    </message>
+    <message>
+        <source>Waiting digit: %1</source>
+        <translation>Wartende Ziffer: %1</translation>
+    </message>
+    <message>
+        <source>The pockets of %1.</source>
+        <translation>Die Fächer von %1.</translation>
+    </message>
+    <message>
+        <source>Shown while no more spins can be counted.</source>
+        <translation>Wird angezeigt, solange keine weiteren Coups gezählt werden können.</translation>
+    </message>
+    <message>
+        <source>The counter every bet label shows.</source>
+        <translation>Der Zähler, den jedes Feld einer Chance zeigt.</translation>
+    </message>
+    <message>
+        <source>Caption of the box of %1.</source>
+        <translation>Beschriftung des Kastens von %1.</translation>
+    </message>
+    <message>
+        <source>Caption of the line of wheel sectors beside and below it.</source>
+        <translation>Beschriftung der Zeile der Kesselsektoren daneben und darunter.</translation>
+    </message>
+    <message>
+        <source>Caption of the spin total below it.</source>
+        <translation>Beschriftung der Summe der Coups darunter.</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clears the record: every counter back to 0.</source>
+        <translation>Leert die Aufzeichnung: jeder Zähler zurück auf 0.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Starts the simulation, or goes on with it.</source>
+        <translation>Startet die Simulation oder setzt sie fort.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stops the simulation. Esc does the same.</source>
+        <translation>Hält die Simulation an. Esc tut dasselbe.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Saves the settings and ends Vornix.</source>
+        <translation>Sichert die Einstellungen und beendet Vornix.</translation>
+    </message>
+    <message>
+        <source>Shown while the simulation runs.</source>
+        <translation>Wird angezeigt, solange die Simulation läuft.</translation>
+    </message>
+    <message>
+        <source>A typed digit that waits for its second. Enter enters it alone, Backspace drops it.</source>
+        <translation>Eine getippte Ziffer, die auf ihre zweite wartet. Eingabe trägt sie allein ein, Rücktaste verwirft sie.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>A note about the record restored at start.</source>
+        <translation>Ein Hinweis zur beim Start wiederhergestellten Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>The spins entered, newest first. Del removes the selected spin, Enter corrects it.</source>
+        <translation>Die eingetragenen Coups, der neueste zuerst. Entf entfernt den gewählten Coup, Eingabe korrigiert ihn.</translation>
+    </message>
+    <message>
+        <source>File being opened</source>
+        <translation>Datei, die geöffnet wird</translation>
+    </message>
+    <message>
+        <source>The lines of the spin file being opened.</source>
+        <translation>Die Zeilen der Coup-Datei, die geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Chooses the American wheel at once.</source>
+        <translation>Wählt sofort den amerikanischen Kessel.</translation>
+    </message>
+    <message>
+        <source>Chooses the European wheel at once.</source>
+        <translation>Wählt sofort den europäischen Kessel.</translation>
+    </message>
+    <message>
+        <source>Chooses the wheel order typed beside it, with 00.</source>
+        <translation>Wählt die daneben eingegebene Kesselfolge, mit 00.</translation>
+    </message>
+    <message>
+        <source>Chooses the wheel order typed beside it, without 00.</source>
+        <translation>Wählt die daneben eingegebene Kesselfolge, ohne 00.</translation>
+    </message>
+    <message>
+        <source>American wheel order</source>
+        <translation>Amerikanische Kesselfolge</translation>
+    </message>
+    <message>
+        <source>The American wheel&apos;s pockets in order.</source>
+        <translation>Die Fächer des amerikanischen Kessels der Reihe nach.</translation>
+    </message>
+    <message>
+        <source>European wheel order</source>
+        <translation>Europäische Kesselfolge</translation>
+    </message>
+    <message>
+        <source>The European wheel&apos;s pockets in order.</source>
+        <translation>Die Fächer des europäischen Kessels der Reihe nach.</translation>
+    </message>
+    <message>
+        <source>Custom A wheel order</source>
+        <translation>Eigene Kesselfolge A</translation>
+    </message>
+    <message>
+        <source>38 pockets in wheel order, 0 to 36 and 00, separated by commas.</source>
+        <translation>38 Fächer in Kesselfolge, 0 bis 36 und 00, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>Custom E wheel order</source>
+        <translation>Eigene Kesselfolge E</translation>
+    </message>
+    <message>
+        <source>37 pockets in wheel order, 0 to 36, separated by commas.</source>
+        <translation>37 Fächer in Kesselfolge, 0 bis 36, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; a wheel chosen stays chosen.</source>
+        <translation>Schließt den Dialog; ein gewählter Kessel bleibt gewählt.</translation>
+    </message>
+    <message>
+        <source>Caption of the delay beside it.</source>
+        <translation>Beschriftung der Pause daneben.</translation>
+    </message>
+    <message>
+        <source>Delay in seconds</source>
+        <translation>Pause in Sekunden</translation>
+    </message>
+    <message>
+        <source>The time between two simulated spins.</source>
+        <translation>Die Zeit zwischen zwei simulierten Coups.</translation>
+    </message>
+    <message>
+        <source>The delay is in seconds.</source>
+        <translation>Die Pause ist in Sekunden angegeben.</translation>
+    </message>
+    <message>
+        <source>Sets the delay and closes the dialog.</source>
+        <translation>Setzt die Pause und schließt den Dialog.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name and version.</source>
+        <translation>Name und Version des Programms.</translation>
+    </message>
+    <message>
+        <source>Closes the box.</source>
+        <translation>Schließt das Fenster.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>OK</source>
@@ -39,10 +270,6 @@
     <message>
         <source>Delay must be from 0 to 4294967 seconds</source>
         <translation>Die Pause muss zwischen 0 und 4294967 Sekunden liegen</translation>
-    </message>
-    <message>
-        <source>Stream write error</source>
-        <translation>Fehler beim Schreiben</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
@@ -85,10 +312,6 @@
         <translation>Zugriff auf die Datei verweigert</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>E/A-Fehler %1</translation>
-    </message>
-    <message>
         <source>A wheel string holds at most 38 pockets</source>
         <translation>Eine Kesselfolge hat höchstens 38 Fächer</translation>
     </message>
@@ -113,10 +336,6 @@
         <translation>Eine andere Instanz von Vornix hält ihre Aufzeichnung in %1.</translation>
     </message>
     <message>
-        <source>The record cannot be kept in %1: the lock file %2 cannot be made.</source>
-        <translation>Die Aufzeichnung kann nicht in %1 gehalten werden: die Sperrdatei %2 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
         <source>The last record in %1 cannot be moved aside: %2.</source>
         <translation>Die letzte Aufzeichnung in %1 kann nicht beiseitegelegt werden: %2.</translation>
     </message>
@@ -127,26 +346,6 @@
     <message>
         <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
         <translation>Das Journal der Aufzeichnung %1 kann nicht geschrieben werden: %2. Das automatische Sichern ist beendet.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
-        <translation>Das Journal der Aufzeichnung %1 kann nicht geöffnet werden: %2. Das automatische Sichern ist beendet.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
-        <translation>Das Journal der Aufzeichnung %1 ist kein Vornix-Journal und kann nicht beiseitegelegt werden; es bleibt, wie es ist.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
-        <translation>Das Journal der Aufzeichnung %1 stammt von einer neueren Version von Vornix und kann nicht beiseitegelegt werden; es bleibt, wie es ist.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
-        <translation>Das Journal der Aufzeichnung %1 endet mit einer unvollständig geschriebenen Änderung und kann nicht beiseitegelegt werden; es bleibt, wie es ist.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
-        <translation>Das Journal der Aufzeichnung %1 ist beschädigt und kann nicht beiseitegelegt werden; es bleibt, wie es ist.</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
@@ -400,6 +599,134 @@
         <source>%1 sectors</source>
         <translation>%1 Sektoren</translation>
     </message>
+    <message>
+        <source>Stream write error: %1</source>
+        <translation>Fehler beim Schreiben: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a symbolic link, and Vornix does not write through links</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: sie ist ein symbolischer Link, und Vornix schreibt nicht durch Links</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: the file looks like UTF-16 text: save it as plain text</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: sie sieht nach UTF-16-Text aus: als reinen Text speichern</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: the file holds no text, only NUL bytes</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: sie enthält keinen Text, nur NUL-Bytes</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file</source>
+        <translation>&apos;%1&apos; ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file: the settings were not saved</source>
+        <translation>&apos;%1&apos; ist keine reguläre Datei: die Einstellungen wurden nicht gesichert</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MiB: it is no settings file</source>
+        <translation>%1 ist größer als 1 MiB: das ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is a symbolic link, and Vornix does not write through links: the settings were not saved and the link is left as it is</source>
+        <translation>%1 in %2 ist ein symbolischer Link, und Vornix schreibt nicht durch Links: die Einstellungen wurden nicht gesichert, und der Link bleibt, wie er ist</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2</source>
+        <translation>E/A-Fehler %1: %2</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME is not set, so there is no folder for it.</source>
+        <translation>Die Aufzeichnung wird nicht gehalten: HOME ist nicht gesetzt, also gibt es keinen Ordner für sie.</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME (%1) is not an absolute path, so there is no folder for it.</source>
+        <translation>Die Aufzeichnung wird nicht gehalten: HOME (%1) ist kein absoluter Pfad, also gibt es keinen Ordner für sie.</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME is the root folder /, and nothing is written there.</source>
+        <translation>Die Aufzeichnung wird nicht gehalten: HOME ist der Wurzelordner /, und dort wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: it is not an absolute path.</source>
+        <translation>Die Aufzeichnung kann nicht in %1 gehalten werden: das ist kein absoluter Pfad.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: it is not a folder.</source>
+        <translation>Die Aufzeichnung kann nicht in %1 gehalten werden: das ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the folder belongs to another user.</source>
+        <translation>Die Aufzeichnung kann nicht in %1 gehalten werden: der Ordner gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: others may write in the folder. Make it private (chmod 700) to keep the record there.</source>
+        <translation>Die Aufzeichnung kann nicht in %1 gehalten werden: andere dürfen in den Ordner schreiben. Machen Sie ihn privat (chmod 700), um die Aufzeichnung dort zu halten.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the lock file %2 cannot be made: %3.</source>
+        <translation>Die Aufzeichnung kann nicht in %1 gehalten werden: die Sperrdatei %2 kann nicht angelegt werden: %3.</translation>
+    </message>
+    <message>
+        <source>A lock file in %1 that no running copy of Vornix held was replaced.</source>
+        <translation>Eine Sperrdatei in %1, die keine laufende Instanz von Vornix hielt, wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be compacted: %2. Autosave has stopped.</source>
+        <translation>Das Journal der Aufzeichnung %1 kann nicht verdichtet werden: %2. Das automatische Sichern ist beendet.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Das Journal der Aufzeichnung %1 ist kein Vornix-Journal und kann nicht beiseitegelegt werden; es bleibt, wie es ist. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Das Journal der Aufzeichnung %1 stammt von einer neueren Version von Vornix und kann nicht beiseitegelegt werden; es bleibt, wie es ist. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Das Journal der Aufzeichnung %1 endet mit einer unvollständig geschriebenen Änderung und kann nicht beiseitegelegt werden; es bleibt, wie es ist. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Das Journal der Aufzeichnung %1 ist beschädigt und kann nicht beiseitegelegt werden; es bleibt, wie es ist. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is a symbolic link, not a journal and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Das Journal der Aufzeichnung %1 ist ein symbolischer Link, kein Journal und kann nicht beiseitegelegt werden; es bleibt, wie es ist. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a regular file and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Das Journal der Aufzeichnung %1 ist keine reguläre Datei und kann nicht beiseitegelegt werden; es bleibt, wie es ist. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is larger than any journal of Vornix and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Das Journal der Aufzeichnung %1 ist größer als jedes Journal von Vornix und kann nicht beiseitegelegt werden; es bleibt, wie es ist. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is a symbolic link, not a journal. It was kept as %2. %3</source>
+        <translation>Das Journal der Aufzeichnung %1 ist ein symbolischer Link, kein Journal. Es wurde als %2 aufbewahrt. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a regular file. It was kept as %2. %3</source>
+        <translation>Das Journal der Aufzeichnung %1 ist keine reguläre Datei. Es wurde als %2 aufbewahrt. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is larger than any journal of Vornix. It was kept as %2. %3</source>
+        <translation>Das Journal der Aufzeichnung %1 ist größer als jedes Journal von Vornix. Es wurde als %2 aufbewahrt. %3</translation>
+    </message>
+    <message>
+        <source>%1 The folder %2 cannot be written (%3), so the record is not kept there.</source>
+        <translation>%1 In den Ordner %2 kann nicht geschrieben werden (%3), also wird die Aufzeichnung dort nicht gehalten.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2), so the record is not kept there.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden (%2), also wird die Aufzeichnung dort nicht gehalten.</translation>
+    </message>
+    <message>
+        <source>The record was restored from %1.</source>
+        <translation>Die Aufzeichnung wurde aus %1 wiederhergestellt.</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -564,10 +891,6 @@
         <translation>&amp;1 %</translation>
     </message>
     <message>
-        <source>0.&amp;1%</source>
-        <translation>0,&amp;1 %</translation>
-    </message>
-    <message>
         <source>&amp;Restore the record at start</source>
         <translation>Aufzeichnung beim Start &amp;wiederherstellen</translation>
     </message>
@@ -648,6 +971,10 @@
         <comment>spins counted in all</comment>
         <translation>Coups</translation>
     </message>
+    <message>
+        <source>&amp;0.1%</source>
+        <translation>&amp;0,1 %</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -709,6 +1036,10 @@
         <source>Erase %1?</source>
         <translation>%1 löschen?</translation>
     </message>
+    <message>
+        <source>Ignored %1 bytes after a NUL</source>
+        <translation>%1 Bytes nach NUL ignoriert</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::HelpWindow</name>
@@ -746,6 +1077,10 @@
     <message>
         <source>Restored %1 spins</source>
         <translation>%1 Coups wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Old lock replaced</source>
+        <translation>Alte Sperre ersetzt</translation>
     </message>
 </context>
 <context>
@@ -991,8 +1326,16 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>unknown error</source>
-        <translation>unbekannter Fehler</translation>
+        <source>it is a symbolic link, and Vornix does not write through links</source>
+        <translation>sie ist ein symbolischer Link, und Vornix schreibt nicht durch Links</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the picture cannot be made</source>
+        <translation>%1 kann nicht geschrieben werden: das Bild kann nicht erstellt werden</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,237 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Miss</source>
+        <translation>Retraso</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Retraso máx.</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Wins on %1.</source>
+        <translation>Gana con %1.</translation>
+    </message>
+    <message>
+        <source>Wins on the pockets listed below it.</source>
+        <translation>Gana con las casillas indicadas debajo.</translation>
+    </message>
+    <message>
+        <source>Highlighted in red: an unusually long miss.</source>
+        <translation>Resaltado en rojo: un retraso inusualmente largo.</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>%1 number: enters the spin %2.</source>
+        <translation>Número %1: introduce la tirada %2.</translation>
+    </message>
+    <message>
+        <source>The last spin.</source>
+        <translation>La última tirada.</translation>
+    </message>
+    <message>
+        <source>Spins: %1</source>
+        <translation>Tiradas: %1</translation>
+    </message>
+    <message>
+        <source>The spins counted since Clear all. Spin limit reached, shown in red: %1.</source>
+        <translation>Las tiradas contadas desde «Borrar». Límite alcanzado, mostrado en rojo: %1.</translation>
+    </message>
+    <message>
+        <source>The spins counted since Clear all.</source>
+        <translation>Las tiradas contadas desde «Borrar».</translation>
+    </message>
+    <message>
+        <source>Waiting digit: %1</source>
+        <translation>Dígito en espera: %1</translation>
+    </message>
+    <message>
+        <source>The pockets of %1.</source>
+        <translation>Las casillas de %1.</translation>
+    </message>
+    <message>
+        <source>Shown while no more spins can be counted.</source>
+        <translation>Se muestra mientras no se pueden contar más tiradas.</translation>
+    </message>
+    <message>
+        <source>The counter every bet label shows.</source>
+        <translation>El contador que muestra cada etiqueta de apuesta.</translation>
+    </message>
+    <message>
+        <source>Caption of the box of %1.</source>
+        <translation>Título del recuadro de %1.</translation>
+    </message>
+    <message>
+        <source>Caption of the line of wheel sectors beside and below it.</source>
+        <translation>Título de la línea de sectores del cilindro al lado y debajo.</translation>
+    </message>
+    <message>
+        <source>Caption of the spin total below it.</source>
+        <translation>Título del total de tiradas debajo.</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clears the record: every counter back to 0.</source>
+        <translation>Borra el registro: todos los contadores vuelven a 0.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Starts the simulation, or goes on with it.</source>
+        <translation>Inicia la simulación o la continúa.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Stops the simulation. Esc does the same.</source>
+        <translation>Detiene la simulación. Esc hace lo mismo.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Saves the settings and ends Vornix.</source>
+        <translation>Guarda los ajustes y cierra Vornix.</translation>
+    </message>
+    <message>
+        <source>Shown while the simulation runs.</source>
+        <translation>Se muestra mientras la simulación está en marcha.</translation>
+    </message>
+    <message>
+        <source>A typed digit that waits for its second. Enter enters it alone, Backspace drops it.</source>
+        <translation>Un dígito tecleado que espera el segundo. Intro lo introduce solo, Retroceso lo descarta.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>A note about the record restored at start.</source>
+        <translation>Un aviso sobre el registro restaurado al iniciar.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>The spins entered, newest first. Del removes the selected spin, Enter corrects it.</source>
+        <translation>Las tiradas introducidas, la más reciente primero. Supr quita la tirada elegida, Intro la corrige.</translation>
+    </message>
+    <message>
+        <source>File being opened</source>
+        <translation>Archivo que se abre</translation>
+    </message>
+    <message>
+        <source>The lines of the spin file being opened.</source>
+        <translation>Las líneas del archivo de tiradas que se abre.</translation>
+    </message>
+    <message>
+        <source>Chooses the American wheel at once.</source>
+        <translation>Elige en el acto el cilindro americano.</translation>
+    </message>
+    <message>
+        <source>Chooses the European wheel at once.</source>
+        <translation>Elige en el acto el cilindro europeo.</translation>
+    </message>
+    <message>
+        <source>Chooses the wheel order typed beside it, with 00.</source>
+        <translation>Elige el orden del cilindro escrito al lado, con 00.</translation>
+    </message>
+    <message>
+        <source>Chooses the wheel order typed beside it, without 00.</source>
+        <translation>Elige el orden del cilindro escrito al lado, sin 00.</translation>
+    </message>
+    <message>
+        <source>American wheel order</source>
+        <translation>Orden del cilindro americano</translation>
+    </message>
+    <message>
+        <source>The American wheel&apos;s pockets in order.</source>
+        <translation>Las casillas del cilindro americano en orden.</translation>
+    </message>
+    <message>
+        <source>European wheel order</source>
+        <translation>Orden del cilindro europeo</translation>
+    </message>
+    <message>
+        <source>The European wheel&apos;s pockets in order.</source>
+        <translation>Las casillas del cilindro europeo en orden.</translation>
+    </message>
+    <message>
+        <source>Custom A wheel order</source>
+        <translation>Orden de cilindro propio A</translation>
+    </message>
+    <message>
+        <source>38 pockets in wheel order, 0 to 36 and 00, separated by commas.</source>
+        <translation>38 casillas en el orden del cilindro, de 0 a 36 y 00, separadas por comas.</translation>
+    </message>
+    <message>
+        <source>Custom E wheel order</source>
+        <translation>Orden de cilindro propio E</translation>
+    </message>
+    <message>
+        <source>37 pockets in wheel order, 0 to 36, separated by commas.</source>
+        <translation>37 casillas en el orden del cilindro, de 0 a 36, separadas por comas.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; a wheel chosen stays chosen.</source>
+        <translation>Cierra el diálogo; un cilindro elegido sigue elegido.</translation>
+    </message>
+    <message>
+        <source>Caption of the delay beside it.</source>
+        <translation>Título de la pausa al lado.</translation>
+    </message>
+    <message>
+        <source>Delay in seconds</source>
+        <translation>Pausa en segundos</translation>
+    </message>
+    <message>
+        <source>The time between two simulated spins.</source>
+        <translation>El tiempo entre dos tiradas simuladas.</translation>
+    </message>
+    <message>
+        <source>The delay is in seconds.</source>
+        <translation>La pausa es en segundos.</translation>
+    </message>
+    <message>
+        <source>Sets the delay and closes the dialog.</source>
+        <translation>Fija la pausa y cierra el diálogo.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name and version.</source>
+        <translation>El nombre y la versión del programa.</translation>
+    </message>
+    <message>
+        <source>Closes the box.</source>
+        <translation>Cierra la ventana.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>OK</source>
@@ -39,10 +270,6 @@
     <message>
         <source>Delay must be from 0 to 4294967 seconds</source>
         <translation>La pausa debe estar entre 0 y 4294967 segundos</translation>
-    </message>
-    <message>
-        <source>Stream write error</source>
-        <translation>Error de escritura</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
@@ -85,10 +312,6 @@
         <translation>Acceso al archivo denegado</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>Error de E/S %1</translation>
-    </message>
-    <message>
         <source>A wheel string holds at most 38 pockets</source>
         <translation>Una secuencia de cilindro tiene como máximo 38 casillas</translation>
     </message>
@@ -113,10 +336,6 @@
         <translation>Otra instancia de Vornix guarda su registro en %1.</translation>
     </message>
     <message>
-        <source>The record cannot be kept in %1: the lock file %2 cannot be made.</source>
-        <translation>El registro no se puede guardar en %1: no se puede crear el archivo de bloqueo %2.</translation>
-    </message>
-    <message>
         <source>The last record in %1 cannot be moved aside: %2.</source>
         <translation>El último registro de %1 no se puede apartar: %2.</translation>
     </message>
@@ -127,26 +346,6 @@
     <message>
         <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
         <translation>El diario del registro %1 no se puede escribir: %2. El guardado automático se ha detenido.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
-        <translation>El diario del registro %1 no se puede abrir: %2. El guardado automático se ha detenido.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
-        <translation>El diario del registro %1 no es un diario de Vornix y no se puede apartar, así que se deja como está.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
-        <translation>El diario del registro %1 lo escribió una versión más reciente de Vornix y no se puede apartar, así que se deja como está.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
-        <translation>El diario del registro %1 termina en un cambio que no se escribió por completo y no se puede apartar, así que se deja como está.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
-        <translation>El diario del registro %1 está dañado y no se puede apartar, así que se deja como está.</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
@@ -400,6 +599,134 @@
         <source>%1 sectors</source>
         <translation>%1 sectores</translation>
     </message>
+    <message>
+        <source>Stream write error: %1</source>
+        <translation>Error de escritura: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a symbolic link, and Vornix does not write through links</source>
+        <translation>No se puede crear el archivo %1: es un enlace simbólico, y Vornix no escribe a través de enlaces</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: the file looks like UTF-16 text: save it as plain text</source>
+        <translation>No se puede abrir el archivo %1: parece texto UTF-16: guárdelo como texto sin formato</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: the file holds no text, only NUL bytes</source>
+        <translation>No se puede abrir el archivo %1: no contiene texto, solo bytes NUL</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file</source>
+        <translation>&apos;%1&apos; no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file: the settings were not saved</source>
+        <translation>&apos;%1&apos; no es un archivo normal: los ajustes no se guardaron</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MiB: it is no settings file</source>
+        <translation>%1 ocupa más de 1 MiB: no es un archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is a symbolic link, and Vornix does not write through links: the settings were not saved and the link is left as it is</source>
+        <translation>%1 en %2 es un enlace simbólico, y Vornix no escribe a través de enlaces: los ajustes no se guardaron y el enlace se deja como está</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2</source>
+        <translation>Error de E/S %1: %2</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME is not set, so there is no folder for it.</source>
+        <translation>El registro no se guarda: HOME no está definido, así que no hay carpeta para él.</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME (%1) is not an absolute path, so there is no folder for it.</source>
+        <translation>El registro no se guarda: HOME (%1) no es una ruta absoluta, así que no hay carpeta para él.</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME is the root folder /, and nothing is written there.</source>
+        <translation>El registro no se guarda: HOME es la carpeta raíz /, y allí no se escribe nada.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: it is not an absolute path.</source>
+        <translation>El registro no se puede guardar en %1: no es una ruta absoluta.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: it is not a folder.</source>
+        <translation>El registro no se puede guardar en %1: no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the folder belongs to another user.</source>
+        <translation>El registro no se puede guardar en %1: la carpeta pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: others may write in the folder. Make it private (chmod 700) to keep the record there.</source>
+        <translation>El registro no se puede guardar en %1: otros pueden escribir en la carpeta. Hágala privada (chmod 700) para guardar allí el registro.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the lock file %2 cannot be made: %3.</source>
+        <translation>El registro no se puede guardar en %1: no se puede crear el archivo de bloqueo %2: %3.</translation>
+    </message>
+    <message>
+        <source>A lock file in %1 that no running copy of Vornix held was replaced.</source>
+        <translation>Se sustituyó un archivo de bloqueo en %1 que ninguna instancia de Vornix en marcha tenía.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be compacted: %2. Autosave has stopped.</source>
+        <translation>El diario del registro %1 no se puede compactar: %2. El guardado automático se ha detenido.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>El diario del registro %1 no es un diario de Vornix y no se puede apartar, así que se deja como está. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>El diario del registro %1 lo escribió una versión más reciente de Vornix y no se puede apartar, así que se deja como está. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>El diario del registro %1 termina en un cambio que no se escribió por completo y no se puede apartar, así que se deja como está. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>El diario del registro %1 está dañado y no se puede apartar, así que se deja como está. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is a symbolic link, not a journal and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>El diario del registro %1 es un enlace simbólico, no un diario y no se puede apartar, así que se deja como está. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a regular file and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>El diario del registro %1 no es un archivo normal y no se puede apartar, así que se deja como está. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is larger than any journal of Vornix and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>El diario del registro %1 es más grande que cualquier diario de Vornix y no se puede apartar, así que se deja como está. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is a symbolic link, not a journal. It was kept as %2. %3</source>
+        <translation>El diario del registro %1 es un enlace simbólico, no un diario. Se guardó como %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a regular file. It was kept as %2. %3</source>
+        <translation>El diario del registro %1 no es un archivo normal. Se guardó como %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is larger than any journal of Vornix. It was kept as %2. %3</source>
+        <translation>El diario del registro %1 es más grande que cualquier diario de Vornix. Se guardó como %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 The folder %2 cannot be written (%3), so the record is not kept there.</source>
+        <translation>%1 No se puede escribir en la carpeta %2 (%3), así que el registro no se guarda allí.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2), so the record is not kept there.</source>
+        <translation>No se puede escribir en la carpeta %1 (%2), así que el registro no se guarda allí.</translation>
+    </message>
+    <message>
+        <source>The record was restored from %1.</source>
+        <translation>El registro se restauró desde %1.</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -564,10 +891,6 @@
         <translation>&amp;1 %</translation>
     </message>
     <message>
-        <source>0.&amp;1%</source>
-        <translation>0,&amp;1 %</translation>
-    </message>
-    <message>
         <source>&amp;Restore the record at start</source>
         <translation>Res&amp;taurar el registro al iniciar</translation>
     </message>
@@ -648,6 +971,10 @@
         <comment>spins counted in all</comment>
         <translation>Tiradas</translation>
     </message>
+    <message>
+        <source>&amp;0.1%</source>
+        <translation>&amp;0,1 %</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -709,6 +1036,10 @@
         <source>Erase %1?</source>
         <translation>¿Eliminar %1?</translation>
     </message>
+    <message>
+        <source>Ignored %1 bytes after a NUL</source>
+        <translation>%1 bytes ignorados tras NUL</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::HelpWindow</name>
@@ -746,6 +1077,10 @@
     <message>
         <source>Restored %1 spins</source>
         <translation>%1 tiradas restauradas</translation>
+    </message>
+    <message>
+        <source>Old lock replaced</source>
+        <translation>Bloqueo antiguo sustituido</translation>
     </message>
 </context>
 <context>
@@ -991,8 +1326,16 @@
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>unknown error</source>
-        <translation>error desconocido</translation>
+        <source>it is a symbolic link, and Vornix does not write through links</source>
+        <translation>es un enlace simbólico, y Vornix no escribe a través de enlaces</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the picture cannot be made</source>
+        <translation>No se puede escribir %1: no se puede crear la imagen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,237 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Miss</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Écart max.</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>Wins on %1.</source>
+        <translation>Gagne sur %1.</translation>
+    </message>
+    <message>
+        <source>Wins on the pockets listed below it.</source>
+        <translation>Gagne sur les cases indiquées en dessous.</translation>
+    </message>
+    <message>
+        <source>Highlighted in red: an unusually long miss.</source>
+        <translation>Surligné en rouge : un écart inhabituellement long.</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>%1 number: enters the spin %2.</source>
+        <translation>Numéro %1 : saisit le coup %2.</translation>
+    </message>
+    <message>
+        <source>The last spin.</source>
+        <translation>Le dernier coup.</translation>
+    </message>
+    <message>
+        <source>Spins: %1</source>
+        <translation>Coups : %1</translation>
+    </message>
+    <message>
+        <source>The spins counted since Clear all. Spin limit reached, shown in red: %1.</source>
+        <translation>Les coups comptés depuis « Effacer ». Limite atteinte, affichée en rouge : %1.</translation>
+    </message>
+    <message>
+        <source>The spins counted since Clear all.</source>
+        <translation>Les coups comptés depuis « Effacer ».</translation>
+    </message>
+    <message>
+        <source>Waiting digit: %1</source>
+        <translation>Chiffre en attente : %1</translation>
+    </message>
+    <message>
+        <source>The pockets of %1.</source>
+        <translation>Les cases de %1.</translation>
+    </message>
+    <message>
+        <source>Shown while no more spins can be counted.</source>
+        <translation>Affiché tant qu’aucun autre coup ne peut être compté.</translation>
+    </message>
+    <message>
+        <source>The counter every bet label shows.</source>
+        <translation>Le compteur que montre chaque étiquette de mise.</translation>
+    </message>
+    <message>
+        <source>Caption of the box of %1.</source>
+        <translation>Légende de la case de %1.</translation>
+    </message>
+    <message>
+        <source>Caption of the line of wheel sectors beside and below it.</source>
+        <translation>Légende de la ligne des secteurs du cylindre à côté et en dessous.</translation>
+    </message>
+    <message>
+        <source>Caption of the spin total below it.</source>
+        <translation>Légende du total des coups en dessous.</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clears the record: every counter back to 0.</source>
+        <translation>Efface l’enregistrement : chaque compteur revient à 0.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Starts the simulation, or goes on with it.</source>
+        <translation>Lance la simulation, ou la poursuit.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Stops the simulation. Esc does the same.</source>
+        <translation>Arrête la simulation. Échap fait de même.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Saves the settings and ends Vornix.</source>
+        <translation>Enregistre les réglages et quitte Vornix.</translation>
+    </message>
+    <message>
+        <source>Shown while the simulation runs.</source>
+        <translation>Affiché pendant que la simulation tourne.</translation>
+    </message>
+    <message>
+        <source>A typed digit that waits for its second. Enter enters it alone, Backspace drops it.</source>
+        <translation>Un chiffre tapé qui attend le second. Entrée le saisit seul, Retour arrière l’abandonne.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>A note about the record restored at start.</source>
+        <translation>Une note sur l’enregistrement restauré au démarrage.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>The spins entered, newest first. Del removes the selected spin, Enter corrects it.</source>
+        <translation>Les coups saisis, le plus récent en premier. Suppr retire le coup choisi, Entrée le corrige.</translation>
+    </message>
+    <message>
+        <source>File being opened</source>
+        <translation>Fichier en cours d’ouverture</translation>
+    </message>
+    <message>
+        <source>The lines of the spin file being opened.</source>
+        <translation>Les lignes du fichier de coups en cours d’ouverture.</translation>
+    </message>
+    <message>
+        <source>Chooses the American wheel at once.</source>
+        <translation>Choisit aussitôt le cylindre américain.</translation>
+    </message>
+    <message>
+        <source>Chooses the European wheel at once.</source>
+        <translation>Choisit aussitôt le cylindre européen.</translation>
+    </message>
+    <message>
+        <source>Chooses the wheel order typed beside it, with 00.</source>
+        <translation>Choisit l’ordre du cylindre saisi à côté, avec 00.</translation>
+    </message>
+    <message>
+        <source>Chooses the wheel order typed beside it, without 00.</source>
+        <translation>Choisit l’ordre du cylindre saisi à côté, sans 00.</translation>
+    </message>
+    <message>
+        <source>American wheel order</source>
+        <translation>Ordre du cylindre américain</translation>
+    </message>
+    <message>
+        <source>The American wheel&apos;s pockets in order.</source>
+        <translation>Les cases du cylindre américain dans l’ordre.</translation>
+    </message>
+    <message>
+        <source>European wheel order</source>
+        <translation>Ordre du cylindre européen</translation>
+    </message>
+    <message>
+        <source>The European wheel&apos;s pockets in order.</source>
+        <translation>Les cases du cylindre européen dans l’ordre.</translation>
+    </message>
+    <message>
+        <source>Custom A wheel order</source>
+        <translation>Ordre de cylindre perso A</translation>
+    </message>
+    <message>
+        <source>38 pockets in wheel order, 0 to 36 and 00, separated by commas.</source>
+        <translation>38 cases dans l’ordre du cylindre, 0 à 36 et 00, séparées par des virgules.</translation>
+    </message>
+    <message>
+        <source>Custom E wheel order</source>
+        <translation>Ordre de cylindre perso E</translation>
+    </message>
+    <message>
+        <source>37 pockets in wheel order, 0 to 36, separated by commas.</source>
+        <translation>37 cases dans l’ordre du cylindre, 0 à 36, séparées par des virgules.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; a wheel chosen stays chosen.</source>
+        <translation>Ferme la boîte de dialogue ; un cylindre choisi reste choisi.</translation>
+    </message>
+    <message>
+        <source>Caption of the delay beside it.</source>
+        <translation>Légende du délai à côté.</translation>
+    </message>
+    <message>
+        <source>Delay in seconds</source>
+        <translation>Délai en secondes</translation>
+    </message>
+    <message>
+        <source>The time between two simulated spins.</source>
+        <translation>Le temps entre deux coups simulés.</translation>
+    </message>
+    <message>
+        <source>The delay is in seconds.</source>
+        <translation>Le délai est en secondes.</translation>
+    </message>
+    <message>
+        <source>Sets the delay and closes the dialog.</source>
+        <translation>Règle le délai et ferme la boîte de dialogue.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name and version.</source>
+        <translation>Le nom et la version du programme.</translation>
+    </message>
+    <message>
+        <source>Closes the box.</source>
+        <translation>Ferme la fenêtre.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>OK</source>
@@ -39,10 +270,6 @@
     <message>
         <source>Delay must be from 0 to 4294967 seconds</source>
         <translation>Le délai doit être compris entre 0 et 4294967 secondes</translation>
-    </message>
-    <message>
-        <source>Stream write error</source>
-        <translation>Erreur d’écriture</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
@@ -85,10 +312,6 @@
         <translation>Accès au fichier refusé</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>Erreur d’entrée-sortie %1</translation>
-    </message>
-    <message>
         <source>A wheel string holds at most 38 pockets</source>
         <translation>Une suite de cylindre compte au plus 38 cases</translation>
     </message>
@@ -113,10 +336,6 @@
         <translation>Une autre instance de Vornix conserve son enregistrement dans %1.</translation>
     </message>
     <message>
-        <source>The record cannot be kept in %1: the lock file %2 cannot be made.</source>
-        <translation>L’enregistrement ne peut pas être conservé dans %1 : le fichier de verrou %2 ne peut pas être créé.</translation>
-    </message>
-    <message>
         <source>The last record in %1 cannot be moved aside: %2.</source>
         <translation>Le dernier enregistrement dans %1 ne peut pas être mis de côté : %2.</translation>
     </message>
@@ -127,26 +346,6 @@
     <message>
         <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
         <translation>Le journal de l’enregistrement %1 ne peut pas être écrit : %2. La sauvegarde automatique est arrêtée.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
-        <translation>Le journal de l’enregistrement %1 ne peut pas être ouvert : %2. La sauvegarde automatique est arrêtée.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
-        <translation>Le journal de l’enregistrement %1 n’est pas un journal Vornix et ne peut pas être mis de côté ; il est laissé tel quel.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
-        <translation>Le journal de l’enregistrement %1 a été écrit par une version plus récente de Vornix et ne peut pas être mis de côté ; il est laissé tel quel.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
-        <translation>Le journal de l’enregistrement %1 se termine par une modification écrite incomplètement et ne peut pas être mis de côté ; il est laissé tel quel.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
-        <translation>Le journal de l’enregistrement %1 est endommagé et ne peut pas être mis de côté ; il est laissé tel quel.</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
@@ -400,6 +599,134 @@
         <source>%1 sectors</source>
         <translation>%1 secteurs</translation>
     </message>
+    <message>
+        <source>Stream write error: %1</source>
+        <translation>Erreur d’écriture : %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a symbolic link, and Vornix does not write through links</source>
+        <translation>Impossible de créer le fichier %1 : c’est un lien symbolique, et Vornix n’écrit pas à travers les liens</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: the file looks like UTF-16 text: save it as plain text</source>
+        <translation>Impossible d’ouvrir le fichier %1 : il semble être du texte UTF-16 : enregistrez-le en texte brut</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: the file holds no text, only NUL bytes</source>
+        <translation>Impossible d’ouvrir le fichier %1 : il ne contient aucun texte, seulement des octets NUL</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file</source>
+        <translation>&apos;%1&apos; n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file: the settings were not saved</source>
+        <translation>&apos;%1&apos; n’est pas un fichier ordinaire : les réglages n’ont pas été enregistrés</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MiB: it is no settings file</source>
+        <translation>%1 dépasse 1 Mio : ce n’est pas un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is a symbolic link, and Vornix does not write through links: the settings were not saved and the link is left as it is</source>
+        <translation>%1 dans %2 est un lien symbolique, et Vornix n’écrit pas à travers les liens : les réglages n’ont pas été enregistrés et le lien est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2</source>
+        <translation>Erreur d’entrée-sortie %1 : %2</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME is not set, so there is no folder for it.</source>
+        <translation>L’enregistrement n’est pas conservé : HOME n’est pas défini, il n’y a donc pas de dossier pour lui.</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME (%1) is not an absolute path, so there is no folder for it.</source>
+        <translation>L’enregistrement n’est pas conservé : HOME (%1) n’est pas un chemin absolu, il n’y a donc pas de dossier pour lui.</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME is the root folder /, and nothing is written there.</source>
+        <translation>L’enregistrement n’est pas conservé : HOME est le dossier racine /, et rien n’y est écrit.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: it is not an absolute path.</source>
+        <translation>L’enregistrement ne peut pas être conservé dans %1 : ce n’est pas un chemin absolu.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: it is not a folder.</source>
+        <translation>L’enregistrement ne peut pas être conservé dans %1 : ce n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the folder belongs to another user.</source>
+        <translation>L’enregistrement ne peut pas être conservé dans %1 : le dossier appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: others may write in the folder. Make it private (chmod 700) to keep the record there.</source>
+        <translation>L’enregistrement ne peut pas être conservé dans %1 : d’autres peuvent écrire dans le dossier. Rendez-le privé (chmod 700) pour y conserver l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the lock file %2 cannot be made: %3.</source>
+        <translation>L’enregistrement ne peut pas être conservé dans %1 : le fichier de verrou %2 ne peut pas être créé : %3.</translation>
+    </message>
+    <message>
+        <source>A lock file in %1 that no running copy of Vornix held was replaced.</source>
+        <translation>Un fichier de verrou dans %1 qu’aucune instance de Vornix en cours ne tenait a été remplacé.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be compacted: %2. Autosave has stopped.</source>
+        <translation>Le journal de l’enregistrement %1 ne peut pas être compacté : %2. La sauvegarde automatique est arrêtée.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Le journal de l’enregistrement %1 n’est pas un journal Vornix et ne peut pas être mis de côté ; il est laissé tel quel. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Le journal de l’enregistrement %1 a été écrit par une version plus récente de Vornix et ne peut pas être mis de côté ; il est laissé tel quel. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Le journal de l’enregistrement %1 se termine par une modification écrite incomplètement et ne peut pas être mis de côté ; il est laissé tel quel. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Le journal de l’enregistrement %1 est endommagé et ne peut pas être mis de côté ; il est laissé tel quel. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is a symbolic link, not a journal and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Le journal de l’enregistrement %1 est un lien symbolique, pas un journal et ne peut pas être mis de côté ; il est laissé tel quel. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a regular file and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Le journal de l’enregistrement %1 n’est pas un fichier ordinaire et ne peut pas être mis de côté ; il est laissé tel quel. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is larger than any journal of Vornix and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Le journal de l’enregistrement %1 est plus grand que tout journal de Vornix et ne peut pas être mis de côté ; il est laissé tel quel. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is a symbolic link, not a journal. It was kept as %2. %3</source>
+        <translation>Le journal de l’enregistrement %1 est un lien symbolique, pas un journal. Il a été conservé sous %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a regular file. It was kept as %2. %3</source>
+        <translation>Le journal de l’enregistrement %1 n’est pas un fichier ordinaire. Il a été conservé sous %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is larger than any journal of Vornix. It was kept as %2. %3</source>
+        <translation>Le journal de l’enregistrement %1 est plus grand que tout journal de Vornix. Il a été conservé sous %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 The folder %2 cannot be written (%3), so the record is not kept there.</source>
+        <translation>%1 Le dossier %2 ne peut pas être écrit (%3), l’enregistrement n’y est donc pas conservé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2), so the record is not kept there.</source>
+        <translation>Le dossier %1 ne peut pas être écrit (%2), l’enregistrement n’y est donc pas conservé.</translation>
+    </message>
+    <message>
+        <source>The record was restored from %1.</source>
+        <translation>L’enregistrement a été restauré depuis %1.</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -564,10 +891,6 @@
         <translation>&amp;1 %</translation>
     </message>
     <message>
-        <source>0.&amp;1%</source>
-        <translation>0,&amp;1 %</translation>
-    </message>
-    <message>
         <source>&amp;Restore the record at start</source>
         <translation>&amp;Restaurer l’enregistrement au démarrage</translation>
     </message>
@@ -648,6 +971,10 @@
         <comment>spins counted in all</comment>
         <translation>Coups</translation>
     </message>
+    <message>
+        <source>&amp;0.1%</source>
+        <translation>&amp;0,1 %</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -709,6 +1036,10 @@
         <source>Erase %1?</source>
         <translation>Supprimer %1 ?</translation>
     </message>
+    <message>
+        <source>Ignored %1 bytes after a NUL</source>
+        <translation>%1 octets ignorés après NUL</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::HelpWindow</name>
@@ -746,6 +1077,10 @@
     <message>
         <source>Restored %1 spins</source>
         <translation>%1 coups restaurés</translation>
+    </message>
+    <message>
+        <source>Old lock replaced</source>
+        <translation>Ancien verrou remplacé</translation>
     </message>
 </context>
 <context>
@@ -991,8 +1326,16 @@
         <translation>Impossible d’écrire %1 : %2</translation>
     </message>
     <message>
-        <source>unknown error</source>
-        <translation>erreur inconnue</translation>
+        <source>it is a symbolic link, and Vornix does not write through links</source>
+        <translation>c’est un lien symbolique, et Vornix n’écrit pas à travers les liens</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the picture cannot be made</source>
+        <translation>Impossible d’écrire %1 : l’image ne peut pas être créée</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,237 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Miss</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Ritardo max.</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>Wins on %1.</source>
+        <translation>Vince con %1.</translation>
+    </message>
+    <message>
+        <source>Wins on the pockets listed below it.</source>
+        <translation>Vince con le caselle elencate sotto.</translation>
+    </message>
+    <message>
+        <source>Highlighted in red: an unusually long miss.</source>
+        <translation>Evidenziato in rosso: un ritardo insolitamente lungo.</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>%1 number: enters the spin %2.</source>
+        <translation>Numero %1: inserisce il giro %2.</translation>
+    </message>
+    <message>
+        <source>The last spin.</source>
+        <translation>L’ultimo giro.</translation>
+    </message>
+    <message>
+        <source>Spins: %1</source>
+        <translation>Giri: %1</translation>
+    </message>
+    <message>
+        <source>The spins counted since Clear all. Spin limit reached, shown in red: %1.</source>
+        <translation>I giri contati dall’ultimo «Azzera». Limite raggiunto, mostrato in rosso: %1.</translation>
+    </message>
+    <message>
+        <source>The spins counted since Clear all.</source>
+        <translation>I giri contati dall’ultimo «Azzera».</translation>
+    </message>
+    <message>
+        <source>Waiting digit: %1</source>
+        <translation>Cifra in attesa: %1</translation>
+    </message>
+    <message>
+        <source>The pockets of %1.</source>
+        <translation>Le caselle di %1.</translation>
+    </message>
+    <message>
+        <source>Shown while no more spins can be counted.</source>
+        <translation>Mostrato finché non si possono contare altri giri.</translation>
+    </message>
+    <message>
+        <source>The counter every bet label shows.</source>
+        <translation>Il contatore che mostra ogni etichetta di puntata.</translation>
+    </message>
+    <message>
+        <source>Caption of the box of %1.</source>
+        <translation>Didascalia del riquadro di %1.</translation>
+    </message>
+    <message>
+        <source>Caption of the line of wheel sectors beside and below it.</source>
+        <translation>Didascalia della riga dei settori del cilindro accanto e sotto.</translation>
+    </message>
+    <message>
+        <source>Caption of the spin total below it.</source>
+        <translation>Didascalia del totale dei giri sotto.</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Clears the record: every counter back to 0.</source>
+        <translation>Azzera la registrazione: ogni contatore torna a 0.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Starts the simulation, or goes on with it.</source>
+        <translation>Avvia la simulazione o la prosegue.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Stops the simulation. Esc does the same.</source>
+        <translation>Ferma la simulazione. Esc fa lo stesso.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Saves the settings and ends Vornix.</source>
+        <translation>Salva le impostazioni e chiude Vornix.</translation>
+    </message>
+    <message>
+        <source>Shown while the simulation runs.</source>
+        <translation>Mostrato mentre la simulazione è in corso.</translation>
+    </message>
+    <message>
+        <source>A typed digit that waits for its second. Enter enters it alone, Backspace drops it.</source>
+        <translation>Una cifra digitata che attende la seconda. Invio la inserisce da sola, Backspace la scarta.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>A note about the record restored at start.</source>
+        <translation>Un avviso sulla registrazione ripristinata all’avvio.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>The spins entered, newest first. Del removes the selected spin, Enter corrects it.</source>
+        <translation>I giri inseriti, il più recente per primo. Canc rimuove il giro scelto, Invio lo corregge.</translation>
+    </message>
+    <message>
+        <source>File being opened</source>
+        <translation>File in apertura</translation>
+    </message>
+    <message>
+        <source>The lines of the spin file being opened.</source>
+        <translation>Le righe del file di giri in apertura.</translation>
+    </message>
+    <message>
+        <source>Chooses the American wheel at once.</source>
+        <translation>Sceglie subito il cilindro americano.</translation>
+    </message>
+    <message>
+        <source>Chooses the European wheel at once.</source>
+        <translation>Sceglie subito il cilindro europeo.</translation>
+    </message>
+    <message>
+        <source>Chooses the wheel order typed beside it, with 00.</source>
+        <translation>Sceglie l’ordine del cilindro digitato accanto, con 00.</translation>
+    </message>
+    <message>
+        <source>Chooses the wheel order typed beside it, without 00.</source>
+        <translation>Sceglie l’ordine del cilindro digitato accanto, senza 00.</translation>
+    </message>
+    <message>
+        <source>American wheel order</source>
+        <translation>Ordine del cilindro americano</translation>
+    </message>
+    <message>
+        <source>The American wheel&apos;s pockets in order.</source>
+        <translation>Le caselle del cilindro americano in ordine.</translation>
+    </message>
+    <message>
+        <source>European wheel order</source>
+        <translation>Ordine del cilindro europeo</translation>
+    </message>
+    <message>
+        <source>The European wheel&apos;s pockets in order.</source>
+        <translation>Le caselle del cilindro europeo in ordine.</translation>
+    </message>
+    <message>
+        <source>Custom A wheel order</source>
+        <translation>Ordine di cilindro proprio A</translation>
+    </message>
+    <message>
+        <source>38 pockets in wheel order, 0 to 36 and 00, separated by commas.</source>
+        <translation>38 caselle nell’ordine del cilindro, da 0 a 36 e 00, separate da virgole.</translation>
+    </message>
+    <message>
+        <source>Custom E wheel order</source>
+        <translation>Ordine di cilindro proprio E</translation>
+    </message>
+    <message>
+        <source>37 pockets in wheel order, 0 to 36, separated by commas.</source>
+        <translation>37 caselle nell’ordine del cilindro, da 0 a 36, separate da virgole.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; a wheel chosen stays chosen.</source>
+        <translation>Chiude la finestra; un cilindro scelto resta scelto.</translation>
+    </message>
+    <message>
+        <source>Caption of the delay beside it.</source>
+        <translation>Didascalia della pausa accanto.</translation>
+    </message>
+    <message>
+        <source>Delay in seconds</source>
+        <translation>Pausa in secondi</translation>
+    </message>
+    <message>
+        <source>The time between two simulated spins.</source>
+        <translation>Il tempo tra due giri simulati.</translation>
+    </message>
+    <message>
+        <source>The delay is in seconds.</source>
+        <translation>La pausa è in secondi.</translation>
+    </message>
+    <message>
+        <source>Sets the delay and closes the dialog.</source>
+        <translation>Imposta la pausa e chiude la finestra.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name and version.</source>
+        <translation>Il nome e la versione del programma.</translation>
+    </message>
+    <message>
+        <source>Closes the box.</source>
+        <translation>Chiude la finestra.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>OK</source>
@@ -39,10 +270,6 @@
     <message>
         <source>Delay must be from 0 to 4294967 seconds</source>
         <translation>La pausa deve essere tra 0 e 4294967 secondi</translation>
-    </message>
-    <message>
-        <source>Stream write error</source>
-        <translation>Errore di scrittura</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
@@ -85,10 +312,6 @@
         <translation>Accesso al file negato</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>Errore di I/O %1</translation>
-    </message>
-    <message>
         <source>A wheel string holds at most 38 pockets</source>
         <translation>Una sequenza del cilindro ha al massimo 38 caselle</translation>
     </message>
@@ -113,10 +336,6 @@
         <translation>Un’altra istanza di Vornix conserva la sua registrazione in %1.</translation>
     </message>
     <message>
-        <source>The record cannot be kept in %1: the lock file %2 cannot be made.</source>
-        <translation>La registrazione non può essere conservata in %1: impossibile creare il file di blocco %2.</translation>
-    </message>
-    <message>
         <source>The last record in %1 cannot be moved aside: %2.</source>
         <translation>L’ultima registrazione in %1 non può essere messa da parte: %2.</translation>
     </message>
@@ -127,26 +346,6 @@
     <message>
         <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
         <translation>Il diario della registrazione %1 non può essere scritto: %2. Il salvataggio automatico si è fermato.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
-        <translation>Il diario della registrazione %1 non può essere aperto: %2. Il salvataggio automatico si è fermato.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
-        <translation>Il diario della registrazione %1 non è un diario di Vornix e non può essere messo da parte, quindi resta com’è.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
-        <translation>Il diario della registrazione %1 è stato scritto da una versione più recente di Vornix e non può essere messo da parte, quindi resta com’è.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
-        <translation>Il diario della registrazione %1 termina con una modifica non scritta del tutto e non può essere messo da parte, quindi resta com’è.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
-        <translation>Il diario della registrazione %1 è danneggiato e non può essere messo da parte, quindi resta com’è.</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
@@ -400,6 +599,134 @@
         <source>%1 sectors</source>
         <translation>%1 settori</translation>
     </message>
+    <message>
+        <source>Stream write error: %1</source>
+        <translation>Errore di scrittura: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a symbolic link, and Vornix does not write through links</source>
+        <translation>Impossibile creare il file %1: è un collegamento simbolico, e Vornix non scrive attraverso i collegamenti</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: the file looks like UTF-16 text: save it as plain text</source>
+        <translation>Impossibile aprire il file %1: sembra testo UTF-16: salvarlo come testo semplice</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: the file holds no text, only NUL bytes</source>
+        <translation>Impossibile aprire il file %1: non contiene testo, solo byte NUL</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file</source>
+        <translation>&apos;%1&apos; non è un file regolare</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file: the settings were not saved</source>
+        <translation>&apos;%1&apos; non è un file regolare: le impostazioni non sono state salvate</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MiB: it is no settings file</source>
+        <translation>%1 supera 1 MiB: non è un file di impostazioni</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is a symbolic link, and Vornix does not write through links: the settings were not saved and the link is left as it is</source>
+        <translation>%1 in %2 è un collegamento simbolico, e Vornix non scrive attraverso i collegamenti: le impostazioni non sono state salvate e il collegamento resta com’è</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2</source>
+        <translation>Errore di I/O %1: %2</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME is not set, so there is no folder for it.</source>
+        <translation>La registrazione non viene conservata: HOME non è impostata, quindi non c’è una cartella per essa.</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME (%1) is not an absolute path, so there is no folder for it.</source>
+        <translation>La registrazione non viene conservata: HOME (%1) non è un percorso assoluto, quindi non c’è una cartella per essa.</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME is the root folder /, and nothing is written there.</source>
+        <translation>La registrazione non viene conservata: HOME è la cartella radice /, e lì non si scrive nulla.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: it is not an absolute path.</source>
+        <translation>La registrazione non può essere conservata in %1: non è un percorso assoluto.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: it is not a folder.</source>
+        <translation>La registrazione non può essere conservata in %1: non è una cartella.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the folder belongs to another user.</source>
+        <translation>La registrazione non può essere conservata in %1: la cartella appartiene a un altro utente.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: others may write in the folder. Make it private (chmod 700) to keep the record there.</source>
+        <translation>La registrazione non può essere conservata in %1: altri possono scrivere nella cartella. Renderla privata (chmod 700) per conservarvi la registrazione.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the lock file %2 cannot be made: %3.</source>
+        <translation>La registrazione non può essere conservata in %1: impossibile creare il file di blocco %2: %3.</translation>
+    </message>
+    <message>
+        <source>A lock file in %1 that no running copy of Vornix held was replaced.</source>
+        <translation>Un file di blocco in %1 che nessuna istanza di Vornix in esecuzione teneva è stato sostituito.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be compacted: %2. Autosave has stopped.</source>
+        <translation>Il diario della registrazione %1 non può essere compattato: %2. Il salvataggio automatico si è fermato.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Il diario della registrazione %1 non è un diario di Vornix e non può essere messo da parte, quindi resta com’è. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Il diario della registrazione %1 è stato scritto da una versione più recente di Vornix e non può essere messo da parte, quindi resta com’è. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Il diario della registrazione %1 termina con una modifica non scritta del tutto e non può essere messo da parte, quindi resta com’è. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Il diario della registrazione %1 è danneggiato e non può essere messo da parte, quindi resta com’è. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is a symbolic link, not a journal and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Il diario della registrazione %1 è un collegamento simbolico, non un diario e non può essere messo da parte, quindi resta com’è. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a regular file and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Il diario della registrazione %1 non è un file regolare e non può essere messo da parte, quindi resta com’è. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is larger than any journal of Vornix and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>Il diario della registrazione %1 è più grande di qualsiasi diario di Vornix e non può essere messo da parte, quindi resta com’è. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is a symbolic link, not a journal. It was kept as %2. %3</source>
+        <translation>Il diario della registrazione %1 è un collegamento simbolico, non un diario. È stato conservato come %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a regular file. It was kept as %2. %3</source>
+        <translation>Il diario della registrazione %1 non è un file regolare. È stato conservato come %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is larger than any journal of Vornix. It was kept as %2. %3</source>
+        <translation>Il diario della registrazione %1 è più grande di qualsiasi diario di Vornix. È stato conservato come %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 The folder %2 cannot be written (%3), so the record is not kept there.</source>
+        <translation>%1 Non si può scrivere nella cartella %2 (%3), quindi la registrazione non vi viene conservata.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2), so the record is not kept there.</source>
+        <translation>Non si può scrivere nella cartella %1 (%2), quindi la registrazione non vi viene conservata.</translation>
+    </message>
+    <message>
+        <source>The record was restored from %1.</source>
+        <translation>La registrazione è stata ripristinata da %1.</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -564,10 +891,6 @@
         <translation>&amp;1%</translation>
     </message>
     <message>
-        <source>0.&amp;1%</source>
-        <translation>0,&amp;1%</translation>
-    </message>
-    <message>
         <source>&amp;Restore the record at start</source>
         <translation>&amp;Ripristina la registrazione all’avvio</translation>
     </message>
@@ -648,6 +971,10 @@
         <comment>spins counted in all</comment>
         <translation>Giri</translation>
     </message>
+    <message>
+        <source>&amp;0.1%</source>
+        <translation>&amp;0,1%</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -709,6 +1036,10 @@
         <source>Erase %1?</source>
         <translation>Eliminare %1?</translation>
     </message>
+    <message>
+        <source>Ignored %1 bytes after a NUL</source>
+        <translation>%1 byte ignorati dopo un NUL</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::HelpWindow</name>
@@ -746,6 +1077,10 @@
     <message>
         <source>Restored %1 spins</source>
         <translation>%1 giri ripristinati</translation>
+    </message>
+    <message>
+        <source>Old lock replaced</source>
+        <translation>Vecchio blocco sostituito</translation>
     </message>
 </context>
 <context>
@@ -991,8 +1326,16 @@
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <source>unknown error</source>
-        <translation>errore sconosciuto</translation>
+        <source>it is a symbolic link, and Vornix does not write through links</source>
+        <translation>è un collegamento simbolico, e Vornix non scrive attraverso i collegamenti</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the picture cannot be made</source>
+        <translation>Impossibile scrivere %1: impossibile creare l’immagine</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,237 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Miss</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>Max. Miss</source>
+        <translation>Atraso máx.</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Saídas</translation>
+    </message>
+    <message>
+        <source>Wins on %1.</source>
+        <translation>Ganha com %1.</translation>
+    </message>
+    <message>
+        <source>Wins on the pockets listed below it.</source>
+        <translation>Ganha com as casas listadas abaixo.</translation>
+    </message>
+    <message>
+        <source>Highlighted in red: an unusually long miss.</source>
+        <translation>Destacado em vermelho: um atraso incomumente longo.</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>%1 number: enters the spin %2.</source>
+        <translation>Número %1: registra o giro %2.</translation>
+    </message>
+    <message>
+        <source>The last spin.</source>
+        <translation>O último giro.</translation>
+    </message>
+    <message>
+        <source>Spins: %1</source>
+        <translation>Giros: %1</translation>
+    </message>
+    <message>
+        <source>The spins counted since Clear all. Spin limit reached, shown in red: %1.</source>
+        <translation>Os giros contados desde “Limpar”. Limite atingido, mostrado em vermelho: %1.</translation>
+    </message>
+    <message>
+        <source>The spins counted since Clear all.</source>
+        <translation>Os giros contados desde “Limpar”.</translation>
+    </message>
+    <message>
+        <source>Waiting digit: %1</source>
+        <translation>Dígito em espera: %1</translation>
+    </message>
+    <message>
+        <source>The pockets of %1.</source>
+        <translation>As casas de %1.</translation>
+    </message>
+    <message>
+        <source>Shown while no more spins can be counted.</source>
+        <translation>Mostrado enquanto não é possível contar mais giros.</translation>
+    </message>
+    <message>
+        <source>The counter every bet label shows.</source>
+        <translation>O contador que cada rótulo de aposta mostra.</translation>
+    </message>
+    <message>
+        <source>Caption of the box of %1.</source>
+        <translation>Legenda do quadro de %1.</translation>
+    </message>
+    <message>
+        <source>Caption of the line of wheel sectors beside and below it.</source>
+        <translation>Legenda da linha de setores do cilindro ao lado e abaixo.</translation>
+    </message>
+    <message>
+        <source>Caption of the spin total below it.</source>
+        <translation>Legenda do total de giros abaixo.</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Clears the record: every counter back to 0.</source>
+        <translation>Limpa o registro: todos os contadores voltam a 0.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Starts the simulation, or goes on with it.</source>
+        <translation>Inicia a simulação ou a continua.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Stops the simulation. Esc does the same.</source>
+        <translation>Para a simulação. Esc faz o mesmo.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Saves the settings and ends Vornix.</source>
+        <translation>Salva as configurações e encerra o Vornix.</translation>
+    </message>
+    <message>
+        <source>Shown while the simulation runs.</source>
+        <translation>Mostrado enquanto a simulação está em andamento.</translation>
+    </message>
+    <message>
+        <source>A typed digit that waits for its second. Enter enters it alone, Backspace drops it.</source>
+        <translation>Um dígito digitado que espera o segundo. Enter o registra sozinho, Backspace o descarta.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>A note about the record restored at start.</source>
+        <translation>Um aviso sobre o registro restaurado ao iniciar.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>The spins entered, newest first. Del removes the selected spin, Enter corrects it.</source>
+        <translation>Os giros registrados, o mais recente primeiro. Del remove o giro escolhido, Enter o corrige.</translation>
+    </message>
+    <message>
+        <source>File being opened</source>
+        <translation>Arquivo sendo aberto</translation>
+    </message>
+    <message>
+        <source>The lines of the spin file being opened.</source>
+        <translation>As linhas do arquivo de giros sendo aberto.</translation>
+    </message>
+    <message>
+        <source>Chooses the American wheel at once.</source>
+        <translation>Escolhe na hora o cilindro americano.</translation>
+    </message>
+    <message>
+        <source>Chooses the European wheel at once.</source>
+        <translation>Escolhe na hora o cilindro europeu.</translation>
+    </message>
+    <message>
+        <source>Chooses the wheel order typed beside it, with 00.</source>
+        <translation>Escolhe a ordem do cilindro digitada ao lado, com 00.</translation>
+    </message>
+    <message>
+        <source>Chooses the wheel order typed beside it, without 00.</source>
+        <translation>Escolhe a ordem do cilindro digitada ao lado, sem 00.</translation>
+    </message>
+    <message>
+        <source>American wheel order</source>
+        <translation>Ordem do cilindro americano</translation>
+    </message>
+    <message>
+        <source>The American wheel&apos;s pockets in order.</source>
+        <translation>As casas do cilindro americano em ordem.</translation>
+    </message>
+    <message>
+        <source>European wheel order</source>
+        <translation>Ordem do cilindro europeu</translation>
+    </message>
+    <message>
+        <source>The European wheel&apos;s pockets in order.</source>
+        <translation>As casas do cilindro europeu em ordem.</translation>
+    </message>
+    <message>
+        <source>Custom A wheel order</source>
+        <translation>Ordem de cilindro própria A</translation>
+    </message>
+    <message>
+        <source>38 pockets in wheel order, 0 to 36 and 00, separated by commas.</source>
+        <translation>38 casas na ordem do cilindro, de 0 a 36 e 00, separadas por vírgulas.</translation>
+    </message>
+    <message>
+        <source>Custom E wheel order</source>
+        <translation>Ordem de cilindro própria E</translation>
+    </message>
+    <message>
+        <source>37 pockets in wheel order, 0 to 36, separated by commas.</source>
+        <translation>37 casas na ordem do cilindro, de 0 a 36, separadas por vírgulas.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; a wheel chosen stays chosen.</source>
+        <translation>Fecha a caixa de diálogo; um cilindro escolhido continua escolhido.</translation>
+    </message>
+    <message>
+        <source>Caption of the delay beside it.</source>
+        <translation>Legenda da pausa ao lado.</translation>
+    </message>
+    <message>
+        <source>Delay in seconds</source>
+        <translation>Pausa em segundos</translation>
+    </message>
+    <message>
+        <source>The time between two simulated spins.</source>
+        <translation>O tempo entre dois giros simulados.</translation>
+    </message>
+    <message>
+        <source>The delay is in seconds.</source>
+        <translation>A pausa é em segundos.</translation>
+    </message>
+    <message>
+        <source>Sets the delay and closes the dialog.</source>
+        <translation>Define a pausa e fecha a caixa de diálogo.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name and version.</source>
+        <translation>O nome e a versão do programa.</translation>
+    </message>
+    <message>
+        <source>Closes the box.</source>
+        <translation>Fecha a janela.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>OK</source>
@@ -39,10 +270,6 @@
     <message>
         <source>Delay must be from 0 to 4294967 seconds</source>
         <translation>A pausa deve estar entre 0 e 4294967 segundos</translation>
-    </message>
-    <message>
-        <source>Stream write error</source>
-        <translation>Erro de gravação</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
@@ -85,10 +312,6 @@
         <translation>Acesso ao arquivo negado</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>Erro de E/S %1</translation>
-    </message>
-    <message>
         <source>A wheel string holds at most 38 pockets</source>
         <translation>Uma sequência de cilindro tem no máximo 38 casas</translation>
     </message>
@@ -113,10 +336,6 @@
         <translation>Outra instância do Vornix mantém o registro em %1.</translation>
     </message>
     <message>
-        <source>The record cannot be kept in %1: the lock file %2 cannot be made.</source>
-        <translation>O registro não pode ser mantido em %1: o arquivo de bloqueio %2 não pode ser criado.</translation>
-    </message>
-    <message>
         <source>The last record in %1 cannot be moved aside: %2.</source>
         <translation>O último registro em %1 não pode ser posto de lado: %2.</translation>
     </message>
@@ -127,26 +346,6 @@
     <message>
         <source>The record&apos;s journal %1 cannot be written: %2. Autosave has stopped.</source>
         <translation>O diário do registro %1 não pode ser gravado: %2. O salvamento automático parou.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 cannot be opened: %2. Autosave has stopped.</source>
-        <translation>O diário do registro %1 não pode ser aberto: %2. O salvamento automático parou.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is.</source>
-        <translation>O diário do registro %1 não é um diário do Vornix e não pode ser posto de lado, por isso fica como está.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is.</source>
-        <translation>O diário do registro %1 foi gravado por uma versão mais recente do Vornix e não pode ser posto de lado, por isso fica como está.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is.</source>
-        <translation>O diário do registro %1 termina em uma alteração que não foi gravada por completo e não pode ser posto de lado, por isso fica como está.</translation>
-    </message>
-    <message>
-        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is.</source>
-        <translation>O diário do registro %1 está danificado e não pode ser posto de lado, por isso fica como está.</translation>
     </message>
     <message>
         <source>The record&apos;s journal %1 is not a Vornix journal. It was kept as %2. %3</source>
@@ -400,6 +599,134 @@
         <source>%1 sectors</source>
         <translation>%1 setores</translation>
     </message>
+    <message>
+        <source>Stream write error: %1</source>
+        <translation>Erro de gravação: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is a symbolic link, and Vornix does not write through links</source>
+        <translation>Não é possível criar o arquivo %1: é um link simbólico, e o Vornix não grava através de links</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: the file looks like UTF-16 text: save it as plain text</source>
+        <translation>Não é possível abrir o arquivo %1: parece texto UTF-16: salve-o como texto simples</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: the file holds no text, only NUL bytes</source>
+        <translation>Não é possível abrir o arquivo %1: não contém texto, só bytes NUL</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file</source>
+        <translation>&apos;%1&apos; não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file: the settings were not saved</source>
+        <translation>&apos;%1&apos; não é um arquivo comum: as configurações não foram salvas</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MiB: it is no settings file</source>
+        <translation>%1 tem mais de 1 MiB: não é um arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is a symbolic link, and Vornix does not write through links: the settings were not saved and the link is left as it is</source>
+        <translation>%1 em %2 é um link simbólico, e o Vornix não grava através de links: as configurações não foram salvas e o link fica como está</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2</source>
+        <translation>Erro de E/S %1: %2</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME is not set, so there is no folder for it.</source>
+        <translation>O registro não é mantido: HOME não está definida, por isso não há pasta para ele.</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME (%1) is not an absolute path, so there is no folder for it.</source>
+        <translation>O registro não é mantido: HOME (%1) não é um caminho absoluto, por isso não há pasta para ele.</translation>
+    </message>
+    <message>
+        <source>The record is not kept: HOME is the root folder /, and nothing is written there.</source>
+        <translation>O registro não é mantido: HOME é a pasta raiz /, e nada é gravado ali.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: it is not an absolute path.</source>
+        <translation>O registro não pode ser mantido em %1: não é um caminho absoluto.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: it is not a folder.</source>
+        <translation>O registro não pode ser mantido em %1: não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the folder belongs to another user.</source>
+        <translation>O registro não pode ser mantido em %1: a pasta pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: others may write in the folder. Make it private (chmod 700) to keep the record there.</source>
+        <translation>O registro não pode ser mantido em %1: outros podem gravar na pasta. Torne-a privada (chmod 700) para manter o registro ali.</translation>
+    </message>
+    <message>
+        <source>The record cannot be kept in %1: the lock file %2 cannot be made: %3.</source>
+        <translation>O registro não pode ser mantido em %1: o arquivo de bloqueio %2 não pode ser criado: %3.</translation>
+    </message>
+    <message>
+        <source>A lock file in %1 that no running copy of Vornix held was replaced.</source>
+        <translation>Um arquivo de bloqueio em %1 que nenhuma instância do Vornix em execução mantinha foi substituído.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 cannot be compacted: %2. Autosave has stopped.</source>
+        <translation>O diário do registro %1 não pode ser compactado: %2. O salvamento automático parou.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a Vornix journal and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>O diário do registro %1 não é um diário do Vornix e não pode ser posto de lado, por isso fica como está. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 was written by a newer version of Vornix and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>O diário do registro %1 foi gravado por uma versão mais recente do Vornix e não pode ser posto de lado, por isso fica como está. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 ends in a change that was not completely written and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>O diário do registro %1 termina em uma alteração que não foi gravada por completo e não pode ser posto de lado, por isso fica como está. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is damaged and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>O diário do registro %1 está danificado e não pode ser posto de lado, por isso fica como está. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is a symbolic link, not a journal and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>O diário do registro %1 é um link simbólico, não um diário e não pode ser posto de lado, por isso fica como está. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a regular file and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>O diário do registro %1 não é um arquivo comum e não pode ser posto de lado, por isso fica como está. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is larger than any journal of Vornix and cannot be moved aside, so it is left as it is. %2</source>
+        <translation>O diário do registro %1 é maior que qualquer diário do Vornix e não pode ser posto de lado, por isso fica como está. %2</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is a symbolic link, not a journal. It was kept as %2. %3</source>
+        <translation>O diário do registro %1 é um link simbólico, não um diário. Foi guardado como %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is not a regular file. It was kept as %2. %3</source>
+        <translation>O diário do registro %1 não é um arquivo comum. Foi guardado como %2. %3</translation>
+    </message>
+    <message>
+        <source>The record&apos;s journal %1 is larger than any journal of Vornix. It was kept as %2. %3</source>
+        <translation>O diário do registro %1 é maior que qualquer diário do Vornix. Foi guardado como %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 The folder %2 cannot be written (%3), so the record is not kept there.</source>
+        <translation>%1 Não é possível gravar na pasta %2 (%3), por isso o registro não é mantido ali.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2), so the record is not kept there.</source>
+        <translation>Não é possível gravar na pasta %1 (%2), por isso o registro não é mantido ali.</translation>
+    </message>
+    <message>
+        <source>The record was restored from %1.</source>
+        <translation>O registro foi restaurado de %1.</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -564,10 +891,6 @@
         <translation>&amp;1%</translation>
     </message>
     <message>
-        <source>0.&amp;1%</source>
-        <translation>0,&amp;1%</translation>
-    </message>
-    <message>
         <source>&amp;Restore the record at start</source>
         <translation>&amp;Restaurar o registro ao iniciar</translation>
     </message>
@@ -648,6 +971,10 @@
         <comment>spins counted in all</comment>
         <translation>Giros</translation>
     </message>
+    <message>
+        <source>&amp;0.1%</source>
+        <translation>&amp;0,1%</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -709,6 +1036,10 @@
         <source>Erase %1?</source>
         <translation>Excluir %1?</translation>
     </message>
+    <message>
+        <source>Ignored %1 bytes after a NUL</source>
+        <translation>%1 bytes ignorados após NUL</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::HelpWindow</name>
@@ -746,6 +1077,10 @@
     <message>
         <source>Restored %1 spins</source>
         <translation>%1 giros restaurados</translation>
+    </message>
+    <message>
+        <source>Old lock replaced</source>
+        <translation>Bloqueio antigo substituído</translation>
     </message>
 </context>
 <context>
@@ -991,8 +1326,16 @@
         <translation>Não é possível gravar %1: %2</translation>
     </message>
     <message>
-        <source>unknown error</source>
-        <translation>erro desconhecido</translation>
+        <source>it is a symbolic link, and Vornix does not write through links</source>
+        <translation>é um link simbólico, e o Vornix não grava através de links</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the picture cannot be made</source>
+        <translation>Não é possível gravar %1: a imagem não pode ser criada</translation>
     </message>
 </context>
 <context>

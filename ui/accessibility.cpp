@@ -12,6 +12,7 @@
 #include "statistics/bet_catalogue.hpp"
 #include "ui/error_box.hpp"
 #include "ui/table_layout.hpp"
+#include "ui/translated_text.hpp"
 
 namespace vornix::ui {
 namespace {
@@ -21,18 +22,14 @@ namespace {
 constexpr const char* kBetIndex = "betIndex";
 constexpr const char* kAccessibleMode = "vornixAccessibleMode";
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("Accessibility", text);
-}
-
 QString ModeWord(DisplayMode mode) {
   switch (mode) {
     case DisplayMode::Miss:
-      return Tr("Miss");
+      return QCoreApplication::translate("Accessibility", "Miss");
     case DisplayMode::MaxMiss:
-      return Tr("Max. Miss");
+      return QCoreApplication::translate("Accessibility", "Max. Miss");
     case DisplayMode::Count:
-      return Tr("Count");
+      return QCoreApplication::translate("Accessibility", "Count");
   }
   return {};
 }
@@ -74,7 +71,7 @@ int BetInside(const TableWidgets& table, const QRect& box) {
 }  // namespace
 
 QString BetLabelName(int bet, DisplayMode mode, const QString& shown) {
-  const QString words = QString::fromStdString(BetWords(bet));
+  const QString words = TranslatedUtf8(BetWords(bet));
   if (shown.isEmpty()) return words;
   return words + ": " + ModeWord(mode) + " " + shown;
 }
@@ -82,12 +79,14 @@ QString BetLabelName(int bet, DisplayMode mode, const QString& shown) {
 QString BetLabelDescription(int bet, bool unusual) {
   QString text;
   if (bet < kTableBetCount) {
-    text =
-        Tr("Wins on %1.").arg(QString::fromStdString(NumbersText(BetMembers(bet, WheelOrder()))));
+    text = QCoreApplication::translate("Accessibility", "Wins on %1.")
+               .arg(QString::fromStdString(NumbersText(BetMembers(bet, WheelOrder()))));
   } else {
-    text = Tr("Wins on the pockets listed below it.");
+    text = QCoreApplication::translate("Accessibility", "Wins on the pockets listed below it.");
   }
-  if (unusual) text += " " + Tr("Highlighted in red: an unusually long miss.");
+  if (unusual)
+    text += " " + QCoreApplication::translate("Accessibility",
+                                              "Highlighted in red: an unusually long miss.");
   return text;
 }
 
@@ -98,13 +97,16 @@ QString NumberButtonDescription(int number, bool last) {
     for (int n = 0; n < kSpinValueCount; ++n) {
       QString colour;
       if (n == 0 || n == kDoubleZero) {
-        colour = Tr("Green");
+        colour = QCoreApplication::translate("Accessibility", "Green");
       } else {
-        colour = IsRedNumber(n) ? Tr("Red") : Tr("Black");
+        colour = IsRedNumber(n) ? QCoreApplication::translate("Accessibility", "Red")
+                                : QCoreApplication::translate("Accessibility", "Black");
       }
-      const QString text = Tr("%1 number: enters the spin %2.")
-                               .arg(colour, FromBytes(SpinText(static_cast<SpinValue>(n))));
-      texts[static_cast<std::size_t>(n)] = {text, text + " " + Tr("The last spin.")};
+      const QString text =
+          QCoreApplication::translate("Accessibility", "%1 number: enters the spin %2.")
+              .arg(colour, FromBytes(SpinText(static_cast<SpinValue>(n))));
+      texts[static_cast<std::size_t>(n)] = {
+          text, text + " " + QCoreApplication::translate("Accessibility", "The last spin.")};
     }
     return texts;
   }();
@@ -112,20 +114,22 @@ QString NumberButtonDescription(int number, bool last) {
 }
 
 QString TotalName(const QString& shown) {
-  static const QString kFormat = Tr("Spins: %1");
+  static const QString kFormat = QCoreApplication::translate("Accessibility", "Spins: %1");
   return kFormat.arg(shown.isEmpty() ? QStringLiteral("0") : shown);
 }
 
 QString TotalDescription(bool atLimit) {
   if (atLimit) {
-    return Tr("The spins counted since Clear all. Spin limit reached, shown in red: %1.")
-        .arg(QString::fromLatin1(kSpinLimitTip));
+    return QCoreApplication::translate(
+               "Accessibility",
+               "The spins counted since Clear all. Spin limit reached, shown in red: %1.")
+        .arg(QCoreApplication::translate("Table", kSpinLimitTip));
   }
-  return Tr("The spins counted since Clear all.");
+  return QCoreApplication::translate("Accessibility", "The spins counted since Clear all.");
 }
 
 QString PendingName(const QString& digit) {
-  return Tr("Waiting digit: %1").arg(digit);
+  return QCoreApplication::translate("Accessibility", "Waiting digit: %1").arg(digit);
 }
 
 void SetAccessibleMode(const TableWidgets& table, DisplayMode mode) {
@@ -158,13 +162,16 @@ void DescribeTable(const TableWidgets& table, const CommandStrip& strip, const L
   }
   for (std::size_t i = 0; i < table.pocketTexts.size(); ++i) {
     Describe(table.pocketTexts[i], {},
-             Tr("The pockets of %1.")
-                 .arg(QString::fromStdString(BetWords(kTableBetCount + static_cast<int>(i)))));
+             QCoreApplication::translate("Accessibility", "The pockets of %1.")
+                 .arg(TranslatedUtf8(BetWords(kTableBetCount + static_cast<int>(i)))));
   }
   Describe(table.lbr, TotalName({}), TotalDescription(false));
-  Describe(table.limitNote, {}, Tr("Shown while no more spins can be counted."));
+  Describe(
+      table.limitNote, {},
+      QCoreApplication::translate("Accessibility", "Shown while no more spins can be counted."));
   for (QLabel* caption : {table.textMiss, table.textMax, table.textCount}) {
-    Describe(caption, {}, Tr("The counter every bet label shows."));
+    Describe(caption, {},
+             QCoreApplication::translate("Accessibility", "The counter every bet label shows."));
   }
 
   QWidget* client = table.lbr->parentWidget();
@@ -173,31 +180,51 @@ void DescribeTable(const TableWidgets& table, const CommandStrip& strip, const L
     const int bet = BetInside(table, box.rect);
     if (!caption || bet < 0) continue;
     Describe(caption, {},
-             Tr("Caption of the box of %1.").arg(QString::fromStdString(BetWords(bet))));
+             QCoreApplication::translate("Accessibility", "Caption of the box of %1.")
+                 .arg(TranslatedUtf8(BetWords(bet))));
   }
   for (const SectorLineCaption& line : kSectorLineCaptions) {
     if (auto* caption = client->findChild<QLabel*>(line.name, Qt::FindDirectChildrenOnly)) {
-      Describe(caption, {}, Tr("Caption of the line of wheel sectors beside and below it."));
+      Describe(caption, {},
+               QCoreApplication::translate(
+                   "Accessibility", "Caption of the line of wheel sectors beside and below it."));
     }
   }
   if (auto* label4 = client->findChild<QLabel*>("Label4", Qt::FindDirectChildrenOnly)) {
-    Describe(label4, {}, Tr("Caption of the spin total below it."));
+    Describe(label4, {},
+             QCoreApplication::translate("Accessibility", "Caption of the spin total below it."));
   }
 
-  Describe(strip.btnClear, Tr("Clear all"), Tr("Clears the record: every counter back to 0."));
-  Describe(strip.btnRun, Tr("Run"), Tr("Starts the simulation, or goes on with it."));
-  Describe(strip.btnStop, Tr("Stop"), Tr("Stops the simulation. Esc does the same."));
-  Describe(strip.btnExit, Tr("Exit"), Tr("Saves the settings and ends Vornix."));
-  Describe(strip.staticText1, {}, Tr("Shown while the simulation runs."));
+  Describe(
+      strip.btnClear, QCoreApplication::translate("Accessibility", "Clear all"),
+      QCoreApplication::translate("Accessibility", "Clears the record: every counter back to 0."));
+  Describe(
+      strip.btnRun, QCoreApplication::translate("Accessibility", "Run"),
+      QCoreApplication::translate("Accessibility", "Starts the simulation, or goes on with it."));
+  Describe(
+      strip.btnStop, QCoreApplication::translate("Accessibility", "Stop"),
+      QCoreApplication::translate("Accessibility", "Stops the simulation. Esc does the same."));
+  Describe(strip.btnExit, QCoreApplication::translate("Accessibility", "Exit"),
+           QCoreApplication::translate("Accessibility", "Saves the settings and ends Vornix."));
+  Describe(strip.staticText1, {},
+           QCoreApplication::translate("Accessibility", "Shown while the simulation runs."));
   Describe(strip.typedPending, PendingName({}),
-           Tr("A typed digit that waits for its second. Enter enters it alone, Backspace "
-              "drops it."));
-  Describe(strip.notice, Tr("Note"), Tr("A note about the record restored at start."));
+           QCoreApplication::translate(
+               "Accessibility",
+               "A typed digit that waits for its second. Enter enters it alone, Backspace "
+               "drops it."));
+  Describe(
+      strip.notice, QCoreApplication::translate("Accessibility", "Note"),
+      QCoreApplication::translate("Accessibility", "A note about the record restored at start."));
 
-  Describe(lists.listBox1, Tr("History"),
-           Tr("The spins entered, newest first. Del removes the selected spin, Enter "
-              "corrects it."));
-  Describe(lists.listBox2, Tr("File being opened"), Tr("The lines of the spin file being opened."));
+  Describe(lists.listBox1, QCoreApplication::translate("Accessibility", "History"),
+           QCoreApplication::translate(
+               "Accessibility",
+               "The spins entered, newest first. Del removes the selected spin, Enter "
+               "corrects it."));
+  Describe(
+      lists.listBox2, QCoreApplication::translate("Accessibility", "File being opened"),
+      QCoreApplication::translate("Accessibility", "The lines of the spin file being opened."));
 }
 
 void DescribeDialog(QWidget* dialog) {
@@ -208,29 +235,46 @@ void DescribeDialog(QWidget* dialog) {
     const char* description;
   };
   static constexpr Control kControls[] = {
-      {"Whell", "RadioButton1", nullptr, "Chooses the American wheel at once."},
-      {"Whell", "RadioButton2", nullptr, "Chooses the European wheel at once."},
-      {"Whell", "RadioButton3", nullptr, "Chooses the wheel order typed beside it, with 00."},
-      {"Whell", "RadioButton4", nullptr, "Chooses the wheel order typed beside it, without 00."},
-      {"Whell", "American", "American wheel order", "The American wheel's pockets in order."},
-      {"Whell", "European", "European wheel order", "The European wheel's pockets in order."},
-      {"Whell", "ACustom", "Custom A wheel order",
-       "38 pockets in wheel order, 0 to 36 and 00, separated by commas."},
-      {"Whell", "ECustom", "Custom E wheel order",
-       "37 pockets in wheel order, 0 to 36, separated by commas."},
-      {"Whell", "BitBtn1", nullptr, "Closes the dialog; a wheel chosen stays chosen."},
-      {"Delay", "StaticText1", nullptr, "Caption of the delay beside it."},
-      {"Delay", "SpinEdit1", "Delay in seconds", "The time between two simulated spins."},
-      {"Delay", "StaticText2", nullptr, "The delay is in seconds."},
-      {"Delay", "BitBtn1", nullptr, "Sets the delay and closes the dialog."},
-      {"Form3", "ProductName", nullptr, "The program's name and version."},
-      {"Form3", "BitBtn1", nullptr, "Closes the box."},
+      {"Whell", "RadioButton1", nullptr,
+       QT_TRANSLATE_NOOP("Accessibility", "Chooses the American wheel at once.")},
+      {"Whell", "RadioButton2", nullptr,
+       QT_TRANSLATE_NOOP("Accessibility", "Chooses the European wheel at once.")},
+      {"Whell", "RadioButton3", nullptr,
+       QT_TRANSLATE_NOOP("Accessibility", "Chooses the wheel order typed beside it, with 00.")},
+      {"Whell", "RadioButton4", nullptr,
+       QT_TRANSLATE_NOOP("Accessibility", "Chooses the wheel order typed beside it, without 00.")},
+      {"Whell", "American", QT_TRANSLATE_NOOP("Accessibility", "American wheel order"),
+       QT_TRANSLATE_NOOP("Accessibility", "The American wheel's pockets in order.")},
+      {"Whell", "European", QT_TRANSLATE_NOOP("Accessibility", "European wheel order"),
+       QT_TRANSLATE_NOOP("Accessibility", "The European wheel's pockets in order.")},
+      {"Whell", "ACustom", QT_TRANSLATE_NOOP("Accessibility", "Custom A wheel order"),
+       QT_TRANSLATE_NOOP("Accessibility",
+                         "38 pockets in wheel order, 0 to 36 and 00, separated by commas.")},
+      {"Whell", "ECustom", QT_TRANSLATE_NOOP("Accessibility", "Custom E wheel order"),
+       QT_TRANSLATE_NOOP("Accessibility",
+                         "37 pockets in wheel order, 0 to 36, separated by commas.")},
+      {"Whell", "BitBtn1", nullptr,
+       QT_TRANSLATE_NOOP("Accessibility", "Closes the dialog; a wheel chosen stays chosen.")},
+      {"Delay", "StaticText1", nullptr,
+       QT_TRANSLATE_NOOP("Accessibility", "Caption of the delay beside it.")},
+      {"Delay", "SpinEdit1", QT_TRANSLATE_NOOP("Accessibility", "Delay in seconds"),
+       QT_TRANSLATE_NOOP("Accessibility", "The time between two simulated spins.")},
+      {"Delay", "StaticText2", nullptr,
+       QT_TRANSLATE_NOOP("Accessibility", "The delay is in seconds.")},
+      {"Delay", "BitBtn1", nullptr,
+       QT_TRANSLATE_NOOP("Accessibility", "Sets the delay and closes the dialog.")},
+      {"Form3", "ProductName", nullptr,
+       QT_TRANSLATE_NOOP("Accessibility", "The program's name and version.")},
+      {"Form3", "BitBtn1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Closes the box.")},
   };
   for (const Control& c : kControls) {
     if (dialog->objectName() != QLatin1String(c.dialog)) continue;
     auto* widget = dialog->findChild<QWidget*>(c.name, Qt::FindDirectChildrenOnly);
     if (!widget) continue;
-    Describe(widget, c.accessibleName ? Tr(c.accessibleName) : QString(), Tr(c.description));
+    Describe(widget,
+             c.accessibleName ? QCoreApplication::translate("Accessibility", c.accessibleName)
+                              : QString(),
+             QCoreApplication::translate("Accessibility", c.description));
   }
 }
 

@@ -171,7 +171,7 @@ void FileCommands::Open() {
 void FileCommands::NoteIgnoredBytes() {
   // The NUL rule's result stands; the user learns that part of the file was not read.
   if (const std::uint64_t n = session_.OpenIgnoredBytes(); n > 0) {
-    emit notice(QStringLiteral("Ignored %1 bytes after a NUL").arg(n));
+    emit notice(tr("Ignored %1 bytes after a NUL").arg(n));
   }
 }
 

@@ -649,7 +649,8 @@ void MainWindow::CorrectSpinPrompt() {
 void MainWindow::StartJournal() {
   if (journalFolder_.isEmpty()) {
     if (!noJournalFolder_.isEmpty()) {
-      ShowGeneralError(this, noJournalFolder_ + " This copy of Vornix runs without autosave.");
+      ShowGeneralError(
+          this, TranslatedText(noJournalFolder_ + " This copy of Vornix runs without autosave."));
     }
     return;
   }
@@ -663,7 +664,7 @@ void MainWindow::StartJournal() {
     message = session_.StartJournal(QFile::encodeName(journalFolder_).toStdString(), restore);
   });
   // The notice line holds a few words; a lock replaced says the whole of it in the tip.
-  const QString replaced = QString::fromStdString(session_.JournalNotice());
+  const QString replaced = TranslatedText(QString::fromStdString(session_.JournalNotice()));
   strip_.notice->setToolTip(replaced);
   if (const std::size_t n = session_.RestoredSpins(); n > 0) {
     ShowNotice(n == 1 ? tr("Restored 1 spin") : tr("Restored %1 spins").arg(n));

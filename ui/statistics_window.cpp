@@ -771,8 +771,9 @@ void StatisticsWindow::ExportPng() {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!picture.save(&buffer, "PNG")) {
-    ShowGeneralError(this, QStringLiteral("Cannot write %1: the picture cannot be made")
-                               .arg(QDir::toNativeSeparators(path)));
+    ShowGeneralError(
+        this,
+        tr("Cannot write %1: the picture cannot be made").arg(QDir::toNativeSeparators(path)));
     return;
   }
   WriteAtomically(this, path, bytes);

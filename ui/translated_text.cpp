@@ -25,9 +25,22 @@ struct Pattern {
 constexpr Pattern kPatterns[] = {
     // Commands (history/session)
     {QT_TRANSLATE_NOOP("Messages", "Delay must be from 0 to 4294967 seconds")},
-    {QT_TRANSLATE_NOOP("Messages", "Stream write error")},
+    {QT_TRANSLATE_NOOP("Messages", "Stream write error: %1")},
+    {QT_TRANSLATE_NOOP("Messages",
+                       "Cannot create file %1: it is a symbolic link, and Vornix does not write "
+                       "through links")},
     {QT_TRANSLATE_NOOP("Messages", "Cannot create file %1")},
+    {QT_TRANSLATE_NOOP(
+        "Messages", "Cannot open file %1: the file looks like UTF-16 text: save it as plain text")},
+    {QT_TRANSLATE_NOOP("Messages", "Cannot open file %1: the file holds no text, only NUL bytes")},
     {QT_TRANSLATE_NOOP("Messages", "Cannot open file %1")},
+    {QT_TRANSLATE_NOOP("Messages", "'%1' is not a regular file")},
+    {QT_TRANSLATE_NOOP("Messages", "'%1' is not a regular file: the settings were not saved")},
+    {QT_TRANSLATE_NOOP("Messages", "%1 is larger than 1 MiB: it is no settings file")},
+    {QT_TRANSLATE_NOOP(
+        "Messages",
+        "%1 in %2 is a symbolic link, and Vornix does not write through links: the settings "
+        "were not saved and the link is left as it is")},
     {QT_TRANSLATE_NOOP("Messages", "Line %1 of %2 is not a spin: '%3'")},
     {QT_TRANSLATE_NOOP("Messages", "'%1' is not a spin: type 0 to 36, or 00")},
     {QT_TRANSLATE_NOOP("Messages", "The wheel of that spin has no %1")},
@@ -37,35 +50,68 @@ constexpr Pattern kPatterns[] = {
     {QT_TRANSLATE_NOOP("Messages", "Invalid filename")},
     {QT_TRANSLATE_NOOP("Messages", "Too many open files")},
     {QT_TRANSLATE_NOOP("Messages", "File access denied")},
-    {QT_TRANSLATE_NOOP("Messages", "I/O error %1")},
+    {QT_TRANSLATE_NOOP("Messages", "I/O error %1: %2")},
     // Wheel strings (wheel/wheel_order)
     {QT_TRANSLATE_NOOP("Messages", "A wheel string holds at most 38 pockets")},
     {QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value")},
     {QT_TRANSLATE_NOOP("Messages", "'%1' is not a pocket: use 0 to 37, or 00 for double zero")},
     // The record's journal (history/journal*)
     {QT_TRANSLATE_NOOP("Messages", "%1 This copy of Vornix runs without autosave."), 1},
-    {QT_TRANSLATE_NOOP("Messages", "The record cannot be kept in %1: %2.")},
-    {QT_TRANSLATE_NOOP("Messages", "Another copy of Vornix keeps its record in %1.")},
     {QT_TRANSLATE_NOOP("Messages",
-                       "The record cannot be kept in %1: the lock file %2 cannot be made.")},
+                       "The record is not kept: HOME is not set, so there is no folder for it.")},
+    {QT_TRANSLATE_NOOP("Messages",
+                       "The record is not kept: HOME (%1) is not an absolute path, so there is no "
+                       "folder for it.")},
+    {QT_TRANSLATE_NOOP(
+        "Messages",
+        "The record is not kept: HOME is the root folder /, and nothing is written there.")},
+    {QT_TRANSLATE_NOOP("Messages", "The record cannot be kept in %1: it is not an absolute path.")},
+    {QT_TRANSLATE_NOOP("Messages", "The record cannot be kept in %1: it is not a folder.")},
+    {QT_TRANSLATE_NOOP("Messages",
+                       "The record cannot be kept in %1: the folder belongs to another user.")},
+    {QT_TRANSLATE_NOOP("Messages",
+                       "The record cannot be kept in %1: others may write in the folder. Make it "
+                       "private (chmod 700) to keep the record there.")},
+    {QT_TRANSLATE_NOOP("Messages",
+                       "The record cannot be kept in %1: the lock file %2 cannot be made: %3.")},
+    {QT_TRANSLATE_NOOP("Messages", "The record cannot be kept in %1: %2.")},
+    {QT_TRANSLATE_NOOP("Messages",
+                       "A lock file in %1 that no running copy of Vornix held was replaced.")},
+    {QT_TRANSLATE_NOOP("Messages", "Another copy of Vornix keeps its record in %1.")},
     {QT_TRANSLATE_NOOP("Messages", "The last record in %1 cannot be moved aside: %2.")},
     {QT_TRANSLATE_NOOP("Messages", "The record in %1 cannot be read: %2.")},
     {QT_TRANSLATE_NOOP("Messages",
                        "The record's journal %1 cannot be written: %2. Autosave has stopped.")},
     {QT_TRANSLATE_NOOP("Messages",
-                       "The record's journal %1 cannot be opened: %2. Autosave has stopped.")},
+                       "The record's journal %1 cannot be compacted: %2. Autosave has stopped.")},
     {QT_TRANSLATE_NOOP("Messages",
                        "The record's journal %1 is not a Vornix journal and cannot be moved aside, "
-                       "so it is left as it is.")},
+                       "so it is left as it is. %2"),
+     2},
     {QT_TRANSLATE_NOOP("Messages",
                        "The record's journal %1 was written by a newer version of Vornix and "
-                       "cannot be moved aside, so it is left as it is.")},
+                       "cannot be moved aside, so it is left as it is. %2"),
+     2},
     {QT_TRANSLATE_NOOP("Messages",
                        "The record's journal %1 ends in a change that was not completely written "
-                       "and cannot be moved aside, so it is left as it is.")},
-    {QT_TRANSLATE_NOOP(
-        "Messages",
-        "The record's journal %1 is damaged and cannot be moved aside, so it is left as it is.")},
+                       "and cannot be moved aside, so it is left as it is. %2"),
+     2},
+    {QT_TRANSLATE_NOOP("Messages",
+                       "The record's journal %1 is damaged and cannot be moved aside, so it is "
+                       "left as it is. %2"),
+     2},
+    {QT_TRANSLATE_NOOP("Messages",
+                       "The record's journal %1 is a symbolic link, not a journal and cannot be "
+                       "moved aside, so it is left as it is. %2"),
+     2},
+    {QT_TRANSLATE_NOOP("Messages",
+                       "The record's journal %1 is not a regular file and cannot be moved aside, "
+                       "so it is left as it is. %2"),
+     2},
+    {QT_TRANSLATE_NOOP("Messages",
+                       "The record's journal %1 is larger than any journal of Vornix and cannot be "
+                       "moved aside, so it is left as it is. %2"),
+     2},
     {QT_TRANSLATE_NOOP("Messages",
                        "The record's journal %1 is not a Vornix journal. It was kept as %2. %3"),
      4},
@@ -78,6 +124,24 @@ constexpr Pattern kPatterns[] = {
                        "It was kept as %2. %3"),
      4},
     {QT_TRANSLATE_NOOP("Messages", "The record's journal %1 is damaged. It was kept as %2. %3"), 4},
+    {QT_TRANSLATE_NOOP(
+         "Messages",
+         "The record's journal %1 is a symbolic link, not a journal. It was kept as %2. %3"),
+     4},
+    {QT_TRANSLATE_NOOP("Messages",
+                       "The record's journal %1 is not a regular file. It was kept as %2. %3"),
+     4},
+    {QT_TRANSLATE_NOOP(
+         "Messages",
+         "The record's journal %1 is larger than any journal of Vornix. It was kept as %2. %3"),
+     4},
+    {QT_TRANSLATE_NOOP("Messages",
+                       "%1 The folder %2 cannot be written (%3), so the record is not kept there."),
+     1, true},
+    {QT_TRANSLATE_NOOP("Messages",
+                       "The folder %1 cannot be written (%2), so the record is not kept there."),
+     0, true},
+    {QT_TRANSLATE_NOOP("Messages", "The record was restored from %1."), 0, true},
     {QT_TRANSLATE_NOOP("Messages", "The record starts empty."), 0, true},
     {QT_TRANSLATE_NOOP("Messages", "Its sound part was restored: %1."), 1, true},
     {QT_TRANSLATE_NOOP("Messages", "1 spin"), 0, true},
@@ -186,7 +250,9 @@ const std::vector<Compiled>& Table() {
 }
 
 QString TranslatedLine(const QString& line, int depth) {
-  if (line.isEmpty() || depth > 3) return line;
+  // The deepest line is a journal's: the autosave suffix, the journal left as it is, the
+  // folder that cannot be written, the sound part restored and its count of spins.
+  if (line.isEmpty() || depth > 5) return line;
   for (const Compiled& entry : Table()) {
     if (entry.partOnly && depth == 0) continue;
     const QRegularExpressionMatch match = entry.match.match(line);

@@ -35,6 +35,7 @@
 #include <map>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "analysis/bet_words.hpp"
 #include "analysis/bias_test.hpp"
@@ -59,29 +60,29 @@ namespace {
 struct Catalogue {
   std::map<QString, std::set<QString>> translations;
   int unfinished = 0;
+  // The shapes of the sources with places that the language words its own way, made once:
+  // every text of every window is matched against them.
+  std::vector<QRegularExpression> shapes;
 
   // Whether `text` is an English source text left as it is where the language has words
   // of its own for it. A source with places ("Last %1 of %2") matches any text of its
   // shape.
   bool Untranslated(const QString& text) const {
     if (text.isEmpty()) return false;
-    for (const auto& [source, words] : translations) {
-      const bool same = words.count(source) > 0;
-      if (same) continue;
-      if (source == text) return true;
-      if (source.contains('%') && ShapeOf(source).match(text).hasMatch()) return true;
+    const auto found = translations.find(text);
+    if (found != translations.end() && !found->second.count(text)) return true;
+    for (const QRegularExpression& shape : shapes) {
+      if (shape.match(text).hasMatch()) return true;
     }
     return false;
   }
 
-  // Each source's shape, made once: a window shows hundreds of texts, and the catalogue
-  // holds hundreds of sources.
-  const QRegularExpression& ShapeOf(const QString& source) const {
-    auto found = shapes_.find(source);
-    if (found == shapes_.end()) found = shapes_.emplace(source, Shape(source)).first;
-    return found->second;
+  void MakeShapes() {
+    shapes.clear();
+    for (const auto& [source, words] : translations) {
+      if (source.contains('%') && !words.count(source)) shapes.push_back(Shape(source));
+    }
   }
-  mutable std::map<QString, QRegularExpression> shapes_;
 
   static QRegularExpression Shape(const QString& source) {
     QStringList pieces;
@@ -111,6 +112,7 @@ Catalogue ReadCatalogue(const QString& language) {
       catalogue.translations[source].insert(xml.readElementText());
     }
   }
+  catalogue.MakeShapes();
   return catalogue;
 }
 
@@ -546,6 +548,20 @@ class TranslationsTest : public QObject {
       table->Action(mode)->trigger();
       problems << FitProblems(&table->window);
     }
+    // The notices the line above the table shows for a while, with figures as long as the
+    // English still fits.
+    QLabel* notice = table->Label("RestoreNotice");
+    QVERIFY(notice);
+    for (const QString& text :
+         {QCoreApplication::translate("vornix::ui::MainWindow", "Restored 1 spin"),
+          QCoreApplication::translate("vornix::ui::MainWindow", "Restored %1 spins").arg(32767),
+          QCoreApplication::translate("vornix::ui::MainWindow", "Old lock replaced"),
+          QCoreApplication::translate("vornix::ui::FileCommands", "Ignored %1 bytes after a NUL")
+              .arg(9999)}) {
+      notice->setText(text);
+      problems << FitProblems(&table->window);
+    }
+    notice->clear();
     for (const char* name : {"Roulettewhell1", "Delay1", "About1"}) {
       WithDialog(table->Action(name),
                  [&problems](QWidget* dialog) { problems << FitProblems(dialog); });
@@ -616,6 +632,52 @@ class TranslationsTest : public QObject {
         << "fr"
         << "Possible bias (p = 0.003): sector 1 of 3 came 5 times, 12.3 expected"
         << "Biais possible (p = 0.003) : le secteur 1 sur 3 est sorti 5 fois, 12.3 attendus";
+    QTest::newRow("journal left, its folder read-only")
+        << "de"
+        << "The record's journal /j is damaged and cannot be moved aside, so it is left as it "
+           "is. Its sound part was restored: 12 spins. The folder /d cannot be written "
+           "(Read-only file system), so the record is not kept there. This copy of Vornix runs "
+           "without autosave."
+        << "Das Journal der Aufzeichnung /j ist beschädigt und kann nicht beiseitegelegt "
+           "werden; es bleibt, wie es ist. Sein intakter Teil wurde wiederhergestellt: 12 Coups. "
+           "In den Ordner /d kann nicht geschrieben werden (Read-only file system), also wird "
+           "die Aufzeichnung dort nicht gehalten. Diese Instanz von Vornix läuft ohne "
+           "automatisches Sichern.";
+    QTest::newRow("restored from a read-only folder")
+        << "fr"
+        << "The record was restored from /d/record.vnj. The folder /d cannot be written "
+           "(Permission denied), so the record is not kept there. This copy of Vornix runs "
+           "without autosave."
+        << "L’enregistrement a été restauré depuis /d/record.vnj. Le dossier /d ne peut pas "
+           "être écrit (Permission denied), l’enregistrement n’y est donc pas conservé. Cette "
+           "instance de Vornix fonctionne sans sauvegarde automatique.";
+    QTest::newRow("no HOME") << "es"
+                             << "The record is not kept: HOME is not set, so there is no folder "
+                                "for it. This copy of Vornix runs without autosave."
+                             << "El registro no se guarda: HOME no está definido, así que no hay "
+                                "carpeta para él. Esta instancia de Vornix funciona sin guardado "
+                                "automático.";
+    QTest::newRow("lock file with the system's words")
+        << "pt"
+        << "The record cannot be kept in /d: the lock file record.vnj.lock cannot be made: "
+           "Permission denied. This copy of Vornix runs without autosave."
+        << "O registro não pode ser mantido em /d: o arquivo de bloqueio record.vnj.lock não "
+           "pode ser criado: Permission denied. Esta instância do Vornix funciona sem "
+           "salvamento automático.";
+    QTest::newRow("UTF-16 file") << "it"
+                                 << "Cannot open file /a.vns: the file looks like UTF-16 text: "
+                                    "save it as plain text"
+                                 << "Impossibile aprire il file /a.vns: sembra testo UTF-16: "
+                                    "salvarlo come testo semplice";
+    QTest::newRow("no write through a link")
+        << "de"
+        << "Cannot create file /l.vns: it is a symbolic link, and Vornix does not write through "
+           "links"
+        << "Die Datei /l.vns kann nicht angelegt werden: sie ist ein symbolischer Link, und "
+           "Vornix schreibt nicht durch Links";
+    QTest::newRow("a full disk") << "fr"
+                                 << "Stream write error: No space left on device"
+                                 << "Erreur d’écriture : No space left on device";
     QTest::newRow("a place in a part stays") << "de"
                                              << "Cannot open file %2.vns"
                                              << "Die Datei %2.vns kann nicht geöffnet werden";
