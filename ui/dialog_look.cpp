@@ -1,11 +1,15 @@
 #include "ui/dialog_look.hpp"
 
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 
 namespace vornix::ui {
 
@@ -51,6 +55,17 @@ QPushButton* MakeOkButton(QWidget* parent, int left, int top) {
   button->setIconSize(QSize(18, 18));
   button->setDefault(true);
   return button;
+}
+
+void FitCaption(QRadioButton* radio) {
+  const QString shown = QString(radio->text()).remove('&');
+  const int room = radio->width() -
+                   radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) -
+                   radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio);
+  QFont font = radio->font();
+  int px = QFontInfo(font).pixelSize();
+  while (px > 6 && QFontMetrics(font).horizontalAdvance(shown) > room) font.setPixelSize(--px);
+  radio->setFont(font);
 }
 
 }  // namespace vornix::ui

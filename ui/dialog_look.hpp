@@ -3,6 +3,7 @@
 #include <QString>
 
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace vornix::ui {
@@ -15,5 +16,9 @@ void SetOuterSize(QWidget* window, int width, int height);
 
 // The stock "OK" button: caption "OK", a green check mark, the dialog's default button.
 QPushButton* MakeOkButton(QWidget* parent, int left, int top);
+
+// A radio button's caption in the largest pixel size of its font that fits its fixed
+// width beside the mark: a wide face or a long translation is drawn smaller, never cut.
+void FitCaption(QRadioButton* radio);
 
 }  // namespace vornix::ui

@@ -82,6 +82,7 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
     radio->setObjectName(row.radioName);
     radio->setGeometry(8, row.radioTop, row.radioWidth, 17);
     radio->setFont(rowFont);
+    FitCaption(radio);
     group_->addButton(radio, static_cast<int>(i));
     radios_[i] = radio;
     // An exclusive group reports toggled(true) only when the mark moves to a button,

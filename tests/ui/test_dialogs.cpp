@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -228,7 +230,20 @@ void TestDialogs::dialogControls() {
   } else {
     QCOMPARE(widget->size(), widget->sizeHint());
   }
-  QCOMPARE(widget->font().pixelSize(), pixelHeight);
+  if (auto* radio = qobject_cast<QRadioButton*>(widget);
+      radio && widget->font().pixelSize() < pixelHeight) {
+    // A caption wider than its room at the designed size (a wide face) is drawn smaller,
+    // never cut: only then.
+    QFont designed = widget->font();
+    designed.setPixelSize(pixelHeight);
+    const int room = radio->width() -
+                     radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
+                     radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    QVERIFY2(QFontMetrics(designed).horizontalAdvance(QString(radio->text()).remove('&')) > room,
+             qPrintable(control + " is drawn smaller though it fits"));
+  } else {
+    QCOMPARE(widget->font().pixelSize(), pixelHeight);
+  }
   QCOMPARE(widget->font().bold(), bold);
   if (text.isNull()) return;
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

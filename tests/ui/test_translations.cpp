@@ -44,6 +44,7 @@
 #include "ui/help_window.hpp"
 #include "ui/language.hpp"
 #include "ui/statistics_window.hpp"
+#include "ui/table_label.hpp"
 #include "ui/translated_text.hpp"
 #include "window_fixture.hpp"
 
@@ -278,7 +279,10 @@ QStringList FitProblems(QWidget* window) {
     }
     if (text.isEmpty()) continue;
     const QString shown = QString(text).remove('&');
-    const int needed = widget->fontMetrics().horizontalAdvance(shown);
+    // A table label draws a text too wide for it in a smaller size: measure that one.
+    const auto* tableLabel = qobject_cast<vornix::ui::TableLabel*>(widget);
+    const int needed = (tableLabel ? QFontMetrics(tableLabel->DrawnFont()) : widget->fontMetrics())
+                           .horizontalAdvance(shown);
     if (needed > room) {
       problems << QStringLiteral("%1 '%2' needs %3 px, has %4")
                       .arg(widget->objectName(), shown)
