@@ -29,6 +29,7 @@
 #include "history/history_file.hpp"
 #include "history/session.hpp"
 #include "history/settings_file.hpp"
+#include "private_mounts.hpp"
 #include "session_state.hpp"
 #include "tests/common/file_fixture.hpp"
 
@@ -40,35 +41,10 @@ using testing_files::ReadBytes;
 using testing_files::WriteBytes;
 using testing_session::StateOf;
 
-// Mounts made by a test stay inside a mount namespace of this process's own, so no one
-// else sees them and they go when the process ends. Root gets one directly; anyone
-// else through a user namespace, where the process is root of its own mounts. Returns
-// why there is none.
+// Why this process can have no private mounts (tests/history/private_mounts.hpp), or
+// nothing when it can.
 std::optional<std::string> PrivateMountsUnavailable() {
-  static const std::optional<std::string> why = []() -> std::optional<std::string> {
-    if (::unshare(CLONE_NEWNS) != 0) {
-      const uid_t uid = ::geteuid();
-      const gid_t gid = ::getegid();
-      if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
-        return std::string("no mount namespace for this process: ") + std::strerror(errno);
-      }
-      auto put = [](const char* file, const std::string& text) {
-        std::ofstream out(file);
-        out << text;
-        return static_cast<bool>(out.flush());
-      };
-      if (!put("/proc/self/setgroups", "deny") ||
-          !put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-          !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
-        return std::string("cannot map this user into a user namespace");
-      }
-    }
-    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-      return std::string("cannot make the mounts private: ") + std::strerror(errno);
-    }
-    return std::nullopt;
-  }();
-  return why;
+  return testing_mounts::Unavailable();
 }
 
 // Everything under a folder, with each regular file's bytes and each link's target,
