@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <system_error>
@@ -28,6 +29,30 @@ inline void WriteBytes(const fs::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   ASSERT_TRUE(out.good()) << path;
+}
+
+// Everything under a folder, links not followed and named as they stand (not through
+// their targets): each regular file with its bytes, each link with its target. Equal
+// snapshots mean nothing on the disk changed.
+inline std::map<std::string, std::string> Snapshot(const fs::path& root) {
+  std::map<std::string, std::string> entries;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const fs::path& p = it->path();
+    const std::string name = p.lexically_relative(root).string();
+    const fs::file_status status = it->symlink_status();
+    if (fs::is_symlink(status)) {
+      entries[name] = "link to " + fs::read_symlink(p).string();
+    } else if (fs::is_directory(status)) {
+      entries[name] = "folder";
+    } else if (fs::is_regular_file(status)) {
+      entries[name] = "file " + ReadBytes(p);
+    } else {
+      entries[name] = "kind " + std::to_string(static_cast<int>(status.type()));
+    }
+  }
+  return entries;
 }
 
 // The names in a folder, to show that no temporary file is left behind.

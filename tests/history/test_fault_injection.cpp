@@ -38,6 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_files::ReadBytes;
+using testing_files::Snapshot;
 using testing_files::WriteBytes;
 using testing_session::StateOf;
 
@@ -45,26 +46,6 @@ using testing_session::StateOf;
 // nothing when it can.
 std::optional<std::string> PrivateMountsUnavailable() {
   return testing_mounts::Unavailable();
-}
-
-// Everything under a folder, with each regular file's bytes and each link's target,
-// links not followed: equal snapshots mean nothing on the disk changed.
-std::map<std::string, std::string> Snapshot(const fs::path& root) {
-  std::map<std::string, std::string> entries;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root, ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    const fs::path& p = it->path();
-    const std::string name = fs::relative(p, root).string();
-    if (it->is_symlink()) {
-      entries[name] = "link to " + fs::read_symlink(p).string();
-    } else if (it->is_directory()) {
-      entries[name] = "folder";
-    } else {
-      entries[name] = "file " + ReadBytes(p);
-    }
-  }
-  return entries;
 }
 
 // The shared folder fixture (a private folder, the working directory inside it), with

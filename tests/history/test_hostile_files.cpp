@@ -35,28 +35,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing_files::ReadBytes;
+using testing_files::Snapshot;
 using testing_files::WriteBytes;
 using testing_session::StateOf;
-
-// Everything under a folder, links not followed.
-std::map<std::string, std::string> Snapshot(const fs::path& root) {
-  std::map<std::string, std::string> entries;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root, ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    const fs::path& p = it->path();
-    const std::string name = fs::relative(p, root).string();
-    const auto status = it->symlink_status();
-    if (fs::is_symlink(status)) {
-      entries[name] = "link to " + fs::read_symlink(p).string();
-    } else if (fs::is_regular_file(status)) {
-      entries[name] = "file " + ReadBytes(p);
-    } else {
-      entries[name] = "kind " + std::to_string(static_cast<int>(status.type()));
-    }
-  }
-  return entries;
-}
 
 std::string FailureOf(const std::function<void()>& command) {
   try {
@@ -352,7 +333,9 @@ TEST_F(HostileTest, ASparseFileIsJudgedWithoutReadingItsHoles) {
       const FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
       ASSERT_TRUE(fd);
       ASSERT_EQ(::ftruncate(fd.get(), kSize), 0);
-      if (spinsAtTheEnd) ASSERT_EQ(::pwrite(fd.get(), "5\r\n", 3, kSize - 3), 3);
+      if (spinsAtTheEnd) {
+        ASSERT_EQ(::pwrite(fd.get(), "5\r\n", 3, kSize - 3), 3);
+      }
     }
     Session session;
     if (!spinsAtTheEnd) {

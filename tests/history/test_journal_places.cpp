@@ -34,32 +34,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing_files::Names;
 using testing_files::ReadBytes;
+using testing_files::Snapshot;
 using testing_files::Unprivileged;
 using testing_files::WriteBytes;
 using testing_session::HistoryTexts;
 
 constexpr const char* kPrecious = "precious\n";
-
-// Everything under a folder, links not followed: equal snapshots mean nothing changed.
-std::map<std::string, std::string> Snapshot(const fs::path& root) {
-  std::map<std::string, std::string> entries;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root, ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    const fs::path& p = it->path();
-    const std::string name = p.lexically_relative(root).string();
-    if (it->is_symlink()) {
-      entries[name] = "link to " + fs::read_symlink(p).string();
-    } else if (it->is_directory()) {
-      entries[name] = "folder";
-    } else if (it->is_regular_file()) {
-      entries[name] = "file " + ReadBytes(p);
-    } else {
-      entries[name] = "other";
-    }
-  }
-  return entries;
-}
 
 class JournalPlaces : public testing_files::TempDirTest {
  public:
