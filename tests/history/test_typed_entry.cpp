@@ -107,7 +107,9 @@ TEST_P(TypedKeysWithoutDoubleZero, EnterTheirNumbers) {
   t.Type(GetParam().keys);
   EXPECT_EQ(t.entered, GetParam().entered);
   EXPECT_EQ(t.entry.PendingText(), GetParam().pending);
-  if (std::string(GetParam().pending).empty()) EXPECT_FALSE(t.entry.Deadline());
+  if (std::string(GetParam().pending).empty()) {
+    EXPECT_FALSE(t.entry.Deadline());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SingleZeroWheel, TypedKeysWithoutDoubleZero,
