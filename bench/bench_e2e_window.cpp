@@ -8,9 +8,6 @@
 // compare medians.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -22,13 +19,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_runs.hpp"
 #include "bench/private_folders.hpp"
 #include "history/session.hpp"
 #include "ui/main_window.hpp"
 
-extern char** environ;
-
 namespace {
+
+using vornix::bench::ChildRuns;
+using vornix::bench::Median;
+using vornix::bench::RunPaired;
 
 QApplication& App() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -37,67 +37,6 @@ QApplication& App() {
   static char* argv[] = {name, nullptr};
   static QApplication app(argc, argv);
   return app;
-}
-
-struct ChildRuns {
-  std::vector<double> ms;
-  long peakKb = 0;
-};
-
-// Runs `rounds` rounds of the programs through the launcher; false when any run failed.
-bool RunPaired(int rounds, const std::vector<std::vector<std::string>>& programs,
-               std::vector<ChildRuns>& runs) {
-  std::vector<std::string> args = {VORNIX_CHILD_LAUNCHER, std::to_string(rounds)};
-  for (const auto& program : programs) {
-    args.emplace_back("--");
-    args.insert(args.end(), program.begin(), program.end());
-  }
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  if (rc != 0) {
-    close(pipeFds[0]);
-    return false;
-  }
-  std::string output;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
-  close(pipeFds[0]);
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return false;
-  }
-  runs.resize(programs.size());
-  std::istringstream lines(output);
-  std::size_t index = 0;
-  long long ns = 0;
-  long kb = 0;
-  int code = 0;
-  int seen = 0;
-  while (lines >> index >> ns >> kb >> code) {
-    if (code != 0 || index >= runs.size()) return false;
-    runs[index].ms.push_back(static_cast<double>(ns) / 1e6);
-    runs[index].peakKb = std::max(runs[index].peakKb, kb);
-    ++seen;
-  }
-  return seen == rounds * static_cast<int>(programs.size());
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 // Runs the subject and its floor in pairs; the benchmark's time is the subject's.

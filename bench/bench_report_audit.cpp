@@ -7,9 +7,6 @@
 //   to one core (taskset -c 0) and against wc -l over the files.
 // VORNIX_BENCH_FILES sets the number of files of the last (1000 unless set).
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,72 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_runs.hpp"
 #include "bench/full_spin_file.hpp"
 #include "history/history_file.hpp"
 
-extern char** environ;
-
 namespace {
 
-struct ChildRuns {
-  std::vector<double> ms;
-  long peakKb = 0;
-};
-
-bool RunLauncher(int rounds, const std::vector<std::vector<std::string>>& programs,
-                 std::vector<ChildRuns>& runs) {
-  std::vector<std::string> args = {VORNIX_CHILD_LAUNCHER, std::to_string(rounds)};
-  for (const auto& program : programs) {
-    args.emplace_back("--");
-    args.insert(args.end(), program.begin(), program.end());
-  }
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  if (rc != 0) {
-    close(fds[0]);
-    return false;
-  }
-  std::string output;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
-  close(fds[0]);
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return false;
-  }
-  runs.assign(programs.size(), {});
-  std::istringstream lines(output);
-  std::size_t index = 0;
-  long long ns = 0;
-  long kb = 0;
-  int code = 0;
-  int seen = 0;
-  while (lines >> index >> ns >> kb >> code) {
-    if (code != 0 || index >= runs.size()) return false;
-    runs[index].ms.push_back(static_cast<double>(ns) / 1e6);
-    runs[index].peakKb = std::max(runs[index].peakKb, kb);
-    ++seen;
-  }
-  return seen == rounds * static_cast<int>(programs.size());
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
+using vornix::bench::ChildRuns;
+using vornix::bench::Median;
+using vornix::bench::RunPaired;
 
 // The subject (first) against each anchor, `rounds` rounds an iteration.
 void Compare(benchmark::State& state, int rounds, const std::vector<std::string>& subject,
@@ -96,7 +36,7 @@ void Compare(benchmark::State& state, int rounds, const std::vector<std::string>
   std::vector<long> kb(programs.size(), 0);
   for (auto _ : state) {
     std::vector<ChildRuns> runs;
-    if (!RunLauncher(rounds, programs, runs)) {
+    if (!RunPaired(rounds, programs, runs)) {
       state.SkipWithError("a child process failed");
       return;
     }
