@@ -21,7 +21,7 @@
 
 #include "bench/child_runs.hpp"
 #include "bench/private_folders.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/main_window.hpp"
 
 namespace {

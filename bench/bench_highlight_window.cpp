@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/main_window.hpp"
 
 namespace {

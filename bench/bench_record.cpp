@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "history/file_io.hpp"
-#include "history/journal.hpp"
-#include "history/journal_format.hpp"
-#include "history/session.hpp"
+#include "files/file_io.hpp"
+#include "record/journal.hpp"
+#include "record/journal_format.hpp"
+#include "table/session.hpp"
 #include "statistics/statistics_store.hpp"
 
 namespace vornix {

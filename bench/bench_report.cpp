@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "bench/full_spin_file.hpp"
-#include "history/file_io.hpp"
-#include "history/history_file.hpp"
-#include "history/session.hpp"
+#include "files/file_io.hpp"
+#include "files/history_file.hpp"
+#include "table/session.hpp"
 #include "report/report.hpp"
 #include "statistics/statistics_store.hpp"
 

@@ -19,7 +19,7 @@
 
 #include "bench/child_runs.hpp"
 #include "bench/full_spin_file.hpp"
-#include "history/history_file.hpp"
+#include "files/history_file.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/statistics_store.hpp"
 

@@ -20,7 +20,7 @@
 #include <random>
 
 #include "analysis/bet_chances.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/statistics_window.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QApplication>
 
 #include "bench/private_folders.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/language.hpp"
 #include "ui/main_window.hpp"
 #include "ui/translated_text.hpp"

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/main_window.hpp"
 
 namespace {

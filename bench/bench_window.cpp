@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench/private_folders.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/main_window.hpp"
 #include "ui/table_label.hpp"

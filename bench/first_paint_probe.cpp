@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "bench/first_paint.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/main_window.hpp"
 
 int main(int argc, char** argv) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "history/history_file.hpp"
+#include "files/history_file.hpp"
 #include "statistics/statistics_store.hpp"
 
 namespace vornix::bench {

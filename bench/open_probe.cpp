@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/main_window.hpp"
 
 int main(int argc, char** argv) {

@@ -16,10 +16,10 @@
 
 #include "fuzz/fuzz_checks.hpp"
 #include "fuzz/temp_dir.hpp"
-#include "history/file_io.hpp"
-#include "history/history_file.hpp"
-#include "history/history_input.hpp"
-#include "history/session.hpp"
+#include "files/file_io.hpp"
+#include "files/history_file.hpp"
+#include "files/history_input.hpp"
+#include "table/session.hpp"
 
 namespace vornix::fuzz {
 namespace {

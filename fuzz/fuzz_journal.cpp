@@ -17,9 +17,9 @@
 
 #include "fuzz/fuzz_checks.hpp"
 #include "fuzz/temp_dir.hpp"
-#include "history/journal.hpp"
-#include "history/journal_format.hpp"
-#include "history/session.hpp"
+#include "record/journal.hpp"
+#include "record/journal_format.hpp"
+#include "table/session.hpp"
 
 namespace vornix::fuzz {
 namespace {

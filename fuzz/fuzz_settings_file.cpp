@@ -20,8 +20,8 @@
 
 #include "fuzz/fuzz_checks.hpp"
 #include "fuzz/temp_dir.hpp"
-#include "history/session.hpp"
-#include "history/settings_file.hpp"
+#include "table/session.hpp"
+#include "files/settings_file.hpp"
 
 namespace vornix::fuzz {
 namespace {

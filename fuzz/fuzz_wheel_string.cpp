@@ -15,7 +15,7 @@
 
 #include "errors/safe_text.hpp"
 #include "fuzz/fuzz_checks.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 
 namespace vornix::fuzz {
 namespace {

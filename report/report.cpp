@@ -13,9 +13,9 @@
 #include <variant>
 
 #include "errors/error.hpp"
-#include "history/file_io.hpp"
-#include "history/history_file.hpp"
-#include "history/session.hpp"
+#include "files/file_io.hpp"
+#include "files/history_file.hpp"
+#include "table/session.hpp"
 #include "report/report_format.hpp"
 #include "report/report_input.hpp"
 #include "report/report_stats.hpp"

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <ostream>
 
-#include "history/file_io.hpp"
+#include "files/file_io.hpp"
 #include "statistics/statistics_store.hpp"
 
 namespace vornix {

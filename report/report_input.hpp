@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "history/history_input.hpp"
+#include "files/history_input.hpp"
 
 namespace vornix {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <exception>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/error_box.hpp"
 #include "ui/translated_text.hpp"
 

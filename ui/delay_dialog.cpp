@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/dialog_look.hpp"

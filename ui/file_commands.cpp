@@ -13,7 +13,7 @@
 #include <QMimeDatabase>
 #include <QStyle>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/command_runner.hpp"
 
 namespace vornix::ui {

@@ -2,7 +2,7 @@
 
 #include <QBrush>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/error_box.hpp"
 #include "ui/table_layout.hpp"
 

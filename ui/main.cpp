@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "history/journal_folder.hpp"
-#include "history/session.hpp"
+#include "record/journal_folder.hpp"
+#include "table/session.hpp"
 #include "ui/app_icon.hpp"
 #include "ui/command_line.hpp"
 #include "ui/language.hpp"

@@ -28,7 +28,7 @@
 
 #include "analysis/bet_chances.hpp"
 #include "analysis/bet_words.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/about_dialog.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/delay_dialog.hpp"

@@ -8,7 +8,7 @@
 #include <Qt>
 #include <array>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "statistics/bet_catalogue.hpp"
 
 // Where everything on the main window's drawn table sits, and how it looks. Places are

@@ -7,7 +7,7 @@
 #include <QValidator>
 #include <limits>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/dialog_look.hpp"

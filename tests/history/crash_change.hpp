@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 
 namespace vornix::testing_crash {
 

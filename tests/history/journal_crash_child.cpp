@@ -11,7 +11,7 @@
 #include <string>
 
 #include "crash_change.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "statistics/bet_catalogue.hpp"
 
 namespace vornix {

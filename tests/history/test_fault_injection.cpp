@@ -25,10 +25,10 @@
 #include <system_error>
 #include <vector>
 
-#include "history/file_io.hpp"
-#include "history/history_file.hpp"
-#include "history/session.hpp"
-#include "history/settings_file.hpp"
+#include "files/file_io.hpp"
+#include "files/history_file.hpp"
+#include "table/session.hpp"
+#include "files/settings_file.hpp"
 #include "private_mounts.hpp"
 #include "session_state.hpp"
 #include "tests/common/file_fixture.hpp"

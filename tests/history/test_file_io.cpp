@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "history/file_io.hpp"
+#include "files/file_io.hpp"
 #include "tests/common/file_fixture.hpp"
 
 namespace vornix {

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "history/history_file.hpp"
+#include "files/history_file.hpp"
 #include "session_state.hpp"
 #include "tests/common/escaped.hpp"
 

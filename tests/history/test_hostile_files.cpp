@@ -22,10 +22,10 @@
 #include <thread>
 #include <variant>
 
-#include "history/file_io.hpp"
-#include "history/history_input.hpp"
-#include "history/session.hpp"
-#include "history/settings_file.hpp"
+#include "files/file_io.hpp"
+#include "files/history_input.hpp"
+#include "table/session.hpp"
+#include "files/settings_file.hpp"
 #include "session_state.hpp"
 #include "tests/common/file_fixture.hpp"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "crash_change.hpp"
-#include "history/history_file.hpp"
-#include "history/session.hpp"
+#include "files/history_file.hpp"
+#include "table/session.hpp"
 #include "session_state.hpp"
 #include "tests/common/file_fixture.hpp"
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "errors/error.hpp"
-#include "history/history_file.hpp"
-#include "history/journal.hpp"
-#include "history/journal_format.hpp"
-#include "history/session.hpp"
+#include "files/history_file.hpp"
+#include "record/journal.hpp"
+#include "record/journal_format.hpp"
+#include "table/session.hpp"
 #include "session_state.hpp"
 #include "tests/common/file_fixture.hpp"
 

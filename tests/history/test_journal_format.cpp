@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "history/journal_format.hpp"
-#include "history/spin_record.hpp"
+#include "record/journal_format.hpp"
+#include "record/spin_record.hpp"
 #include "tests/common/parsed_wheel.hpp"
 #include "wheel/wheel_order.hpp"
 

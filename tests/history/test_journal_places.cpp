@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "errors/error.hpp"
-#include "history/journal.hpp"
-#include "history/journal_folder.hpp"
-#include "history/session.hpp"
+#include "record/journal.hpp"
+#include "record/journal_folder.hpp"
+#include "table/session.hpp"
 #include "private_mounts.hpp"
 #include "session_state.hpp"
 #include "tests/common/file_fixture.hpp"

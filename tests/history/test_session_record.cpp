@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "errors/error.hpp"
-#include "history/file_io.hpp"
-#include "history/history_file.hpp"
-#include "history/session.hpp"
+#include "files/file_io.hpp"
+#include "files/history_file.hpp"
+#include "table/session.hpp"
 #include "session_state.hpp"
 #include "tests/common/file_fixture.hpp"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "errors/error.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "session_state.hpp"
 #include "tests/common/file_fixture.hpp"
 #include "tests/common/parsed_wheel.hpp"

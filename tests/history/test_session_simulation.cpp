@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "errors/error.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "errors/error.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
 #include "tests/statistics/bet_members.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "history/settings_file.hpp"
+#include "files/settings_file.hpp"
 
 namespace vornix {
 namespace {

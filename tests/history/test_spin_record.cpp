@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "history/spin_record.hpp"
+#include "record/spin_record.hpp"
 #include "tests/common/parsed_wheel.hpp"
 #include "wheel/wheel_order.hpp"
 

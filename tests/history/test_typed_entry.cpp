@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "history/typed_entry.hpp"
+#include "input/typed_entry.hpp"
 
 namespace vornix {
 namespace {

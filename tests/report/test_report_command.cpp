@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "report/report.hpp"
 #include "report_run.hpp"
 #include "statistics/bet_catalogue.hpp"

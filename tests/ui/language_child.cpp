@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <cstdio>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/command_line.hpp"
 #include "ui/language.hpp"
 #include "ui/main_window.hpp"

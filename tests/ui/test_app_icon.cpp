@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/app_icon.hpp"
 #include "ui/main_window.hpp"
 #include "ui/wheel_dialog.hpp"

@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/error_box.hpp"
 #include "window_fixture.hpp"

@@ -17,7 +17,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/table_label.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/wheel_dialog.hpp"

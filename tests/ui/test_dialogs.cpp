@@ -21,7 +21,7 @@
 #include <set>
 
 #include "folder_fixture.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "modal_driver.hpp"
 #include "ui/about_dialog.hpp"
 #include "ui/command_runner.hpp"

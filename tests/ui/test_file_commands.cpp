@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "folder_fixture.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "modal_driver.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/file_commands.hpp"

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <fstream>
 
-#include "history/journal.hpp"
-#include "history/journal_folder.hpp"
-#include "history/session.hpp"
+#include "record/journal.hpp"
+#include "record/journal_folder.hpp"
+#include "table/session.hpp"
 #include "ui/main_window.hpp"
 #include "window_fixture.hpp"
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "history/generation_list.hpp"
-#include "history/session.hpp"
+#include "record/generation_list.hpp"
+#include "table/session.hpp"
 #include "ui/list_model.hpp"
 
 using vornix::Session;

@@ -21,8 +21,8 @@
 #include <memory>
 
 #include "folder_fixture.hpp"
-#include "history/journal.hpp"
-#include "history/session.hpp"
+#include "record/journal.hpp"
+#include "table/session.hpp"
 #include "ui/main_window.hpp"
 #include "ui/preferences.hpp"
 #include "ui/table_layout.hpp"

@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "folder_fixture.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "modal_driver.hpp"
 #include "ui/command_line.hpp"
 #include "ui/main_window.hpp"

@@ -27,7 +27,7 @@
 #include <memory>
 #include <vector>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "modal_driver.hpp"
 #include "ui/figure_table.hpp"
 #include "ui/statistics_window.hpp"

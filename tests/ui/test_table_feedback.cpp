@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/table_builder.hpp"
 #include "ui/table_label.hpp"
 #include "ui/table_layout.hpp"

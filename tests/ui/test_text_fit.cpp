@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <random>
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/table_label.hpp"
 #include "ui/table_layout.hpp"
 #include "window_fixture.hpp"

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "folder_fixture.hpp"
-#include "history/session.hpp"
+#include "table/session.hpp"
 #include "ui/main_window.hpp"
 #include "ui/wheel_dialog.hpp"
 

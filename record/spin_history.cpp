@@ -1,4 +1,4 @@
-#include "history/spin_history.hpp"
+#include "record/spin_history.hpp"
 
 namespace vornix {
 

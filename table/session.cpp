@@ -1,4 +1,4 @@
-#include "history/session.hpp"
+#include "table/session.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,10 +7,10 @@
 #include <ctime>
 #include <filesystem>
 
-#include "history/file_io.hpp"
-#include "history/history_file.hpp"
-#include "history/history_input.hpp"
-#include "history/settings_file.hpp"
+#include "files/file_io.hpp"
+#include "files/history_file.hpp"
+#include "files/history_input.hpp"
+#include "files/settings_file.hpp"
 #include "wheel/integer_text.hpp"
 #include "wheel/sectors.hpp"
 

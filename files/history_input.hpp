@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "history/history_file.hpp"
+#include "files/history_file.hpp"
 
 namespace vornix {
 

@@ -1,4 +1,4 @@
-#include "history/journal_folder.hpp"
+#include "record/journal_folder.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>

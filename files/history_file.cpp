@@ -1,4 +1,4 @@
-#include "history/history_file.hpp"
+#include "files/history_file.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "errors/error.hpp"
-#include "history/generation_list.hpp"
-#include "history/history_file.hpp"
-#include "history/journal.hpp"
-#include "history/spin_history.hpp"
-#include "history/spin_record.hpp"
-#include "history/typed_entry.hpp"
+#include "record/generation_list.hpp"
+#include "files/history_file.hpp"
+#include "record/journal.hpp"
+#include "record/spin_history.hpp"
+#include "record/spin_record.hpp"
+#include "input/typed_entry.hpp"
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/bet_counter.hpp"
 #include "statistics/statistics_store.hpp"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "history/spin_record.hpp"
+#include "record/spin_record.hpp"
 
 namespace vornix {
 

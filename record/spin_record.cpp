@@ -1,4 +1,4 @@
-#include "history/spin_record.hpp"
+#include "record/spin_record.hpp"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "history/history_input.hpp"
+#include "files/history_input.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "history/file_io.hpp"
+#include "files/file_io.hpp"
 
 namespace vornix {
 

@@ -12,7 +12,7 @@
 #include <ctime>
 #include <string>
 
-#include "history/journal.hpp"
+#include "record/journal.hpp"
 
 namespace vornix {
 namespace {

@@ -1,4 +1,4 @@
-#include "history/typed_entry.hpp"
+#include "input/typed_entry.hpp"
 
 namespace vornix {
 

@@ -1,4 +1,4 @@
-#include "history/journal.hpp"
+#include "record/journal.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

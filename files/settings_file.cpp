@@ -1,8 +1,8 @@
-#include "history/settings_file.hpp"
+#include "files/settings_file.hpp"
 
 #include <filesystem>
 
-#include "history/text_lines.hpp"
+#include "files/text_lines.hpp"
 
 namespace vornix {
 

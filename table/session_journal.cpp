@@ -1,7 +1,7 @@
 // Session::StartJournal, apart from the rest of the session: vornix-report, which keeps no
 // journal, links the session without the journal's start.
 
-#include "history/session.hpp"
+#include "table/session.hpp"
 
 namespace vornix {
 

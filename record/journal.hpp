@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "history/journal_folder.hpp"
-#include "history/journal_format.hpp"
-#include "history/spin_record.hpp"
+#include "record/journal_folder.hpp"
+#include "record/journal_format.hpp"
+#include "record/spin_record.hpp"
 
 namespace vornix {
 

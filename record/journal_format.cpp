@@ -1,4 +1,4 @@
-#include "history/journal_format.hpp"
+#include "record/journal_format.hpp"
 
 #include <array>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "history/generation_list.hpp"
+#include "record/generation_list.hpp"
 #include "wheel/spin_value.hpp"
 
 namespace vornix {

@@ -1,4 +1,4 @@
-#include "history/file_io.hpp"
+#include "files/file_io.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "history/text_lines.hpp"
+#include "files/text_lines.hpp"
 #include "wheel/spin_value.hpp"
 
 namespace vornix {

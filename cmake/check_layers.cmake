@@ -1,0 +1,60 @@
+# cmake -DROOT=<tree> -DLAYERS=<list> -P check_layers.cmake
+#
+# Fails, naming file and line, when a source in one of the layer folders under ROOT includes a
+# header of a folder it may not see. LAYERS is the list of "folder:allowed folders" entries of
+# cmake/layers.cmake, joined with "|". Headers made by the build ("vornix/version.hpp") and system headers
+# (<...>) are not layers and pass.
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT OR NOT LAYERS)
+  message(FATAL_ERROR "usage: cmake -DROOT=<tree> -DLAYERS=<list> -P check_layers.cmake")
+endif()
+
+string(REPLACE "|" ";" LAYERS "${LAYERS}")
+set(layer_folders "")
+foreach(entry IN LISTS LAYERS)
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 folder)
+  list(GET parts 1 allowed)
+  string(REPLACE " " ";" allowed "${allowed}")
+  set(allowed_${folder} ${allowed})
+  list(APPEND layer_folders ${folder})
+endforeach()
+
+set(faults 0)
+set(checked 0)
+foreach(folder IN LISTS layer_folders)
+  file(GLOB_RECURSE sources LIST_DIRECTORIES false
+    "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.hpp" "${ROOT}/${folder}/*.h")
+  foreach(source IN LISTS sources)
+    math(EXPR checked "${checked} + 1")
+    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS "${source}" all)
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "\"([^\"/]+)/" found "${line}")
+      if(NOT found)
+        continue()
+      endif()
+      set(target "${CMAKE_MATCH_1}")
+      list(FIND layer_folders "${target}" known)
+      if(known EQUAL -1)
+        continue()  # not a layer: the build's own headers
+      endif()
+      list(FIND allowed_${folder} "${target}" permitted)
+      if(permitted EQUAL -1)
+        list(FIND all "${line}" index)
+        math(EXPR number "${index} + 1")
+        file(RELATIVE_PATH shown "${ROOT}" "${source}")
+        message(SEND_ERROR "${shown}:${number}: ${folder}/ may not include ${target}/: ${line}")
+        math(EXPR faults "${faults} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(checked EQUAL 0)
+  message(FATAL_ERROR "no sources found under ${ROOT}")
+endif()
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} upward include(s)")
+endif()
+message(STATUS "layers: ${checked} files, no upward include")
