@@ -46,7 +46,7 @@ Journal::~Journal() {
 
 bool Journal::WriteSnapshot(const SpinRecord& record, int* error) {
   const std::string bytes = JournalFileFor(record);
-  if (bytes.size() > kMaxFileBytes) {
+  if (bytes.size() > kMaxFileBytes || bytes.size() > kJournalHeaderSize + kMaxJournalEntryBytes) {
     *error = EFBIG;
     return false;
   }
