@@ -67,6 +67,17 @@ bool ClearLockName(const JournalFolder& folder, const struct stat& st) {
   return ::unlinkat(folder.fd(), Journal::kLockName, 0) == 0;
 }
 
+// Removes the lock's name while it still names the file of `fd`.
+void RemoveLockName(const JournalFolder& folder, int fd) {
+  struct stat held {};
+  struct stat named {};
+  if (::fstat(fd, &held) == 0 &&
+      ::fstatat(folder.fd(), Journal::kLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      SameFile(held, named)) {
+    ::unlinkat(folder.fd(), Journal::kLockName, 0);
+  }
+}
+
 std::string LockText() {
   char host[256] = "";
   ::gethostname(host, sizeof host - 1);
@@ -249,7 +260,10 @@ Journal::Start Journal::Open(const std::string& folderPath, bool restore) {
   if (!readOnly) folder->RemoveLeftovers(kTemporaryPrefix, std::time(nullptr));
   const std::string path = folder->PathOf(kFileName);
   // Held only while the record is read: a folder that cannot be written keeps no journal.
+  // A lock this start made or took over goes with it, as at the end of a run, so the next
+  // start finds no lock left behind.
   const auto release = [&] {
+    if (lock.fd >= 0 && lock.state == Lock::State::Held) RemoveLockName(*folder, lock.fd);
     if (lock.fd >= 0) ::close(lock.fd);
     lock.fd = -1;
   };
