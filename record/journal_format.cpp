@@ -292,7 +292,7 @@ void AppendRedo(std::string& out) {
 namespace {
 
 // The bytes of the record's snapshot entry, so that the file is made at its size at once:
-// grown by doubling, a full record's would pass through three times its size.
+// grown by doubling, a full record's would hold twice its size and more as it moved.
 std::size_t SnapshotEntryBytes(const SpinRecord& record) {
   std::size_t n =
       kEntryOverhead + 4 + record.Orders().size() * kOrderBytes + 4 + record.size() * kSpinBytes;
