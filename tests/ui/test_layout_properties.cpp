@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QtTest>
@@ -134,6 +136,19 @@ QString TooWide(const QWidget* w, const QString& text, qreal needed, qreal room)
       .arg(room, 0, 'f', 1);
 }
 
+// The width in which an edit draws its text: Qt's edit keeps 2 pixels free on either
+// side of its contents.
+int EditRoom(const QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.lineWidth = edit->hasFrame()
+                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                         : 0;
+  const QMargins margins = edit->textMargins();
+  return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
+         margins.left() - margins.right() - 4;
+}
+
 // What of a control's text its control would cut off: measured from the ink of the text
 // in the room the style leaves it. The table's labels draw their texts themselves and
 // have a check of their own, ink on edges in every mode up to the widest count.
@@ -203,10 +218,7 @@ QStringList ClippedTexts(const QWidget* root, const QWidget* skipLabelsOn) {
       // An edit the user types into scrolls its text; one that only shows a text shows
       // all of it.
       if (!edit->isReadOnly() || qobject_cast<QAbstractSpinBox*>(edit->parentWidget())) continue;
-      const QMargins margins = edit->textMargins();
-      const qreal room =
-          edit->contentsRect().width() - margins.left() - margins.right() -
-          2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+      const qreal room = EditRoom(edit);
       const qreal needed = QFontMetricsF(edit->font()).horizontalAdvance(edit->text());
       if (needed > room) found << TooWide(edit, edit->text().left(30) + "...", needed, room);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -278,6 +290,9 @@ class TestLayoutProperties : public QObject {
     QVERIFY(t);
     t->Action("ActualSize1")->trigger();
     designedClient_ = t->window.centralWidget()->size();
+    // A run under other faces checks nothing new unless its fontconfig took.
+    const QString face = qEnvironmentVariable("VORNIX_EXPECTED_FACE");
+    if (!face.isEmpty()) QCOMPARE(QFontInfo(t->Button("BtnClear")->font()).family(), face);
   }
 
   // ---- The main window
@@ -299,7 +314,8 @@ class TestLayoutProperties : public QObject {
     QVERIFY(toggles.size() >= 5);
     QAction* zoomIn = t->Action("ZoomIn1");
 
-    QStringList problems;
+    // Each fault once, with the first state that shows it.
+    std::map<QString, QStringList> problems;
     auto check = [&](const QString& when) {
       const qreal factor = qreal(client->width()) / designedClient_.width();
       QStringList found = Overlaps(client, int(std::ceil(factor)));
@@ -308,7 +324,7 @@ class TestLayoutProperties : public QObject {
           client->geometry().intersects(t->window.menuBar()->geometry())) {
         found << "the client area " + Described(client) + " is not below the menu bar";
       }
-      for (const QString& f : found) problems << when + ": " + f;
+      for (const QString& f : found) problems[f] << when;
     };
 
     for (int step = 0;; ++step) {
@@ -339,8 +355,13 @@ class TestLayoutProperties : public QObject {
       QVERIFY(client->width() > designedClient_.width());
     }
     t->Action("ActualSize1")->trigger();
-    problems.removeDuplicates();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+    QStringList report;
+    for (const auto& [problem, states] : problems) {
+      report << QStringLiteral("%1 (at %2, in %3 states)")
+                    .arg(problem, states.first())
+                    .arg(states.size());
+    }
+    QVERIFY2(report.isEmpty(), qPrintable(report.join("\n")));
   }
 
   // The table's own texts have their check in the fit test; here the buttons' captions.
@@ -806,18 +827,27 @@ class TestLayoutProperties : public QObject {
       QVERIFY2(w, qPrintable(control));
       QCOMPARE(w->pos(), place.topLeft());
       QCOMPARE(w->size(), place.isEmpty() ? w->sizeHint() : place.size());
-      auto* radio = qobject_cast<QRadioButton*>(w);
-      if (radio && w->font().pixelSize() < px) {
+      if (w->font().pixelSize() < px) {
+        // Drawn smaller, and only because the designed size would cut the text.
         QFont designed = w->font();
         designed.setPixelSize(px);
-        QStyleOptionButton option;
-        option.initFrom(radio);
-        option.text = radio->text();
-        option.fontMetrics = QFontMetrics(designed);
-        const QRect room =
-            radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-        QVERIFY2(QFontMetrics(designed).horizontalAdvance(Shown(radio->text())) > room.width(),
-                 qPrintable(control + " is drawn smaller though it fits"));
+        const QFontMetrics metrics(designed);
+        qreal needed = 0;
+        qreal room = 0;
+        if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+          QStyleOptionButton option;
+          option.initFrom(radio);
+          option.text = radio->text();
+          option.fontMetrics = metrics;
+          room = radio->style()
+                     ->subElementRect(QStyle::SE_RadioButtonContents, &option, radio)
+                     .width();
+          needed = metrics.horizontalAdvance(Shown(radio->text()));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->isReadOnly()) {
+          room = EditRoom(edit);
+          needed = metrics.horizontalAdvance(edit->text());
+        }
+        QVERIFY2(needed > room, qPrintable(control + " is drawn smaller though it fits"));
       } else {
         QCOMPARE(w->font().pixelSize(), px);
       }
