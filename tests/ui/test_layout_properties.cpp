@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QStyle>
@@ -364,17 +365,39 @@ class TestLayoutProperties : public QObject {
     QVERIFY2(report.isEmpty(), qPrintable(report.join("\n")));
   }
 
-  // The table's own texts have their check in the fit test; here the buttons' captions.
-  void tableButtonCaptionsFit() {
+  // The table's own texts have their check in the fit test; here the buttons' captions,
+  // and the history's widest row beside the scroll bar of a list longer than it shows.
+  void tableButtonCaptionsAndRowsFit() {
     auto t = ShowTable();
     QVERIFY(t);
     t->Action("ActualSize1")->trigger();
     QWidget* client = t->window.centralWidget();
     t->Find("BtnStop")->show();
+    for (int i = 0; i < 40; ++i) t->Click(i % 2 ? "Btn37" : "Btn36");
+    QListView* history = t->List("ListBox1");
     QStringList problems;
     for (int step = 0;; ++step) {
       for (const QString& p : ClippedTexts(client, client)) {
         problems << QStringLiteral("zoom step %1: %2").arg(step).arg(p);
+      }
+      QApplication::processEvents();  // the list lays its rows out again
+      QVERIFY(history->verticalScrollBar()->isVisible());
+      for (int row = 0; row < 2; ++row) {
+        const QModelIndex index = history->model()->index(row, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(history);
+        option.font = history->font();
+        option.fontMetrics = history->fontMetrics();
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = index.data().toString();
+        const int needed = history->itemDelegate()->sizeHint(option, index).width();
+        if (needed > history->viewport()->width()) {
+          problems << QStringLiteral("zoom step %1: ListBox1 row \"%2\" needs %3 px, has %4")
+                          .arg(step)
+                          .arg(option.text)
+                          .arg(needed)
+                          .arg(history->viewport()->width());
+        }
       }
       if (!t->Action("ZoomIn1")->isEnabled()) break;
       t->Action("ZoomIn1")->trigger();
@@ -413,29 +436,40 @@ class TestLayoutProperties : public QObject {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
   }
 
-  void statisticsPagesFitTheirWindow() {
+  // The windows of their own that the menus open, each page of them.
+  void windowsOfTheirOwnFit_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("statistics") << "Statistics1"
+                                << "StatisticsForm";
+    QTest::newRow("help") << "Contents1"
+                          << "HelpWindow";
+  }
+
+  void windowsOfTheirOwnFit() {
+    QFETCH(QString, command);
+    QFETCH(QString, window);
     auto t = ShowTable();
     QVERIFY(t);
     for (const char* b : {"Btn17", "Btn5", "Btn0", "Btn17"}) t->Click(b);
-    t->Action("Statistics1")->trigger();
-    QWidget* statistics = nullptr;
+    t->Action(command)->trigger();
+    QWidget* opened = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() == "StatisticsForm" && w->isVisible()) statistics = w;
+      if (w->objectName() == window && w->isVisible()) opened = w;
     }
-    QVERIFY(statistics);
-    QVERIFY(QTest::qWaitForWindowExposed(statistics));
-    auto* pages = statistics->findChild<QTabWidget*>("StatisticsPages");
-    QVERIFY(pages);
+    QVERIFY(opened);
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    auto* pages = opened->findChild<QTabWidget*>();
     QStringList problems;
-    for (int page = 0; page < pages->count(); ++page) {
-      pages->setCurrentIndex(page);
+    for (int page = 0; page < (pages ? pages->count() : 1); ++page) {
+      if (pages) pages->setCurrentIndex(page);
       QApplication::processEvents();
       QStringList found;
-      PlacementProblems(statistics, found);
-      found << ClippedTexts(statistics, nullptr);
-      for (const QString& f : found) problems << pages->tabText(page) + ": " + f;
+      PlacementProblems(opened, found);
+      found << ClippedTexts(opened, nullptr);
+      for (const QString& f : found) problems << (pages ? pages->tabText(page) + ": " : "") + f;
     }
-    statistics->close();
+    opened->close();
     problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
   }
