@@ -2,10 +2,14 @@
 // over another (but the outline boxes beneath what stands on them), every control lies
 // inside its window, every caption fits its control, every shortcut reaches its command
 // and no key is taken twice. The main window is checked at every zoom step, in both table
-// layouts, with each View family hidden and shown; the dialogs and the statistics window
-// as they open. The places, sizes, captions and keys that the design fixes are checked
-// against its own figures after that, written as the design gives them: formulas where
-// it gives formulas, its tables where it gives tables.
+// layouts, with each View family hidden and shown and in the other states that show or
+// hide a control; the dialogs, the statistics window and the help window as they open.
+// CTest runs the checks that depend on the faces a second time, with only the wide ones
+// of fonts-dejavu-core.
+//
+// The places, sizes, captions and keys that the design fixes are checked against its own
+// figures after that, written as the design gives them: formulas where it gives formulas,
+// its tables where it gives tables.
 //
 // Only objectNames and Qt's own API reach the controls, so the checks hold however the
 // window's classes are named and split.
@@ -328,8 +332,13 @@ class TestLayoutProperties : public QObject {
       for (const QString& f : found) problems[f] << when;
     };
 
+    QLabel* notice = t->Label("RestoreNotice");
+    QVERIFY(notice);
     for (int step = 0;; ++step) {
       const QString at = QStringLiteral("zoom step %1").arg(step);
+      // As a start that restored a full record shows it for a while.
+      notice->setText(QStringLiteral("Restored 32767 spins"));
+      notice->show();
       check(at);
       for (QAction* toggle : toggles) {
         toggle->trigger();
@@ -674,6 +683,7 @@ class TestLayoutProperties : public QObject {
         {"Shape12", {680, 256, 113, 33}, "StaticText8", {688, 264}, "L19to36", {736, 264}},
     };
     const QColor white(255, 255, 255);
+    const QColor light = QApplication::palette().color(QPalette::Midlight);
     for (const Box& box : boxes) {
       QWidget* shape = t->Find(box.shape);
       QVERIFY2(shape, box.shape);
@@ -691,6 +701,7 @@ class TestLayoutProperties : public QObject {
       QCOMPARE(label->font().pixelSize(), 13);
       QVERIFY(label->font().bold());
       QCOMPARE(label->alignment(), Qt::Alignment(Qt::AlignCenter));
+      QCOMPARE(label->palette().color(QPalette::Window), light);
     }
 
     struct Line {
@@ -710,11 +721,14 @@ class TestLayoutProperties : public QObject {
       QLabel* caption = t->Label(line.caption);
       QCOMPARE(caption->pos(), line.captionAt);
       QCOMPARE(caption->text(), QStringLiteral("%1 Sectors").arg(cut));
+      QVERIFY(!caption->autoFillBackground());  // on the green cloth
       for (int k = 1; k <= cut; ++k) {
         const int top = line.captionAt.y();
-        QCOMPARE(t->Label(QStringLiteral("LSec%1_%2").arg(cut).arg(k))->geometry(),
-                 QRect(line.labelLefts[k - 1], top, 49, 17));
+        QLabel* sector = t->Label(QStringLiteral("LSec%1_%2").arg(cut).arg(k));
+        QCOMPARE(sector->geometry(), QRect(line.labelLefts[k - 1], top, 49, 17));
+        QCOMPARE(sector->palette().color(QPalette::Window), light);
         QLabel* pockets = t->Label(QStringLiteral("Sec%1_%2").arg(cut).arg(k));
+        QCOMPARE(pockets->palette().color(QPalette::Window), white);
         QCOMPARE(pockets->geometry(),
                  QRect(QPoint(line.textLefts[k - 1], top + 20), line.textSize));
         QCOMPARE(pockets->font().pixelSize(), 16);
