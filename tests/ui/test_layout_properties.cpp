@@ -52,10 +52,14 @@ using vornix::ui::testing::WorkingFolder;
 
 namespace {
 
+QString Name(const QWidget* w) {
+  return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+}
+
 QString Described(const QWidget* w) {
   const QRect g = w->geometry();
   return QStringLiteral("%1 (%2, %3, %4 x %5)")
-      .arg(w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName())
+      .arg(Name(w))
       .arg(g.x())
       .arg(g.y())
       .arg(g.width())
@@ -67,7 +71,7 @@ QList<QWidget*> VisibleChildren(const QWidget* parent) {
   QList<QWidget*> shown;
   for (QObject* child : parent->children()) {
     auto* w = qobject_cast<QWidget*>(child);
-    if (w && !w->isWindow() && w->isVisibleTo(parent) && !w->isHidden()) shown << w;
+    if (w && !w->isWindow() && !w->isHidden()) shown << w;
   }
   return shown;
 }
@@ -136,7 +140,7 @@ QString Shown(const QString& caption) {
 
 QString TooWide(const QWidget* w, const QString& text, qreal needed, qreal room) {
   return QStringLiteral("%1 \"%2\" needs %3 px, has %4")
-      .arg(w->objectName(), text)
+      .arg(Name(w), text)
       .arg(needed, 0, 'f', 1)
       .arg(room, 0, 'f', 1);
 }
@@ -213,7 +217,7 @@ QStringList ClippedTexts(const QWidget* root, const QWidget* skipLabelsOn) {
       if (std::ceil(needed.width() - 0.01) > room.width() ||
           std::ceil(needed.height() - 0.01) > room.height()) {
         found << QStringLiteral("%1 \"%2\" needs %3 x %4 px, has %5 x %6")
-                     .arg(label->objectName(), text.left(60))
+                     .arg(Name(label), text.left(60))
                      .arg(needed.width(), 0, 'f', 1)
                      .arg(needed.height(), 0, 'f', 1)
                      .arg(room.width())
