@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -41,12 +42,16 @@ inline int EditRoom(const QLineEdit* edit) {
          margins.left() - margins.right() - 4;
 }
 
-// Runs `whileOpen` on the modal dialog that `action` opens, then closes the dialog.
+// Runs `whileOpen` on the modal dialog that `action` opens, once it is the active window
+// and the events of its showing are through, then closes the dialog. (Closed with its
+// activation still queued, the dialog would take the activation hidden, and keep it: the
+// main window would get no keys.)
 inline bool WithDialog(QAction* action, const std::function<void(QDialog*)>& whileOpen) {
   bool seen = false;
   QTimer::singleShot(0, action, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
+    if (!dialog || !QTest::qWaitForWindowActive(dialog)) return;
+    QApplication::processEvents();
     seen = true;
     whileOpen(dialog);
     dialog->reject();

@@ -281,6 +281,8 @@ class TestLayoutProperties : public QObject {
     QVERIFY(t);
     t->Action("ActualSize1")->trigger();
     QVERIFY(ChooseWheel(*t, qPrintable(wheel)));
+    // The window takes the keys again once the dialog has gone.
+    QTRY_COMPARE(QApplication::activeWindow(), &t->window);
     QWidget* client = t->window.centralWidget();
     const QList<QAction*> toggles = FamilyToggles(*t);
     QVERIFY(toggles.size() >= 5);
@@ -322,9 +324,11 @@ class TestLayoutProperties : public QObject {
       }
       t->Key(Qt::Key_N, Qt::ControlModifier);
       t->Key(Qt::Key_Escape);
+      QVERIFY(t->Find("BtnStop")->isVisible() && t->Find("StaticText1")->isVisible());
       check(at + ", the simulation paused");
       t->Click("BtnClear");
       t->Key(Qt::Key_3);
+      QVERIFY(t->Find("TypedPending")->isVisible());
       check(at + ", a digit typed");
       t->Key(Qt::Key_Escape);
       if (!zoomIn->isEnabled()) break;
