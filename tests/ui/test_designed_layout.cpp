@@ -170,6 +170,7 @@ class TestDesignedLayout : public QObject {
       QCOMPARE(shape->palette().color(QPalette::Window), white);
       QLabel* caption = t->Label(box.caption);
       QCOMPARE(caption->pos(), box.captionAt);
+      QCOMPARE(caption->size(), caption->sizeHint());  // sized to its text
       QCOMPARE(caption->font().pixelSize(), 16);
       QVERIFY(caption->font().bold());
       const QColor ink = caption->palette().color(QPalette::WindowText);
@@ -199,6 +200,7 @@ class TestDesignedLayout : public QObject {
       const Line& line = lines[cut - 2];
       QLabel* caption = t->Label(line.caption);
       QCOMPARE(caption->pos(), line.captionAt);
+      QCOMPARE(caption->size(), caption->sizeHint());  // sized to its text
       QCOMPARE(caption->text(), QStringLiteral("%1 Sectors").arg(cut));
       QVERIFY(!caption->autoFillBackground());  // on the green cloth
       for (int k = 1; k <= cut; ++k) {
@@ -241,6 +243,7 @@ class TestDesignedLayout : public QObject {
       QVERIFY2(w, f.name);
       if (f.rect.isEmpty()) {
         QCOMPARE(w->pos(), f.rect.topLeft());
+        QCOMPARE(w->size(), w->sizeHint());
       } else {
         QCOMPARE(w->geometry(), f.rect);
       }
