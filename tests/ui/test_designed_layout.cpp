@@ -66,12 +66,17 @@ class TestDesignedLayout : public QObject {
     auto isGreen = [](const QColor& c) { return c.green() > 80 && c.red() < 40 && c.blue() < 40; };
     auto isBlack = [](const QColor& c) { return c.lightness() < 40; };
     for (int n = 0; n <= 37; ++n) {
-      const int c = (n - 1) / 3;
-      const int r = (n - 1) % 3;
-      QPoint button(56 + 64 * c, 176 - 64 * r);
-      QPoint label = button + QPoint(0, 32);
-      if (n == 37) button = {16, 56}, label = {16, 96};
-      if (n == 0) button = {16, 144}, label = {16, 184};
+      QPoint button(16, 56);  // 00
+      QPoint label(16, 96);
+      if (n == 0) {
+        button = {16, 144};
+        label = {16, 184};
+      } else if (n <= 36) {
+        const int c = (n - 1) / 3;
+        const int r = (n - 1) % 3;
+        button = {56 + 64 * c, 176 - 64 * r};
+        label = button + QPoint(0, 32);
+      }
       QPushButton* b = t->Button(QStringLiteral("Btn%1").arg(n));
       QVERIFY(b);
       QCOMPARE(b->geometry(), QRect(button, QSize(33, 33)));
@@ -303,8 +308,8 @@ class TestDesignedLayout : public QObject {
   }
 
   // The three dialogs' controls as designed: place, size (none: sized to the text), text,
-  // face. A radio button's caption too wide for its room in the designed face is drawn
-  // smaller, and only then.
+  // face. A radio button's caption or a wheel string too wide for its room in the designed
+  // size is drawn smaller, and only then.
   void designedDialogControls_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("control");
