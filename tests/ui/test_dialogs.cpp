@@ -19,8 +19,8 @@
 #include <set>
 
 #include "folder_fixture.hpp"
-#include "table/session.hpp"
 #include "modal_driver.hpp"
+#include "table/session.hpp"
 #include "ui/about_dialog.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/delay_dialog.hpp"
