@@ -658,7 +658,7 @@ Menus BuildMenus(QMainWindow* window) {
   m.redo1->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   edit->addSeparator();
-  m.removeSpin1 = addItem(edit, "RemoveSpin1", QCoreApplication::translate("Table", "&Remove spin"),
+  m.removeSpin1 = addItem(edit, "RemoveSpin1", QCoreApplication::translate("Table", "Re&move spin"),
                           QKeySequence(Qt::Key_Delete));
   m.correctSpin1 =
       addItem(edit, "CorrectSpin1", QCoreApplication::translate("Table", "&Correct spin..."));
