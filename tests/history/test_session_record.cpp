@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,8 +15,8 @@
 #include "errors/error.hpp"
 #include "files/file_io.hpp"
 #include "files/history_file.hpp"
-#include "table/session.hpp"
 #include "session_state.hpp"
+#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
 
 namespace vornix {
@@ -93,19 +94,20 @@ struct Model {
   }
 };
 
-Session Fresh() {
-  Session s;
+// The custom wheels set and the American wheel selected.
+void Prepare(Session& s) {
   s.SetCustomA(kCustomA);
   s.SetCustomE(kCustomE);
   s.SelectWheel(WheelKind::American);
   s.ClearAll();
-  return s;
 }
 
 // A fresh session that enters the model's spins by hand, switching wheels as the spins
 // did; a spin that was not listed is clicked while a simulation runs.
-Session Replayed(const Model& m, WheelKind current) {
-  Session s = Fresh();
+std::unique_ptr<Session> Replayed(const Model& m, WheelKind current) {
+  auto made = std::make_unique<Session>();
+  Session& s = *made;
+  Prepare(s);
   for (const ModelSpin& spin : m.spins) {
     if (s.SelectedWheel() != spin.wheel) s.SelectWheel(spin.wheel);
     if (!spin.listed) s.Run();
@@ -113,7 +115,7 @@ Session Replayed(const Model& m, WheelKind current) {
     if (!spin.listed) s.Stop();
   }
   s.SelectWheel(current);
-  return s;
+  return made;
 }
 
 void ExpectShowsTheSame(const Session& actual, const Session& expected, const std::string& where) {
@@ -248,7 +250,7 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
 
     const std::string where =
         "seed " + std::to_string(GetParam()) + ", step " + std::to_string(step) + " (" + what + ")";
-    ExpectShowsTheSame(s, Replayed(m, kind), where);
+    ExpectShowsTheSame(s, *Replayed(m, kind), where);
     EXPECT_EQ(s.UndoCaption(), m.undo.empty() ? "Undo" : "Undo " + m.undo.back().caption) << where;
     EXPECT_EQ(s.RedoCaption(), m.redo.empty() ? "Redo" : "Redo " + m.redo.back().caption) << where;
     EXPECT_EQ(s.CanEditSpins(), m.Listed() > 0) << where;
@@ -259,7 +261,8 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
       const fs::path copy = Path("copy" + std::to_string(step));
       fs::create_directories(copy);
       fs::copy_file(Path("live") / Journal::kFileName, copy / Journal::kFileName);
-      Session restored = Fresh();
+      Session restored;
+      Prepare(restored);
       restored.SelectWheel(kind);
       ASSERT_EQ(restored.StartJournal(copy.string(), true), "") << where;
       EXPECT_EQ(restored.RestoredSpins(), m.spins.size()) << where;
