@@ -249,6 +249,15 @@ TEST(JournalFormat, AWellFormedEntryThatDoesNotFitTheRecordIsDamage) {
   AppendChange(e, Change::Redo());
   bads.push_back({"redo with nothing undone", e});
   e.clear();
+  // A replacement entry whose kind is a spin: read as a change it would add a spin 0.
+  AppendChange(e, Change::Replace(ChangeKind::Open));
+  e[5] = static_cast<char>(ChangeKind::Spin);
+  {
+    const std::uint32_t crc = Crc32(std::string_view(e).substr(0, e.size() - 4));
+    for (int i = 0; i < 4; ++i) e[e.size() - 4 + i] = static_cast<char>(crc >> (8 * i));
+  }
+  bads.push_back({"replacement that names a spin", e});
+  e.clear();
   AppendSnapshot(e, Record{});
   bads.push_back({"second snapshot", e});
   e.clear();
