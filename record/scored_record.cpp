@@ -23,7 +23,7 @@ bool ScoredRecord::Apply(const Change& change, bool urgent) {
   notice.what = change.kind;
   notice.revision = record_.revision();
   if (change.kind == ChangeKind::Spin) {
-    const RecordedSpin& spin = record_.Spins().back();
+    const RecordedSpin& spin = change.spin;
     store_.RecordSpin(spin.value, record_.Orders()[spin.order].order);
     if (spin.listed) history_.Push(spin.value);
     notice.first = before;
@@ -40,8 +40,8 @@ bool ScoredRecord::Apply(const Change& change, bool urgent) {
     }
   }
   if (journal_) AppendChange(entries_, change);
-  Tell(notice);
-  Journalise(urgent);
+  if (!observers_.empty()) Tell(notice);
+  if (journal_) Journalise(urgent);
   return true;
 }
 
