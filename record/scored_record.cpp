@@ -93,9 +93,13 @@ void ScoredRecord::FlushJournalIfDue() {
   if (journal_ && !journal_->FlushIfDue(steady_())) Journalise(true);
 }
 
-bool ScoredRecord::Adopt(Journal::Start& start) {
+void ScoredRecord::CloseJournal() {
   journal_.reset();
   entries_.clear();
+}
+
+bool ScoredRecord::Adopt(Journal::Start& start) {
+  CloseJournal();
   const bool adopt = !(start.record == vornix::Record{});
   if (adopt) {
     // The spins keep their own orders; the caller interns the one in force again.

@@ -68,6 +68,8 @@ class ScoredRecord {
   // True when the restored record was taken.
   bool Adopt(Journal::Start& start);
   bool Journalled() const { return journal_ != nullptr; }
+  // Writes what waits and lets the journal's folder go, so that a start can take it.
+  void CloseJournal();
   // Writes entries still waiting (simulated spins); throws as Apply does on failure.
   void FlushJournal();
   // Writes waiting entries once their flush interval has passed.

@@ -6,6 +6,8 @@
 namespace vornix {
 
 std::string Session::StartJournal(const std::string& folder, bool restore) {
+  // The folder's lock is this table's own until it lets the journal go.
+  scored_.CloseJournal();
   Journal::Start start = Journal::Open(folder, restore);
   restoredSpins_ = start.record.size();
   journalNotice_ = start.notice;

@@ -117,5 +117,17 @@ TEST_F(TableNotices, ARestoredJournalIsToldOnceAsAWholeNewRecord) {
   EXPECT_EQ(s_.Store().TotalSpins(), 300);
 }
 
+// A journal started again in its own folder: the table lets go of its lock first, so the
+// start does not take the table for another copy of the program.
+TEST_F(TableNotices, AJournalStartedAgainInItsFolderKeepsTheRecord) {
+  const std::string folder = Path("journal").string();
+  ASSERT_EQ(s_.StartJournal(folder, true), "");
+  for (const SpinValue v : {4, 5, 6}) s_.EnterSpin(v);
+  EXPECT_EQ(s_.StartJournal(folder, true), "");
+  EXPECT_TRUE(s_.Autosaving());
+  EXPECT_EQ(s_.RestoredSpins(), 3u);
+  EXPECT_EQ(s_.Store().TotalSpins(), 3);
+}
+
 }  // namespace
 }  // namespace vornix
