@@ -59,12 +59,12 @@ void CheckReader(std::string_view bytes, const JournalContents& read) {
 
   Record walk = read.record;
   std::size_t undone = 0;
-  while (walk.Undo()) {
+  while (walk.Apply(Change::Undo())) {
     CheckRules(walk);
     ++undone;
   }
   for (std::size_t i = 0; i < undone; ++i) {
-    FUZZ_REQUIRE(walk.Redo());
+    FUZZ_REQUIRE(walk.Apply(Change::Redo()));
     CheckRules(walk);
   }
   FUZZ_REQUIRE(walk.Spins() == read.record.Spins());
