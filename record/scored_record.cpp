@@ -29,6 +29,7 @@ bool ScoredRecord::Apply(const Change& change, bool urgent) {
     notice.first = before;
     notice.count = 1;
     notice.spin = spin.value;
+    notice.listed = spin.listed;
   } else {
     Rebuild();
     notice.everything = true;

@@ -27,6 +27,8 @@ struct RecordNotice {
   // A new spin: its value. Only the bets it wins change Count and Max. Miss; every other
   // bet's Miss moves by one.
   SpinValue spin = 0;
+  // A new spin: whether the history list shows it (it is a new row at the top).
+  bool listed = false;
   // Anything may have changed (every kind but a new spin): read the whole state again.
   bool everything = false;
 };

@@ -94,11 +94,14 @@ TEST_F(ScoredRecordTest, EveryChangeIsToldOnceWithWhatAndWhichSpins) {
   }
 }
 
-TEST_F(ScoredRecordTest, ANewSpinIsToldWithItsValue) {
+TEST_F(ScoredRecordTest, ANewSpinIsToldWithItsValueAndWhetherTheListShowsIt) {
   for (const int value : {0, 37, 36, 12}) {
-    const RecordNotice n = ApplyOne(Change::Add(Spin(value)));
-    EXPECT_EQ(n.spin, value);
-    EXPECT_FALSE(n.everything);
+    for (const bool listed : {true, false}) {
+      const RecordNotice n = ApplyOne(Change::Add(Spin(value, listed)));
+      EXPECT_EQ(n.spin, value);
+      EXPECT_EQ(n.listed, listed);
+      EXPECT_FALSE(n.everything);
+    }
   }
 }
 

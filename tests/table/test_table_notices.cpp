@@ -73,6 +73,13 @@ TEST_F(TableNotices, EachCommandThatChangesTheRecordIsToldOnce) {
     EXPECT_EQ(told[0].everything, c.everything) << c.what;
     EXPECT_EQ(told[0].revision, s_.Record().revision()) << c.what;
   }
+  // The simulation lists its own spins; a spin clicked meanwhile is counted, not listed.
+  const auto tick = During([&] { s_.Tick(); });
+  ASSERT_EQ(tick.size(), 1u);
+  EXPECT_TRUE(tick[0].listed);
+  const auto clicked = During([&] { s_.EnterSpin(9); });
+  ASSERT_EQ(clicked.size(), 1u);
+  EXPECT_FALSE(clicked[0].listed);
 }
 
 TEST_F(TableNotices, ACommandThatChangesNothingTellsNothing) {
