@@ -57,12 +57,12 @@ void ScoredRecord::Rebuild() {
   }
 }
 
-std::size_t ScoredRecord::Subscribe(RecordObserver observer) {
+std::size_t ScoredRecord::Subscribe(RecordObserver observer) const {
   observers_.emplace_back(nextObserver_, std::move(observer));
   return nextObserver_++;
 }
 
-void ScoredRecord::Unsubscribe(std::size_t id) {
+void ScoredRecord::Unsubscribe(std::size_t id) const {
   std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
 }
 

@@ -60,9 +60,10 @@ class ScoredRecord {
   bool Apply(const Change& change, bool urgent = true);
 
   // Observers are told in the order they subscribed. One must not subscribe or
-  // unsubscribe another while it is being told.
-  std::size_t Subscribe(RecordObserver observer);
-  void Unsubscribe(std::size_t id);
+  // unsubscribe another while it is being told. Listening changes nothing in the record,
+  // so a reader that holds it const may listen.
+  std::size_t Subscribe(RecordObserver observer) const;
+  void Unsubscribe(std::size_t id) const;
 
   // ---- The journal
   // Takes a started journal and, when it restored a record, that record in place of this
@@ -88,8 +89,8 @@ class ScoredRecord {
   MonotonicClock steady_;
   std::unique_ptr<Journal> journal_;
   std::string entries_;  // journal entries of the change under way
-  std::vector<std::pair<std::size_t, RecordObserver>> observers_;
-  std::size_t nextObserver_ = 0;
+  mutable std::vector<std::pair<std::size_t, RecordObserver>> observers_;
+  mutable std::size_t nextObserver_ = 0;
 };
 
 }  // namespace vornix

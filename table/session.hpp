@@ -48,8 +48,8 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // The parts, for the views that listen to them.
-  ScoredRecord& Scored() { return scored_; }
+  // The parts, for the views that read them and listen to the record. Every change goes
+  // through the commands below.
   const ScoredRecord& Scored() const { return scored_; }
   const vornix::Simulation& Simulation() const { return simulation_; }
   const WheelChoice& Wheel() const { return wheel_; }
