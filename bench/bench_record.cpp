@@ -17,8 +17,8 @@
 #include "files/file_io.hpp"
 #include "record/journal.hpp"
 #include "record/journal_format.hpp"
-#include "table/session.hpp"
 #include "statistics/statistics_store.hpp"
+#include "table/session.hpp"
 
 namespace vornix {
 namespace {
@@ -102,13 +102,17 @@ void BM_CorrectAtFullRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_CorrectAtFullRecord)->Unit(benchmark::kMillisecond);
 
-// A hand spin with the journal off (journal:0) and on (journal:1). The record is
+// A hand spin with the journal off (journal:0) and on (journal:1), and with the journal
+// off and one observer of the record told of each spin (journal:2). The record is
 // cleared, outside the timing, before it reaches the limit.
 void BM_HandSpin(benchmark::State& state) {
   Folder folder;
   Session s;
   s.SelectWheel(WheelKind::American);
-  if (state.range(0) != 0) s.StartJournal(folder.Path("journal"), false);
+  if (state.range(0) == 1) s.StartJournal(folder.Path("journal"), false);
+  std::uint64_t told = 0;
+  if (state.range(0) == 2)
+    s.Scored().Subscribe([&told](const RecordNotice& n) { told += n.count; });
   const auto spins = RandomSpins(1024);
   std::size_t i = 0;
   for (auto _ : state) {
@@ -119,14 +123,15 @@ void BM_HandSpin(benchmark::State& state) {
     }
     s.EnterSpin(spins[i++ & 1023]);
   }
+  benchmark::DoNotOptimize(told);
 }
-BENCHMARK(BM_HandSpin)->ArgName("journal")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HandSpin)->ArgName("journal")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Anchor of the journal's cost: a bare write() of one spin's entry to a file.
 void BM_BareWriteOfASpinEntry(benchmark::State& state) {
   Folder folder;
   std::string entry;
-  AppendSpin(entry, RecordedSpin{17, true, 0});
+  AppendChange(entry, Change::Add(RecordedSpin{17, true, 0}));
   const int fd = ::open(folder.Path("bare").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   for (auto _ : state) {
     benchmark::DoNotOptimize(::write(fd, entry.data(), entry.size()));

@@ -18,10 +18,10 @@
 #include <string>
 #include <string_view>
 
+#include "files/settings_file.hpp"
 #include "fuzz/fuzz_checks.hpp"
 #include "fuzz/temp_dir.hpp"
 #include "table/session.hpp"
-#include "files/settings_file.hpp"
 
 namespace vornix::fuzz {
 namespace {
@@ -102,8 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SettingsLines lines = ExpectedLines(bytes);
   FUZZ_REQUIRE(SplitSettingsLines(bytes) == lines);
 
-  static const Session fresh;  // copied for each start: building one costs more
-  Session first = fresh;
+  Session first;
   const Load load = LoadInto(first);
 
   for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
@@ -155,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const WheelKind kind : kWheelKinds) written[WheelLine(kind)] = word(selected == kind);
   FUZZ_REQUIRE(ReadBack(kSettingsFileName) == FormatSettingsLines(written));
 
-  Session next = fresh;
+  Session next;
   const Load reload = LoadInto(next);
   FUZZ_REQUIRE(!reload.error);
   for (const ViewFamily family : kViewFamilies) {

@@ -16,17 +16,6 @@
 
 namespace vornix {
 
-std::uint32_t SystemTimeOfDayMs() {
-  using namespace std::chrono;
-  const auto now = system_clock::now();
-  const std::time_t seconds = system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  return static_cast<std::uint32_t>(
-      ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms);
-}
-
 namespace {
 
 std::string WorkingDirectory() {
@@ -38,117 +27,79 @@ std::string WorkingDirectory() {
 }  // namespace
 
 Session::Session(TimeOfDayClock clock, MonotonicClock steady)
-    : settingsFolder_(WorkingDirectory()), clock_(std::move(clock)), steady_(std::move(steady)) {}
+    : scored_(steady),
+      simulation_(std::move(clock)),
+      steady_(std::move(steady)),
+      settingsFolder_(WorkingDirectory()) {}
 
 // ---- Spin entry, history, Clear all
 
 void Session::EnterSpin(SpinValue spin) {
-  EnterSpinAs(spin, !timerEnabled_, false);
+  EnterSpinAs(spin, !TimerEnabled(), false);
 }
 
 void Session::EnterSpinAs(SpinValue spin, bool listed, bool simulated) {
-  if (!store_.RecordSpin(spin, order_)) return;
+  if (AtSpinLimit() || !IsSpinValue(spin)) return;
   const RecordedSpin recorded{spin, listed, CurrentOrderIndex()};
-  record_.Add(recorded);
   totalWritten_ = true;
   historyVisible_ = true;
-  if (listed) history_.Push(spin);
   // The labels are read from the store when the window asks, so refreshing them after
   // every spin costs nothing here.
   labelsWritten_ = true;
-  if (journal_.get()) {
-    AppendSpin(entries_, recorded);
-    Journalise(!simulated);
-  }
+  scored_.Apply(Change::Add(recorded), !simulated);
 }
 
 std::uint32_t Session::CurrentOrderIndex() {
-  if (orderIndex_ == kNoOrder) {
-    const std::size_t known = record_.Orders().size();
-    orderIndex_ = record_.Intern(order_, CurrentPocketCount());
-    if (record_.Orders().size() > known && journal_.get()) {
-      AppendOrder(entries_, record_.Orders()[orderIndex_]);
-    }
-  }
+  if (orderIndex_ == kNoOrder) orderIndex_ = scored_.Intern(wheel_.order, CurrentPocketCount());
   return orderIndex_;
 }
 
 void Session::ClearAll() {
-  // Clearing an empty record changes nothing that undo could bring back.
-  if (record_.size() > 0 && record_.Replace(ChangeKind::ClearAll, {}) && journal_.get()) {
-    AppendReplace(entries_, ChangeKind::ClearAll, {});
-  }
   ClearAllState();
-  Journalise(true);
+  // Clearing an empty record changes nothing that undo could bring back.
+  if (Record().size() > 0) scored_.Apply(Change::Replace(ChangeKind::ClearAll));
 }
 
 void Session::ClearAllState() {
-  history_.Clear();
   historyVisible_ = true;
   staging_.Clear();
-  store_.ClearStore();
   totalWritten_ = true;
   labelsWritten_ = true;  // every label reads "0" now, whatever the mode
-  timerEnabled_ = false;
-  stopVisible_ = false;
-  indicatorVisible_ = false;
+  simulation_.Reset();
 }
 
 // ---- Simulation
 
 void Session::NewSimulation() {
-  if (record_.size() > 0 && record_.Replace(ChangeKind::NewSimulation, {}) && journal_.get()) {
-    AppendReplace(entries_, ChangeKind::NewSimulation, {});
-  }
   ClearAllState();
-  stopVisible_ = true;
-  timerEnabled_ = true;
-  indicatorVisible_ = true;
-  Journalise(true);
+  simulation_.Start();
+  if (Record().size() > 0) scored_.Apply(Change::Replace(ChangeKind::NewSimulation));
 }
 
 void Session::Run() {
-  if (store_.TotalSpins() >= StatisticsStore::SpinLimit) return;
+  if (AtSpinLimit()) return;
   historyVisible_ = true;
-  indicatorVisible_ = true;
-  stopVisible_ = true;
-  Reseed();
-  timerEnabled_ = true;
+  simulation_.Run();
 }
 
 void Session::Stop() {
-  timerEnabled_ = false;
+  simulation_.Stop();
   FlushJournal();
 }
 
-void Session::Reseed() {
-  generator_.seed(clock_());
-}
-
-int Session::DrawPosition(int count) {
-  // Rejection keeps every position equally likely: a plain modulo would favour the
-  // low positions.
-  const auto n = static_cast<std::uint32_t>(count);
-  const std::uint32_t limit = 0xFFFFFFFFu - (0xFFFFFFFFu % n + 1) % n;
-  std::uint32_t x = 0;
-  do {
-    x = static_cast<std::uint32_t>(generator_());
-  } while (x > limit);
-  return static_cast<int>(x % n);
-}
-
 void Session::Tick() {
-  // Only a running timer ticks; a stray call must not list a spin twice.
-  if (!timerEnabled_) return;
-  if (store_.TotalSpins() >= StatisticsStore::SpinLimit) {
+  // Only a running simulation ticks; a stray call must not list a spin twice.
+  if (!TimerEnabled()) return;
+  if (AtSpinLimit()) {
     // The last simulated spins still reach the journal while the ticks do nothing.
-    if (journal_.get() && !journal_->FlushIfDue(steady_())) Journalise(true);
+    scored_.FlushJournalIfDue();
     return;
   }
   // The wheel strings admit only pockets, so every entry names a number button.
-  const SpinValue spin = order_[DrawPosition(CurrentPocketCount())];
-  // EnterSpin with the timer running lists nothing; the tick lists its own spin.
-  EnterSpinAs(spin, true, true);
+  if (const auto spin = simulation_.Tick(wheel_.order, CurrentPocketCount())) {
+    // A spin entered while the simulation runs lists nothing; the tick lists its own.
+    EnterSpinAs(*spin, true, true);
+  }
 }
 
 void Session::ApplyDelay(std::string_view spinEditText) {
@@ -156,7 +107,7 @@ void Session::ApplyDelay(std::string_view spinEditText) {
   if (seconds < 0 || seconds * 1000 > 0xFFFFFFFFLL) {
     throw Error("Delay must be from 0 to 4294967 seconds");
   }
-  intervalMs_ = seconds == 0 ? 1 : static_cast<std::uint32_t>(seconds * 1000);
+  simulation_.SetIntervalMs(static_cast<std::uint32_t>(seconds * 1000));
   delayText_ = std::string(spinEditText);
 }
 
@@ -196,7 +147,7 @@ std::optional<ViewFamily> ViewFamilyOf(BetFamily family) {
 
 bool Session::LabelVisible(int catalogueIndex) const {
   const Bet& bet = BetCatalogue()[static_cast<std::size_t>(catalogueIndex)];
-  const bool american = layout_ == TableLayout::American;
+  const bool american = wheel_.layout == TableLayout::American;
   // The labels of the 00 cell exist only in the American layout.
   const bool doubleZeroCell = (bet.family == BetFamily::Numbers && bet.number == kDoubleZero) ||
                               bet.family == BetFamily::ZeroPair ||
@@ -207,7 +158,7 @@ bool Session::LabelVisible(int catalogueIndex) const {
 }
 
 std::string Session::TotalText() const {
-  return totalWritten_ ? std::to_string(store_.TotalSpins()) : std::string();
+  return totalWritten_ ? std::to_string(Store().TotalSpins()) : std::string();
 }
 
 std::string Session::LabelText(int catalogueIndex) const {
@@ -219,22 +170,22 @@ std::string Session::LabelText(int catalogueIndex) const {
 
 std::string_view Session::WheelString(WheelKind kind) const {
   if (const auto preset = PresetWheelString(kind)) return *preset;
-  return kind == WheelKind::CustomA ? customA_ : customE_;
+  return kind == WheelKind::CustomA ? wheel_.customA : wheel_.customE;
 }
 
 void Session::ClickWheel(WheelKind kind) {
-  if (selected_ == kind) return;
-  selected_ = kind;
+  if (wheel_.selected == kind) return;
+  wheel_.selected = kind;
   SelectWheel(kind);
 }
 
 void Session::SelectWheel(WheelKind kind) {
   // A failed parse changes the order too, so the next spin interns whatever is in force.
   orderIndex_ = kNoOrder;
-  ParseWheelString(WheelString(kind), order_);
+  ParseWheelString(WheelString(kind), wheel_.order);
   SetLayout(IsAmericanLayoutKind(kind) ? TableLayout::American : TableLayout::European);
-  sectorTexts_ = vornix::SectorTexts(order_, PocketCount(kind));
-  selected_ = kind;
+  wheel_.sectorTexts = vornix::SectorTexts(wheel_.order, PocketCount(kind));
+  wheel_.selected = kind;
 }
 
 // ---- History files
@@ -242,7 +193,7 @@ void Session::SelectWheel(WheelKind kind) {
 void Session::Save(const std::string& path) const {
   const std::string full = FullFileName(path);
   RemoveLeftoverTemporaries(std::filesystem::path(full).parent_path().string());
-  const auto failure = WriteFileAtomically(path, FormatHistory(history_.NewestFirst()));
+  const auto failure = WriteFileAtomically(path, FormatHistory(History().NewestFirst()));
   if (!failure) return;
   switch (failure->found) {
     case FileFailure::Found::SymbolicLink:
@@ -289,7 +240,7 @@ void Session::Replay(HistoryContents contents) {
   // The replay, oldest first up to the limit, as one change: one undo brings back the
   // record from before the Open.
   ClearAllState();
-  const std::size_t kept = std::min<std::size_t>(contents.spinCount, SpinRecord::kSpinLimit);
+  const std::size_t kept = std::min<std::size_t>(contents.spinCount, vornix::Record::kSpinLimit);
   std::vector<RecordedSpin> spins;
   spins.reserve(kept);
   const std::uint32_t order = CurrentOrderIndex();
@@ -298,14 +249,11 @@ void Session::Replay(HistoryContents contents) {
     if (const auto spin = line->Spin()) spins.push_back(RecordedSpin{*spin, true, order});
   }
   // The record takes the spins themselves: a full file's are a quarter of a megabyte.
-  if ((record_.size() > 0 || !spins.empty()) &&
-      record_.Replace(ChangeKind::Open, std::move(spins)) && journal_.get()) {
-    AppendReplace(entries_, ChangeKind::Open, record_.Spins());
-  }
-  Rebuild();
   historyVisible_ = kept > 0;
   staging_.Assign(std::move(contents.lines));
-  if (journal_.get()) Journalise(true);
+  if (Record().size() > 0 || !spins.empty()) {
+    scored_.Apply(Change::Replace(ChangeKind::Open, std::move(spins)));
+  }
 }
 
 void Session::CheckDeletable(const std::string& path) const {
@@ -369,8 +317,8 @@ void Session::LoadSettings() {
   for (const ViewFamily family : kViewFamilies) {
     if (lines[ViewLine(family)] == "FALSE") FamilyToggle(family);
   }
-  customA_ = lines[settings_line::kCustomA];
-  customE_ = lines[settings_line::kCustomE];
+  wheel_.customA = lines[settings_line::kCustomA];
+  wheel_.customE = lines[settings_line::kCustomE];
   for (const WheelKind kind : kWheelKinds) {
     if (lines[WheelLine(kind)] == "TRUE") SelectWheel(kind);
   }
@@ -382,9 +330,9 @@ void Session::SaveSettings() const {
   auto word = [](bool b) { return std::string(b ? "TRUE" : "FALSE"); };
   SettingsLines lines;
   for (const ViewFamily family : kViewFamilies) lines[ViewLine(family)] = word(FamilyShown(family));
-  lines[settings_line::kCustomA] = customA_;
-  lines[settings_line::kCustomE] = customE_;
-  for (const WheelKind kind : kWheelKinds) lines[WheelLine(kind)] = word(selected_ == kind);
+  lines[settings_line::kCustomA] = wheel_.customA;
+  lines[settings_line::kCustomE] = wheel_.customE;
+  for (const WheelKind kind : kWheelKinds) lines[WheelLine(kind)] = word(wheel_.selected == kind);
   const std::string path = SettingsPath(settingsFolder_);
   if (const auto failure = WriteFileAtomically(path, FormatSettingsLines(lines))) {
     switch (failure->found) {
@@ -403,11 +351,7 @@ void Session::SaveSettings() const {
 // ---- Typed entry
 
 bool Session::WheelHolds(SpinValue spin) const {
-  const int pockets = CurrentPocketCount();
-  for (int p = 0; p < pockets; ++p) {
-    if (order_[p] == spin) return true;
-  }
-  return false;
+  return wheel_.Holds(spin);
 }
 
 Session::TypedKeyResult Session::EnterTyped(const TypedEntry::Result& typed) {
@@ -451,97 +395,63 @@ std::optional<std::int64_t> Session::TypedDeadlineMs() const {
 // ---- Undo, redo, corrections
 
 std::string Session::UndoCaption() const {
-  const std::string what = record_.UndoText();
+  const std::string what = Record().UndoText();
   return what.empty() ? "Undo" : "Undo " + what;
 }
 
 std::string Session::RedoCaption() const {
-  const std::string what = record_.RedoText();
+  const std::string what = Record().RedoText();
   return what.empty() ? "Redo" : "Redo " + what;
 }
 
-void Session::Rebuild() {
-  store_.ClearStore();
-  history_.Clear();
-  history_.Reserve(record_.size());
-  const auto& orders = record_.Orders();
-  for (const RecordedSpin& spin : record_.Spins()) {
-    store_.RecordSpin(spin.value, orders[spin.order].order);
-    if (spin.listed) history_.Push(spin.value);
-  }
-  totalWritten_ = true;
-  labelsWritten_ = true;
-}
-
-void Session::AfterEdit() {
+bool Session::ApplyEdit(const Change& change) {
+  if (TimerEnabled()) return false;
+  // A refused change leaves the lists as they are.
+  const vornix::Record& record = Record();
+  const std::uint64_t revision = record.revision();
   staging_.Clear();
   historyVisible_ = true;
-  Rebuild();
-  Journalise(true);
+  totalWritten_ = true;
+  labelsWritten_ = true;
+  scored_.Apply(change);
+  return record.revision() != revision;
 }
 
 bool Session::Undo() {
-  if (!CanUndo() || !record_.Undo()) return false;
-  if (journal_.get()) AppendUndo(entries_);
-  AfterEdit();
-  return true;
+  return CanUndo() && ApplyEdit(Change::Undo());
 }
 
 bool Session::Redo() {
-  if (!CanRedo() || !record_.Redo()) return false;
-  if (journal_.get()) AppendRedo(entries_);
-  AfterEdit();
-  return true;
+  return CanRedo() && ApplyEdit(Change::Redo());
 }
 
 bool Session::RemoveSpin(std::size_t row) {
-  if (timerEnabled_) return false;
-  const std::size_t index = record_.IndexOfRow(row);
-  if (index == SpinRecord::npos || !record_.Remove(index)) return false;
-  if (journal_.get()) AppendRemove(entries_, index);
-  AfterEdit();
-  return true;
+  if (TimerEnabled()) return false;
+  const std::size_t index = Record().IndexOfRow(row);
+  if (index == vornix::Record::npos) return false;
+  return ApplyEdit(Change::Remove(index));
 }
 
 bool Session::CorrectSpin(std::size_t row, std::string_view text) {
-  if (timerEnabled_) return false;
-  const std::size_t index = record_.IndexOfRow(row);
-  if (index == SpinRecord::npos) return false;
+  if (TimerEnabled()) return false;
+  const std::size_t index = Record().IndexOfRow(row);
+  if (index == vornix::Record::npos) return false;
   const auto value = HistoryLineSpin(text);
   if (!value) {
     throw Error("'" + LineTextForMessage(text) + "' is not a spin: type 0 to 36, or 00");
   }
-  const RecordedSpin& spin = record_.Spins()[index];
+  const RecordedSpin& spin = Record().Spins()[index];
   if (spin.value == *value) return false;
-  if (!record_.Orders()[spin.order].Holds(*value)) {
+  if (!Record().Orders()[spin.order].Holds(*value)) {
     throw Error("The wheel of that spin has no " + SpinText(*value));
   }
-  record_.Correct(index, *value);
-  if (journal_.get()) AppendCorrect(entries_, index, *value);
-  AfterEdit();
-  return true;
+  return ApplyEdit(Change::Correct(index, *value));
 }
 
 // ---- The journal
 
-void Session::Journalise(bool urgent) {
-  if (!journal_.get()) {
-    entries_.clear();
-    return;
-  }
-  bool ok = true;
-  if (!entries_.empty()) ok = journal_->Add(entries_, urgent, steady_());
-  entries_.clear();
-  if (ok && journal_->WantsCompaction()) ok = journal_->Compact(record_);
-  if (!ok) {
-    const std::string text = journal_->FailureText();
-    journal_.journal.reset();
-    throw Error(text);
-  }
-}
-
 void Session::FlushJournal() {
-  if (journal_.get() && !journal_->Flush()) Journalise(true);
+  scored_.FlushJournal();
 }
 
 }  // namespace vornix
