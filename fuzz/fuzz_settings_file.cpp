@@ -18,10 +18,10 @@
 #include <string>
 #include <string_view>
 
+#include "files/settings_file.hpp"
 #include "fuzz/fuzz_checks.hpp"
 #include "fuzz/temp_dir.hpp"
 #include "table/session.hpp"
-#include "files/settings_file.hpp"
 
 namespace vornix::fuzz {
 namespace {
@@ -76,10 +76,12 @@ struct Parse {
 
 Parse ParseKind(const Session& session, WheelKind kind) {
   Parse parse;
-  try {
-    ParseWheelString(session.WheelString(kind), parse.order);
-  } catch (const Error& e) {
-    parse.error = e.what();
+  auto parsed = ParseWheelString(session.WheelString(kind));
+  if (parsed) {
+    parse.order = *parsed;
+  } else {
+    parse.order = parsed.error().PartialOrder();
+    parse.error = FailureText(parsed.error().failure);
   }
   return parse;
 }

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "errors/error.hpp"
-#include "record/generation_list.hpp"
 #include "files/history_file.hpp"
+#include "files/settings_file.hpp"
+#include "input/typed_entry.hpp"
+#include "record/generation_list.hpp"
 #include "record/journal.hpp"
 #include "record/spin_history.hpp"
 #include "record/spin_record.hpp"
-#include "input/typed_entry.hpp"
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/bet_counter.hpp"
 #include "statistics/statistics_store.hpp"
@@ -38,7 +39,7 @@ std::uint32_t SystemTimeOfDayMs();
 
 // The whole state of one run of the program and every command on it, without any
 // toolkit: the window renders this state and forwards clicks, keys and timer ticks.
-// A command that fails throws Error (or FileIoError) with the text the user is shown;
+// A command that fails throws Error with its Failure, whose text the user is shown;
 // whatever it changed before the failure stays.
 class Session {
  public:
@@ -134,6 +135,8 @@ class Session {
   // How many bytes the last Open left unread after the NUL that ended the file's text,
   // when any of them was not NUL; 0 otherwise.
   std::uint64_t OpenIgnoredBytes() const { return openIgnoredBytes_; }
+  // How many spins of the file the last Open left out: the newest, past the spin limit.
+  std::size_t OpenSpinsLeftOut() const { return openSpinsLeftOut_; }
   // The replay of a checked history file: Clear all, the file's lines into the staging
   // list, and every spin entered as if its number were clicked, oldest first, up to the
   // spin limit (the newest lines past it are left out). vornix-report runs it too.
@@ -148,10 +151,15 @@ class Session {
   void SaveSettings() const;
   // The folder that holds VNX.INI: the working directory when the session was made, so
   // that a file dialog that moves the working directory later does not move the settings.
-  // Empty when that working directory could not be read (it was removed): there is then
-  // no settings file to load, and SaveSettings fails with "Invalid filename".
-  const std::string& SettingsFolder() const { return settingsFolder_; }
-  void SetSettingsFolder(std::string folder) { settingsFolder_ = std::move(folder); }
+  // It is opened then and held: VNX.INI is read and written in the folder that was
+  // opened, even if its name is renamed or swapped for a link meanwhile. Empty when that
+  // working directory could not be read (it was removed): there is then no settings file
+  // to load, and SaveSettings fails with "Invalid filename".
+  const std::string& SettingsFolder() const { return settingsFolder_.Path(); }
+  // Opens `folder` now and holds it as the settings folder.
+  void SetSettingsFolder(const std::string& folder) {
+    settingsFolder_ = vornix::SettingsFolder::Open(folder);
+  }
 
   // ---- State, as the window shows it
   const StatisticsStore& Store() const { return store_; }
@@ -248,8 +256,9 @@ class Session {
   bool stopVisible_ = false;
   bool indicatorVisible_ = false;
   std::string delayText_ = "1";
-  std::string settingsFolder_;
+  vornix::SettingsFolder settingsFolder_;
   std::uint64_t openIgnoredBytes_ = 0;
+  std::size_t openSpinsLeftOut_ = 0;
   TimeOfDayClock clock_;
   std::mt19937 generator_;  // default-seeded: the same draws at every start
 

@@ -194,7 +194,7 @@ void FileCommands::Delete() {
   const auto path = Choose(dialog, openName_);
   dialog->setLabelText(QFileDialog::Accept, openAcceptLabel_);
   if (!path) return;
-  // Its file errors show in Delete's own box (vornix::FileIoError), others in the
+  // Its file errors show in Delete's own box (the FileIo failure), others in the
   // general one.
   RunOnFile(*path, [this, path = *path, bytes = PathBytes(*path)] {
     session_.CheckDeletable(bytes);

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "errors/error.hpp"
-#include "table/session.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
+#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
 
 namespace vornix {
@@ -386,19 +386,28 @@ TEST_F(HistoryFiles, DeleteErasesTheFileAndLeavesTheSessionAlone) {
   EXPECT_EQ(StateOf(s), before);
 }
 
+// Whether `command` fails with Delete's own failure, shown as "File I/O error.".
+template <typename Command>
+testing::AssertionResult FailsWithFileIo(Command command) {
+  try {
+    command();
+  } catch (const Error& e) {
+    if (e.failure().code == FailureCode::FileIo && std::string(e.what()) == "File I/O error.") {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "another failure: " << e.what();
+  }
+  return testing::AssertionFailure() << "no failure";
+}
+
 TEST_F(HistoryFiles, DeleteOfWhatCannotBeErasedIsAFileIoError) {
   std::filesystem::create_directory(Path("folder.vns"));
   const Session s;
   for (const char* name : {"missing.vns", "folder.vns"}) {
-    EXPECT_THROW(s.CheckDeletable(name), FileIoError) << name;
-    EXPECT_THROW(s.Delete(name), FileIoError) << name;
+    EXPECT_TRUE(FailsWithFileIo([&] { s.CheckDeletable(name); })) << name;
+    EXPECT_TRUE(FailsWithFileIo([&] { s.Delete(name); })) << name;
   }
   EXPECT_TRUE(std::filesystem::is_directory(Path("folder.vns")));
-  try {
-    s.Delete("missing.vns");
-  } catch (const FileIoError& e) {
-    EXPECT_STREQ(e.what(), "File I/O error.");
-  }
 }
 
 TEST_F(HistoryFiles, DeleteWithoutTheRightsKeepsTheFile) {
@@ -411,9 +420,9 @@ TEST_F(HistoryFiles, DeleteWithoutTheRightsKeepsTheFile) {
   Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
   EXPECT_NO_THROW(s.CheckDeletable("locked/kept.vns"));
-  EXPECT_THROW(s.Delete("locked/kept.vns"), FileIoError);
+  EXPECT_TRUE(FailsWithFileIo([&] { s.Delete("locked/kept.vns"); }));
   EXPECT_EQ(ReadBytes(Path("locked/kept.vns")), "1\r\n");
-  EXPECT_THROW(s.CheckDeletable("secret.vns"), FileIoError);
+  EXPECT_TRUE(FailsWithFileIo([&] { s.CheckDeletable("secret.vns"); }));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ class TestCommandRunner : public QObject {
         case 4:
           throw std::runtime_error("");
         default:
-          throw vornix::FileIoError();
+          throw vornix::Error(vornix::Failure{vornix::FailureCode::FileIo});
       }
     });
     QVERIFY(!ok);
@@ -112,7 +112,7 @@ class TestCommandRunner : public QObject {
     QCOMPARE(renders, 1);
     QCOMPARE(paced, 1);
     // A failure renders in full whatever the command's own render would have been.
-    QVERIFY(!runner.Run([] { throw std::logic_error("no"); }, [&] { ++paced; }));
+    QVERIFY(!runner.Run([] { throw std::runtime_error("no"); }, [&] { ++paced; }));
     QCOMPARE(paced, 1);
     QCOMPARE(renders, 3);
     QCOMPARE(catcher.box.count, 1);
