@@ -1040,6 +1040,10 @@
         <source>Ignored %1 bytes after a NUL</source>
         <translation>%1 Bytes nach NUL ignoriert</translation>
     </message>
+    <message>
+        <source>Left out the %1 newest spins: the table keeps the oldest 32767</source>
+        <translation>Die %1 neuesten Coups ausgelassen: die Tabelle behält die ältesten 32767</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::HelpWindow</name>

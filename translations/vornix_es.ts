@@ -1040,6 +1040,10 @@
         <source>Ignored %1 bytes after a NUL</source>
         <translation>%1 bytes ignorados tras NUL</translation>
     </message>
+    <message>
+        <source>Left out the %1 newest spins: the table keeps the oldest 32767</source>
+        <translation>Se omitieron las %1 tiradas más recientes: la tabla conserva las 32767 más antiguas</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::HelpWindow</name>

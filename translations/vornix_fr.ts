@@ -1040,6 +1040,10 @@
         <source>Ignored %1 bytes after a NUL</source>
         <translation>%1 octets ignorés après NUL</translation>
     </message>
+    <message>
+        <source>Left out the %1 newest spins: the table keeps the oldest 32767</source>
+        <translation>Les %1 coups les plus récents ont été omis : le tableau garde les 32767 plus anciens</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::HelpWindow</name>

@@ -1040,6 +1040,10 @@
         <source>Ignored %1 bytes after a NUL</source>
         <translation>%1 byte ignorati dopo un NUL</translation>
     </message>
+    <message>
+        <source>Left out the %1 newest spins: the table keeps the oldest 32767</source>
+        <translation>Omessi i %1 giri più recenti: la tabella tiene i 32767 più vecchi</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::HelpWindow</name>

@@ -1040,6 +1040,10 @@
         <source>Ignored %1 bytes after a NUL</source>
         <translation>%1 bytes ignorados após NUL</translation>
     </message>
+    <message>
+        <source>Left out the %1 newest spins: the table keeps the oldest 32767</source>
+        <translation>Omitidos os %1 giros mais recentes: a tabela mantém os 32767 mais antigos</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::HelpWindow</name>

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QStringList>
 #include <QStyle>
 
 #include "table/session.hpp"
@@ -169,10 +170,16 @@ void FileCommands::Open() {
 }
 
 void FileCommands::NoteIgnoredBytes() {
-  // The NUL rule's result stands; the user learns that part of the file was not read.
+  // What the Open did stands; the user learns what part of the file it left out: the
+  // bytes after a NUL, and the newest spins past the table's limit.
+  QStringList notes;
   if (const std::uint64_t n = session_.OpenIgnoredBytes(); n > 0) {
-    emit notice(tr("Ignored %1 bytes after a NUL").arg(n));
+    notes << tr("Ignored %1 bytes after a NUL").arg(n);
   }
+  if (const std::size_t n = session_.OpenSpinsLeftOut(); n > 0) {
+    notes << tr("Left out the %1 newest spins: the table keeps the oldest 32767").arg(n);
+  }
+  if (!notes.isEmpty()) emit notice(notes.join("; "));
 }
 
 void FileCommands::OpenNamed(const QString& path) {
