@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "errors/error.hpp"
+#include "files/replay.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
 #include "table/session.hpp"
@@ -230,6 +231,18 @@ TEST_F(HistoryFiles, ALongFileReplaysItsOldestSpinsUpToTheLimit) {
   EXPECT_EQ(s.StagingLines().size(), lines.size());
   EXPECT_EQ(s.Store().Counter(BetFamily::Numbers, 0).Count,
             std::count(lines.begin() + 1, lines.end(), "0"));
+  EXPECT_EQ(s.OpenSpinsLeftOut(), 1u);
+  // The free replay, with no session and no folder, gives the same figures.
+  StatisticsStore alone;
+  ReplayInto(std::get<HistoryContents>(ParseHistory(bytes)), s.Order(), alone);
+  for (int i = 0; i < kBetCount; ++i) {
+    EXPECT_EQ(alone.Counter(i), s.Store().Counter(i))
+        << BetCatalogue()[static_cast<std::size_t>(i)].label;
+  }
+  // A file within the limit leaves nothing out.
+  WriteBytes(Path("short.vns"), "5\r\n");
+  s.Open("short.vns");
+  EXPECT_EQ(s.OpenSpinsLeftOut(), 0u);
 }
 
 // ---- Open's failures change nothing
