@@ -1041,8 +1041,12 @@
         <translation>%1 Bytes nach NUL ignoriert</translation>
     </message>
     <message>
-        <source>Left out the %1 newest spins: the table keeps the oldest 32767</source>
-        <translation>Die %1 neuesten Coups ausgelassen: die Tabelle behält die ältesten 32767</translation>
+        <source>Left out %1 newest spins</source>
+        <translation>%1 neueste Coups ausgelassen</translation>
+    </message>
+    <message>
+        <source>Left out the newest spin</source>
+        <translation>Neuesten Coup ausgelassen</translation>
     </message>
 </context>
 <context>

@@ -1041,8 +1041,12 @@
         <translation>%1 bytes ignorados tras NUL</translation>
     </message>
     <message>
-        <source>Left out the %1 newest spins: the table keeps the oldest 32767</source>
-        <translation>Se omitieron las %1 tiradas más recientes: la tabla conserva las 32767 más antiguas</translation>
+        <source>Left out %1 newest spins</source>
+        <translation>%1 tiradas recientes omitidas</translation>
+    </message>
+    <message>
+        <source>Left out the newest spin</source>
+        <translation>Tirada más reciente omitida</translation>
     </message>
 </context>
 <context>

@@ -1041,8 +1041,12 @@
         <translation>%1 octets ignorés après NUL</translation>
     </message>
     <message>
-        <source>Left out the %1 newest spins: the table keeps the oldest 32767</source>
-        <translation>Les %1 coups les plus récents ont été omis : le tableau garde les 32767 plus anciens</translation>
+        <source>Left out %1 newest spins</source>
+        <translation>%1 coups récents omis</translation>
+    </message>
+    <message>
+        <source>Left out the newest spin</source>
+        <translation>Coup le plus récent omis</translation>
     </message>
 </context>
 <context>

@@ -1041,8 +1041,12 @@
         <translation>%1 byte ignorati dopo un NUL</translation>
     </message>
     <message>
-        <source>Left out the %1 newest spins: the table keeps the oldest 32767</source>
-        <translation>Omessi i %1 giri più recenti: la tabella tiene i 32767 più vecchi</translation>
+        <source>Left out %1 newest spins</source>
+        <translation>%1 giri recenti omessi</translation>
+    </message>
+    <message>
+        <source>Left out the newest spin</source>
+        <translation>Giro più recente omesso</translation>
     </message>
 </context>
 <context>

@@ -1041,8 +1041,12 @@
         <translation>%1 bytes ignorados após NUL</translation>
     </message>
     <message>
-        <source>Left out the %1 newest spins: the table keeps the oldest 32767</source>
-        <translation>Omitidos os %1 giros mais recentes: a tabela mantém os 32767 mais antigos</translation>
+        <source>Left out %1 newest spins</source>
+        <translation>%1 giros recentes omitidos</translation>
+    </message>
+    <message>
+        <source>Left out the newest spin</source>
+        <translation>Giro mais recente omitido</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QStringList>
 #include <QStyle>
 
 #include "table/session.hpp"
@@ -171,15 +170,15 @@ void FileCommands::Open() {
 
 void FileCommands::NoteIgnoredBytes() {
   // What the Open did stands; the user learns what part of the file it left out: the
-  // bytes after a NUL, and the newest spins past the table's limit.
-  QStringList notes;
+  // bytes after a NUL, and the newest spins past the table's limit (the oldest 32767
+  // are kept). The notice line holds a few words, so each is a note of its own, the
+  // spins last, since they change the figures.
   if (const std::uint64_t n = session_.OpenIgnoredBytes(); n > 0) {
-    notes << tr("Ignored %1 bytes after a NUL").arg(n);
+    emit notice(tr("Ignored %1 bytes after a NUL").arg(n));
   }
   if (const std::size_t n = session_.OpenSpinsLeftOut(); n > 0) {
-    notes << tr("Left out the %1 newest spins: the table keeps the oldest 32767").arg(n);
+    emit notice(n == 1 ? tr("Left out the newest spin") : tr("Left out %1 newest spins").arg(n));
   }
-  if (!notes.isEmpty()) emit notice(notes.join("; "));
 }
 
 void FileCommands::OpenNamed(const QString& path) {

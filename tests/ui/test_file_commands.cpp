@@ -245,18 +245,10 @@ void TestFileCommands::openSaysWhatItLeftOut_data() {
   QTest::addColumn<bool>("nul");
   QTest::addColumn<QStringList>("notices");
   QTest::newRow("at the limit") << 32767 << false << QStringList();
-  QTest::newRow("one past") << 32768 << false
-                            << QStringList{
-                                   "Left out the 1 newest spins: the table keeps the oldest 32767"};
-  QTest::newRow("many past") << 40000 << false
-                             << QStringList{
-                                    "Left out the 7233 newest spins: the table keeps the "
-                                    "oldest 32767"};
+  QTest::newRow("one past") << 32768 << false << QStringList{"Left out the newest spin"};
+  QTest::newRow("many past") << 40000 << false << QStringList{"Left out 7233 newest spins"};
   QTest::newRow("past, and text after a NUL")
-      << 32770 << true
-      << QStringList{
-             "Ignored 4 bytes after a NUL; Left out the 3 newest spins: the table keeps "
-             "the oldest 32767"};
+      << 32770 << true << QStringList{"Ignored 4 bytes after a NUL", "Left out 3 newest spins"};
 }
 
 void TestFileCommands::openSaysWhatItLeftOut() {
