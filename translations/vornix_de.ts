@@ -1042,11 +1042,11 @@
     </message>
     <message>
         <source>Left out %1 newest spins</source>
-        <translation>%1 neueste Coups ausgelassen</translation>
+        <translation>%1 neue Coups ausgelassen</translation>
     </message>
     <message>
         <source>Left out the newest spin</source>
-        <translation>Neuesten Coup ausgelassen</translation>
+        <translation>Neuester Coup ausgelassen</translation>
     </message>
 </context>
 <context>

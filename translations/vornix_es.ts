@@ -1042,11 +1042,11 @@
     </message>
     <message>
         <source>Left out %1 newest spins</source>
-        <translation>%1 tiradas recientes omitidas</translation>
+        <translation>%1 tiradas nuevas omitidas</translation>
     </message>
     <message>
         <source>Left out the newest spin</source>
-        <translation>Tirada más reciente omitida</translation>
+        <translation>Última tirada omitida</translation>
     </message>
 </context>
 <context>

@@ -1046,7 +1046,7 @@
     </message>
     <message>
         <source>Left out the newest spin</source>
-        <translation>Coup le plus récent omis</translation>
+        <translation>Dernier coup omis</translation>
     </message>
 </context>
 <context>

@@ -1046,7 +1046,7 @@
     </message>
     <message>
         <source>Left out the newest spin</source>
-        <translation>Giro più recente omesso</translation>
+        <translation>Ultimo giro omesso</translation>
     </message>
 </context>
 <context>

@@ -1042,11 +1042,11 @@
     </message>
     <message>
         <source>Left out %1 newest spins</source>
-        <translation>%1 giros recentes omitidos</translation>
+        <translation>%1 giros novos omitidos</translation>
     </message>
     <message>
         <source>Left out the newest spin</source>
-        <translation>Giro mais recente omitido</translation>
+        <translation>Último giro omitido</translation>
     </message>
 </context>
 <context>
