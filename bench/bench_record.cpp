@@ -68,7 +68,7 @@ std::string WriteFullJournal(const Folder& folder) {
 // Anchor: a plain replay of SpinLimit spins into a fresh store.
 void BM_ReplayIntoFreshStore(benchmark::State& state) {
   WheelOrder order;
-  ParseWheelString(kAmericanWheelString, order);
+  order = ParseWheelString(kAmericanWheelString).value();
   const auto spins = RandomSpins(StatisticsStore::SpinLimit);
   for (auto _ : state) {
     StatisticsStore store;
@@ -146,7 +146,7 @@ BENCHMARK(BM_BareWriteOfASpinEntry)->Unit(benchmark::kMicrosecond);
 void BM_RestoreFullJournal(benchmark::State& state) {
   Folder folder;
   const std::string dir = WriteFullJournal(folder);
-  const std::string original = ReadWholeFile(dir + "/" + Journal::kFileName).bytes;
+  const std::string original = ReadWholeFile(dir + "/" + Journal::kFileName).value();
   std::size_t restored = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -168,8 +168,8 @@ void BM_ReadFullJournal(benchmark::State& state) {
   const std::string dir = WriteFullJournal(folder);
   const std::string path = dir + "/" + Journal::kFileName;
   for (auto _ : state) {
-    const ReadResult read = ReadWholeFile(path);
-    benchmark::DoNotOptimize(ReadJournal(read.bytes).record.size());
+    const auto read = ReadWholeFile(path);
+    benchmark::DoNotOptimize(ReadJournal(read.value()).record.size());
   }
 }
 BENCHMARK(BM_ReadFullJournal)->Unit(benchmark::kMillisecond);
@@ -179,7 +179,7 @@ void BM_BareReadOfTheJournal(benchmark::State& state) {
   Folder folder;
   const std::string dir = WriteFullJournal(folder);
   const std::string path = dir + "/" + Journal::kFileName;
-  for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(path).bytes.size());
+  for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(path).value().size());
 }
 BENCHMARK(BM_BareReadOfTheJournal)->Unit(benchmark::kMillisecond);
 

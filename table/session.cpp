@@ -10,6 +10,7 @@
 #include "files/file_io.hpp"
 #include "files/history_file.hpp"
 #include "files/history_input.hpp"
+#include "files/replay.hpp"
 #include "files/settings_file.hpp"
 #include "wheel/integer_text.hpp"
 #include "wheel/sectors.hpp"
@@ -30,7 +31,7 @@ Session::Session(TimeOfDayClock clock, MonotonicClock steady)
     : scored_(steady),
       simulation_(std::move(clock)),
       steady_(std::move(steady)),
-      settingsFolder_(WorkingDirectory()) {}
+      settingsFolder_(vornix::SettingsFolder::Open(WorkingDirectory())) {}
 
 // ---- Spin entry, history, Clear all
 
@@ -180,9 +181,18 @@ void Session::ClickWheel(WheelKind kind) {
 }
 
 void Session::SelectWheel(WheelKind kind) {
-  // A failed parse changes the order too, so the next spin interns whatever is in force.
+  // The next spin interns whatever order is in force.
   orderIndex_ = kNoOrder;
-  ParseWheelString(WheelString(kind), wheel_.order);
+  auto parsed = ParseWheelString(WheelString(kind));
+  if (!parsed) {
+    // A bad string still changes the order: the pockets as far as the string was read
+    // are put in force (the rest 0), and spins entered afterwards count on that partial
+    // order, as the wheel has always behaved. The layout, the sector texts and the
+    // selection stay as they were.
+    wheel_.order = parsed.error().PartialOrder();
+    throw Error(std::move(parsed.error().failure));
+  }
+  wheel_.order = *parsed;
   SetLayout(IsAmericanLayoutKind(kind) ? TableLayout::American : TableLayout::European);
   wheel_.sectorTexts = vornix::SectorTexts(wheel_.order, PocketCount(kind));
   wheel_.selected = kind;
@@ -193,61 +203,71 @@ void Session::SelectWheel(WheelKind kind) {
 void Session::Save(const std::string& path) const {
   const std::string full = FullFileName(path);
   RemoveLeftoverTemporaries(std::filesystem::path(full).parent_path().string());
-  const auto failure = WriteFileAtomically(path, FormatHistory(History().NewestFirst()));
+  Status failure = WriteFileAtomically(path, FormatHistory(History().NewestFirst()));
   if (!failure) return;
-  switch (failure->found) {
-    case FileFailure::Found::SymbolicLink:
-      throw Error("Cannot create file " + full +
-                  ": it is a symbolic link, and Vornix does not write through links");
-    case FileFailure::Found::NotRegular:
-      throw Error("'" + full + "' is not a regular file");
+  switch (failure->code) {
+    case FailureCode::SymbolicLink:
+      failure->code = FailureCode::SaveThroughLink;
+      break;
+    case FailureCode::NotRegular:
+      break;
+    case FailureCode::WriteFailed:
+      failure->code = FailureCode::StreamWrite;
+      break;
     default:
+      failure->code = FailureCode::CannotCreate;
       break;
   }
-  if (failure->stage == FileFailure::Stage::Write) {
-    throw Error("Stream write error: " + SystemErrorText(failure->error));
-  }
-  throw Error("Cannot create file " + full);
+  failure->path = full;
+  throw Error(std::move(*failure));
 }
 
 void Session::Open(const std::string& path) {
   using Kind = HistoryInputFailure::Kind;
   openIgnoredBytes_ = 0;
+  openSpinsLeftOut_ = 0;
   auto read = ReadHistoryFile(path);
-  if (const auto* failure = std::get_if<HistoryInputFailure>(&read)) {
-    const std::string full = FullFileName(path);
-    switch (failure->kind) {
+  if (const auto* refused = std::get_if<HistoryInputFailure>(&read)) {
+    Failure failure{FailureCode::CannotOpen, FullFileName(path), 0, {}, refused->error};
+    switch (refused->kind) {
       case Kind::NotRegular:
-        throw Error("'" + full + "' is not a regular file");
+        failure.code = FailureCode::NotRegular;
+        break;
       case Kind::Utf16:
-        throw Error("Cannot open file " + full + ": " + std::string(kUtf16Text));
+        failure.code = FailureCode::OpenUtf16;
+        break;
       case Kind::OnlyNul:
-        throw Error("Cannot open file " + full + ": " + std::string(kOnlyNulText));
+        failure.code = FailureCode::OpenOnlyNul;
+        break;
       case Kind::BadLine:
-        throw Error("Line " + std::to_string(failure->bad.number) + " of " + full +
-                    " is not a spin: '" + LineTextForMessage(failure->bad.text) + "'");
+        failure.code = FailureCode::BadSpinLine;
+        failure.line = refused->bad.number;
+        failure.text = refused->bad.text;
+        break;
       case Kind::Unreadable:
         break;
     }
-    throw Error("Cannot open file " + full);
+    throw Error(std::move(failure));
   }
   HistoryInput& input = std::get<HistoryInput>(read);
+  const std::size_t leftOut = SpinsLeftOut(input.contents);
   Replay(std::move(input.contents));
   openIgnoredBytes_ = input.ignoredBytes;
+  openSpinsLeftOut_ = leftOut;
 }
 
 void Session::Replay(HistoryContents contents) {
   // The replay, oldest first up to the limit, as one change: one undo brings back the
   // record from before the Open.
   ClearAllState();
-  const std::size_t kept = std::min<std::size_t>(contents.spinCount, vornix::Record::kSpinLimit);
-  std::vector<RecordedSpin> spins;
-  spins.reserve(kept);
   const std::uint32_t order = CurrentOrderIndex();
-  // The last line is the oldest spin.
-  for (auto line = contents.lines.rbegin(); spins.size() < kept; ++line) {
-    if (const auto spin = line->Spin()) spins.push_back(RecordedSpin{*spin, true, order});
+  std::vector<RecordedSpin> spins;
+  {
+    const std::vector<SpinValue> replayed = ReplayedSpins(contents);
+    spins.reserve(replayed.size());
+    for (const SpinValue spin : replayed) spins.push_back(RecordedSpin{spin, true, order});
   }
+  const std::size_t kept = spins.size();
   // The record takes the spins themselves: a full file's are a quarter of a megabyte.
   historyVisible_ = kept > 0;
   staging_.Assign(std::move(contents.lines));
@@ -257,13 +277,13 @@ void Session::Replay(HistoryContents contents) {
 }
 
 void Session::CheckDeletable(const std::string& path) const {
-  if (CheckReadable(path)) throw FileIoError();
+  if (CheckReadable(path)) throw Error(Failure{FailureCode::FileIo, FullFileName(path)});
 }
 
 void Session::Delete(const std::string& path) const {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec) || std::remove(path.c_str()) != 0) {
-    throw FileIoError();
+    throw Error(Failure{FailureCode::FileIo, FullFileName(path), 0, {}, errno});
   }
 }
 
@@ -271,80 +291,52 @@ void Session::Delete(const std::string& path) const {
 
 namespace {
 
-// The line of the settings file that says whether a View family is shown.
+// The place of a View family in Settings::familyShown: the order of the file's lines.
 constexpr std::size_t ViewLine(ViewFamily family) {
   switch (family) {
     case ViewFamily::Numbers:
-      return settings_line::kShowNumbers;
+      return 0;
     case ViewFamily::Doubles:
-      return settings_line::kShowDoubles;
+      return 1;
     case ViewFamily::Fours:
-      return settings_line::kShowFours;
+      return 2;
     case ViewFamily::Columns:
-      return settings_line::kShowColumns;
+      return 3;
     case ViewFamily::TwoColumns:
-      return settings_line::kShowTwoColumns;
+      return 4;
   }
-  return settings_line::kShowNumbers;
+  return 0;
 }
 
 }  // namespace
 
 void Session::LoadSettings() {
-  if (settingsFolder_.empty()) {
+  Result<std::optional<Settings>> loaded = LoadSettingsFile(settingsFolder_);
+  if (!loaded) throw Error(std::move(loaded.error()));
+  if (!*loaded) {
     SelectWheel(WheelKind::American);
     return;
   }
-  RemoveLeftoverTemporaries(settingsFolder_);
-  const std::string path = SettingsPath(settingsFolder_);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    SelectWheel(WheelKind::American);
-    return;
-  }
-  const ReadResult read = ReadWholeFile(path, kSettingsFileLimit);
-  if (read.failure) {
-    switch (read.failure->found) {
-      case FileFailure::Found::NotRegular:
-        throw Error("'" + path + "' is not a regular file");
-      case FileFailure::Found::TooLarge:
-        throw Error(path + " is larger than 1 MiB: it is no settings file");
-      default:
-        throw Error(IoErrorText(*read.failure));
-    }
-  }
-  const SettingsLines lines = SplitSettingsLines(read.bytes);
+  const Settings& settings = **loaded;
   for (const ViewFamily family : kViewFamilies) {
-    if (lines[ViewLine(family)] == "FALSE") FamilyToggle(family);
+    if (!settings.familyShown[ViewLine(family)]) FamilyToggle(family);
   }
-  wheel_.customA = lines[settings_line::kCustomA];
-  wheel_.customE = lines[settings_line::kCustomE];
-  for (const WheelKind kind : kWheelKinds) {
-    if (lines[WheelLine(kind)] == "TRUE") SelectWheel(kind);
-  }
+  wheel_.customA = settings.customA;
+  wheel_.customE = settings.customE;
+  // Each selected kind in turn, as the file lists them: with several, the last one stays.
+  for (const WheelKind kind : settings.wheelsSelected) SelectWheel(kind);
 }
 
 void Session::SaveSettings() const {
-  // A folder that was gone at start: creating a file in it fails as it would there.
-  if (settingsFolder_.empty()) throw Error(IoErrorText({FileFailure::Stage::Create, ENOENT}));
-  auto word = [](bool b) { return std::string(b ? "TRUE" : "FALSE"); };
-  SettingsLines lines;
-  for (const ViewFamily family : kViewFamilies) lines[ViewLine(family)] = word(FamilyShown(family));
-  lines[settings_line::kCustomA] = wheel_.customA;
-  lines[settings_line::kCustomE] = wheel_.customE;
-  for (const WheelKind kind : kWheelKinds) lines[WheelLine(kind)] = word(wheel_.selected == kind);
-  const std::string path = SettingsPath(settingsFolder_);
-  if (const auto failure = WriteFileAtomically(path, FormatSettingsLines(lines))) {
-    switch (failure->found) {
-      case FileFailure::Found::SymbolicLink:
-        throw Error(std::string(kSettingsFileName) + " in " + settingsFolder_ +
-                    " is a symbolic link, and Vornix does not write through links: the "
-                    "settings were not saved and the link is left as it is");
-      case FileFailure::Found::NotRegular:
-        throw Error("'" + path + "' is not a regular file: the settings were not saved");
-      default:
-        throw Error(IoErrorText(*failure));
-    }
+  Settings settings;
+  for (const ViewFamily family : kViewFamilies) {
+    settings.familyShown[ViewLine(family)] = FamilyShown(family);
+  }
+  settings.customA = wheel_.customA;
+  settings.customE = wheel_.customE;
+  if (wheel_.selected) settings.wheelsSelected = {*wheel_.selected};
+  if (Status failure = SaveSettingsFile(settingsFolder_, settings)) {
+    throw Error(std::move(*failure));
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "errors/error.hpp"
 #include "files/history_file.hpp"
+#include "files/settings_file.hpp"
 #include "input/simulation.hpp"
 #include "input/typed_entry.hpp"
 #include "record/generation_list.hpp"
@@ -37,7 +38,7 @@ inline constexpr std::array<ViewFamily, 5> kViewFamilies = {
 // history list and journal (ScoredRecord), the wheel in force (WheelChoice), the
 // simulation and typed entry. The window renders this state, forwards clicks, keys and
 // timer ticks, and listens to the record for what changed.
-// A command that fails throws Error (or FileIoError) with the text the user is shown;
+// A command that fails throws Error with its Failure, whose text the user is shown;
 // whatever it changed before the failure stays.
 class Session {
  public:
@@ -142,6 +143,8 @@ class Session {
   // How many bytes the last Open left unread after the NUL that ended the file's text,
   // when any of them was not NUL; 0 otherwise.
   std::uint64_t OpenIgnoredBytes() const { return openIgnoredBytes_; }
+  // How many spins of the file the last Open left out: the newest, past the spin limit.
+  std::size_t OpenSpinsLeftOut() const { return openSpinsLeftOut_; }
   // The replay of a checked history file: Clear all, the file's lines into the staging
   // list, and every spin entered as if its number were clicked, oldest first, up to the
   // spin limit (the newest lines past it are left out). vornix-report runs it too.
@@ -156,10 +159,15 @@ class Session {
   void SaveSettings() const;
   // The folder that holds VNX.INI: the working directory when the session was made, so
   // that a file dialog that moves the working directory later does not move the settings.
-  // Empty when that working directory could not be read (it was removed): there is then
-  // no settings file to load, and SaveSettings fails with "Invalid filename".
-  const std::string& SettingsFolder() const { return settingsFolder_; }
-  void SetSettingsFolder(std::string folder) { settingsFolder_ = std::move(folder); }
+  // It is opened then and held: VNX.INI is read and written in the folder that was
+  // opened, even if its name is renamed or swapped for a link meanwhile. Empty when that
+  // working directory could not be read (it was removed): there is then no settings file
+  // to load, and SaveSettings fails with "Invalid filename".
+  const std::string& SettingsFolder() const { return settingsFolder_.Path(); }
+  // Opens `folder` now and holds it as the settings folder.
+  void SetSettingsFolder(const std::string& folder) {
+    settingsFolder_ = vornix::SettingsFolder::Open(folder);
+  }
 
   // ---- State, as the window shows it
   const StatisticsStore& Store() const { return scored_.Store(); }
@@ -229,8 +237,9 @@ class Session {
   std::array<bool, 5> shown_ = {true, true, true, true, true};
 
   std::string delayText_ = "1";
-  std::string settingsFolder_;
+  vornix::SettingsFolder settingsFolder_;
   std::uint64_t openIgnoredBytes_ = 0;
+  std::size_t openSpinsLeftOut_ = 0;
   static constexpr std::uint32_t kNoOrder = 0xFFFFFFFFu;
   std::uint32_t orderIndex_ = kNoOrder;  // the interned order in force, once a spin needs it
   std::size_t restoredSpins_ = 0;
