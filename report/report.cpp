@@ -15,10 +15,10 @@
 #include "errors/error.hpp"
 #include "files/file_io.hpp"
 #include "files/history_file.hpp"
-#include "table/session.hpp"
 #include "report/report_format.hpp"
 #include "report/report_input.hpp"
 #include "report/report_stats.hpp"
+#include "table/session.hpp"
 #include "vornix/version.hpp"
 
 namespace vornix {
@@ -198,7 +198,7 @@ FileReport ReadReport(const Options& options, const std::string& name, std::istr
   const std::optional<std::string> file =
       name == "-" ? std::nullopt : std::optional<std::string>(name);
   std::ostringstream notes;
-  std::optional<HistoryInput> input = ReadReportInput(
+  std::optional<ReportInput> input = ReadReportInput(
       file, in, notes, options.stats && options.allSpins ? kAllSpinsLimit : kReplayedSpins);
   report.errors = notes.str();
   if (!input) {
@@ -210,14 +210,19 @@ FileReport ReadReport(const Options& options, const std::string& name, std::istr
   if (options.stats) {
     // Oldest first: the file's last line is its oldest spin. The table keeps the oldest
     // up to the limit, as the window's Open does.
-    spins = contents.Spins();
-    std::reverse(spins.begin(), spins.end());
+    if (input->allSpins.empty()) {
+      spins = contents.Spins();
+      std::reverse(spins.begin(), spins.end());
+    } else {
+      spins = std::move(input->allSpins);
+    }
     if (!options.allSpins && spins.size() > static_cast<std::size_t>(StatisticsStore::SpinLimit)) {
       spins.resize(static_cast<std::size_t>(StatisticsStore::SpinLimit));
     }
   }
   if (options.stats && !options.allSpins &&
-      contents.spinCount > static_cast<std::size_t>(StatisticsStore::SpinLimit)) {
+      (contents.spinCount > static_cast<std::size_t>(StatisticsStore::SpinLimit) ||
+       input->unreadBytes > 0)) {
     report.errors += name + ": --all-spins counts them in the bias figures\n";
   }
   session.Replay(std::move(contents));
