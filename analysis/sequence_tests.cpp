@@ -23,6 +23,10 @@ DealerSignature DealerSignatureOf(std::span<const SpinValue> spins, const WheelO
     if (weights[static_cast<std::size_t>(v)] > 1) result.numberTwice = true;
   }
 
+  // The counts in a local array and the pairs in a register; the distance without a
+  // division (one per spin took most of a long run's time).
+  std::array<std::int64_t, WheelOrder::kSize> counts{};
+  std::int64_t pairs = 0;
   int previous = -1;
   for (const SpinValue spin : spins) {
     if (!IsSpinValue(spin) || weights[static_cast<std::size_t>(spin)] == 0) {
@@ -31,11 +35,14 @@ DealerSignature DealerSignatureOf(std::span<const SpinValue> spins, const WheelO
     }
     const int here = position[static_cast<std::size_t>(spin)];
     if (previous >= 0) {
-      ++result.counts[static_cast<std::size_t>((here - previous + pocketCount) % pocketCount)];
-      ++result.pairs;
+      const int d = here - previous;
+      ++counts[static_cast<std::size_t>(d < 0 ? d + pocketCount : d)];
+      ++pairs;
     }
     previous = here;
   }
+  for (std::size_t d = 0; d < pockets; ++d) result.counts[d] = counts[d];
+  result.pairs = pairs;
 
   // A fair wheel: both pockets uniform over the positions, each read at its number's
   // first position.
@@ -85,21 +92,46 @@ namespace {
 // mispredict every one), so a record of any length is one pass and no copy.
 class RunsCounter {
  public:
+  // Kept in locals by the compiler only while the loop that adds is inlined where the
+  // counter lives: a long run is counted with AddAll.
   void Add(bool first) {
-    test_.runs += (test_.first + test_.second == 0) | (first != last_);
-    test_.first += first;
-    test_.second += !first;
+    runs_ += (first_ + second_ == 0) | (first != last_);
+    first_ += first;
+    second_ += !first;
     last_ = first;
+  }
+  // Each value's part: 0 left out, 1 the first kind, 2 the second.
+  template <typename Part>
+  void AddAll(std::span<const SpinValue> spins, Part&& part) {
+    std::int64_t runs = runs_, first = first_, second = second_;
+    bool last = last_;
+    // Without a branch even for the values left out: greens come at random too.
+    for (const SpinValue spin : spins) {
+      const std::uint8_t p = part(spin);
+      const bool counted = p != 0;
+      const bool isFirst = p == 1;
+      runs += counted & ((first + second == 0) | (isFirst != last));
+      first += isFirst;
+      second += p == 2;
+      last = counted ? isFirst : last;
+    }
+    runs_ = runs;
+    first_ = first;
+    second_ = second;
+    last_ = last;
   }
   RunsTest Finish() const;
 
  private:
-  RunsTest test_;
+  std::int64_t runs_ = 0, first_ = 0, second_ = 0;
   bool last_ = false;
 };
 
 RunsTest RunsCounter::Finish() const {
-  RunsTest test = test_;
+  RunsTest test;
+  test.runs = runs_;
+  test.first = first_;
+  test.second = second_;
   if (test.first == 0 || test.second == 0) return test;
   const auto n1 = static_cast<double>(test.first), n2 = static_cast<double>(test.second);
   const double n = n1 + n2;
@@ -124,10 +156,9 @@ RunsTest RunsOver(std::span<const SpinValue> spins, const WheelOrder& order, int
     part[static_cast<std::size_t>(v)] = kind(static_cast<SpinValue>(v)) ? 1 : 2;
   }
   RunsCounter counter;
-  for (const SpinValue spin : spins) {
-    const std::uint8_t p = IsSpinValue(spin) ? part[static_cast<std::size_t>(spin)] : 0;
-    if (p != 0) counter.Add(p == 1);
-  }
+  counter.AddAll(spins, [&part](SpinValue spin) -> std::uint8_t {
+    return IsSpinValue(spin) ? part[static_cast<std::size_t>(spin)] : 0;
+  });
   return counter.Finish();
 }
 

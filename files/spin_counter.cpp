@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace vornix {
 namespace {
@@ -16,67 +18,181 @@ constexpr std::size_t kCountBlock = 1024 * 1024;
 // A line of a good file and its line end are at most four bytes: "00" CR LF.
 constexpr std::size_t kLongestLine = 4;
 
-constexpr bool IsLineEnd(char c) {
+// What the four bytes at a line's start say, without a branch on the data (random spins
+// would mispredict most): the line's length (0, 1 or 2), the bytes of its line end, its
+// spin value (kBlank for an empty line), or kBad when it is no line of a spin file. The
+// bytes past the end of the text read as a line end.
+constexpr int kBlank = -1;
+constexpr int kBad = -2;
+
+struct LineLook {
+  int length;
+  int end;
+  int value;
+};
+
+inline bool IsDigit(unsigned char c) {
+  return static_cast<unsigned>(c - '0') < 10;
+}
+inline bool IsLineEnd(unsigned char c) {
   return c == '\r' || c == '\n';
 }
 
-// What a line of one or two bytes names: a spin value, kBlank for nothing, kBad otherwise.
-constexpr int kBlank = -1;
-constexpr int kBad = -2;
-int LineValue(const char* text, std::size_t length) {
-  const auto line = HistoryLine::Of(std::string_view(text, length));
-  if (!line) return kBad;
-  const auto spin = line->Spin();
-  return spin ? *spin : kBlank;
+inline LineLook Look(const unsigned char* p) {
+  const bool d0 = IsDigit(p[0]), d1 = IsDigit(p[1]);
+  const int length = d0 + (d0 & d1);
+  const unsigned char e = p[length];
+  const int end = 1 + (e == '\r' && p[length + 1] == '\n');
+  const int one = p[0] - '0';
+  const int two = one * 10 + (p[1] - '0');
+  // "00" is double zero; any other leading zero names nothing, nor does a number past 37.
+  const bool twoGood = (one != 0 || p[1] == '0') && two <= 37;
+  const int value = length == 0 ? kBlank : length == 1 ? one : (one == 0 ? kDoubleZero : two);
+  const bool good = IsLineEnd(e) && (length < 2 || twoGood);
+  return {length, end, good ? value : kBad};
+}
+
+// The spins of the lines that start in [from, to) (`from` a line's start), newest first;
+// the last of them may end past `to`, up to `fileEnd`. Nothing for a line that is no line
+// of a spin file, a read error, or more than `most` spins.
+std::optional<std::vector<SpinValue>> CountRange(int fd, off_t from, off_t to, off_t fileEnd,
+                                                 std::size_t most) {
+  std::vector<SpinValue> spins;
+  // About one spin in three or four bytes: room for most ranges at once.
+  spins.reserve(static_cast<std::size_t>(std::min<off_t>((to - from) / 3 + 16, most + 1)));
+  const std::unique_ptr<char[]> buffer(new char[kLongestLine + kCountBlock + kLongestLine]);
+  std::size_t held = 0;  // bytes of an unfinished line from the block before
+  off_t at = from;       // the file offset of the next byte to read
+  for (;;) {
+    const auto want =
+        static_cast<std::size_t>(std::min<off_t>(kCountBlock, std::max<off_t>(fileEnd - at, 0)));
+    const ssize_t n = want == 0 ? 0 : ::pread(fd, buffer.get() + held, want, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || (want > 0 && n == 0)) return std::nullopt;  // an error, or the file shrank
+    const off_t blockStart = at - static_cast<off_t>(held);  // the offset of buffer[0]
+    at += n;
+    const bool ended = at >= fileEnd;
+    auto* const first = reinterpret_cast<const unsigned char*>(buffer.get());
+    const unsigned char* p = first;
+    const unsigned char* const end = p + held + static_cast<std::size_t>(n);
+    if (ended) {
+      // The last line may lack its line end: one is put after it.
+      std::memset(buffer.get() + (end - p), '\n', kLongestLine);
+    }
+    // Lines while four bytes are in hand (the rest waits for the next block unless this
+    // is the end of the file), and only those that start before `to`.
+    const auto inHand = static_cast<std::size_t>(end - p);
+    const unsigned char* stop =
+        ended ? end : (inHand >= kLongestLine ? end - (kLongestLine - 1) : p);
+    const bool last = to <= blockStart + static_cast<off_t>(stop - first);
+    if (last) stop = first + (to - blockStart);
+    // A spin takes two bytes at least, with its line end.
+    std::size_t count = spins.size();
+    const std::size_t room = count + static_cast<std::size_t>(stop - p) / 2 + 1;
+    if (spins.capacity() < room) spins.reserve(std::max(2 * spins.capacity(), room));
+    spins.resize(room);
+    SpinValue* const into = spins.data();
+    while (p < stop) {
+      const LineLook line = Look(p);
+      if (line.value == kBad) return std::nullopt;  // a NUL too: the text ends there
+      into[count] = static_cast<SpinValue>(line.value);
+      count += line.value != kBlank;
+      p += line.length + line.end;
+    }
+    if (count > most) return std::nullopt;
+    spins.resize(count);
+    if (last || ended) return spins;
+    held = static_cast<std::size_t>(end - p);
+    std::memmove(buffer.get(), p, held);
+  }
+}
+
+// The start of the first line that starts at `at` or later, when the line before is good.
+std::optional<off_t> LineStartFrom(int fd, off_t at, off_t fileEnd) {
+  unsigned char bytes[kLongestLine + 2] = {};
+  const auto want = static_cast<std::size_t>(std::min<off_t>(sizeof bytes, fileEnd - (at - 1)));
+  if (::pread(fd, bytes, want, at - 1) != static_cast<ssize_t>(want)) return std::nullopt;
+  // bytes[0] is the byte before `at`.
+  for (std::size_t i = 0; i < want; ++i) {
+    const unsigned char c = bytes[i];
+    if (c == '\n') return at + static_cast<off_t>(i);
+    if (c == '\r') {
+      // A CR LF ends its line after the LF.
+      const bool lf = i + 1 < want && bytes[i + 1] == '\n';
+      if (i + 1 >= want && at - 1 + static_cast<off_t>(i) + 1 < fileEnd) return std::nullopt;
+      return at + static_cast<off_t>(i) + (lf ? 1 : 0);
+    }
+    if (i > 2) return std::nullopt;  // longer than any spin's line
+  }
+  return fileEnd;  // no line end before the end: no line starts there
+}
+
+constexpr std::size_t kMostRanges = 64;
+
+// Runs `work(r)` for r in 0..ranges-1 on up to one thread per core.
+template <typename Work>
+void InRanges(std::size_t ranges, Work&& work) {
+  const std::size_t threads =
+      std::min<std::size_t>(ranges, std::max(1u, std::thread::hardware_concurrency()));
+  std::atomic<std::size_t> next{0};
+  auto run = [&] {
+    for (std::size_t r; (r = next.fetch_add(1)) < ranges;) work(r);
+  };
+  std::vector<std::thread> pool;
+  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(run);
+  run();
+  for (std::thread& thread : pool) thread.join();
 }
 
 }  // namespace
 
-std::optional<CountedSpins> CountHistorySpins(int fd, std::size_t keptSpins) {
+std::optional<CountedSpins> CountHistorySpins(int fd, std::size_t keptSpins,
+                                              std::int64_t rangeBytes) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  off_t at = ::lseek(fd, 0, SEEK_CUR);
-  if (at < 0) return std::nullopt;
+  const off_t start = ::lseek(fd, 0, SEEK_CUR);
+  if (start < 0) return std::nullopt;
+  const off_t fileEnd = std::max(st.st_size, start);
 
-  CountedSpins counted;
-  std::vector<SpinValue>& spins = counted.oldestFirst;  // newest first until the end
-  // About one spin in three or four bytes: room for most files at once.
-  const auto left = static_cast<std::uint64_t>(std::max<off_t>(st.st_size - at, 0));
-  spins.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(left / 3 + 16, keptSpins + 1)));
-
-  const std::unique_ptr<char[]> buffer(new char[kCountBlock + kLongestLine]);
-  std::size_t held = 0;  // bytes of an unfinished line from the block before
-  bool ended = false;
-  std::uint64_t textBytes = 0;
-  while (!ended) {
-    ssize_t n = ::pread(fd, buffer.get() + held, kCountBlock, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    at += n;
-    textBytes += static_cast<std::uint64_t>(n);
-    ended = n == 0;
-    const char* p = buffer.get();
-    const char* const end = p + held + static_cast<std::size_t>(n);
-    // Whole lines while four bytes are in hand; the rest waits for the next block unless
-    // this is the end of the file.
-    while (p < end && (ended || end - p >= static_cast<std::ptrdiff_t>(kLongestLine))) {
-      const std::size_t room = static_cast<std::size_t>(end - p);
-      std::size_t length = 0;
-      while (length < room && length < 3 && !IsLineEnd(p[length])) ++length;
-      if (length == 3) return std::nullopt;  // a line of three bytes or more
-      const int value = LineValue(p, length);
-      if (value == kBad) return std::nullopt;  // a NUL too: the text ends there
-      if (value != kBlank) {
-        if (spins.size() == keptSpins) return std::nullopt;
-        spins.push_back(static_cast<SpinValue>(value));
-      }
-      p += length;
-      if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
-    }
-    held = static_cast<std::size_t>(end - p);
-    std::memmove(buffer.get(), p, held);
+  // Cut into ranges at line starts; each range counted on its own thread.
+  const off_t bytes = fileEnd - start;
+  const auto ranges = static_cast<std::size_t>(std::clamp<off_t>(
+      bytes / std::max<off_t>(rangeBytes, 1), 1, static_cast<off_t>(kMostRanges)));
+  std::vector<off_t> cut = {start};
+  for (std::size_t r = 1; r < ranges; ++r) {
+    const off_t nominal = start + bytes / static_cast<off_t>(ranges) * static_cast<off_t>(r);
+    const auto at = LineStartFrom(fd, std::max(nominal, cut.back() + 1), fileEnd);
+    if (!at) return std::nullopt;
+    cut.push_back(std::min(*at, fileEnd));
   }
-  std::reverse(spins.begin(), spins.end());
+  cut.push_back(fileEnd);
+
+  std::vector<std::optional<std::vector<SpinValue>>> parts(ranges);
+  InRanges(ranges, [&](std::size_t r) {
+    if (cut[r] < cut[r + 1]) {
+      parts[r] = CountRange(fd, cut[r], cut[r + 1], fileEnd, keptSpins);
+    } else {
+      parts[r].emplace();
+    }
+  });
+  std::size_t total = 0;
+  std::vector<std::size_t> place(ranges);  // where each range's spins go, oldest first
+  for (std::size_t r = ranges; r-- > 0;) {
+    if (!parts[r]) return std::nullopt;
+    place[r] = total;
+    total += parts[r]->size();
+  }
+  if (total > keptSpins) return std::nullopt;
+
+  // Oldest first: the last range's last spin is the file's oldest.
+  CountedSpins counted;
+  std::vector<SpinValue>& spins = counted.oldestFirst;
+  spins.resize(total);
+  InRanges(ranges, [&](std::size_t r) {
+    std::reverse_copy(parts[r]->begin(), parts[r]->end(),
+                      spins.begin() + static_cast<long>(place[r]));
+    parts[r].reset();
+  });
 
   // The table takes the oldest spins up to the limit.
   const std::size_t kept = std::min(spins.size(), kReplayedSpins);
@@ -84,8 +200,7 @@ std::optional<CountedSpins> CountHistorySpins(int fd, std::size_t keptSpins) {
   lines.reserve(kept);
   for (std::size_t i = kept; i-- > 0;) lines.push_back(*HistoryLine::Of(SpinText(spins[i])));
   counted.input.contents.spinCount = spins.size();
-  counted.input.contents.linesNotListed = 0;
-  counted.input.textBytes = textBytes;
+  counted.input.textBytes = static_cast<std::uint64_t>(bytes);
   return counted;
 }
 

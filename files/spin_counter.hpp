@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct CountedSpins {
 // Nothing when the file must go through ReadHistoryFrom instead, which then says what is
 // wrong or where its text ends: a line that names no spin, a NUL, more than `keptSpins`
 // spins, a file that is not regular, a read error. The descriptor's offset is not moved.
-std::optional<CountedSpins> CountHistorySpins(int fd, std::size_t keptSpins);
+// The file is cut at line starts into ranges of about `rangeBytes` (at most 64 of them),
+// counted on all cores; the spins are the same for any cut.
+inline constexpr std::int64_t kSpinCountRange = 2 * 1024 * 1024;
+std::optional<CountedSpins> CountHistorySpins(int fd, std::size_t keptSpins,
+                                              std::int64_t rangeBytes = kSpinCountRange);
 
 }  // namespace vornix

@@ -171,6 +171,36 @@ TEST_F(ReportReading, LongFilesReadFromTheEndOrCountedGiveTheSpinsOfTheReadingFr
   }
 }
 
+TEST_F(ReportReading, TheCountIsTheSameWhereverTheFileIsCut) {
+  // Ranges of a few bytes put a cut at every place in a line and between CR and LF.
+  for (const std::string& text : kTexts) {
+    const std::string path = Write(text);
+    const FileDescriptor fd = Open(path);
+    std::vector<SpinValue> oldestFirst = FromStart(path, kAllSpinsLimit).Spins();
+    std::reverse(oldestFirst.begin(), oldestFirst.end());
+    for (const std::int64_t range : {1, 2, 3, 5, 1 << 20}) {
+      const auto counted = CountHistorySpins(fd.get(), kAllSpinsLimit, range);
+      ASSERT_TRUE(counted) << Escaped(text) << range;
+      EXPECT_EQ(counted->oldestFirst, oldestFirst) << Escaped(text) << range;
+    }
+  }
+  const std::string text = RandomFile(9, 20000);
+  const std::string path = Write(text);
+  const FileDescriptor fd = Open(path);
+  std::vector<SpinValue> oldestFirst = FromStart(path, kAllSpinsLimit).Spins();
+  std::reverse(oldestFirst.begin(), oldestFirst.end());
+  for (const std::int64_t range : {7, 1000, 4096}) {
+    const auto counted = CountHistorySpins(fd.get(), kAllSpinsLimit, range);
+    ASSERT_TRUE(counted) << range;
+    EXPECT_EQ(counted->oldestFirst, oldestFirst) << range;
+  }
+  // A bad line is found by whichever range holds it.
+  const FileDescriptor bad = Open(Write(text + "123\r\n" + text, "bad.vns"));
+  for (const std::int64_t range : {7, 1000, 1 << 20}) {
+    EXPECT_FALSE(CountHistorySpins(bad.get(), kAllSpinsLimit, range)) << range;
+  }
+}
+
 TEST_F(ReportReading, BothStartWhereTheDescriptorStands) {
   const FileDescriptor fd = Open(Write("q\r\n5\r\n6\r\n"));
   ASSERT_EQ(::lseek(fd.get(), 3, SEEK_SET), 3);
