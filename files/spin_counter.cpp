@@ -1,5 +1,6 @@
 #include "files/spin_counter.hpp"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,14 +40,20 @@ inline bool IsLineEnd(unsigned char c) {
 }
 
 inline LineLook Look(const unsigned char* p) {
-  const bool d0 = IsDigit(p[0]), d1 = IsDigit(p[1]);
+  // The four bytes in one load, and the line end picked out of them by shifts: the next
+  // line's start then waits on one load, not on two in a row.
+  std::uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  const unsigned char b0 = w & 0xff, b1 = (w >> 8) & 0xff;
+  const bool d0 = IsDigit(b0), d1 = IsDigit(b1);
   const int length = d0 + (d0 & d1);
-  const unsigned char e = p[length];
-  const int end = 1 + (e == '\r' && p[length + 1] == '\n');
-  const int one = p[0] - '0';
-  const int two = one * 10 + (p[1] - '0');
+  const auto e = static_cast<unsigned char>(w >> (8 * length));
+  const auto after = static_cast<unsigned char>(w >> (8 * length + 8));
+  const int end = 1 + (e == '\r' && after == '\n');
+  const int one = b0 - '0';
+  const int two = one * 10 + (b1 - '0');
   // "00" is double zero; any other leading zero names nothing, nor does a number past 37.
-  const bool twoGood = (one != 0 || p[1] == '0') && two <= 37;
+  const bool twoGood = (one != 0 || b1 == '0') && two <= 37;
   const int value = length == 0 ? kBlank : length == 1 ? one : (one == 0 ? kDoubleZero : two);
   const bool good = IsLineEnd(e) && (length < 2 || twoGood);
   return {length, end, good ? value : kBad};
@@ -129,11 +136,24 @@ std::optional<off_t> LineStartFrom(int fd, off_t at, off_t fileEnd) {
 
 constexpr std::size_t kMostRanges = 64;
 
+// Asks for the pages of a large buffer about to be written whole to come in huge pages:
+// tens of megabytes of spins otherwise fault in 4 KiB at a time, which took as long as
+// counting them. Only a wish: without it the pages come as they do.
+void InHugePages(void* data, std::size_t bytes) {
+  constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHuge - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+// The threads that count at most, each with a block of its own.
+constexpr std::size_t kMostThreads = 8;
+
 // Runs `work(r)` for r in 0..ranges-1 on up to one thread per core.
 template <typename Work>
 void InRanges(std::size_t ranges, Work&& work) {
-  const std::size_t threads =
-      std::min<std::size_t>(ranges, std::max(1u, std::thread::hardware_concurrency()));
+  const std::size_t threads = std::min<std::size_t>(
+      {ranges, kMostThreads, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
   std::atomic<std::size_t> next{0};
   auto run = [&] {
     for (std::size_t r; (r = next.fetch_add(1)) < ranges;) work(r);
@@ -187,6 +207,8 @@ std::optional<CountedSpins> CountHistorySpins(int fd, std::size_t keptSpins,
   // Oldest first: the last range's last spin is the file's oldest.
   CountedSpins counted;
   std::vector<SpinValue>& spins = counted.oldestFirst;
+  spins.reserve(total);
+  InHugePages(spins.data(), total * sizeof(SpinValue));
   spins.resize(total);
   InRanges(ranges, [&](std::size_t r) {
     std::reverse_copy(parts[r]->begin(), parts[r]->end(),

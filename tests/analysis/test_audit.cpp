@@ -405,6 +405,25 @@ TEST(Cusum, TheLazyMonitorIsThePlainRecurrence) {
   }
 }
 
+TEST(RunsTest, ALongRunCountedInPartsIsCountedAsOne) {
+  // Long enough to be counted in parts on threads: the joins at the parts' edges, a green
+  // at an edge included, must give the runs of the one sequence of reds and blacks.
+  std::mt19937 random(11);
+  std::vector<SpinValue> spins(3'000'000);
+  for (SpinValue& spin : spins) spin = static_cast<SpinValue>(random() % 38);
+  for (const std::size_t edge : {750'000u, 1'500'000u, 2'250'000u}) spins[edge] = 0;
+  std::vector<std::uint8_t> redOrBlack;
+  for (const SpinValue spin : spins) {
+    if (spin != 0 && spin != kDoubleZero) redOrBlack.push_back(IsRedNumber(spin) ? 1 : 0);
+  }
+  const RunsTest whole = RedBlackRuns(spins, American(), 38);
+  const RunsTest plain = RunsTestOf(redOrBlack);
+  EXPECT_EQ(whole.runs, plain.runs);
+  EXPECT_EQ(whole.first, plain.first);
+  EXPECT_EQ(whole.second, plain.second);
+  EXPECT_EQ(whole.z, plain.z);
+}
+
 TEST(Cusum, ARunFedWholeIsFedAsOneSpinAtATime) {
   // 00 is off the single-zero wheel (a miss for every pocket); -1 and 40 are no spins.
   std::mt19937 random(5);
