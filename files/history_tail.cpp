@@ -48,7 +48,7 @@ std::optional<HistoryTail> ReadHistoryTail(int fd, std::size_t keptSpins) {
   bool afterLf = false;     // the byte just read was an LF, which a CR before it joins
   off_t unreadEnd = start;  // where the bytes not read end
 
-  // Ends the line that begins just after `at`; false when it is no line of a spin file.
+  // Ends the line being read; false when it is no line of a spin file.
   auto endLine = [&]() -> bool {
     const auto line = HistoryLine::Of(std::string_view(segment + 2 - length, length));
     length = 0;
@@ -111,7 +111,7 @@ std::optional<HistoryTail> ReadHistoryTail(int fd, std::size_t keptSpins) {
   tail.input.contents.spinCount = spins;
   tail.input.contents.linesNotListed = notListed;
   tail.unreadBytes = static_cast<std::uint64_t>(unreadEnd - start);
-  tail.input.textBytes = static_cast<std::uint64_t>(end - unreadEnd);
+  tail.input.textBytes = static_cast<std::uint64_t>(end - start);  // no NUL was seen
   return tail;
 }
 
