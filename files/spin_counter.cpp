@@ -12,6 +12,10 @@
 #include <memory>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vornix {
 namespace {
 
@@ -59,6 +63,48 @@ inline LineLook Look(const unsigned char* p) {
   return {length, end, good ? value : kBad};
 }
 
+#if defined(__SSE2__)
+// The lines of the 64 bytes at `p` (a line's start) that end there in LF or CR LF, each
+// spin put at into[count]: the bytes they take, or 0 when the window holds a lone CR (or no
+// LF at all) and the next line is read by Look. `p[64]` must be readable. The line ends are
+// found by comparing 16 bytes at a time, so that a line's start no longer waits on the line
+// before it; `bad` is set for a line that is no line of a spin file.
+inline std::size_t Window(const unsigned char* p, SpinValue* into, std::size_t& count, bool& bad) {
+  std::uint64_t lf = 0, cr = 0;
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    const auto at = static_cast<unsigned>(16 * k);
+    lf |= std::uint64_t{static_cast<std::uint16_t>(
+              _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))))}
+          << at;
+    cr |= std::uint64_t{static_cast<std::uint16_t>(
+              _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))))}
+          << at;
+  }
+  const std::uint64_t lfNext = (lf >> 1) | (std::uint64_t{p[64] == '\n'} << 63);
+  if ((cr & ~lfNext) != 0 || lf == 0) return 0;
+  unsigned start = 0;
+  bool wrong = false;
+  for (std::uint64_t m = lf; m != 0; m &= m - 1) {
+    const auto e = static_cast<unsigned>(__builtin_ctzll(m));
+    const unsigned crBefore = (e > start) & static_cast<unsigned>((cr >> ((e - 1) & 63)) & 1);
+    const unsigned length = e - start - crBefore;
+    const unsigned char b0 = p[start], b1 = p[start + 1];
+    const bool d0 = IsDigit(b0), d1 = IsDigit(b1);
+    const int one = b0 - '0';
+    const int two = one * 10 + (b1 - '0');
+    const bool twoGood = d0 & d1 & ((one != 0) | (b1 == '0')) & (two <= 37);
+    const bool good = (length == 0) | ((length == 1) & d0) | ((length == 2) & twoGood);
+    into[count] = static_cast<SpinValue>(length == 1 ? one : (one == 0 ? kDoubleZero : two));
+    count += length != 0;
+    wrong |= !good;
+    start = e + 1;
+  }
+  bad = wrong;
+  return start;
+}
+#endif
+
 // The spins of the lines that start in [from, to) (`from` a line's start), newest first;
 // the last of them may end past `to`, up to `fileEnd`. Nothing for a line that is no line
 // of a spin file, a read error, or more than `most` spins.
@@ -100,6 +146,17 @@ std::optional<std::vector<SpinValue>> CountRange(int fd, off_t from, off_t to, o
     spins.resize(room);
     SpinValue* const into = spins.data();
     while (p < stop) {
+#if defined(__SSE2__)
+      if (stop - p > 65) {
+        bool bad = false;
+        const std::size_t used = Window(p, into, count, bad);
+        if (bad) return std::nullopt;
+        if (used > 0) {
+          p += used;
+          continue;
+        }
+      }
+#endif
       const LineLook line = Look(p);
       if (line.value == kBad) return std::nullopt;  // a NUL too: the text ends there
       into[count] = static_cast<SpinValue>(line.value);

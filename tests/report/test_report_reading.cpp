@@ -132,9 +132,11 @@ TEST_F(ReportReading, WhatTheEndCannotTakeIsLeftToTheReadingFromTheStart) {
 }
 
 // Files of random lines large enough that lines and CR LF pairs fall across the blocks.
-std::string RandomFile(unsigned seed, std::size_t lines) {
+const std::vector<std::string> kEveryEnd = {"\r\n", "\n", "\r", "\r\n", "\r\n"};
+
+std::string RandomFile(unsigned seed, std::size_t lines,
+                       const std::vector<std::string>& kEnds = kEveryEnd) {
   std::mt19937 random(seed);
-  static const std::vector<std::string> kEnds = {"\r\n", "\n", "\r", "\r\n", "\r\n"};
   std::string text;
   for (std::size_t i = 0; i < lines; ++i) {
     const unsigned pick = random() % 40;
@@ -146,9 +148,12 @@ std::string RandomFile(unsigned seed, std::size_t lines) {
 }
 
 TEST_F(ReportReading, LongFilesReadFromTheEndOrCountedGiveTheSpinsOfTheReadingFromTheStart) {
+  // Every kind of line end mixed, and files of one kind (read many lines at a time where
+  // there is no lone CR).
+  const std::vector<std::vector<std::string>> ends = {kEveryEnd, {"\r\n"}, {"\n"}, {"\r\n", "\n"}};
   for (unsigned seed = 1; seed <= 4; ++seed) {
     // Shifted by a few bytes so that the block edges fall at other places in the lines.
-    const std::string text = std::string(seed, '\n') + RandomFile(seed, 400000);
+    const std::string text = std::string(seed, '\n') + RandomFile(seed, 400000, ends[seed - 1]);
     const std::string path = Write(text);
     const FileDescriptor fd = Open(path);
 
@@ -194,10 +199,17 @@ TEST_F(ReportReading, TheCountIsTheSameWhereverTheFileIsCut) {
     ASSERT_TRUE(counted) << range;
     EXPECT_EQ(counted->oldestFirst, oldestFirst) << range;
   }
-  // A bad line is found by whichever range holds it.
-  const FileDescriptor bad = Open(Write(text + "123\r\n" + text, "bad.vns"));
-  for (const std::int64_t range : {7, 1000, 1 << 20}) {
-    EXPECT_FALSE(CountHistorySpins(bad.get(), kAllSpinsLimit, range)) << range;
+  // A bad line is found by whichever range holds it, among lines read one at a time or
+  // many at once: too long, a leading zero, past 37, a NUL, a space.
+  const std::string crlf = RandomFile(10, 20000, {"\r\n"});
+  for (const std::string& bad :
+       std::vector<std::string>{"123", "05", "38", std::string("7\0", 2), " 7", "7 "}) {
+    for (const std::string& around : {text, crlf}) {
+      const FileDescriptor fd = Open(Write(around + bad + "\r\n" + around, "bad.vns"));
+      for (const std::int64_t range : {7, 1000, 1 << 20}) {
+        EXPECT_FALSE(CountHistorySpins(fd.get(), kAllSpinsLimit, range)) << Escaped(bad) << range;
+      }
+    }
   }
 }
 
