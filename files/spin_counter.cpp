@@ -105,32 +105,37 @@ inline std::size_t Window(const unsigned char* p, SpinValue* into, std::size_t& 
 }
 #endif
 
-// The spins of the lines that start in [from, to) (`from` a line's start), newest first;
-// the last of them may end past `to`, up to `fileEnd`. Nothing for a line that is no line
-// of a spin file, a read error, or more than `most` spins.
-std::optional<std::vector<SpinValue>> CountRange(int fd, off_t from, off_t to, off_t fileEnd,
-                                                 std::size_t most) {
-  std::vector<SpinValue> spins;
-  // About one spin in three or four bytes: room for most ranges at once.
-  spins.reserve(static_cast<std::size_t>(std::min<off_t>((to - from) / 3 + 16, most + 1)));
-  const std::unique_ptr<char[]> buffer(new char[kLongestLine + kCountBlock + kLongestLine]);
+// The spins of the lines that start in [from, to) (`from` a line's start), newest first,
+// put at `into` (room for RangeRoom(from, to)); the last of them may end past `to`, up to
+// `fileEnd`. `buffer` holds kBufferBytes. Nothing for a line that is no line of a spin
+// file, a read error, or more than `most` spins.
+constexpr std::size_t kBufferBytes = kLongestLine + kCountBlock + kLongestLine;
+std::size_t RangeRoom(off_t from, off_t to) {
+  // A spin takes two bytes at least with its line end (the file's last line one without),
+  // and a blank line's place is written before it is passed over.
+  return static_cast<std::size_t>(to - from) / 2 + 3;
+}
+
+std::optional<std::size_t> CountRange(int fd, off_t from, off_t to, off_t fileEnd, std::size_t most,
+                                      SpinValue* into, char* buffer) {
+  std::size_t count = 0;
   std::size_t held = 0;  // bytes of an unfinished line from the block before
   off_t at = from;       // the file offset of the next byte to read
   for (;;) {
     const auto want =
         static_cast<std::size_t>(std::min<off_t>(kCountBlock, std::max<off_t>(fileEnd - at, 0)));
-    const ssize_t n = want == 0 ? 0 : ::pread(fd, buffer.get() + held, want, at);
+    const ssize_t n = want == 0 ? 0 : ::pread(fd, buffer + held, want, at);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 || (want > 0 && n == 0)) return std::nullopt;  // an error, or the file shrank
     const off_t blockStart = at - static_cast<off_t>(held);  // the offset of buffer[0]
     at += n;
     const bool ended = at >= fileEnd;
-    auto* const first = reinterpret_cast<const unsigned char*>(buffer.get());
+    auto* const first = reinterpret_cast<const unsigned char*>(buffer);
     const unsigned char* p = first;
     const unsigned char* const end = p + held + static_cast<std::size_t>(n);
     if (ended) {
       // The last line may lack its line end: one is put after it.
-      std::memset(buffer.get() + (end - p), '\n', kLongestLine);
+      std::memset(buffer + (end - p), '\n', kLongestLine);
     }
     // Lines while four bytes are in hand (the rest waits for the next block unless this
     // is the end of the file), and only those that start before `to`.
@@ -139,12 +144,6 @@ std::optional<std::vector<SpinValue>> CountRange(int fd, off_t from, off_t to, o
         ended ? end : (inHand >= kLongestLine ? end - (kLongestLine - 1) : p);
     const bool last = to <= blockStart + static_cast<off_t>(stop - first);
     if (last) stop = first + (to - blockStart);
-    // A spin takes two bytes at least, with its line end.
-    std::size_t count = spins.size();
-    const std::size_t room = count + static_cast<std::size_t>(stop - p) / 2 + 1;
-    if (spins.capacity() < room) spins.reserve(std::max(2 * spins.capacity(), room));
-    spins.resize(room);
-    SpinValue* const into = spins.data();
     while (p < stop) {
 #if defined(__SSE2__)
       if (stop - p > 65) {
@@ -164,10 +163,9 @@ std::optional<std::vector<SpinValue>> CountRange(int fd, off_t from, off_t to, o
       p += line.length + line.end;
     }
     if (count > most) return std::nullopt;
-    spins.resize(count);
-    if (last || ended) return spins;
+    if (last || ended) return count;
     held = static_cast<std::size_t>(end - p);
-    std::memmove(buffer.get(), p, held);
+    std::memmove(buffer, p, held);
   }
 }
 
@@ -206,18 +204,23 @@ void InHugePages(void* data, std::size_t bytes) {
 // The threads that count at most, each with a block of its own.
 constexpr std::size_t kMostThreads = 8;
 
-// Runs `work(r)` for r in 0..ranges-1 on up to one thread per core.
+std::size_t ThreadsFor(std::size_t ranges) {
+  return std::min<std::size_t>(
+      {ranges, kMostThreads, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
+}
+
+// Runs `work(r, t)` for r in 0..ranges-1 on ThreadsFor(ranges) threads, t the thread's
+// number.
 template <typename Work>
 void InRanges(std::size_t ranges, Work&& work) {
-  const std::size_t threads = std::min<std::size_t>(
-      {ranges, kMostThreads, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
+  const std::size_t threads = ThreadsFor(ranges);
   std::atomic<std::size_t> next{0};
-  auto run = [&] {
-    for (std::size_t r; (r = next.fetch_add(1)) < ranges;) work(r);
+  auto run = [&](std::size_t t) {
+    for (std::size_t r; (r = next.fetch_add(1)) < ranges;) work(r, t);
   };
   std::vector<std::thread> pool;
-  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(run);
-  run();
+  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(run, t);
+  run(0);
   for (std::thread& thread : pool) thread.join();
 }
 
@@ -244,20 +247,30 @@ std::optional<CountedSpins> CountHistorySpins(int fd, std::size_t keptSpins,
   }
   cut.push_back(fileEnd);
 
-  std::vector<std::optional<std::vector<SpinValue>>> parts(ranges);
-  InRanges(ranges, [&](std::size_t r) {
-    if (cut[r] < cut[r + 1]) {
-      parts[r] = CountRange(fd, cut[r], cut[r + 1], fileEnd, keptSpins);
-    } else {
-      parts[r].emplace();
-    }
+  // Each range's spins in a place of its own in one buffer, and each thread's block, all in
+  // huge pages: written once, they would otherwise fault in 4 KiB at a time.
+  std::vector<std::size_t> region(ranges + 1, 0);
+  for (std::size_t r = 0; r < ranges; ++r) {
+    region[r + 1] = region[r] + RangeRoom(cut[r], std::max(cut[r + 1], cut[r]));
+  }
+  const std::unique_ptr<SpinValue[]> found(new SpinValue[region[ranges]]);
+  InHugePages(found.get(), region[ranges] * sizeof(SpinValue));
+  const std::size_t threads = ThreadsFor(ranges);
+  const std::unique_ptr<char[]> blocks(new char[threads * kBufferBytes]);
+  InHugePages(blocks.get(), threads * kBufferBytes);
+  std::vector<std::optional<std::size_t>> counts(ranges);
+  InRanges(ranges, [&](std::size_t r, std::size_t t) {
+    counts[r] = cut[r] < cut[r + 1]
+                    ? CountRange(fd, cut[r], cut[r + 1], fileEnd, keptSpins,
+                                 found.get() + region[r], blocks.get() + t * kBufferBytes)
+                    : std::optional<std::size_t>(0);
   });
   std::size_t total = 0;
   std::vector<std::size_t> place(ranges);  // where each range's spins go, oldest first
   for (std::size_t r = ranges; r-- > 0;) {
-    if (!parts[r]) return std::nullopt;
+    if (!counts[r]) return std::nullopt;
     place[r] = total;
-    total += parts[r]->size();
+    total += *counts[r];
   }
   if (total > keptSpins) return std::nullopt;
 
@@ -267,10 +280,9 @@ std::optional<CountedSpins> CountHistorySpins(int fd, std::size_t keptSpins,
   spins.reserve(total);
   InHugePages(spins.data(), total * sizeof(SpinValue));
   spins.resize(total);
-  InRanges(ranges, [&](std::size_t r) {
-    std::reverse_copy(parts[r]->begin(), parts[r]->end(),
-                      spins.begin() + static_cast<long>(place[r]));
-    parts[r].reset();
+  InRanges(ranges, [&](std::size_t r, std::size_t) {
+    const SpinValue* const from = found.get() + region[r];
+    std::reverse_copy(from, from + *counts[r], spins.begin() + static_cast<long>(place[r]));
   });
 
   // The table takes the oldest spins up to the limit.
