@@ -1,11 +1,13 @@
 #include "analysis/bias_test.hpp"
 
 #include <algorithm>
+#include <boost/math/distributions/binomial.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 #include <cmath>
 
 #include "analysis/bet_chances.hpp"
 #include "analysis/figure_text.hpp"
+#include "analysis/multiple_tests.hpp"
 
 namespace vornix {
 namespace {
@@ -38,11 +40,29 @@ ChiSquareResult Test(const std::vector<Cell>& cells, int pocketCount, ChiSquareR
   result.statistic = statistic;
   if (result.EnoughSpins()) result.pValue = ChiSquareUpperTail(statistic, result.df);
 
-  std::stable_sort(
-      deviations.begin(), deviations.end(),
-      [](const CellDeviation& a, const CellDeviation& b) { return std::abs(a.z) > std::abs(b.z); });
-  if (deviations.size() > 5) deviations.resize(5);
-  result.furthest = std::move(deviations);
+  // Which cell is furthest says nothing of its own significance: one of many cells is
+  // always furthest. Its own test, where the verdict names it, is corrected for all cells.
+  std::vector<std::optional<double>> own;
+  // Made where the verdict may name the cell: a chi^2 tail below the level, or none, when
+  // a Monte Carlo p-value may stand in for it.
+  const bool named = !result.pValue || *result.pValue < kBiasLevel;
+  if (named) {
+    for (const Cell& c : cells) {
+      own.push_back(
+          TwoSidedBinomialP(result.spins, c.observed, static_cast<double>(c.weight) / pocketCount));
+    }
+  }
+  std::vector<std::size_t> order(deviations.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return std::abs(deviations[a].z) > std::abs(deviations[b].z);
+  });
+  if (named && !order.empty()) {
+    result.furthestHolmPValue = HolmAdjusted(own)[order.front()];
+  }
+  std::vector<CellDeviation> furthest;
+  for (std::size_t i = 0; i < order.size() && i < 5; ++i) furthest.push_back(deviations[order[i]]);
+  result.furthest = std::move(furthest);
   return result;
 }
 
@@ -50,10 +70,11 @@ int CutIndex(int cut) {
   return std::clamp(cut, 2, 4) - 2;
 }
 
-std::string TimesText(std::int32_t observed) {
-  if (observed == 0) return "never came";
-  if (observed == 1) return "came once";
-  return "came " + std::to_string(observed) + " times";
+std::string TimesText(std::int32_t observed, double expected) {
+  const std::string of = DecimalText(expected) + " expected";
+  if (observed == 0) return "never came, " + of;
+  if (observed == 1) return "came once, " + of;
+  return "came " + std::to_string(observed) + " times, " + of;
 }
 
 }  // namespace
@@ -146,8 +167,26 @@ std::string Verdict(const ChiSquareResult& result) {
     return "No sign of bias (" + PValueClause(p) + ")";
   }
   const CellDeviation& top = result.furthest.front();
-  return "Possible bias (" + PValueClause(p) + "): " + CellName(result, top.cell) + " " +
-         TimesText(top.observed) + ", " + DecimalText(top.expected) + " expected";
+  const std::string cells =
+      std::to_string(result.cells) +
+      (result.kind == ChiSquareResult::Cells::Numbers ? " numbers" : " sectors");
+  const double own = result.furthestHolmPValue.value_or(1);
+  const std::string alone =
+      own < kBiasLevel ? "on its own " + PValueClause(own) + " after correction for " + cells
+                       : "on its own not significant after correction for " + cells + " (" +
+                             PValueClause(own) + ")";
+  return "Possible bias (" + PValueClause(p) + "): furthest from its expectation is " +
+         CellName(result, top.cell) + ", which " + TimesText(top.observed, top.expected) + "; " +
+         alone;
+}
+
+double TwoSidedBinomialP(std::int64_t n, std::int64_t k, double p) {
+  if (n <= 0 || !(p > 0) || !(p < 1)) return 1;
+  const boost::math::binomial_distribution<double> law(static_cast<double>(n), p);
+  const double below = boost::math::cdf(law, static_cast<double>(k));
+  const double above =
+      k <= 0 ? 1.0 : boost::math::cdf(boost::math::complement(law, static_cast<double>(k - 1)));
+  return std::min(1.0, 2 * std::min(below, above));
 }
 
 }  // namespace vornix

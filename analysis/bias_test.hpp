@@ -54,6 +54,10 @@ struct ChiSquareResult {
   // Up to five cells furthest from their expectation (largest |z| first, then the lower
   // cell); empty when there is no statistic.
   std::vector<CellDeviation> furthest;
+  // The first of `furthest` tested on its own (TwoSidedBinomialP), Holm-adjusted over all
+  // the cells; made only where the verdict may name it (no chi^2 tail, or one below the
+  // level).
+  std::optional<double> furthestHolmPValue;
 
   bool EnoughSpins() const { return spins >= neededSpins; }
 };
@@ -68,10 +72,18 @@ ChiSquareResult NumberBiasTest(const SpinTally& tally, const WheelOrder& order, 
 ChiSquareResult SectorBiasTest(const SpinTally& tally, const WheelOrder& order, int pocketCount,
                                int cut);
 
-// The plain verdict: "No sign of bias (p = 0.41)", "Possible bias (p = 0.003): 17 came
-// 41 times, 25 expected", "Too few spins for the bias test: 120 spins, 190 needed", or
-// "No bias test on this wheel" when fewer than two cells can win.
+// The plain verdict: "No sign of bias (p = 0.41)", "Too few spins for the bias test: 120
+// spins, 190 needed", "No bias test on this wheel" when fewer than two cells can win, or
+// where the test finds a possible bias, the cell furthest from its expectation with its
+// own significance corrected for all the cells: "Possible bias (p = 0.003): furthest from
+// its expectation is 17, which came 41 times, 25 expected; on its own p = 0.012 after
+// correction for 37 numbers", or "...; on its own not significant after correction for 37
+// numbers (p = 0.46)".
 std::string Verdict(const ChiSquareResult& result);
+
+// The exact two-sided p-value of k wins in n tries of chance p: twice the smaller tail
+// (P(X <= k), P(X >= k)), at most 1.
+double TwoSidedBinomialP(std::int64_t n, std::int64_t k, double p);
 
 // The name of a cell as the verdict writes it: "17", "00", "sector 2 of 3".
 std::string CellName(const ChiSquareResult& result, int cell);

@@ -41,6 +41,8 @@ class CusumMonitor {
   CusumMonitor(const WheelOrder& order, int pocketCount, double threshold);
   // True when this spin puts its pocket in alarm (S reaches h).
   bool Feed(SpinValue spin);
+  // Every spin of a run, as Feed one at a time gives it, but without the alarms' news.
+  void FeedAll(std::span<const SpinValue> spins);
   std::vector<CusumPocket> Pockets() const;
   double Threshold() const { return threshold_; }
   std::int64_t Spins() const { return spins_; }

@@ -1,5 +1,6 @@
 #include "analysis/exact_bands.hpp"
 
+#include <array>
 #include <boost/math/distributions/beta.hpp>
 #include <boost/math/distributions/binomial.hpp>
 
@@ -25,7 +26,22 @@ std::int64_t BinomialQuantile(std::int64_t n, double p, double level) {
 }
 
 CountBand BinomialBand(std::int64_t n, double p) {
-  return {BinomialQuantile(n, p, 0.025), BinomialQuantile(n, p, 0.975)};
+  // Every pocket of a wheel of distinct numbers has the same band, and so has every
+  // distance of the dealer's signature: each search of the cdf is made once, not 37 times.
+  struct Made {
+    std::int64_t n = -1;
+    double p = 0;
+    CountBand band;
+  };
+  thread_local std::array<Made, 4> made{};
+  thread_local std::size_t next = 0;
+  for (const Made& m : made) {
+    if (m.n == n && m.p == p) return m.band;
+  }
+  const CountBand band{BinomialQuantile(n, p, 0.025), BinomialQuantile(n, p, 0.975)};
+  made[next] = {n, p, band};
+  next = (next + 1) % made.size();
+  return band;
 }
 
 ChanceInterval ClopperPearson(std::int64_t k, std::int64_t n) {

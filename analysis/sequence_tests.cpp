@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <future>
 
 #include "analysis/bet_chances.hpp"
 #include "analysis/bias_test.hpp"
@@ -23,6 +24,10 @@ DealerSignature DealerSignatureOf(std::span<const SpinValue> spins, const WheelO
     if (weights[static_cast<std::size_t>(v)] > 1) result.numberTwice = true;
   }
 
+  // The counts in a local array and the pairs in a register; the distance without a
+  // division (one per spin took most of a long run's time).
+  std::array<std::int64_t, WheelOrder::kSize> counts{};
+  std::int64_t pairs = 0;
   int previous = -1;
   for (const SpinValue spin : spins) {
     if (!IsSpinValue(spin) || weights[static_cast<std::size_t>(spin)] == 0) {
@@ -31,11 +36,14 @@ DealerSignature DealerSignatureOf(std::span<const SpinValue> spins, const WheelO
     }
     const int here = position[static_cast<std::size_t>(spin)];
     if (previous >= 0) {
-      ++result.counts[static_cast<std::size_t>((here - previous + pocketCount) % pocketCount)];
-      ++result.pairs;
+      const int d = here - previous;
+      ++counts[static_cast<std::size_t>(d < 0 ? d + pocketCount : d)];
+      ++pairs;
     }
     previous = here;
   }
+  for (std::size_t d = 0; d < pockets; ++d) result.counts[d] = counts[d];
+  result.pairs = pairs;
 
   // A fair wheel: both pockets uniform over the positions, each read at its number's
   // first position.
@@ -81,25 +89,73 @@ DealerSignature DealerSignatureOf(std::span<const SpinValue> spins, const WheelO
 
 namespace {
 
+// Runs at least this long are counted in parts on threads of their own.
+constexpr std::size_t kRunsApart = std::size_t{1} << 20;
+
 // Counts runs one value at a time, without branches on the values (random data would
 // mispredict every one), so a record of any length is one pass and no copy.
 class RunsCounter {
  public:
+  // Kept in locals by the compiler only while the loop that adds is inlined where the
+  // counter lives: a long run is counted with AddAll.
   void Add(bool first) {
-    test_.runs += (test_.first + test_.second == 0) | (first != last_);
-    test_.first += first;
-    test_.second += !first;
+    runs_ += (first_ + second_ == 0) | (first != last_);
+    first_ += first;
+    second_ += !first;
     last_ = first;
+  }
+  // Each value's part: 0 left out, 1 the first kind, 2 the second.
+  template <typename Part>
+  void AddAll(std::span<const SpinValue> spins, Part&& part) {
+    std::int64_t runs = runs_, first = first_, second = second_;
+    // Without a branch even for the values left out (greens come at random too), and with
+    // the chains from one spin to the next one operation long: the last kind counted, and
+    // whether any was.
+    unsigned last = last_ ? 1 : 0;
+    unsigned started = first + second > 0 ? 1 : 0;
+    for (const SpinValue spin : spins) {
+      const unsigned p = part(spin);
+      const unsigned counted = p != 0;
+      const unsigned isFirst = p == 1;
+      runs += counted & ((started ^ 1) | (isFirst ^ last));
+      first += isFirst;
+      second += p >> 1;
+      last = (last & (counted ^ 1)) | isFirst;
+      firstKind_ |= (started ^ 1) & isFirst;
+      started |= counted;
+    }
+    const bool lastFirst = last != 0;
+    runs_ = runs;
+    first_ = first;
+    second_ = second;
+    last_ = lastFirst;
+  }
+  // The counter of a run whose values come after this counter's: the runs of both, less
+  // the one they share where this one ends with the kind the other starts with.
+  void Join(const RunsCounter& after) {
+    if (after.first_ + after.second_ == 0) return;
+    if (first_ + second_ == 0) {
+      *this = after;
+      return;
+    }
+    runs_ += after.runs_ - (last_ == (after.firstKind_ != 0) ? 1 : 0);
+    first_ += after.first_;
+    second_ += after.second_;
+    last_ = after.last_;
   }
   RunsTest Finish() const;
 
  private:
-  RunsTest test_;
+  std::int64_t runs_ = 0, first_ = 0, second_ = 0;
   bool last_ = false;
+  unsigned firstKind_ = 0;  // 1 when the first value counted (by AddAll) is of the first kind
 };
 
 RunsTest RunsCounter::Finish() const {
-  RunsTest test = test_;
+  RunsTest test;
+  test.runs = runs_;
+  test.first = first_;
+  test.second = second_;
   if (test.first == 0 || test.second == 0) return test;
   const auto n1 = static_cast<double>(test.first), n2 = static_cast<double>(test.second);
   const double n = n1 + n2;
@@ -123,11 +179,24 @@ RunsTest RunsOver(std::span<const SpinValue> spins, const WheelOrder& order, int
     if (v == kDoubleZero || weights[static_cast<std::size_t>(v)] == 0) continue;
     part[static_cast<std::size_t>(v)] = kind(static_cast<SpinValue>(v)) ? 1 : 2;
   }
-  RunsCounter counter;
-  for (const SpinValue spin : spins) {
-    const std::uint8_t p = IsSpinValue(spin) ? part[static_cast<std::size_t>(spin)] : 0;
-    if (p != 0) counter.Add(p == 1);
+  auto count = [&part](std::span<const SpinValue> some) {
+    RunsCounter counter;
+    counter.AddAll(some, [&part](SpinValue spin) -> std::uint8_t {
+      return IsSpinValue(spin) ? part[static_cast<std::size_t>(spin)] : 0;
+    });
+    return counter;
+  };
+  if (spins.size() < kRunsApart) return count(spins).Finish();
+  // A long run in a few parts on threads of their own, joined: the same counts exactly.
+  constexpr std::size_t kParts = 4;
+  std::array<std::future<RunsCounter>, kParts> parts;
+  const std::size_t size = spins.size() / kParts;
+  for (std::size_t i = 0; i < kParts; ++i) {
+    const auto some = spins.subspan(i * size, i + 1 < kParts ? size : std::dynamic_extent);
+    parts[i] = std::async(std::launch::async, count, some);
   }
+  RunsCounter counter = parts[0].get();
+  for (std::size_t i = 1; i < kParts; ++i) counter.Join(parts[i].get());
   return counter.Finish();
 }
 

@@ -1,10 +1,15 @@
 #include "analysis/wheel_audit.hpp"
 
+#include <future>
+
 #include "analysis/bet_chances.hpp"
 #include "analysis/figure_text.hpp"
 
 namespace vornix {
 namespace {
+
+// Runs shorter than this are one pass after the other: threads would cost more.
+constexpr std::size_t kPassesApart = std::size_t{1} << 16;
 
 struct TestCells {
   std::vector<std::int64_t> observed;
@@ -61,6 +66,17 @@ AuditedTest Audited(ChiSquareResult test, const SpinTally& tally, const WheelOrd
 WheelAudit AuditOf(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount,
                    const MonteCarloOptions& options) {
   WheelAudit audit;
+  // The passes over the spins in order are each a pass of their own: over a long run
+  // (--all-spins) they go on beside the tallies' figures and the Monte Carlo draws.
+  const bool apart = spins.size() >= kPassesApart;
+  auto inOrder = [&](auto pass) {
+    return std::async(apart ? std::launch::async : std::launch::deferred, pass);
+  };
+  auto cusum = inOrder([&] { return CusumOf(spins, order, pocketCount); });
+  auto signature = inOrder([&] { return DealerSignatureOf(spins, order, pocketCount); });
+  auto redBlack = inOrder([&] { return RedBlackRuns(spins, order, pocketCount); });
+  auto highLow = inOrder([&] { return HighLowRuns(spins, order, pocketCount); });
+
   audit.spins = static_cast<std::int64_t>(spins.size());
   audit.pocketCount = pocketCount;
   audit.monteCarlo = options;
@@ -80,11 +96,11 @@ WheelAudit AuditOf(std::span<const SpinValue> spins, const WheelOrder& order, in
   for (std::size_t s = 0; s < 3; ++s) audit.sectors[s].holmPValue = holm[s + 1];
 
   audit.arcs = ArcScan(tally, order, pocketCount, options);
-  audit.signature = DealerSignatureOf(spins, order, pocketCount);
-  audit.redBlack = RedBlackRuns(spins, order, pocketCount);
-  audit.highLow = HighLowRuns(spins, order, pocketCount);
+  audit.signature = signature.get();
+  audit.redBlack = redBlack.get();
+  audit.highLow = highLow.get();
   audit.power = PowerLines(audit.numbers.test.cells);
-  audit.cusum = CusumOf(spins, order, pocketCount);
+  audit.cusum = cusum.get();
   return audit;
 }
 

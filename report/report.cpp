@@ -199,7 +199,7 @@ FileReport ReadReport(const Options& options, const WheelOrder& order, const std
   const std::optional<std::string> file =
       name == "-" ? std::nullopt : std::optional<std::string>(name);
   std::ostringstream notes;
-  std::optional<HistoryInput> input = ReadReportInput(
+  std::optional<ReportInput> input = ReadReportInput(
       file, in, notes, options.stats && options.allSpins ? kAllSpinsLimit : kReplayedSpins);
   report.errors = notes.str();
   if (!input) {
@@ -211,14 +211,19 @@ FileReport ReadReport(const Options& options, const WheelOrder& order, const std
   if (options.stats) {
     // Oldest first: the file's last line is its oldest spin. The table keeps the oldest
     // up to the limit, as the window's Open does.
-    spins = contents.Spins();
-    std::reverse(spins.begin(), spins.end());
+    if (input->allSpins.empty()) {
+      spins = contents.Spins();
+      std::reverse(spins.begin(), spins.end());
+    } else {
+      spins = std::move(input->allSpins);
+    }
     if (!options.allSpins && spins.size() > static_cast<std::size_t>(StatisticsStore::SpinLimit)) {
       spins.resize(static_cast<std::size_t>(StatisticsStore::SpinLimit));
     }
   }
   if (options.stats && !options.allSpins &&
-      contents.spinCount > static_cast<std::size_t>(StatisticsStore::SpinLimit)) {
+      (contents.spinCount > static_cast<std::size_t>(StatisticsStore::SpinLimit) ||
+       input->unreadBytes > 0)) {
     report.errors += name + ": --all-spins counts them in the bias figures\n";
   }
   // The file replayed as the window's Open replays it, straight into the report's store.

@@ -8,6 +8,8 @@
 #include <ostream>
 
 #include "files/file_io.hpp"
+#include "files/history_tail.hpp"
+#include "files/spin_counter.hpp"
 #include "statistics/statistics_store.hpp"
 
 namespace vornix {
@@ -26,7 +28,14 @@ bool Readable(int fd, const struct stat& st) {
   return S_ISCHR(st.st_mode) && (::isatty(fd) || IsNullDevice(st));
 }
 
-HistoryInputResult ReadDescriptor(int fd, std::size_t keptSpins) {
+using ReportInputResult = std::variant<ReportInput, HistoryInputFailure>;
+
+ReportInputResult FromStart(HistoryInputResult read) {
+  if (auto* input = std::get_if<HistoryInput>(&read)) return ReportInput{std::move(*input), {}, 0};
+  return std::get<HistoryInputFailure>(read);
+}
+
+ReportInputResult ReadDescriptor(int fd, std::size_t keptSpins) {
   struct stat st {};
   if (::fstat(fd, &st) != 0)
     return HistoryInputFailure{HistoryInputFailure::Kind::Unreadable, errno};
@@ -36,10 +45,22 @@ HistoryInputResult ReadDescriptor(int fd, std::size_t keptSpins) {
   // Opened without waiting; read as any filter reads, waiting for a pipe's writer.
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0 && (flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  return ReadHistoryFrom(fd, keptSpins);
+  if (S_ISREG(st.st_mode)) {
+    // The table takes the oldest spins, the file's last lines: a regular file is read from
+    // its end. Every spin is counted in one pass. Either falls back to the reading from
+    // the start for what it does not take (a bad line, a NUL), which then says what it is.
+    if (keptSpins <= kReplayedSpins) {
+      if (auto tail = ReadHistoryTail(fd, keptSpins)) {
+        return ReportInput{std::move(tail->input), {}, tail->unreadBytes};
+      }
+    } else if (auto counted = CountHistorySpins(fd, keptSpins)) {
+      return ReportInput{std::move(counted->input), std::move(counted->oldestFirst), 0};
+    }
+  }
+  return FromStart(ReadHistoryFrom(fd, keptSpins));
 }
 
-HistoryInputResult ReadNamed(const std::string& path, std::size_t keptSpins) {
+ReportInputResult ReadNamed(const std::string& path, std::size_t keptSpins) {
   // A named pipe is opened as a filter opens it, waiting for its writer; anything else
   // without waiting.
   struct stat st {};
@@ -52,15 +73,14 @@ HistoryInputResult ReadNamed(const std::string& path, std::size_t keptSpins) {
 
 }  // namespace
 
-std::optional<HistoryInput> ReadReportInput(const std::optional<std::string>& file,
-                                            std::istream& in, std::ostream& err,
-                                            std::size_t keptSpins) {
+std::optional<ReportInput> ReadReportInput(const std::optional<std::string>& file, std::istream& in,
+                                           std::ostream& err, std::size_t keptSpins) {
   using Kind = HistoryInputFailure::Kind;
   const bool standardInput = !file || *file == "-";
   const std::string name = standardInput ? "-" : *file;
-  HistoryInputResult read = !standardInput     ? ReadNamed(*file, keptSpins)
-                            : &in == &std::cin ? ReadDescriptor(STDIN_FILENO, keptSpins)
-                                               : ReadHistoryStream(in, keptSpins);
+  ReportInputResult read = !standardInput     ? ReadNamed(*file, keptSpins)
+                           : &in == &std::cin ? ReadDescriptor(STDIN_FILENO, keptSpins)
+                                              : FromStart(ReadHistoryStream(in, keptSpins));
   if (const auto* failure = std::get_if<HistoryInputFailure>(&read)) {
     switch (failure->kind) {
       case Kind::Unreadable:
@@ -82,12 +102,18 @@ std::optional<HistoryInput> ReadReportInput(const std::optional<std::string>& fi
     }
     return std::nullopt;
   }
-  HistoryInput& input = std::get<HistoryInput>(read);
+  ReportInput& input = std::get<ReportInput>(read);
   if (input.ignoredBytes > 0) {
     err << name << ": the text ends at a NUL byte after " << input.textBytes << " bytes: the "
         << input.ignoredBytes << " bytes from there on were ignored\n";
   }
   constexpr std::size_t kLimit = StatisticsStore::SpinLimit;
+  if (input.unreadBytes > 0) {
+    // Only the bytes are known: their lines were not read, so not counted either.
+    err << name << ": the table keeps the oldest " << kLimit
+        << " spins, the file's last lines: the first " << input.unreadBytes
+        << " bytes, before them, were not read\n";
+  }
   if (input.contents.spinCount > kLimit) {
     err << name << ": " << input.contents.spinCount - kLimit << " newest spins past the limit of "
         << kLimit << " were left out"

@@ -1,6 +1,7 @@
 #include "report/report_stats.hpp"
 
 #include <charconv>
+#include <future>
 
 #include "analysis/multiple_tests.hpp"
 
@@ -8,8 +9,11 @@ namespace vornix {
 
 ReportStats StatsOf(const ReportData& data) {
   ReportStats stats;
-  stats.bets = FiguresOf(data.store, data.order, data.pocketCount);
+  // The bets' figures go on beside the auditor's; neither reads what the other makes.
+  auto bets = std::async(std::launch::async,
+                         [&] { return FiguresOf(data.store, data.order, data.pocketCount); });
   stats.audit = AuditOf(data.spins, data.order, data.pocketCount, data.monteCarlo);
+  stats.bets = bets.get();
   // The table's test is the store's: without --all-spins both read the same spins.
   stats.chiSquare = NumberBiasTest(SpinTally::Of(data.store), data.order, data.pocketCount);
   if (data.allSpins) stats.chiSquare = stats.audit.numbers.test;

@@ -572,16 +572,36 @@
         <translation>Kein Hinweis auf einen Kesselfehler (%1)</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 never came, %3 expected</source>
-        <translation>Möglicher Kesselfehler (%1): %2 kam nie, %3 erwartet</translation>
+        <source>Possible bias (%1): furthest from its expectation is %2, which %3; %4</source>
+        <translation>Möglicher Kesselfehler (%1): am weitesten von der Erwartung liegt %2: %3; %4</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 came once, %3 expected</source>
-        <translation>Möglicher Kesselfehler (%1): %2 kam einmal, %3 erwartet</translation>
+        <source>never came, %1 expected</source>
+        <translation>kam nie, %1 erwartet</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 came %3 times, %4 expected</source>
-        <translation>Möglicher Kesselfehler (%1): %2 kam %3-mal, %4 erwartet</translation>
+        <source>came once, %1 expected</source>
+        <translation>kam einmal, %1 erwartet</translation>
+    </message>
+    <message>
+        <source>came %1 times, %2 expected</source>
+        <translation>kam %1-mal, %2 erwartet</translation>
+    </message>
+    <message>
+        <source>on its own %1 after correction for %2 numbers</source>
+        <translation>für sich allein %1 nach Korrektur für %2 Zahlen</translation>
+    </message>
+    <message>
+        <source>on its own %1 after correction for %2 sectors</source>
+        <translation>für sich allein %1 nach Korrektur für %2 Sektoren</translation>
+    </message>
+    <message>
+        <source>on its own not significant after correction for %1 numbers (%2)</source>
+        <translation>für sich allein nicht signifikant nach Korrektur für %1 Zahlen (%2)</translation>
+    </message>
+    <message>
+        <source>on its own not significant after correction for %1 sectors (%2)</source>
+        <translation>für sich allein nicht signifikant nach Korrektur für %1 Sektoren (%2)</translation>
     </message>
     <message>
         <source>sector %1 of %2</source>

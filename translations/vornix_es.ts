@@ -572,16 +572,36 @@
         <translation>Ningún indicio de sesgo (%1)</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 never came, %3 expected</source>
-        <translation>Posible sesgo (%1): %2 no salió nunca, %3 esperadas</translation>
+        <source>Possible bias (%1): furthest from its expectation is %2, which %3; %4</source>
+        <translation>Posible sesgo (%1): el más alejado de lo esperado es %2, que %3; %4</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 came once, %3 expected</source>
-        <translation>Posible sesgo (%1): %2 salió una vez, %3 esperadas</translation>
+        <source>never came, %1 expected</source>
+        <translation>no salió nunca, %1 esperadas</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 came %3 times, %4 expected</source>
-        <translation>Posible sesgo (%1): %2 salió %3 veces, %4 esperadas</translation>
+        <source>came once, %1 expected</source>
+        <translation>salió una vez, %1 esperadas</translation>
+    </message>
+    <message>
+        <source>came %1 times, %2 expected</source>
+        <translation>salió %1 veces, %2 esperadas</translation>
+    </message>
+    <message>
+        <source>on its own %1 after correction for %2 numbers</source>
+        <translation>por sí solo %1 tras corregir por %2 números</translation>
+    </message>
+    <message>
+        <source>on its own %1 after correction for %2 sectors</source>
+        <translation>por sí solo %1 tras corregir por %2 sectores</translation>
+    </message>
+    <message>
+        <source>on its own not significant after correction for %1 numbers (%2)</source>
+        <translation>por sí solo no significativo tras corregir por %1 números (%2)</translation>
+    </message>
+    <message>
+        <source>on its own not significant after correction for %1 sectors (%2)</source>
+        <translation>por sí solo no significativo tras corregir por %1 sectores (%2)</translation>
     </message>
     <message>
         <source>sector %1 of %2</source>

@@ -572,16 +572,36 @@
         <translation>Aucun signe de biais (%1)</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 never came, %3 expected</source>
-        <translation>Biais possible (%1) : %2 n’est jamais sorti, %3 attendus</translation>
+        <source>Possible bias (%1): furthest from its expectation is %2, which %3; %4</source>
+        <translation>Biais possible (%1) : le plus éloigné de son attente est %2, qui %3 ; %4</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 came once, %3 expected</source>
-        <translation>Biais possible (%1) : %2 est sorti une fois, %3 attendus</translation>
+        <source>never came, %1 expected</source>
+        <translation>n’est jamais sorti, %1 attendus</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 came %3 times, %4 expected</source>
-        <translation>Biais possible (%1) : %2 est sorti %3 fois, %4 attendus</translation>
+        <source>came once, %1 expected</source>
+        <translation>est sorti une fois, %1 attendus</translation>
+    </message>
+    <message>
+        <source>came %1 times, %2 expected</source>
+        <translation>est sorti %1 fois, %2 attendus</translation>
+    </message>
+    <message>
+        <source>on its own %1 after correction for %2 numbers</source>
+        <translation>seul, %1 après correction pour %2 numéros</translation>
+    </message>
+    <message>
+        <source>on its own %1 after correction for %2 sectors</source>
+        <translation>seul, %1 après correction pour %2 secteurs</translation>
+    </message>
+    <message>
+        <source>on its own not significant after correction for %1 numbers (%2)</source>
+        <translation>seul, non significatif après correction pour %1 numéros (%2)</translation>
+    </message>
+    <message>
+        <source>on its own not significant after correction for %1 sectors (%2)</source>
+        <translation>seul, non significatif après correction pour %1 secteurs (%2)</translation>
     </message>
     <message>
         <source>sector %1 of %2</source>

@@ -572,16 +572,36 @@
         <translation>Nessun segno di distorsione (%1)</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 never came, %3 expected</source>
-        <translation>Possibile distorsione (%1): %2 non è mai uscito, %3 attese</translation>
+        <source>Possible bias (%1): furthest from its expectation is %2, which %3; %4</source>
+        <translation>Possibile distorsione (%1): il più lontano dall’attesa è %2, che %3; %4</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 came once, %3 expected</source>
-        <translation>Possibile distorsione (%1): %2 è uscito una volta, %3 attese</translation>
+        <source>never came, %1 expected</source>
+        <translation>non è mai uscito, %1 attese</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 came %3 times, %4 expected</source>
-        <translation>Possibile distorsione (%1): %2 è uscito %3 volte, %4 attese</translation>
+        <source>came once, %1 expected</source>
+        <translation>è uscito una volta, %1 attese</translation>
+    </message>
+    <message>
+        <source>came %1 times, %2 expected</source>
+        <translation>è uscito %1 volte, %2 attese</translation>
+    </message>
+    <message>
+        <source>on its own %1 after correction for %2 numbers</source>
+        <translation>da solo %1 dopo la correzione per %2 numeri</translation>
+    </message>
+    <message>
+        <source>on its own %1 after correction for %2 sectors</source>
+        <translation>da solo %1 dopo la correzione per %2 settori</translation>
+    </message>
+    <message>
+        <source>on its own not significant after correction for %1 numbers (%2)</source>
+        <translation>da solo non significativo dopo la correzione per %1 numeri (%2)</translation>
+    </message>
+    <message>
+        <source>on its own not significant after correction for %1 sectors (%2)</source>
+        <translation>da solo non significativo dopo la correzione per %1 settori (%2)</translation>
     </message>
     <message>
         <source>sector %1 of %2</source>

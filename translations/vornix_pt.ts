@@ -572,16 +572,36 @@
         <translation>Nenhum sinal de viés (%1)</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 never came, %3 expected</source>
-        <translation>Possível viés (%1): %2 nunca saiu, %3 esperadas</translation>
+        <source>Possible bias (%1): furthest from its expectation is %2, which %3; %4</source>
+        <translation>Possível viés (%1): o mais afastado do esperado é %2, que %3; %4</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 came once, %3 expected</source>
-        <translation>Possível viés (%1): %2 saiu uma vez, %3 esperadas</translation>
+        <source>never came, %1 expected</source>
+        <translation>nunca saiu, %1 esperadas</translation>
     </message>
     <message>
-        <source>Possible bias (%1): %2 came %3 times, %4 expected</source>
-        <translation>Possível viés (%1): %2 saiu %3 vezes, %4 esperadas</translation>
+        <source>came once, %1 expected</source>
+        <translation>saiu uma vez, %1 esperadas</translation>
+    </message>
+    <message>
+        <source>came %1 times, %2 expected</source>
+        <translation>saiu %1 vezes, %2 esperadas</translation>
+    </message>
+    <message>
+        <source>on its own %1 after correction for %2 numbers</source>
+        <translation>sozinho %1 após a correção para %2 números</translation>
+    </message>
+    <message>
+        <source>on its own %1 after correction for %2 sectors</source>
+        <translation>sozinho %1 após a correção para %2 setores</translation>
+    </message>
+    <message>
+        <source>on its own not significant after correction for %1 numbers (%2)</source>
+        <translation>sozinho não significativo após a correção para %1 números (%2)</translation>
+    </message>
+    <message>
+        <source>on its own not significant after correction for %1 sectors (%2)</source>
+        <translation>sozinho não significativo após a correção para %1 setores (%2)</translation>
     </message>
     <message>
         <source>sector %1 of %2</source>

@@ -405,6 +405,51 @@ TEST(Cusum, TheLazyMonitorIsThePlainRecurrence) {
   }
 }
 
+TEST(RunsTest, ALongRunCountedInPartsIsCountedAsOne) {
+  // Long enough to be counted in parts on threads: the joins at the parts' edges, a green
+  // at an edge included, must give the runs of the one sequence of reds and blacks.
+  std::mt19937 random(11);
+  std::vector<SpinValue> spins(3'000'000);
+  for (SpinValue& spin : spins) spin = static_cast<SpinValue>(random() % 38);
+  for (const std::size_t edge : {750'000u, 1'500'000u, 2'250'000u}) spins[edge] = 0;
+  std::vector<std::uint8_t> redOrBlack;
+  for (const SpinValue spin : spins) {
+    if (spin != 0 && spin != kDoubleZero) redOrBlack.push_back(IsRedNumber(spin) ? 1 : 0);
+  }
+  const RunsTest whole = RedBlackRuns(spins, American(), 38);
+  const RunsTest plain = RunsTestOf(redOrBlack);
+  EXPECT_EQ(whole.runs, plain.runs);
+  EXPECT_EQ(whole.first, plain.first);
+  EXPECT_EQ(whole.second, plain.second);
+  EXPECT_EQ(whole.z, plain.z);
+}
+
+TEST(Cusum, ARunFedWholeIsFedAsOneSpinAtATime) {
+  // 00 is off the single-zero wheel (a miss for every pocket); -1 and 40 are no spins.
+  std::mt19937 random(5);
+  std::vector<SpinValue> spins;
+  for (int i = 0; i < 100000; ++i) {
+    const unsigned pick = random() % 41;
+    spins.push_back(static_cast<SpinValue>(pick == 39 ? -1 : pick));
+    if (i % 50 == 0) spins.push_back(17);  // a hot pocket, so that S climbs
+  }
+  for (const WheelOrder* order : {&European(), &SeventeenTwice()}) {
+    CusumMonitor one(*order, 37), whole(*order, 37);
+    for (const SpinValue spin : spins) one.Feed(spin);
+    whole.FeedAll(std::span(spins).first(500));
+    whole.FeedAll(std::span(spins).subspan(500));
+    EXPECT_EQ(whole.Spins(), one.Spins());
+    const auto a = one.Pockets(), b = whole.Pockets();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      // The same sums in the same order: equal to the last bit.
+      EXPECT_EQ(a[i].statistic, b[i].statistic) << a[i].number;
+      EXPECT_EQ(a[i].maxStatistic, b[i].maxStatistic) << a[i].number;
+      EXPECT_EQ(a[i].alarm, b[i].alarm) << a[i].number;
+    }
+  }
+}
+
 TEST(Cusum, APocketThatKeepsComingRaisesTheAlarm) {
   std::vector<SpinValue> spins;
   for (int i = 0; i < 400; ++i) spins.push_back(static_cast<SpinValue>(i % 4 == 0 ? 17 : i % 37));

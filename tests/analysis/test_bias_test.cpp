@@ -91,7 +91,14 @@ TEST(NumberBiasTest, NamesTheNumberFurthestFromItsExpectation) {
   EXPECT_EQ(result.spins, 950);
   EXPECT_NEAR(*result.statistic, 55.12, 1e-9);
   EXPECT_NEAR(*result.pValue, 0.02799304230723422, 1e-9);
-  EXPECT_EQ(Verdict(result), "Possible bias (p = 0.028): 17 came 41 times, 25 expected");
+  // 17 is furthest by z, but 5 (10 against 25) has the smaller exact p: Holm takes 5
+  // first (38 x 0.00103) and 17 second, 37 x 0.003536 = 0.1308 (the tails summed exactly
+  // with Python's fractions).
+  ASSERT_TRUE(result.furthestHolmPValue);
+  EXPECT_NEAR(*result.furthestHolmPValue, 0.13084735235916342, 1e-9);
+  EXPECT_EQ(Verdict(result),
+            "Possible bias (p = 0.028): furthest from its expectation is 17, which came 41 times, "
+            "25 expected; on its own not significant after correction for 38 numbers (p = 0.13)");
 
   ASSERT_EQ(result.furthest.size(), 5u);
   EXPECT_EQ(result.furthest[0].cell, 17);
@@ -106,13 +113,33 @@ TEST(NumberBiasTest, NamesTheNumberFurthestFromItsExpectation) {
   EXPECT_EQ(result.furthest[4].cell, 4);
 }
 
+TEST(TwoSidedBinomialP, IsTwiceTheSmallerExactTail) {
+  struct Case {
+    std::int64_t n, k;
+    double p;
+    double expected;  // 2 min(P(X <= k), P(X >= k)), at most 1: the pmf summed exactly
+  };
+  for (const Case& c :
+       {Case{950, 41, 1.0 / 38, 0.003536414928626038},
+        Case{950, 10, 1.0 / 38, 0.0010346796747943742},
+        Case{440, 180, 12.0 / 38, 4.621577674391025e-05},
+        Case{10, 0, 0.5, 0.001953125},                          // 2 / 2^10
+        Case{10, 10, 0.5, 0.001953125}, Case{10, 5, 0.5, 1.0},  // both tails past one half
+        Case{0, 0, 0.5, 1.0}}) {
+    EXPECT_NEAR(TwoSidedBinomialP(c.n, c.k, c.p), c.expected, 1e-12 + 1e-9 * c.expected)
+        << c.n << " " << c.k;
+  }
+}
+
 TEST(NumberBiasTest, WritesAVeryLowPValueAsLessThan) {
   // 17 came 225 times where 1150 / 38 = 30.3 were expected: chi^2 is over 1000.
   SpinTally tally = Even(25, 38);
   Move(tally, 17, 200);
   const ChiSquareResult result = NumberBiasTest(tally, American(), 38);
   ASSERT_LT(*result.pValue, 0.0001);
-  EXPECT_EQ(Verdict(result), "Possible bias (p < 0.0001): 17 came 225 times, 30.3 expected");
+  EXPECT_EQ(Verdict(result),
+            "Possible bias (p < 0.0001): furthest from its expectation is 17, which came 225 "
+            "times, 30.3 expected; on its own p < 0.0001 after correction for 38 numbers");
 }
 
 TEST(NumberBiasTest, SaysTooFewSpinsBelowFivePerPocket) {
@@ -190,7 +217,11 @@ TEST(SectorBiasTest, HoldsEachSectorAgainstItsSize) {
   EXPECT_NEAR(*biased.statistic, expected, 1e-9);
   EXPECT_EQ(biased.furthest.front().cell, 3);  // sector index of sector 2 of 3
   EXPECT_EQ(Verdict(biased).substr(0, 15), "Possible bias (");
-  EXPECT_NE(Verdict(biased).find("): sector 2 of 3 came 180 times, 138.9 expected"),
+  // Its own two-sided p, 4.62e-5, times 3 (exact tails in Python's fractions).
+  EXPECT_NEAR(*biased.furthestHolmPValue, 0.00013864733023173073, 1e-12);
+  EXPECT_NE(Verdict(biased).find("): furthest from its expectation is sector 2 of 3, which came "
+                                 "180 times, 138.9 expected; on its own p = 0.00014 after "
+                                 "correction for 3 sectors"),
             std::string::npos)
       << Verdict(biased);
 }

@@ -216,7 +216,11 @@ void TestHighlightAndTooltips::helpUsesTheWordsOfTheHighlightAndTheVerdict() {
   none.spins = 10;
   none.pValue.reset();
   QVERIFY(page.contains(QString::fromStdString(vornix::Verdict(none)).section(':', 0, 0)));
-  QVERIFY(page.contains("\"Possible bias (p = 0.003): 17 came 41 times, 25 expected\""));
+  QVERIFY(
+      page.contains("\"Possible bias (p = 0.003): furthest from its expectation is 17, which "
+                    "came 45 times, 25 expected; on its own p = 0.012 after correction for 37 "
+                    "numbers\""));
+  QVERIFY(page.contains("\"on its own not significant after correction for 37 numbers\""));
 }
 
 QTEST_MAIN(TestHighlightAndTooltips)

@@ -27,8 +27,8 @@
 #include <memory>
 #include <vector>
 
-#include "table/session.hpp"
 #include "modal_driver.hpp"
+#include "table/session.hpp"
 #include "ui/figure_table.hpp"
 #include "ui/statistics_window.hpp"
 #include "window_fixture.hpp"
@@ -436,7 +436,9 @@ void TestStatisticsWindow::verdictNearTheCriticalValue_data() {
   QTest::newRow("just above") << true
                               << QString::fromUtf8(
                                      "χ² = 51.04, df = 36, p = 0.05 (925 spins counted)")
-                              << "Possible bias (p = 0.05): 17 came 41 times, 25 expected";
+                              << "Possible bias (p = 0.05): furthest from its expectation is "
+                                 "17, which came 41 times, 25 expected; on its own not "
+                                 "significant after correction for 37 numbers (p = 0.13)";
   QTest::newRow("just below") << false
                               << QString::fromUtf8(
                                      "χ² = 50.96, df = 36, p = 0.05 (925 spins counted)")
@@ -480,7 +482,9 @@ void TestStatisticsWindow::aVeryLowPValueReadsLessThan() {
   QVERIFY2(LabelText("ChiSquare").contains(", df = 36, p < 0.0001 (1100 spins counted)"),
            qPrintable(LabelText("ChiSquare")));
   QCOMPARE(LabelText("BiasVerdict"),
-           QString("Possible bias (p < 0.0001): 17 came 200 times, 29.7 expected"));
+           QString("Possible bias (p < 0.0001): furthest from its expectation is 17, which came "
+                   "200 times, 29.7 expected; on its own p < 0.0001 after correction for 37 "
+                   "numbers"));
   // The table's p-value column holds the figure alone.
   QCOMPARE(Cell("BiasTestTable", 0, 3), QString("< 0.0001"));
   QCOMPARE(Cell("BiasTestTable", 0, 5), LabelText("BiasVerdict"));
@@ -518,7 +522,8 @@ void TestStatisticsWindow::sectorCutsAreTested() {
   // Cut into two: all 370 in sector 1 (19 of 37 pockets), none in sector 2 (18): both
   // are 180 from their expectation with the same spread, and the lower is named.
   QCOMPARE(Cell("BiasTestTable", 1, 5).section(": ", 1),
-           QString("sector 1 of 2 came 370 times, 190 expected"));
+           QString("furthest from its expectation is sector 1 of 2, which came 370 times, 190 "
+                   "expected; on its own p < 0.0001 after correction for 2 sectors"));
 }
 
 void TestStatisticsWindow::gapsAgainstTheGeometricLaw() {

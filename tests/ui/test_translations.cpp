@@ -634,8 +634,12 @@ class TranslationsTest : public QObject {
                                              << "Setor 2 de 3: 5 24 16";
     QTest::newRow("bias with a sector")
         << "fr"
-        << "Possible bias (p = 0.003): sector 1 of 3 came 5 times, 12.3 expected"
-        << "Biais possible (p = 0.003) : le secteur 1 sur 3 est sorti 5 fois, 12.3 attendus";
+        << "Possible bias (p = 0.003): furthest from its expectation is sector 1 of 3, which came "
+           "5 times, 12.3 expected; on its own not significant after correction for 3 sectors "
+           "(p = 0.06)"
+        << "Biais possible (p = 0.003) : le plus éloigné de son attente est le secteur 1 sur 3, "
+           "qui est sorti 5 fois, 12.3 attendus ; seul, non significatif après correction pour 3 "
+           "secteurs (p = 0.06)";
     QTest::newRow("journal left, its folder read-only")
         << "de"
         << "The record's journal /j is damaged and cannot be moved aside, so it is left as it "

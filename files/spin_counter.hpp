@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "files/history_input.hpp"
+#include "wheel/spin_value.hpp"
+
+namespace vornix {
+
+// Every spin of a regular history file, for figures that need only the spins in order.
+struct CountedSpins {
+  // What a replay takes: the lines of the oldest spins up to the spin limit, in file
+  // order; `spinCount` counts every spin of the file.
+  HistoryInput input;
+  std::vector<SpinValue> oldestFirst;  // every spin of the file
+};
+
+// Reads the regular file `fd` from the descriptor's offset to its end in large blocks,
+// each line looked up as a whole rather than fed byte by byte, and keeps one value a spin.
+// Nothing when the file must go through ReadHistoryFrom instead, which then says what is
+// wrong or where its text ends: a line that names no spin, a NUL, more than `keptSpins`
+// spins, a file that is not regular, a read error. The descriptor's offset is not moved.
+// The file is cut at line starts into ranges of about `rangeBytes` (at most 64 of them),
+// counted on all cores; the spins are the same for any cut.
+inline constexpr std::int64_t kSpinCountRange = 2 * 1024 * 1024;
+std::optional<CountedSpins> CountHistorySpins(int fd, std::size_t keptSpins,
+                                              std::int64_t rangeBytes = kSpinCountRange);
+
+}  // namespace vornix
