@@ -1,0 +1,84 @@
+#include "files/spin_list.hpp"
+
+#include <algorithm>
+
+#include "files/history_file.hpp"
+
+namespace vornix {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+
+bool IsSeparator(char c) {
+  return c == ',' || c == ';' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool NoBreakSpaceAt(std::string_view text, std::size_t pos) {
+  return text.compare(pos, kNoBreakSpace.size(), kNoBreakSpace) == 0;
+}
+
+}  // namespace
+
+std::optional<SpinValue> SpinListValue(std::string_view piece) {
+  if (piece == "00") return kDoubleZero;
+  // The history file's rules, but "37" is no number a wheel shows.
+  if (piece == "37") return std::nullopt;
+  const auto line = HistoryLine::Of(piece);
+  if (!line) return std::nullopt;
+  return line->Spin();
+}
+
+SpinList ParseSpinList(std::string_view text) {
+  SpinList list;
+  std::size_t pos = 0;
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) pos = kByteOrderMark.size();
+  std::size_t line = 1;
+  std::size_t lineStart = 0;
+  std::size_t index = 0;
+  bool afterCr = false;
+  while (pos < text.size()) {
+    const char c = text[pos];
+    if (IsSeparator(c)) {
+      // CR, LF and CR LF each end one line.
+      if (c == '\r' || (c == '\n' && !afterCr)) ++line;
+      if (c == '\r' || c == '\n') lineStart = pos + 1;
+      afterCr = c == '\r';
+      ++pos;
+      continue;
+    }
+    afterCr = false;
+    if (NoBreakSpaceAt(text, pos)) {
+      pos += kNoBreakSpace.size();
+      continue;
+    }
+    std::size_t end = pos;
+    while (end < text.size() && !IsSeparator(text[end]) && !NoBreakSpaceAt(text, end)) ++end;
+    const std::string_view piece = text.substr(pos, end - pos);
+    ++index;
+    if (const auto spin = SpinListValue(piece)) {
+      if (list.spins.size() < kSpinListKept) {
+        list.spins.push_back(*spin);
+      } else {
+        ++list.spinsNotKept;
+      }
+    } else {
+      if (list.unread.size() < kUnreadKept) {
+        list.unread.push_back(UnreadToken{index, line, pos - lineStart + 1,
+                                          LineTextForMessage(piece.substr(0, kBadLineKept))});
+      }
+      ++list.unreadCount;
+    }
+    pos = end;
+  }
+  return list;
+}
+
+std::vector<SpinValue> OldestFirst(const std::vector<SpinValue>& spins, SpinListOrder order) {
+  std::vector<SpinValue> oldest(spins);
+  if (order == SpinListOrder::NewestFirst) std::reverse(oldest.begin(), oldest.end());
+  return oldest;
+}
+
+}  // namespace vornix
