@@ -1112,6 +1112,61 @@
     </message>
 </context>
 <context>
+    <name>vornix::ui::PasteSpinsDialog</name>
+    <message>
+        <source>Paste Spins</source>
+        <translation>Coups einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Newest first, as in a spin file</source>
+        <translation>&amp;Neueste zuerst, wie in einer Coup-Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Oldest first</source>
+        <translation>Ä&amp;lteste zuerst</translation>
+    </message>
+    <message>
+        <source>The text lists its spins:</source>
+        <translation>Der Text nennt seine Coups:</translation>
+    </message>
+    <message>
+        <source>Spins to enter, oldest first</source>
+        <translation>Einzutragende Coups, älteste zuerst</translation>
+    </message>
+    <message>
+        <source>Pieces of the text that are no spin</source>
+        <translation>Teile des Textes, die kein Coup sind</translation>
+    </message>
+    <message>
+        <source>The text holds no spins.</source>
+        <translation>Der Text enthält keine Coups.</translation>
+    </message>
+    <message>
+        <source>Spins to enter, oldest first: %1</source>
+        <translation>Einzutragende Coups, älteste zuerst: %1</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>piece %1, line %2, column %3: %4</source>
+        <translation>Teil %1, Zeile %2, Spalte %3: %4</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>The wheel in force has no %1 (spin %2 of the text): nothing is pasted.</source>
+        <translation>Der gewählte Kessel hat keine %1 (Coup %2 des Textes): nichts wird eingefügt.</translation>
+    </message>
+    <message>
+        <source>The record has room for %1 more spins and the text holds %2: nothing is pasted.</source>
+        <translation>Die Aufzeichnung hat Platz für %1 weitere Coups, der Text enthält %2: nichts wird eingefügt.</translation>
+    </message>
+</context>
+<context>
     <name>vornix::ui::StatisticsWindow</name>
     <message>
         <source>Statistics</source>

@@ -1112,6 +1112,61 @@
     </message>
 </context>
 <context>
+    <name>vornix::ui::PasteSpinsDialog</name>
+    <message>
+        <source>Paste Spins</source>
+        <translation>Pegar tiradas</translation>
+    </message>
+    <message>
+        <source>&amp;Newest first, as in a spin file</source>
+        <translation>La más &amp;reciente primero, como en un archivo de tiradas</translation>
+    </message>
+    <message>
+        <source>&amp;Oldest first</source>
+        <translation>La más &amp;antigua primero</translation>
+    </message>
+    <message>
+        <source>The text lists its spins:</source>
+        <translation>El texto da sus tiradas:</translation>
+    </message>
+    <message>
+        <source>Spins to enter, oldest first</source>
+        <translation>Tiradas que se introducirán, la más antigua primero</translation>
+    </message>
+    <message>
+        <source>Pieces of the text that are no spin</source>
+        <translation>Partes del texto que no son tiradas</translation>
+    </message>
+    <message>
+        <source>The text holds no spins.</source>
+        <translation>El texto no contiene tiradas.</translation>
+    </message>
+    <message>
+        <source>Spins to enter, oldest first: %1</source>
+        <translation>Tiradas que se introducirán, la más antigua primero: %1</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>No leídas: %1</translation>
+    </message>
+    <message>
+        <source>piece %1, line %2, column %3: %4</source>
+        <translation>parte %1, línea %2, columna %3: %4</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>The wheel in force has no %1 (spin %2 of the text): nothing is pasted.</source>
+        <translation>El cilindro en uso no tiene %1 (tirada %2 del texto): no se pega nada.</translation>
+    </message>
+    <message>
+        <source>The record has room for %1 more spins and the text holds %2: nothing is pasted.</source>
+        <translation>El registro tiene sitio para %1 tiradas más y el texto contiene %2: no se pega nada.</translation>
+    </message>
+</context>
+<context>
     <name>vornix::ui::StatisticsWindow</name>
     <message>
         <source>Statistics</source>

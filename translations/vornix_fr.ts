@@ -1112,6 +1112,61 @@
     </message>
 </context>
 <context>
+    <name>vornix::ui::PasteSpinsDialog</name>
+    <message>
+        <source>Paste Spins</source>
+        <translation>Coller des coups</translation>
+    </message>
+    <message>
+        <source>&amp;Newest first, as in a spin file</source>
+        <translation>Le plus &amp;récent d’abord, comme dans un fichier de coups</translation>
+    </message>
+    <message>
+        <source>&amp;Oldest first</source>
+        <translation>Le plus &amp;ancien d’abord</translation>
+    </message>
+    <message>
+        <source>The text lists its spins:</source>
+        <translation>Le texte donne ses coups :</translation>
+    </message>
+    <message>
+        <source>Spins to enter, oldest first</source>
+        <translation>Coups à saisir, le plus ancien d’abord</translation>
+    </message>
+    <message>
+        <source>Pieces of the text that are no spin</source>
+        <translation>Parties du texte qui ne sont pas des coups</translation>
+    </message>
+    <message>
+        <source>The text holds no spins.</source>
+        <translation>Le texte ne contient aucun coup.</translation>
+    </message>
+    <message>
+        <source>Spins to enter, oldest first: %1</source>
+        <translation>Coups à saisir, le plus ancien d’abord : %1</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Non lus : %1</translation>
+    </message>
+    <message>
+        <source>piece %1, line %2, column %3: %4</source>
+        <translation>partie %1, ligne %2, colonne %3 : %4</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>The wheel in force has no %1 (spin %2 of the text): nothing is pasted.</source>
+        <translation>Le cylindre en vigueur n’a pas de %1 (coup %2 du texte) : rien n’est collé.</translation>
+    </message>
+    <message>
+        <source>The record has room for %1 more spins and the text holds %2: nothing is pasted.</source>
+        <translation>L’enregistrement a de la place pour %1 coups de plus et le texte en contient %2 : rien n’est collé.</translation>
+    </message>
+</context>
+<context>
     <name>vornix::ui::StatisticsWindow</name>
     <message>
         <source>Statistics</source>

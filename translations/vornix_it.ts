@@ -1112,6 +1112,61 @@
     </message>
 </context>
 <context>
+    <name>vornix::ui::PasteSpinsDialog</name>
+    <message>
+        <source>Paste Spins</source>
+        <translation>Incolla giri</translation>
+    </message>
+    <message>
+        <source>&amp;Newest first, as in a spin file</source>
+        <translation>Il più &amp;recente prima, come in un file di giri</translation>
+    </message>
+    <message>
+        <source>&amp;Oldest first</source>
+        <translation>Il più &amp;vecchio prima</translation>
+    </message>
+    <message>
+        <source>The text lists its spins:</source>
+        <translation>Il testo elenca i suoi giri:</translation>
+    </message>
+    <message>
+        <source>Spins to enter, oldest first</source>
+        <translation>Giri da inserire, il più vecchio prima</translation>
+    </message>
+    <message>
+        <source>Pieces of the text that are no spin</source>
+        <translation>Parti del testo che non sono giri</translation>
+    </message>
+    <message>
+        <source>The text holds no spins.</source>
+        <translation>Il testo non contiene giri.</translation>
+    </message>
+    <message>
+        <source>Spins to enter, oldest first: %1</source>
+        <translation>Giri da inserire, il più vecchio prima: %1</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Non letti: %1</translation>
+    </message>
+    <message>
+        <source>piece %1, line %2, column %3: %4</source>
+        <translation>parte %1, riga %2, colonna %3: %4</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>The wheel in force has no %1 (spin %2 of the text): nothing is pasted.</source>
+        <translation>Il cilindro in uso non ha il %1 (giro %2 del testo): non si incolla nulla.</translation>
+    </message>
+    <message>
+        <source>The record has room for %1 more spins and the text holds %2: nothing is pasted.</source>
+        <translation>La registrazione ha posto per altri %1 giri e il testo ne contiene %2: non si incolla nulla.</translation>
+    </message>
+</context>
+<context>
     <name>vornix::ui::StatisticsWindow</name>
     <message>
         <source>Statistics</source>

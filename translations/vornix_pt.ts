@@ -1112,6 +1112,61 @@
     </message>
 </context>
 <context>
+    <name>vornix::ui::PasteSpinsDialog</name>
+    <message>
+        <source>Paste Spins</source>
+        <translation>Colar giros</translation>
+    </message>
+    <message>
+        <source>&amp;Newest first, as in a spin file</source>
+        <translation>O mais &amp;recente primeiro, como num arquivo de giros</translation>
+    </message>
+    <message>
+        <source>&amp;Oldest first</source>
+        <translation>O mais &amp;antigo primeiro</translation>
+    </message>
+    <message>
+        <source>The text lists its spins:</source>
+        <translation>O texto lista os seus giros:</translation>
+    </message>
+    <message>
+        <source>Spins to enter, oldest first</source>
+        <translation>Giros a registrar, o mais antigo primeiro</translation>
+    </message>
+    <message>
+        <source>Pieces of the text that are no spin</source>
+        <translation>Partes do texto que não são giros</translation>
+    </message>
+    <message>
+        <source>The text holds no spins.</source>
+        <translation>O texto não contém giros.</translation>
+    </message>
+    <message>
+        <source>Spins to enter, oldest first: %1</source>
+        <translation>Giros a registrar, o mais antigo primeiro: %1</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Não lidos: %1</translation>
+    </message>
+    <message>
+        <source>piece %1, line %2, column %3: %4</source>
+        <translation>parte %1, linha %2, coluna %3: %4</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>The wheel in force has no %1 (spin %2 of the text): nothing is pasted.</source>
+        <translation>O cilindro em uso não tem %1 (giro %2 do texto): nada é colado.</translation>
+    </message>
+    <message>
+        <source>The record has room for %1 more spins and the text holds %2: nothing is pasted.</source>
+        <translation>O registro tem espaço para mais %1 giros e o texto contém %2: nada é colado.</translation>
+    </message>
+</context>
+<context>
     <name>vornix::ui::StatisticsWindow</name>
     <message>
         <source>Statistics</source>

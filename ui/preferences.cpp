@@ -36,4 +36,12 @@ void Preferences::SetRestoreRecord(bool on) {
   settings_.setValue(kRestoreRecordKey, on);
 }
 
+bool Preferences::PasteNewestFirst() const {
+  return settings_.value(kPasteOrderKey).toString() != QLatin1String("OldestFirst");
+}
+
+void Preferences::SetPasteNewestFirst(bool newestFirst) {
+  settings_.setValue(kPasteOrderKey, newestFirst ? "NewestFirst" : "OldestFirst");
+}
+
 }  // namespace vornix::ui

@@ -29,6 +29,13 @@ class Preferences {
 
   static constexpr const char* kRestoreRecordKey = "Record/RestoreAtStart";
 
+  // Edit > Paste Spins: whether a pasted list starts with its newest spin (as a spin file
+  // does); true when nothing, or nothing known, is stored.
+  bool PasteNewestFirst() const;
+  void SetPasteNewestFirst(bool newestFirst);
+
+  static constexpr const char* kPasteOrderKey = "Paste/Order";
+
  private:
   QSettings settings_;
 };
