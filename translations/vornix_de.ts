@@ -1089,6 +1089,29 @@
     </message>
 </context>
 <context>
+    <name>vornix::ui::ImportSpinsDialog</name>
+    <message>
+        <source>Import Spins</source>
+        <translation>Coups importieren</translation>
+    </message>
+    <message>
+        <source>The first rows of the file</source>
+        <translation>Die ersten Zeilen der Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Column:</source>
+        <translation>&amp;Spalte:</translation>
+    </message>
+    <message>
+        <source>First row is a &amp;header</source>
+        <translation>Erste Zeile ist eine &amp;Überschrift</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>vornix::ui::MainWindow</name>
     <message>
         <source>Correct spin</source>
@@ -1117,6 +1140,9 @@
         <source>Paste Spins</source>
         <translation>Coups einfügen</translation>
     </message>
+</context>
+<context>
+    <name>vornix::ui::SpinListPreview</name>
     <message>
         <source>&amp;Newest first, as in a spin file</source>
         <translation>&amp;Neueste zuerst, wie in einer Coup-Datei</translation>
@@ -1126,20 +1152,20 @@
         <translation>Ä&amp;lteste zuerst</translation>
     </message>
     <message>
-        <source>The text lists its spins:</source>
-        <translation>Der Text nennt seine Coups:</translation>
+        <source>The spins are listed:</source>
+        <translation>Die Coups sind aufgeführt:</translation>
     </message>
     <message>
         <source>Spins to enter, oldest first</source>
         <translation>Einzutragende Coups, älteste zuerst</translation>
     </message>
     <message>
-        <source>Pieces of the text that are no spin</source>
-        <translation>Teile des Textes, die kein Coup sind</translation>
+        <source>Pieces that are no spin</source>
+        <translation>Teile, die kein Coup sind</translation>
     </message>
     <message>
-        <source>The text holds no spins.</source>
-        <translation>Der Text enthält keine Coups.</translation>
+        <source>No spins found.</source>
+        <translation>Keine Coups gefunden.</translation>
     </message>
     <message>
         <source>Spins to enter, oldest first: %1</source>
@@ -1158,12 +1184,12 @@
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <source>The wheel in force has no %1 (spin %2 of the text): nothing is pasted.</source>
-        <translation>Der gewählte Kessel hat keine %1 (Coup %2 des Textes): nichts wird eingefügt.</translation>
+        <source>The wheel in force has no %1 (spin %2 of the list): nothing is entered.</source>
+        <translation>Der gewählte Kessel hat keine %1 (Coup %2 der Liste): nichts wird eingetragen.</translation>
     </message>
     <message>
-        <source>The record has room for %1 more spins and the text holds %2: nothing is pasted.</source>
-        <translation>Die Aufzeichnung hat Platz für %1 weitere Coups, der Text enthält %2: nichts wird eingefügt.</translation>
+        <source>The record has room for %1 more spins and the list holds %2: nothing is entered.</source>
+        <translation>Die Aufzeichnung hat Platz für %1 weitere Coups, die Liste enthält %2: nichts wird eingetragen.</translation>
     </message>
 </context>
 <context>

@@ -1089,6 +1089,29 @@
     </message>
 </context>
 <context>
+    <name>vornix::ui::ImportSpinsDialog</name>
+    <message>
+        <source>Import Spins</source>
+        <translation>Importar tiradas</translation>
+    </message>
+    <message>
+        <source>The first rows of the file</source>
+        <translation>Las primeras filas del archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Column:</source>
+        <translation>&amp;Columna:</translation>
+    </message>
+    <message>
+        <source>First row is a &amp;header</source>
+        <translation>La primera fila es un &amp;encabezado</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>vornix::ui::MainWindow</name>
     <message>
         <source>Correct spin</source>
@@ -1117,6 +1140,9 @@
         <source>Paste Spins</source>
         <translation>Pegar tiradas</translation>
     </message>
+</context>
+<context>
+    <name>vornix::ui::SpinListPreview</name>
     <message>
         <source>&amp;Newest first, as in a spin file</source>
         <translation>La más &amp;reciente primero, como en un archivo de tiradas</translation>
@@ -1126,20 +1152,20 @@
         <translation>La más &amp;antigua primero</translation>
     </message>
     <message>
-        <source>The text lists its spins:</source>
-        <translation>El texto da sus tiradas:</translation>
+        <source>The spins are listed:</source>
+        <translation>Las tiradas están:</translation>
     </message>
     <message>
         <source>Spins to enter, oldest first</source>
         <translation>Tiradas que se introducirán, la más antigua primero</translation>
     </message>
     <message>
-        <source>Pieces of the text that are no spin</source>
-        <translation>Partes del texto que no son tiradas</translation>
+        <source>Pieces that are no spin</source>
+        <translation>Partes que no son tiradas</translation>
     </message>
     <message>
-        <source>The text holds no spins.</source>
-        <translation>El texto no contiene tiradas.</translation>
+        <source>No spins found.</source>
+        <translation>No se encontraron tiradas.</translation>
     </message>
     <message>
         <source>Spins to enter, oldest first: %1</source>
@@ -1158,12 +1184,12 @@
         <translation>y %1 más</translation>
     </message>
     <message>
-        <source>The wheel in force has no %1 (spin %2 of the text): nothing is pasted.</source>
-        <translation>El cilindro en uso no tiene %1 (tirada %2 del texto): no se pega nada.</translation>
+        <source>The wheel in force has no %1 (spin %2 of the list): nothing is entered.</source>
+        <translation>El cilindro en uso no tiene %1 (tirada %2 de la lista): no se introduce nada.</translation>
     </message>
     <message>
-        <source>The record has room for %1 more spins and the text holds %2: nothing is pasted.</source>
-        <translation>El registro tiene sitio para %1 tiradas más y el texto contiene %2: no se pega nada.</translation>
+        <source>The record has room for %1 more spins and the list holds %2: nothing is entered.</source>
+        <translation>El registro tiene sitio para %1 tiradas más y la lista contiene %2: no se introduce nada.</translation>
     </message>
 </context>
 <context>

@@ -1089,6 +1089,29 @@
     </message>
 </context>
 <context>
+    <name>vornix::ui::ImportSpinsDialog</name>
+    <message>
+        <source>Import Spins</source>
+        <translation>Importer des coups</translation>
+    </message>
+    <message>
+        <source>The first rows of the file</source>
+        <translation>Les premières lignes du fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Column:</source>
+        <translation>&amp;Colonne :</translation>
+    </message>
+    <message>
+        <source>First row is a &amp;header</source>
+        <translation>La première ligne est un &amp;en-tête</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>vornix::ui::MainWindow</name>
     <message>
         <source>Correct spin</source>
@@ -1117,6 +1140,9 @@
         <source>Paste Spins</source>
         <translation>Coller des coups</translation>
     </message>
+</context>
+<context>
+    <name>vornix::ui::SpinListPreview</name>
     <message>
         <source>&amp;Newest first, as in a spin file</source>
         <translation>Le plus &amp;récent d’abord, comme dans un fichier de coups</translation>
@@ -1126,20 +1152,20 @@
         <translation>Le plus &amp;ancien d’abord</translation>
     </message>
     <message>
-        <source>The text lists its spins:</source>
-        <translation>Le texte donne ses coups :</translation>
+        <source>The spins are listed:</source>
+        <translation>Les coups sont donnés :</translation>
     </message>
     <message>
         <source>Spins to enter, oldest first</source>
         <translation>Coups à saisir, le plus ancien d’abord</translation>
     </message>
     <message>
-        <source>Pieces of the text that are no spin</source>
-        <translation>Parties du texte qui ne sont pas des coups</translation>
+        <source>Pieces that are no spin</source>
+        <translation>Parties qui ne sont pas des coups</translation>
     </message>
     <message>
-        <source>The text holds no spins.</source>
-        <translation>Le texte ne contient aucun coup.</translation>
+        <source>No spins found.</source>
+        <translation>Aucun coup trouvé.</translation>
     </message>
     <message>
         <source>Spins to enter, oldest first: %1</source>
@@ -1158,12 +1184,12 @@
         <translation>et %1 de plus</translation>
     </message>
     <message>
-        <source>The wheel in force has no %1 (spin %2 of the text): nothing is pasted.</source>
-        <translation>Le cylindre en vigueur n’a pas de %1 (coup %2 du texte) : rien n’est collé.</translation>
+        <source>The wheel in force has no %1 (spin %2 of the list): nothing is entered.</source>
+        <translation>Le cylindre en vigueur n’a pas de %1 (coup %2 de la liste) : rien n’est saisi.</translation>
     </message>
     <message>
-        <source>The record has room for %1 more spins and the text holds %2: nothing is pasted.</source>
-        <translation>L’enregistrement a de la place pour %1 coups de plus et le texte en contient %2 : rien n’est collé.</translation>
+        <source>The record has room for %1 more spins and the list holds %2: nothing is entered.</source>
+        <translation>L’enregistrement a de la place pour %1 coups de plus et la liste en contient %2 : rien n’est saisi.</translation>
     </message>
 </context>
 <context>

@@ -1089,6 +1089,29 @@
     </message>
 </context>
 <context>
+    <name>vornix::ui::ImportSpinsDialog</name>
+    <message>
+        <source>Import Spins</source>
+        <translation>Importa giri</translation>
+    </message>
+    <message>
+        <source>The first rows of the file</source>
+        <translation>Le prime righe del file</translation>
+    </message>
+    <message>
+        <source>&amp;Column:</source>
+        <translation>&amp;Colonna:</translation>
+    </message>
+    <message>
+        <source>First row is a &amp;header</source>
+        <translation>La prima riga è un’&amp;intestazione</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>vornix::ui::MainWindow</name>
     <message>
         <source>Correct spin</source>
@@ -1117,6 +1140,9 @@
         <source>Paste Spins</source>
         <translation>Incolla giri</translation>
     </message>
+</context>
+<context>
+    <name>vornix::ui::SpinListPreview</name>
     <message>
         <source>&amp;Newest first, as in a spin file</source>
         <translation>Il più &amp;recente prima, come in un file di giri</translation>
@@ -1126,20 +1152,20 @@
         <translation>Il più &amp;vecchio prima</translation>
     </message>
     <message>
-        <source>The text lists its spins:</source>
-        <translation>Il testo elenca i suoi giri:</translation>
+        <source>The spins are listed:</source>
+        <translation>I giri sono elencati:</translation>
     </message>
     <message>
         <source>Spins to enter, oldest first</source>
         <translation>Giri da inserire, il più vecchio prima</translation>
     </message>
     <message>
-        <source>Pieces of the text that are no spin</source>
-        <translation>Parti del testo che non sono giri</translation>
+        <source>Pieces that are no spin</source>
+        <translation>Parti che non sono giri</translation>
     </message>
     <message>
-        <source>The text holds no spins.</source>
-        <translation>Il testo non contiene giri.</translation>
+        <source>No spins found.</source>
+        <translation>Nessun giro trovato.</translation>
     </message>
     <message>
         <source>Spins to enter, oldest first: %1</source>
@@ -1158,12 +1184,12 @@
         <translation>e altri %1</translation>
     </message>
     <message>
-        <source>The wheel in force has no %1 (spin %2 of the text): nothing is pasted.</source>
-        <translation>Il cilindro in uso non ha il %1 (giro %2 del testo): non si incolla nulla.</translation>
+        <source>The wheel in force has no %1 (spin %2 of the list): nothing is entered.</source>
+        <translation>Il cilindro in uso non ha il %1 (giro %2 dell’elenco): non si inserisce nulla.</translation>
     </message>
     <message>
-        <source>The record has room for %1 more spins and the text holds %2: nothing is pasted.</source>
-        <translation>La registrazione ha posto per altri %1 giri e il testo ne contiene %2: non si incolla nulla.</translation>
+        <source>The record has room for %1 more spins and the list holds %2: nothing is entered.</source>
+        <translation>La registrazione ha posto per altri %1 giri e l’elenco ne contiene %2: non si inserisce nulla.</translation>
     </message>
 </context>
 <context>

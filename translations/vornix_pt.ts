@@ -1089,6 +1089,29 @@
     </message>
 </context>
 <context>
+    <name>vornix::ui::ImportSpinsDialog</name>
+    <message>
+        <source>Import Spins</source>
+        <translation>Importar giros</translation>
+    </message>
+    <message>
+        <source>The first rows of the file</source>
+        <translation>As primeiras linhas do arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Column:</source>
+        <translation>&amp;Coluna:</translation>
+    </message>
+    <message>
+        <source>First row is a &amp;header</source>
+        <translation>A primeira linha é um cabeçal&amp;ho</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>vornix::ui::MainWindow</name>
     <message>
         <source>Correct spin</source>
@@ -1117,6 +1140,9 @@
         <source>Paste Spins</source>
         <translation>Colar giros</translation>
     </message>
+</context>
+<context>
+    <name>vornix::ui::SpinListPreview</name>
     <message>
         <source>&amp;Newest first, as in a spin file</source>
         <translation>O mais &amp;recente primeiro, como num arquivo de giros</translation>
@@ -1126,20 +1152,20 @@
         <translation>O mais &amp;antigo primeiro</translation>
     </message>
     <message>
-        <source>The text lists its spins:</source>
-        <translation>O texto lista os seus giros:</translation>
+        <source>The spins are listed:</source>
+        <translation>Os giros estão listados:</translation>
     </message>
     <message>
         <source>Spins to enter, oldest first</source>
         <translation>Giros a registrar, o mais antigo primeiro</translation>
     </message>
     <message>
-        <source>Pieces of the text that are no spin</source>
-        <translation>Partes do texto que não são giros</translation>
+        <source>Pieces that are no spin</source>
+        <translation>Partes que não são giros</translation>
     </message>
     <message>
-        <source>The text holds no spins.</source>
-        <translation>O texto não contém giros.</translation>
+        <source>No spins found.</source>
+        <translation>Nenhum giro encontrado.</translation>
     </message>
     <message>
         <source>Spins to enter, oldest first: %1</source>
@@ -1158,12 +1184,12 @@
         <translation>e mais %1</translation>
     </message>
     <message>
-        <source>The wheel in force has no %1 (spin %2 of the text): nothing is pasted.</source>
-        <translation>O cilindro em uso não tem %1 (giro %2 do texto): nada é colado.</translation>
+        <source>The wheel in force has no %1 (spin %2 of the list): nothing is entered.</source>
+        <translation>O cilindro em uso não tem %1 (giro %2 da lista): nada é registrado.</translation>
     </message>
     <message>
-        <source>The record has room for %1 more spins and the text holds %2: nothing is pasted.</source>
-        <translation>O registro tem espaço para mais %1 giros e o texto contém %2: nada é colado.</translation>
+        <source>The record has room for %1 more spins and the list holds %2: nothing is entered.</source>
+        <translation>O registro tem espaço para mais %1 giros e a lista contém %2: nada é registrado.</translation>
     </message>
 </context>
 <context>

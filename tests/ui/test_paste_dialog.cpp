@@ -61,7 +61,7 @@ class TestPasteDialog : public QObject {
                  : Child<QRadioButton>(dialog, "PasteOldestFirst"))
         ->setChecked(true);
     dialog.SetText("17, 00; 3", American, 100);
-    QCOMPARE(Child<QPlainTextEdit>(dialog, "PastePreview")->toPlainText(), preview);
+    QCOMPARE(Child<QPlainTextEdit>(dialog, "PasteSpins")->toPlainText(), preview);
     QVERIFY(Child<QLabel>(dialog, "PasteCount")->text().endsWith(": 3"));
     QVERIFY(dialog.Acceptable());
     QVERIFY(Child<QPushButton>(dialog, "PasteOk")->isEnabled());
@@ -98,10 +98,10 @@ class TestPasteDialog : public QObject {
     QTest::addColumn<QString>("refusal");
     QTest::newRow("a number the wheel lacks")
         << "1 00 2" << 100
-        << "The wheel in force has no 00 (spin 2 of the text): nothing is pasted.";
+        << "The wheel in force has no 00 (spin 2 of the list): nothing is entered.";
     QTest::newRow("more than the record takes")
         << "1 2 3" << 2
-        << "The record has room for 2 more spins and the text holds 3: nothing is pasted.";
+        << "The record has room for 2 more spins and the list holds 3: nothing is entered.";
     QTest::newRow("no spins") << "red black" << 100 << "";
     QTest::newRow("empty") << "" << 100 << "";
   }
