@@ -277,6 +277,7 @@ void AppendChange(std::string& out, const Change& change) {
     case ChangeKind::ClearAll:
     case ChangeKind::Open:
     case ChangeKind::NewSimulation:
+    case ChangeKind::Paste:
       PutEntry(out, JournalEntry::Replace, [&] {
         PutU8(out, static_cast<std::uint8_t>(change.kind));
         PutSpins(out, change.spins);

@@ -28,6 +28,8 @@ const char* ChangeKindCaption(ChangeKind kind) {
       return "Open";
     case ChangeKind::NewSimulation:
       return "New Simulation";
+    case ChangeKind::Paste:
+      return "Paste";
     case ChangeKind::Undo:
       return "undo";
     case ChangeKind::Redo:
@@ -61,6 +63,7 @@ bool Record::Sound(const RecordChange& change) const {
     case ChangeKind::ClearAll:
     case ChangeKind::Open:
     case ChangeKind::NewSimulation:
+    case ChangeKind::Paste:
       // A whole-record change uses no single spin: its `spin` names no wheel order, and a
       // record with no order yet can hold such a change.
       return Sound(change.spins);
@@ -98,6 +101,7 @@ bool Record::Swap(RecordChange& change, bool forward) {
     case ChangeKind::ClearAll:
     case ChangeKind::Open:
     case ChangeKind::NewSimulation:
+    case ChangeKind::Paste:
       spins_.swap(change.spins);
       return true;
     case ChangeKind::Undo:
@@ -189,6 +193,7 @@ bool Record::Apply(const Change& change) {
     case ChangeKind::ClearAll:
     case ChangeKind::Open:
     case ChangeKind::NewSimulation:
+    case ChangeKind::Paste:
       applied = change.index == 0 && noSpin && Replace(change.kind, change.spins);
       break;
     case ChangeKind::Undo:

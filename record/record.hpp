@@ -31,8 +31,9 @@ struct InternedOrder {
   bool Holds(SpinValue value) const;
 };
 
-// What a change does. The first six are what an entry of the undo history reverses; Undo
-// and Redo walk that history.
+// What a change does. The first seven are what an entry of the undo history reverses; Undo
+// and Redo walk that history. The values up to Paste are written in journals: new kinds go
+// after Paste, before Undo, which no journal entry names by its value.
 enum class ChangeKind : std::uint8_t {
   Spin,           // a spin added at the newest end
   Remove,         // a spin taken out
@@ -40,16 +41,19 @@ enum class ChangeKind : std::uint8_t {
   ClearAll,       // the whole record replaced by nothing
   Open,           // the whole record replaced by a file's spins
   NewSimulation,  // the whole record cleared to start a simulation
+  Paste,          // spins from outside (a pasted text, an imported file) added as one change
   Undo,
   Redo,
 };
-// The kinds an entry of the undo history holds: Spin to NewSimulation.
-inline constexpr int kChangeKindCount = 6;
+// The kinds an entry of the undo history holds: Spin to Paste.
+inline constexpr int kChangeKindCount = 7;
 
-// ClearAll, Open and NewSimulation: the record becomes a given list of spins.
+// ClearAll, Open, NewSimulation and Paste: the record becomes a given list of spins (for
+// Paste, the spins in force with the new ones after them), so that one undo takes the
+// whole change back.
 constexpr bool ReplacesRecord(ChangeKind kind) {
   return kind == ChangeKind::ClearAll || kind == ChangeKind::Open ||
-         kind == ChangeKind::NewSimulation;
+         kind == ChangeKind::NewSimulation || kind == ChangeKind::Paste;
 }
 
 // One change to the record, as a value: what the window asked for, what the journal

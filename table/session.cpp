@@ -440,6 +440,19 @@ bool Session::CorrectSpin(std::size_t row, std::string_view text) {
   return ApplyEdit(Change::Correct(index, *value));
 }
 
+bool Session::PasteSpins(const std::vector<SpinValue>& oldestFirst) {
+  if (TimerEnabled() || oldestFirst.empty() || oldestFirst.size() > SpinRoom()) return false;
+  for (const SpinValue spin : oldestFirst) {
+    if (!IsSpinValue(spin) || !WheelHolds(spin)) return false;
+  }
+  std::vector<RecordedSpin> spins;
+  spins.reserve(Record().size() + oldestFirst.size());
+  spins = Record().Spins();
+  const std::uint32_t order = CurrentOrderIndex();
+  for (const SpinValue spin : oldestFirst) spins.push_back(RecordedSpin{spin, true, order});
+  return ApplyEdit(Change::Replace(ChangeKind::Paste, std::move(spins)));
+}
+
 // ---- The journal
 
 void Session::FlushJournal() {

@@ -96,6 +96,14 @@ class Session {
   // no spin or a number the spin's own wheel does not hold; false when refused or when
   // the spin already has that value.
   bool CorrectSpin(std::size_t row, std::string_view text);
+  // Spins from outside (Edit > Paste Spins, File > Import Spins), oldest first, entered as
+  // one change under the wheel in force and listed, so one undo takes them all back.
+  // Refused whole (false, nothing changes) while the simulation runs, when the list is
+  // empty, when the wheel in force lacks one of its numbers, or when the record has no
+  // room for them all.
+  bool PasteSpins(const std::vector<SpinValue>& oldestFirst);
+  // How many more spins the record can take.
+  std::size_t SpinRoom() const { return vornix::Record::kSpinLimit - Record().size(); }
   const vornix::Record& Record() const { return scored_.Record(); }
 
   // ---- The journal (autosave)

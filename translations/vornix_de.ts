@@ -747,6 +747,10 @@
         <source>The record was restored from %1.</source>
         <translation>Die Aufzeichnung wurde aus %1 wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

@@ -747,6 +747,10 @@
         <source>The record was restored from %1.</source>
         <translation>El registro se restauró desde %1.</translation>
     </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

@@ -747,6 +747,10 @@
         <source>The record was restored from %1.</source>
         <translation>L’enregistrement a été restauré depuis %1.</translation>
     </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

@@ -747,6 +747,10 @@
         <source>The record was restored from %1.</source>
         <translation>La registrazione è stata ripristinata da %1.</translation>
     </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

@@ -747,6 +747,10 @@
         <source>The record was restored from %1.</source>
         <translation>O registro foi restaurado de %1.</translation>
     </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

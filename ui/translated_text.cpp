@@ -160,6 +160,7 @@ constexpr Pattern kPatterns[] = {
     {QT_TRANSLATE_NOOP("Messages", "Clear all"), 0, true},
     {QT_TRANSLATE_NOOP("Messages", "Open"), 0, true},
     {QT_TRANSLATE_NOOP("Messages", "New Simulation"), 0, true},
+    {QT_TRANSLATE_NOOP("Messages", "Paste"), 0, true},
     {QT_TRANSLATE_NOOP("Messages", "change"), 0, true},
     // The bets in words and the tooltips' lines (analysis/bet_words)
     {QT_TRANSLATE_NOOP("Messages", "Number %1")},

@@ -88,6 +88,8 @@ Written EveryEntry() {
   b.Undo();
   b.Replace(ChangeKind::NewSimulation, {});
   b.Spin(9, eu);
+  b.Replace(ChangeKind::Paste, {{9, true, eu}, {3, true, eu}, {36, true, eu}});
+  b.Undo();
   b.Undo();
   return b.written();
 }
@@ -124,7 +126,7 @@ TEST(JournalFormat, ASnapshotKeepsTheUndoHistoryBothWays) {
 // is kept by a snapshot like any other: its unused spin names no order.
 TEST(JournalFormat, AWholeRecordChangeBeforeAnyOrderSurvivesASnapshot) {
   for (const ChangeKind kind :
-       {ChangeKind::ClearAll, ChangeKind::Open, ChangeKind::NewSimulation}) {
+       {ChangeKind::ClearAll, ChangeKind::Open, ChangeKind::NewSimulation, ChangeKind::Paste}) {
     Record record;
     ASSERT_TRUE(record.Apply(Change::Replace(kind)));
     ASSERT_TRUE(record.Orders().empty());

@@ -62,10 +62,17 @@ TEST_F(RecordTest, CaptionsNameWhatUndoAndRedoReverse) {
   EXPECT_EQ(record_.UndoText(), "Clear all");
   ASSERT_TRUE(record_.Apply(Change::Replace(ChangeKind::NewSimulation)));
   EXPECT_EQ(record_.UndoText(), "New Simulation");
+  ASSERT_TRUE(record_.Apply(Change::Replace(ChangeKind::Paste, {Spin(3), Spin(4)})));
+  EXPECT_EQ(record_.UndoText(), "Paste");
 
-  const std::vector<std::string> undone = {
-      "New Simulation",        "Clear all", "Open",   "removal of spin 17",
-      "correction of 00 to 5", "spin 00",   "spin 17"};
+  const std::vector<std::string> undone = {"Paste",
+                                           "New Simulation",
+                                           "Clear all",
+                                           "Open",
+                                           "removal of spin 17",
+                                           "correction of 00 to 5",
+                                           "spin 00",
+                                           "spin 17"};
   for (const std::string& caption : undone) {
     EXPECT_EQ(record_.UndoText(), caption);
     ASSERT_TRUE(record_.Apply(Change::Undo()));

@@ -81,6 +81,11 @@ TEST_F(ScoredRecordTest, EveryChangeIsToldOnceWithWhatAndWhichSpins) {
        0, true},
       {"New Simulation", [] { return Change::Replace(ChangeKind::NewSimulation); },
        ChangeKind::NewSimulation, 0, 0, true},
+      {"Paste",
+       [&] {
+         return Change::Replace(ChangeKind::Paste, {Spin(1), Spin(2)});
+       },
+       ChangeKind::Paste, 0, 2, true},
   };
   std::uint64_t revision = scored_.Record().revision();
   for (const Case& c : cases) {

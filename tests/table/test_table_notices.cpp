@@ -60,6 +60,11 @@ TEST_F(TableNotices, EachCommandThatChangesTheRecordIsToldOnce) {
       {"redo", [&] { s_.Redo(); }, ChangeKind::Redo, 499, true},
       {"Clear all", [&] { s_.ClearAll(); }, ChangeKind::ClearAll, 0, true},
       {"undo of Clear all", [&] { s_.Undo(); }, ChangeKind::Undo, 499, true},
+      {"a paste of three spins",
+       [&] {
+         s_.PasteSpins({3, 0, 36});
+       },
+       ChangeKind::Paste, 502, true},
       {"New Simulation", [&] { s_.NewSimulation(); }, ChangeKind::NewSimulation, 0, true},
       {"a tick", [&] { s_.Tick(); }, ChangeKind::Spin, 1, false},
       {"a spin clicked while the simulation runs", [&] { s_.EnterSpin(5); }, ChangeKind::Spin, 1,
