@@ -10,7 +10,7 @@
 #include "analysis/bet_chances.hpp"
 #include "analysis/bet_words.hpp"
 #include "statistics/bet_catalogue.hpp"
-#include "ui/error_box.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/translated_text.hpp"
 
@@ -80,7 +80,7 @@ QString BetLabelDescription(int bet, bool unusual) {
   QString text;
   if (bet < kTableBetCount) {
     text = QCoreApplication::translate("Accessibility", "Wins on %1.")
-               .arg(QString::fromStdString(NumbersText(BetMembers(bet, WheelOrder()))));
+               .arg(FromUtf8(NumbersText(BetMembers(bet, WheelOrder()))));
   } else {
     text = QCoreApplication::translate("Accessibility", "Wins on the pockets listed below it.");
   }
@@ -104,7 +104,7 @@ QString NumberButtonDescription(int number, bool last) {
       }
       const QString text =
           QCoreApplication::translate("Accessibility", "%1 number: enters the spin %2.")
-              .arg(colour, FromBytes(SpinText(static_cast<SpinValue>(n))));
+              .arg(colour, FromUtf8(SpinText(static_cast<SpinValue>(n))));
       texts[static_cast<std::size_t>(n)] = {
           text, text + " " + QCoreApplication::translate("Accessibility", "The last spin.")};
     }
@@ -157,7 +157,7 @@ void DescribeTable(const TableWidgets& table, const CommandStrip& strip, const L
   }
   for (std::size_t n = 0; n < table.numberButtons.size(); ++n) {
     const int number = static_cast<int>(n);
-    Describe(table.numberButtons[n], FromBytes(SpinText(static_cast<SpinValue>(number))),
+    Describe(table.numberButtons[n], FromUtf8(SpinText(static_cast<SpinValue>(number))),
              NumberButtonDescription(number, false));
   }
   for (std::size_t i = 0; i < table.pocketTexts.size(); ++i) {

@@ -7,7 +7,7 @@
 #include "ui/accessibility.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/dialog_look.hpp"
-#include "ui/error_box.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/spin_edit.hpp"
 #include "ui/table_layout.hpp"
 
@@ -42,7 +42,7 @@ DelayDialog::DelayDialog(vornix::Session& session, const CommandRunner& runner, 
   spinEdit_->setObjectName("SpinEdit1");
   spinEdit_->setGeometry(64, 16, 49, 30);
   spinEdit_->setFont(big);
-  spinEdit_->setText(QString::fromStdString(session_.DelayText()));
+  spinEdit_->setText(FromUtf8(session_.DelayText()));
 
   MakeStaticText(this, "StaticText2", tr("Sec."), 120, 24, big);
 
@@ -57,7 +57,7 @@ DelayDialog::DelayDialog(vornix::Session& session, const CommandRunner& runner, 
 void DelayDialog::BitBtn1Click() {
   accept();
   // Closed first: a refused delay is reported over the window, not over the dialog.
-  runner_.Run([this] { session_.ApplyDelay(ToBytes(spinEdit_->text())); });
+  runner_.Run([this] { session_.ApplyDelay(ToUtf8(spinEdit_->text())); });
 }
 
 }  // namespace vornix::ui

@@ -3,7 +3,7 @@
 #include <QBrush>
 
 #include "table/session.hpp"
-#include "ui/error_box.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/table_layout.hpp"
 
 namespace vornix::ui {
@@ -69,7 +69,7 @@ bool ListModel::Sync() {
 ListSource HistoryListSource(const vornix::Session& session) {
   const vornix::Session* s = &session;
   return {[s] { return s->History().size(); }, [s] { return s->History().generation(); },
-          [s](std::size_t row) { return FromBytes(s->History().Text(row)); }, true,
+          [s](std::size_t row) { return FromUtf8(s->History().Text(row)); }, true,
           [s](std::size_t row) -> QVariant {
             // Red and green as on the table; the black numbers keep the list's own text
             // colour, which stays readable whatever the desktop's theme.
@@ -84,7 +84,7 @@ ListSource StagingListSource(const vornix::Session& session) {
   const vornix::Session* s = &session;
   return {[s] { return s->Staging().size(); },
           [s] { return s->Staging().generation(); },
-          [s](std::size_t row) { return FromBytes(s->Staging()[row].Text()); },
+          [s](std::size_t row) { return FromFileBytes(s->Staging()[row].Text()); },
           false,
           {}};
 }

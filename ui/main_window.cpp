@@ -38,6 +38,7 @@
 #include "ui/language.hpp"
 #include "ui/list_model.hpp"
 #include "ui/preferences.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/statistics_window.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/translated_text.hpp"
@@ -270,7 +271,7 @@ void MainWindow::Render() {
     const int value = s.LabelValue(index).value_or(kBlank);
     if (value != labelValues_[i]) {
       labelValues_[i] = value;
-      table_.labels[i]->setText(FromBytes(s.LabelText(index)));
+      table_.labels[i]->setText(FromUtf8(s.LabelText(index)));
     }
     const std::int8_t shown = s.LabelVisible(index) ? 1 : 0;
     if (shown != labelShown_[i]) {
@@ -282,7 +283,7 @@ void MainWindow::Render() {
   const std::string total = s.TotalText();
   if (total != lbrShown_) {
     lbrShown_ = total;
-    table_.lbr->setText(FromBytes(total));
+    table_.lbr->setText(FromUtf8(total));
     table_.lbr->setAccessibleName(TotalName(table_.lbr->text()));
   }
   const std::int8_t atLimit = s.AtSpinLimit() ? 1 : 0;
@@ -302,7 +303,7 @@ void MainWindow::Render() {
   for (std::size_t i = 0; i < table_.pocketTexts.size(); ++i) {
     if (sectorTexts[i] != pocketTextShown_[i]) {
       pocketTextShown_[i] = sectorTexts[i];
-      table_.pocketTexts[i]->setText(FromBytes(sectorTexts[i]));
+      table_.pocketTexts[i]->setText(FromUtf8(sectorTexts[i]));
     }
   }
 
@@ -343,7 +344,7 @@ void MainWindow::Render() {
     menus_.view[i]->setChecked(s.FamilyShown(kViewFamilies[i]));
   }
 
-  const QString pending = FromBytes(s.TypedPending());
+  const QString pending = FromUtf8(s.TypedPending());
   if (strip_.typedPending->text() != pending) {
     strip_.typedPending->setText(pending);
     strip_.typedPending->setAccessibleName(PendingName(pending));
@@ -620,9 +621,9 @@ int MainWindow::SelectedHistoryRow() const {
 
 void MainWindow::UpdateEditActions() {
   const vornix::Session& s = session_;
-  const QString undo = "&" + TranslatedText(FromBytes(s.UndoCaption()));
+  const QString undo = "&" + TranslatedText(FromUtf8(s.UndoCaption()));
   if (menus_.undo1->text() != undo) menus_.undo1->setText(undo);
-  const QString redo = "&" + TranslatedText(FromBytes(s.RedoCaption()));
+  const QString redo = "&" + TranslatedText(FromUtf8(s.RedoCaption()));
   if (menus_.redo1->text() != redo) menus_.redo1->setText(redo);
   menus_.undo1->setEnabled(s.CanUndo());
   menus_.redo1->setEnabled(s.CanRedo());
@@ -635,14 +636,14 @@ void MainWindow::CorrectSpinPrompt() {
   UpdateEditActions();
   if (!menus_.correctSpin1->isEnabled()) return;
   const int row = SelectedHistoryRow();
-  const QString now = FromBytes(session_.History().Text(static_cast<std::size_t>(row)));
+  const QString now = FromUtf8(session_.History().Text(static_cast<std::size_t>(row)));
   QInputDialog prompt(this);
   prompt.setObjectName("CorrectSpinDialog");
   prompt.setWindowTitle(tr("Correct spin"));
   prompt.setLabelText(tr("The right number for %1:").arg(now));
   prompt.setTextValue(now);
   if (prompt.exec() != QDialog::Accepted) return;
-  const std::string text = ToBytes(prompt.textValue().trimmed());
+  const std::string text = ToUtf8(prompt.textValue().trimmed());
   Run([this, row, &text] { session_.CorrectSpin(static_cast<std::size_t>(row), text); });
 }
 
@@ -660,11 +661,9 @@ void MainWindow::StartJournal() {
     menus_.restoreRecord->setChecked(restore);
   }
   std::string message;
-  Run([&] {
-    message = session_.StartJournal(QFile::encodeName(journalFolder_).toStdString(), restore);
-  });
+  Run([&] { message = session_.StartJournal(ToFileName(journalFolder_), restore); });
   // The notice line holds a few words; a lock replaced says the whole of it in the tip.
-  const QString replaced = TranslatedText(QString::fromStdString(session_.JournalNotice()));
+  const QString replaced = TranslatedText(FromUtf8(session_.JournalNotice()));
   strip_.notice->setToolTip(replaced);
   if (const std::size_t n = session_.RestoredSpins(); n > 0) {
     ShowNotice(n == 1 ? tr("Restored 1 spin") : tr("Restored %1 spins").arg(n));

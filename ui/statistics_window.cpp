@@ -428,12 +428,7 @@ bool StatisticsWindow::OrderedByWheel() const {
 }
 
 bool StatisticsWindow::event(QEvent* event) {
-  if (event->type() != QEvent::UpdateRequest) return QWidget::event(event);
-  QElapsedTimer paint;
-  paint.start();
-  const bool handled = QWidget::event(event);
-  paintNs_ += paint.nsecsElapsed();
-  return handled;
+  return paintCost_.Handle(event, [this](QEvent* e) { return QWidget::event(e); });
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/paint_cost.hpp"
 #include "wheel/spin_value.hpp"
 #include "wheel/wheel_order.hpp"
 
@@ -72,11 +73,7 @@ class StatisticsWindow : public QWidget {
 
   // What painting the window has cost since the last call: the table's pacing counts it
   // as part of the frame.
-  std::int64_t TakePaintNs() {
-    const std::int64_t ns = paintNs_;
-    paintNs_ = 0;
-    return ns;
-  }
+  std::int64_t TakePaintNs() { return paintCost_.Take(); }
 
   QFileDialog* CsvDialog() const { return csvDialog_; }
   QFileDialog* PngDialog() const { return pngDialog_; }
@@ -164,7 +161,7 @@ class StatisticsWindow : public QWidget {
   QFileDialog* pngDialog_ = nullptr;
   QString csvName_;
   QString pngName_;
-  std::int64_t paintNs_ = 0;
+  PaintCost paintCost_;
 };
 
 }  // namespace vornix::ui

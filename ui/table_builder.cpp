@@ -23,7 +23,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "ui/error_box.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/table_label.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/zoom.hpp"
@@ -503,7 +503,7 @@ TableWidgets BuildTable(QWidget* client) {
   // The number buttons, then the static texts: child windows above the labels.
   const QFont numberFont = TableFont(kNumberCaptionPx, true);
   auto addButton = [&](int n) {
-    auto* button = new NumberButton(FromBytes(SpinText(static_cast<SpinValue>(n))), client);
+    auto* button = new NumberButton(FromUtf8(SpinText(static_cast<SpinValue>(n))), client);
     button->setObjectName(QStringLiteral("Btn%1").arg(n));
     button->setGeometry(NumberButtonRect(n));
     button->setFont(numberFont);

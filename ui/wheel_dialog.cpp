@@ -11,7 +11,7 @@
 #include "ui/accessibility.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/dialog_look.hpp"
-#include "ui/error_box.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/table_layout.hpp"
 
 namespace vornix::ui {
@@ -92,7 +92,7 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
     });
 
     if (kind == WheelKind::American || kind == WheelKind::European) {
-      edit->setText(FromBytes(std::string(session_.WheelString(kind))));
+      edit->setText(FromUtf8(session_.WheelString(kind)));
       edit->setReadOnly(true);
     } else {
       // No length limit: whatever the settings file brings must come back unchanged.
@@ -101,9 +101,9 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
       connect(edit, &QLineEdit::textChanged, this, [this, kind](const QString& text) {
         if (syncing_) return;
         if (kind == WheelKind::CustomA) {
-          session_.SetCustomA(ToBytes(text));
+          session_.SetCustomA(ToFileBytes(text));
         } else {
-          session_.SetCustomE(ToBytes(text));
+          session_.SetCustomE(ToFileBytes(text));
         }
       });
     }
@@ -127,8 +127,8 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
 
 void WheelDialog::SyncFromSession() {
   syncing_ = true;
-  edits_[2]->setText(FromBytes(session_.CustomA()));
-  edits_[3]->setText(FromBytes(session_.CustomE()));
+  edits_[2]->setText(FromFileBytes(session_.CustomA()));
+  edits_[3]->setText(FromFileBytes(session_.CustomE()));
   const std::optional<WheelKind> selected = session_.SelectedWheel();
   if (selected) {
     radios_[static_cast<std::size_t>(*selected)]->setChecked(true);
