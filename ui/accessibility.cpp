@@ -133,7 +133,7 @@ QString PendingName(const QString& digit) {
 }
 
 void SetAccessibleMode(const TableWidgets& table, DisplayMode mode) {
-  QWidget* parent = table.lbr->parentWidget();
+  QWidget* parent = table.spinsLabel->parentWidget();
   const QVariant value(static_cast<int>(mode));
   if (parent->property(kAccessibleMode) == value) return;
   parent->setProperty(kAccessibleMode, value);
@@ -165,16 +165,16 @@ void DescribeTable(const TableWidgets& table, const CommandStrip& strip, const L
              QCoreApplication::translate("Accessibility", "The pockets of %1.")
                  .arg(TranslatedUtf8(BetWords(kTableBetCount + static_cast<int>(i)))));
   }
-  Describe(table.lbr, TotalName({}), TotalDescription(false));
+  Describe(table.spinsLabel, TotalName({}), TotalDescription(false));
   Describe(
-      table.limitNote, {},
+      table.spinLimitNote, {},
       QCoreApplication::translate("Accessibility", "Shown while no more spins can be counted."));
-  for (QLabel* caption : {table.textMiss, table.textMax, table.textCount}) {
+  for (QLabel* caption : {table.missCaption, table.maxMissCaption, table.countCaption}) {
     Describe(caption, {},
              QCoreApplication::translate("Accessibility", "The counter every bet label shows."));
   }
 
-  QWidget* client = table.lbr->parentWidget();
+  QWidget* client = table.spinsLabel->parentWidget();
   for (const OutsideBox& box : kOutsideBoxes) {
     auto* caption = client->findChild<QLabel*>(box.caption, Qt::FindDirectChildrenOnly);
     const int bet = BetInside(table, box.rect);
@@ -196,17 +196,17 @@ void DescribeTable(const TableWidgets& table, const CommandStrip& strip, const L
   }
 
   Describe(
-      strip.btnClear, QCoreApplication::translate("Accessibility", "Clear all"),
+      strip.clearAll, QCoreApplication::translate("Accessibility", "Clear all"),
       QCoreApplication::translate("Accessibility", "Clears the record: every counter back to 0."));
   Describe(
-      strip.btnRun, QCoreApplication::translate("Accessibility", "Run"),
+      strip.run, QCoreApplication::translate("Accessibility", "Run"),
       QCoreApplication::translate("Accessibility", "Starts the simulation, or goes on with it."));
   Describe(
-      strip.btnStop, QCoreApplication::translate("Accessibility", "Stop"),
+      strip.stop, QCoreApplication::translate("Accessibility", "Stop"),
       QCoreApplication::translate("Accessibility", "Stops the simulation. Esc does the same."));
-  Describe(strip.btnExit, QCoreApplication::translate("Accessibility", "Exit"),
+  Describe(strip.exit, QCoreApplication::translate("Accessibility", "Exit"),
            QCoreApplication::translate("Accessibility", "Saves the settings and ends Vornix."));
-  Describe(strip.staticText1, {},
+  Describe(strip.simulationIndicator, {},
            QCoreApplication::translate("Accessibility", "Shown while the simulation runs."));
   Describe(strip.typedPending, PendingName({}),
            QCoreApplication::translate(
@@ -217,13 +217,13 @@ void DescribeTable(const TableWidgets& table, const CommandStrip& strip, const L
       strip.notice, QCoreApplication::translate("Accessibility", "Note"),
       QCoreApplication::translate("Accessibility", "A note about the record restored at start."));
 
-  Describe(lists.listBox1, QCoreApplication::translate("Accessibility", "History"),
+  Describe(lists.history, QCoreApplication::translate("Accessibility", "History"),
            QCoreApplication::translate(
                "Accessibility",
                "The spins entered, newest first. Del removes the selected spin, Enter "
                "corrects it."));
   Describe(
-      lists.listBox2, QCoreApplication::translate("Accessibility", "File being opened"),
+      lists.staging, QCoreApplication::translate("Accessibility", "File being opened"),
       QCoreApplication::translate("Accessibility", "The lines of the spin file being opened."));
 }
 

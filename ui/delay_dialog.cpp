@@ -6,6 +6,7 @@
 #include "table/session.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/command_runner.hpp"
+#include "ui/control_names.hpp"
 #include "ui/dialog_look.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/spin_edit.hpp"
@@ -29,7 +30,7 @@ QLabel* MakeStaticText(QWidget* parent, const char* name, const QString& text, i
 
 DelayDialog::DelayDialog(vornix::Session& session, const CommandRunner& runner, QWidget* parent)
     : QDialog(parent), session_(session), runner_(runner) {
-  setObjectName("Delay");
+  setObjectName(names::kSpeedDialog);
   setWindowTitle(tr("Delay"));
   setFont(TableFont(11, false));
   SetOuterSize(this, 179, 122);
@@ -39,7 +40,7 @@ DelayDialog::DelayDialog(vornix::Session& session, const CommandRunner& runner, 
   MakeStaticText(this, "StaticText1", tr("Delay"), 8, 24, big);
 
   spinEdit_ = new SpinEdit(this);
-  spinEdit_->setObjectName("SpinEdit1");
+  spinEdit_->setObjectName(names::kSpeedSeconds);
   spinEdit_->setGeometry(64, 16, 49, 30);
   spinEdit_->setFont(big);
   spinEdit_->setText(FromUtf8(session_.DelayText()));

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "ui/control_names.hpp"
+
 namespace vornix::ui {
 
 void SetOuterSize(QWidget* window, int width, int height) {
@@ -49,7 +51,7 @@ QIcon CheckMarkIcon() {
 
 QPushButton* MakeOkButton(QWidget* parent, int left, int top) {
   auto* button = new QPushButton(QCoreApplication::translate("Dialog", "OK"), parent);
-  button->setObjectName("BitBtn1");
+  button->setObjectName(names::kDialogOkButton);
   button->setGeometry(left, top, 75, 25);
   button->setIcon(CheckMarkIcon());
   button->setIconSize(QSize(18, 18));

@@ -31,6 +31,7 @@
 #include "table/session.hpp"
 #include "ui/about_dialog.hpp"
 #include "ui/accessibility.hpp"
+#include "ui/control_names.hpp"
 #include "ui/delay_dialog.hpp"
 #include "ui/error_box.hpp"
 #include "ui/file_commands.hpp"
@@ -89,13 +90,13 @@ std::optional<QString> DraggedFile(const QMimeData* data) {
 
 MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
     : QMainWindow(parent), session_(session), runner_(this, [this] { Render(); }) {
-  setObjectName("MainForm");
+  setObjectName(names::kMainWindow);
   setWindowTitle("Vornix");
   setFont(TableFont(kWindowFontPx));
   clock_.start();
 
   auto* client = new TableSurface(this);
-  client->setObjectName("ClientArea");
+  client->setObjectName(names::kClientArea);
   setCentralWidget(client);
 
   historyModel_ = new ListModel(HistoryListSource(session_), this);
@@ -118,14 +119,14 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent)
   highlight_ = Preferences().Highlight();
 
   timer1_ = new QTimer(this);
-  timer1_->setObjectName("Timer1");
+  timer1_->setObjectName(names::kSimulationTimer);
   timer1_->setTimerType(Qt::PreciseTimer);
   timer1_->setInterval(static_cast<int>(vornix::Session::kInitialIntervalMs));
   timerIntervalMs_ = vornix::Session::kInitialIntervalMs;
   frameTimer_ = new QTimer(this);
   frameTimer_->setSingleShot(true);
   typedTimer_ = new QTimer(this);
-  typedTimer_->setObjectName("TypedTimer");
+  typedTimer_->setObjectName(names::kTypedEntryTimer);
   typedTimer_->setSingleShot(true);
   noticeTimer_ = new QTimer(this);
   noticeTimer_->setSingleShot(true);
@@ -155,20 +156,19 @@ void MainWindow::ConnectCommands() {
     connect(table_.numberButtons[static_cast<std::size_t>(n)], &QPushButton::clicked, this,
             [this, n] { Run([this, n] { session_.EnterSpin(static_cast<SpinValue>(n)); }); });
   }
-  connect(strip_.btnClear, &QPushButton::clicked, this,
+  connect(strip_.clearAll, &QPushButton::clicked, this,
           [this] { Run([this] { session_.ClearAll(); }); });
-  connect(strip_.btnRun, &QPushButton::clicked, this, [this] { Run([this] { session_.Run(); }); });
-  connect(strip_.btnStop, &QPushButton::clicked, this,
-          [this] { Run([this] { session_.Stop(); }); });
-  connect(strip_.btnExit, &QPushButton::clicked, this, &MainWindow::BtnExitClick);
+  connect(strip_.run, &QPushButton::clicked, this, [this] { Run([this] { session_.Run(); }); });
+  connect(strip_.stop, &QPushButton::clicked, this, [this] { Run([this] { session_.Stop(); }); });
+  connect(strip_.exit, &QPushButton::clicked, this, &MainWindow::BtnExitClick);
 
-  connect(menus_.new1, &QAction::triggered, this, &MainWindow::New1Click);
-  connect(menus_.open1, &QAction::triggered, this, [this] { fileCommands_->Open(); });
-  connect(menus_.save1, &QAction::triggered, this, [this] { fileCommands_->Save(); });
-  connect(menus_.delete1, &QAction::triggered, this, [this] { fileCommands_->Delete(); });
-  connect(menus_.exit1, &QAction::triggered, this, [this] { strip_.btnExit->click(); });
-  for (std::size_t i = 0; i < menus_.view.size(); ++i) {
-    connect(menus_.view[i], &QAction::triggered, this, [this, family = kViewFamilies[i]] {
+  connect(menus_.newSimulation, &QAction::triggered, this, &MainWindow::New1Click);
+  connect(menus_.open, &QAction::triggered, this, [this] { fileCommands_->Open(); });
+  connect(menus_.save, &QAction::triggered, this, [this] { fileCommands_->Save(); });
+  connect(menus_.deleteFile, &QAction::triggered, this, [this] { fileCommands_->Delete(); });
+  connect(menus_.exit, &QAction::triggered, this, [this] { strip_.exit->click(); });
+  for (std::size_t i = 0; i < menus_.families.size(); ++i) {
+    connect(menus_.families[i], &QAction::triggered, this, [this, family = kViewFamilies[i]] {
       Run([this, family] { session_.FamilyToggle(family); });
     });
   }
@@ -185,7 +185,7 @@ void MainWindow::ConnectCommands() {
     wheelDialog()->exec();
     Render();
   });
-  connect(menus_.delay, &QAction::triggered, this, [this] {
+  connect(menus_.speed, &QAction::triggered, this, [this] {
     delayDialog()->exec();
     Render();
   });
@@ -201,23 +201,23 @@ void MainWindow::ConnectCommands() {
     Render();
   });
 
-  connect(menus_.undo1, &QAction::triggered, this, [this] { Run([this] { session_.Undo(); }); });
-  connect(menus_.redo1, &QAction::triggered, this, [this] { Run([this] { session_.Redo(); }); });
-  connect(menus_.removeSpin1, &QAction::triggered, this, [this] {
+  connect(menus_.undo, &QAction::triggered, this, [this] { Run([this] { session_.Undo(); }); });
+  connect(menus_.redo, &QAction::triggered, this, [this] { Run([this] { session_.Redo(); }); });
+  connect(menus_.removeSpin, &QAction::triggered, this, [this] {
     const int row = SelectedHistoryRow();
     if (row >= 0) Run([this, row] { session_.RemoveSpin(static_cast<std::size_t>(row)); });
   });
-  connect(menus_.correctSpin1, &QAction::triggered, this, &MainWindow::CorrectSpinPrompt);
+  connect(menus_.correctSpin, &QAction::triggered, this, &MainWindow::CorrectSpinPrompt);
   // Enter or a double-click on a history row.
-  connect(lists_.listBox1, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
-    lists_.listBox1->setCurrentIndex(index);
+  connect(lists_.history, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+    lists_.history->setCurrentIndex(index);
     CorrectSpinPrompt();
   });
   // A click makes a row current before it selects it: Remove and Correct follow the
   // selection too, or a single click would leave them disabled.
-  connect(lists_.listBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+  connect(lists_.history->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &MainWindow::UpdateEditActions);
-  connect(lists_.listBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+  connect(lists_.history->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &MainWindow::UpdateEditActions);
   connect(menus_.restoreRecord, &QAction::toggled, this, [this](bool on) {
     if (journalFolder_.isEmpty()) return;
@@ -232,15 +232,14 @@ void MainWindow::ConnectCommands() {
   connect(frameTimer_, &QTimer::timeout, this, &MainWindow::RenderPaced);
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setObjectName("CancelKey");
+  escape->setObjectName(names::kCancelKey);
   connect(escape, &QShortcut::activated, this, &MainWindow::EscapePressed);
 
   // "&Clear all" and the "&Counter" menu share Alt+C; the button's access key wins, as
   // a button's does over the menu bar's.
-  for (QObject* owner :
-       {static_cast<QObject*>(menuBar()), static_cast<QObject*>(strip_.btnClear),
-        static_cast<QObject*>(strip_.btnRun), static_cast<QObject*>(strip_.btnStop),
-        static_cast<QObject*>(strip_.btnExit)}) {
+  for (QObject* owner : {static_cast<QObject*>(menuBar()), static_cast<QObject*>(strip_.clearAll),
+                         static_cast<QObject*>(strip_.run), static_cast<QObject*>(strip_.stop),
+                         static_cast<QObject*>(strip_.exit)}) {
     owner->installEventFilter(this);
   }
 }
@@ -251,9 +250,9 @@ void MainWindow::SetFocusOrder() {
   order.push_back(table_.numberButtons[kDoubleZero]);
   order.push_back(table_.numberButtons[0]);
   for (QWidget* widget :
-       {static_cast<QWidget*>(strip_.btnClear), static_cast<QWidget*>(strip_.btnExit),
-        static_cast<QWidget*>(lists_.listBox1), static_cast<QWidget*>(strip_.btnStop),
-        static_cast<QWidget*>(strip_.btnRun), static_cast<QWidget*>(lists_.listBox2)}) {
+       {static_cast<QWidget*>(strip_.clearAll), static_cast<QWidget*>(strip_.exit),
+        static_cast<QWidget*>(lists_.history), static_cast<QWidget*>(strip_.stop),
+        static_cast<QWidget*>(strip_.run), static_cast<QWidget*>(lists_.staging)}) {
     order.push_back(widget);
   }
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
@@ -283,20 +282,20 @@ void MainWindow::Render() {
   const std::string total = s.TotalText();
   if (total != lbrShown_) {
     lbrShown_ = total;
-    table_.lbr->setText(FromUtf8(total));
-    table_.lbr->setAccessibleName(TotalName(table_.lbr->text()));
+    table_.spinsLabel->setText(FromUtf8(total));
+    table_.spinsLabel->setAccessibleName(TotalName(table_.spinsLabel->text()));
   }
   const std::int8_t atLimit = s.AtSpinLimit() ? 1 : 0;
   if (atLimit != limitShown_) {
     limitShown_ = atLimit;
-    QPalette palette = table_.lbr->palette();
+    QPalette palette = table_.spinsLabel->palette();
     palette.setColor(QPalette::WindowText,
                      atLimit ? kRed : QColor(Qt::black));  // on its fixed white
-    table_.lbr->setPalette(palette);
-    table_.lbr->setToolTip(atLimit ? QCoreApplication::translate("Table", kSpinLimitTip)
-                                   : QString());
-    table_.lbr->setAccessibleDescription(TotalDescription(atLimit != 0));
-    table_.limitNote->setVisible(atLimit != 0);
+    table_.spinsLabel->setPalette(palette);
+    table_.spinsLabel->setToolTip(atLimit ? QCoreApplication::translate("Table", kSpinLimitTip)
+                                          : QString());
+    table_.spinsLabel->setAccessibleDescription(TotalDescription(atLimit != 0));
+    table_.spinLimitNote->setVisible(atLimit != 0);
   }
 
   const auto& sectorTexts = s.SectorTexts();
@@ -310,11 +309,11 @@ void MainWindow::Render() {
   // The table layout: the 00 cell and the place of the 0 cell.
   const bool american = s.DoubleZeroCellVisible();
   SetVisibleIfChanged(table_.numberButtons[kDoubleZero], american);
-  SetVisibleIfChanged(table_.shape13, american);
+  SetVisibleIfChanged(table_.doubleZeroCell, american);
   const QPoint shift = ZeroCellOffset(s.Layout());
-  MoveIfChanged(table_.shape14, zoom_.Scale(kZeroCell.topLeft() + shift));
+  MoveIfChanged(table_.zeroCell, zoom_.Scale(kZeroCell.topLeft() + shift));
   MoveIfChanged(table_.numberButtons[0], zoom_.Scale(NumberButtonRect(0).topLeft() + shift));
-  MoveIfChanged(table_.ln0, zoom_.Scale(NumberLabelRect(0).topLeft() + shift));
+  MoveIfChanged(table_.zeroLabel, zoom_.Scale(NumberLabelRect(0).topLeft() + shift));
 
   const int last = LastSpinOf(s.Store());
   if (last != markedButton_) {
@@ -334,14 +333,14 @@ void MainWindow::Render() {
   // The ModeCaptions show only once the window has been shown.
   const DisplayMode mode = s.Mode();
   SetAccessibleMode(table_, mode);
-  SetVisibleIfChanged(table_.textMiss, formShown_ && mode == DisplayMode::Miss);
-  SetVisibleIfChanged(table_.textMax, formShown_ && mode == DisplayMode::MaxMiss);
-  SetVisibleIfChanged(table_.textCount, formShown_ && mode == DisplayMode::Count);
+  SetVisibleIfChanged(table_.missCaption, formShown_ && mode == DisplayMode::Miss);
+  SetVisibleIfChanged(table_.maxMissCaption, formShown_ && mode == DisplayMode::MaxMiss);
+  SetVisibleIfChanged(table_.countCaption, formShown_ && mode == DisplayMode::Count);
   for (std::size_t i = 0; i < menus_.counter.size(); ++i) {
     menus_.counter[i]->setChecked(mode == kCounterModes[i]);
   }
-  for (std::size_t i = 0; i < menus_.view.size(); ++i) {
-    menus_.view[i]->setChecked(s.FamilyShown(kViewFamilies[i]));
+  for (std::size_t i = 0; i < menus_.families.size(); ++i) {
+    menus_.families[i]->setChecked(s.FamilyShown(kViewFamilies[i]));
   }
 
   const QString pending = FromUtf8(s.TypedPending());
@@ -353,16 +352,16 @@ void MainWindow::Render() {
   UpdateEditActions();
   RenderHighlight();
 
-  SetVisibleIfChanged(strip_.btnStop, s.StopVisible());
+  SetVisibleIfChanged(strip_.stop, s.StopVisible());
   if (s.IndicatorVisible()) SetVisibleIfChanged(strip_.notice, false);
-  SetVisibleIfChanged(strip_.staticText1, s.IndicatorVisible());
+  SetVisibleIfChanged(strip_.simulationIndicator, s.IndicatorVisible());
 
   historyModel_->Sync();
   stagingModel_->Sync();
-  SetVisibleIfChanged(lists_.listBox1, s.HistoryListVisible());
-  SetVisibleIfChanged(lists_.listBox2, !s.HistoryListVisible());
+  SetVisibleIfChanged(lists_.history, s.HistoryListVisible());
+  SetVisibleIfChanged(lists_.staging, !s.HistoryListVisible());
   // One paint for the whole frame, the list's new rows included.
-  (s.HistoryListVisible() ? lists_.listBox1 : lists_.listBox2)->LayOutNow();
+  (s.HistoryListVisible() ? lists_.history : lists_.staging)->LayOutNow();
 
   // The statistics window follows at the table's pace; hidden, it costs nothing.
   if (statisticsWindow_) statisticsWindow_->Render();
@@ -371,8 +370,8 @@ void MainWindow::Render() {
   frameTimer_->stop();
   pacer_.Rendered(NowMs(), cost.nsecsElapsed());
   paintNs_ = 0;
-  lists_.listBox1->TakeLayoutNs();
-  lists_.listBox2->TakeLayoutNs();
+  lists_.history->TakeLayoutNs();
+  lists_.staging->TakeLayoutNs();
 }
 
 void MainWindow::ApplyZoom(const Zoom& zoom) {
@@ -532,7 +531,7 @@ void MainWindow::Timer1Timer() {
 }
 
 void MainWindow::RenderPaced() {
-  pacer_.AddFrameCost(paintNs_ + lists_.listBox1->TakeLayoutNs() + lists_.listBox2->TakeLayoutNs() +
+  pacer_.AddFrameCost(paintNs_ + lists_.history->TakeLayoutNs() + lists_.staging->TakeLayoutNs() +
                       (statisticsWindow_ ? statisticsWindow_->TakePaintNs() : 0));
   paintNs_ = 0;
   const std::int64_t delay = pacer_.DelayBeforeRender(NowMs());
@@ -565,7 +564,7 @@ void MainWindow::EscapePressed() {
   Run([&] { typed = session_.TypeKey(vornix::Session::TypedKey::Escape); });
   AfterTypedKey(typed.refused);
   if (typed.consumed) return;
-  if (strip_.btnStop->isVisible()) strip_.btnStop->click();
+  if (strip_.stop->isVisible()) strip_.stop->click();
 }
 
 bool MainWindow::TypedKeyPressed(QObject* watched, QKeyEvent* key) {
@@ -613,8 +612,8 @@ void MainWindow::AfterTypedKey(bool refused) {
 }
 
 int MainWindow::SelectedHistoryRow() const {
-  const QModelIndex current = lists_.listBox1->currentIndex();
-  if (!current.isValid() || !lists_.listBox1->selectionModel()->isSelected(current)) return -1;
+  const QModelIndex current = lists_.history->currentIndex();
+  if (!current.isValid() || !lists_.history->selectionModel()->isSelected(current)) return -1;
   if (static_cast<std::size_t>(current.row()) >= session_.History().size()) return -1;
   return current.row();
 }
@@ -622,23 +621,23 @@ int MainWindow::SelectedHistoryRow() const {
 void MainWindow::UpdateEditActions() {
   const vornix::Session& s = session_;
   const QString undo = "&" + TranslatedText(FromUtf8(s.UndoCaption()));
-  if (menus_.undo1->text() != undo) menus_.undo1->setText(undo);
+  if (menus_.undo->text() != undo) menus_.undo->setText(undo);
   const QString redo = "&" + TranslatedText(FromUtf8(s.RedoCaption()));
-  if (menus_.redo1->text() != redo) menus_.redo1->setText(redo);
-  menus_.undo1->setEnabled(s.CanUndo());
-  menus_.redo1->setEnabled(s.CanRedo());
+  if (menus_.redo->text() != redo) menus_.redo->setText(redo);
+  menus_.undo->setEnabled(s.CanUndo());
+  menus_.redo->setEnabled(s.CanRedo());
   const bool row = s.CanEditSpins() && SelectedHistoryRow() >= 0;
-  menus_.removeSpin1->setEnabled(row);
-  menus_.correctSpin1->setEnabled(row);
+  menus_.removeSpin->setEnabled(row);
+  menus_.correctSpin->setEnabled(row);
 }
 
 void MainWindow::CorrectSpinPrompt() {
   UpdateEditActions();
-  if (!menus_.correctSpin1->isEnabled()) return;
+  if (!menus_.correctSpin->isEnabled()) return;
   const int row = SelectedHistoryRow();
   const QString now = FromUtf8(session_.History().Text(static_cast<std::size_t>(row)));
   QInputDialog prompt(this);
-  prompt.setObjectName("CorrectSpinDialog");
+  prompt.setObjectName(names::kCorrectSpinDialog);
   prompt.setWindowTitle(tr("Correct spin"));
   prompt.setLabelText(tr("The right number for %1:").arg(now));
   prompt.setTextValue(now);
@@ -753,7 +752,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ToolTip && ShowBetTooltip(watched, event)) return true;
   if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
     const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
-    for (QPushButton* button : {strip_.btnClear, strip_.btnRun, strip_.btnStop, strip_.btnExit}) {
+    for (QPushButton* button : {strip_.clearAll, strip_.run, strip_.stop, strip_.exit}) {
       if (button->isVisible() && QKeySequence::mnemonic(button->text()) == key) {
         button->animateClick();
         return true;

@@ -10,6 +10,7 @@
 #include "table/session.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/command_runner.hpp"
+#include "ui/control_names.hpp"
 #include "ui/dialog_look.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/table_layout.hpp"
@@ -55,7 +56,7 @@ constexpr std::array<Row, 4> kRows = {{
 
 WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, QWidget* parent)
     : QDialog(parent), session_(session), runner_(runner) {
-  setObjectName("Whell");
+  setObjectName(names::kWheelDialog);
   setWindowTitle(tr("Roulette wheel"));
   setFont(TableFont(11, false));
   SetOuterSize(this, 816, 217);
