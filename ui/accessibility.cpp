@@ -10,6 +10,7 @@
 #include "analysis/bet_chances.hpp"
 #include "analysis/bet_words.hpp"
 #include "statistics/bet_catalogue.hpp"
+#include "ui/control_names.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/translated_text.hpp"
@@ -190,8 +191,9 @@ void DescribeTable(const TableWidgets& table, const CommandStrip& strip, const L
                    "Accessibility", "Caption of the line of wheel sectors beside and below it."));
     }
   }
-  if (auto* label4 = client->findChild<QLabel*>("Label4", Qt::FindDirectChildrenOnly)) {
-    Describe(label4, {},
+  if (auto* spinsCaption =
+          client->findChild<QLabel*>(names::kSpinsCaption, Qt::FindDirectChildrenOnly)) {
+    Describe(spinsCaption, {},
              QCoreApplication::translate("Accessibility", "Caption of the spin total below it."));
   }
 

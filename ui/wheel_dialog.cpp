@@ -63,7 +63,7 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
   move(69, 237);
 
   ok_ = MakeOkButton(this, 352, 152);
-  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);  // BitBtn1Click
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
   group_ = new QButtonGroup(this);
   group_->setExclusive(true);
@@ -89,7 +89,7 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
     // An exclusive group reports toggled(true) only when the mark moves to a button,
     // so a click on the button that already carries it does nothing.
     connect(radio, &QRadioButton::toggled, this, [this, kind](bool on) {
-      if (on && !syncing_) RadioButtonClick(kind);
+      if (on && !syncing_) OnWheelChosen(kind);
     });
 
     if (kind == WheelKind::American || kind == WheelKind::European) {
@@ -142,7 +142,7 @@ void WheelDialog::SyncFromSession() {
   syncing_ = false;
 }
 
-void WheelDialog::RadioButtonClick(WheelKind kind) {
+void WheelDialog::OnWheelChosen(WheelKind kind) {
   runner_.Run([this, kind] { session_.ClickWheel(kind); });
   emit wheelSelected();
 }
