@@ -46,7 +46,8 @@ Journal::~Journal() {
 
 bool Journal::WriteSnapshot(const SpinRecord& record, int* error) {
   const std::string bytes = JournalFileFor(record);
-  if (bytes.size() > kMaxFileBytes) {
+  // A snapshot larger than the reader takes would be refused at the next start.
+  if (bytes.size() > kJournalHeaderSize + kMaxJournalEntryBytes) {
     *error = EFBIG;
     return false;
   }

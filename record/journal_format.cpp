@@ -1,5 +1,6 @@
 #include "record/journal_format.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -8,10 +9,10 @@ namespace vornix {
 namespace {
 
 constexpr std::string_view kMagic("VNXJRNL\x1a", 8);
-constexpr std::size_t kEntryOverhead = 1 + 4 + 4;  // type, length, checksum
-constexpr std::size_t kSpinBytes = 2 + 1 + 4;
-constexpr std::size_t kOrderBytes = 1 + 2 * WheelOrder::kSize;
-constexpr std::size_t kChangeBytes = 1 + 4 + kSpinBytes + 4;
+constexpr std::size_t kEntryOverhead = journal_bytes::kEntryOverhead;
+constexpr std::size_t kSpinBytes = journal_bytes::kSpin;
+constexpr std::size_t kOrderBytes = journal_bytes::kOrder;
+constexpr std::size_t kChangeBytes = journal_bytes::kChange;
 
 const std::array<std::uint32_t, 256>& CrcTable() {
   static const auto table = [] {
@@ -288,56 +289,158 @@ void AppendRedo(std::string& out) {
   PutEntry(out, JournalEntry::Redo, [] {});
 }
 
+namespace {
+
+// The bytes of the record's snapshot entry, so that the file is made at its size at once:
+// grown by doubling, a full record's would hold twice its size and more as it moved.
+std::size_t SnapshotEntryBytes(const SpinRecord& record) {
+  std::size_t n =
+      kEntryOverhead + 4 + record.Orders().size() * kOrderBytes + 4 + record.size() * kSpinBytes;
+  for (const auto* history : {&record.UndoHistory(), &record.RedoHistory()}) {
+    n += 4;
+    for (const RecordChange& change : *history)
+      n += kChangeBytes + change.spins.size() * kSpinBytes;
+  }
+  return n;
+}
+
+}  // namespace
+
 std::string JournalFileFor(const SpinRecord& record) {
-  std::string out = JournalHeader();
+  std::string out;
+  out.reserve(kJournalHeaderSize + SnapshotEntryBytes(record));
+  out += JournalHeader();
   AppendSnapshot(out, record);
   return out;
 }
 
-JournalContents ReadJournal(std::string_view bytes) {
-  JournalContents result;
+namespace {
+
+// How much the reader asks its source for at once: entries smaller than this are read
+// many at a time, a larger one alone and whole.
+constexpr std::size_t kReadAhead = std::size_t{64} << 10;
+
+// The source's bytes from `base` on, as far as the last read reached.
+class Window {
+ public:
+  explicit Window(JournalSource& source) : source_(source), size_(source.Size()) {}
+
+  std::uint64_t size() const { return size_; }
+
+  // The `n` bytes from `pos` in `bytes`, fewer where the source ends: a view that the next
+  // call may end. 0, or the errno of a read that failed.
+  int Bytes(std::uint64_t pos, std::size_t n, std::string_view& bytes) {
+    if (pos >= base_ && n <= view_.size() && pos - base_ <= view_.size() - n) {
+      bytes = view_.substr(static_cast<std::size_t>(pos - base_), n);
+      return 0;
+    }
+    const std::uint64_t rest = size_ - std::min(pos, size_);
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(std::max(n, kReadAhead), rest));
+    // A large entry's buffer goes once that entry has been read.
+    if (want <= kReadAhead && buffer_.capacity() > 2 * kReadAhead) std::string().swap(buffer_);
+    base_ = pos;
+    view_ = {};
+    if (const int error = source_.Read(pos, want, buffer_, view_)) {
+      view_ = {};
+      return error;
+    }
+    if (view_.size() > want) view_ = view_.substr(0, want);
+    bytes = view_.substr(0, std::min(n, view_.size()));
+    return 0;
+  }
+
+ private:
+  JournalSource& source_;
+  const std::uint64_t size_;
+  std::uint64_t base_ = 0;
+  std::string_view view_;
+  std::string buffer_;
+};
+
+// Judges the header; false, with the damage set, when the entries after it are not to
+// be read.
+bool ReadHeader(std::string_view bytes, JournalContents& result) {
   if (bytes.size() < kJournalHeaderSize) {
     // A header cut short is a journal torn at its start; anything else is not ours.
     const bool ourStart = kMagic.substr(0, std::min(bytes.size(), kMagic.size())) ==
                           bytes.substr(0, std::min(bytes.size(), kMagic.size()));
     result.damage = ourStart ? JournalDamage::Torn : JournalDamage::Foreign;
-    return result;
+    return false;
   }
   if (bytes.substr(0, kMagic.size()) != kMagic) {
     result.damage = JournalDamage::Foreign;
-    return result;
+    return false;
   }
   Reader header(bytes.substr(kMagic.size(), 4));
   const std::uint32_t version = header.U32();
   if (version > kJournalVersion) {
     result.damage = JournalDamage::Newer;
     result.version = version;
-    return result;
+    return false;
   }
   if (version == 0) {
     result.damage = JournalDamage::Corrupt;
-    return result;
+    return false;
+  }
+  return true;
+}
+
+// Bytes in memory, handed out in place.
+class BytesSource : public JournalSource {
+ public:
+  explicit BytesSource(std::string_view bytes) : bytes_(bytes) {}
+  std::uint64_t Size() const override { return bytes_.size(); }
+  int Read(std::uint64_t offset, std::size_t n, std::string&, std::string_view& bytes) override {
+    bytes = offset < bytes_.size() ? bytes_.substr(static_cast<std::size_t>(offset), n)
+                                   : std::string_view();
+    return 0;
   }
 
-  std::size_t pos = kJournalHeaderSize;
+ private:
+  std::string_view bytes_;
+};
+
+}  // namespace
+
+JournalContents ReadJournal(JournalSource& source, int* error) {
+  JournalContents result;
+  Window window(source);
+  std::string_view bytes;
+  if ((*error = window.Bytes(0, kJournalHeaderSize, bytes)) != 0) return {};
+  if (!ReadHeader(bytes, result)) return result;
+
+  std::uint64_t pos = kJournalHeaderSize;
   result.soundBytes = pos;
   bool snapshotRead = false;
-  while (pos < bytes.size()) {
-    const std::string_view rest = bytes.substr(pos);
-    Reader head(rest);
+  while (pos < window.size()) {
+    const std::uint64_t rest = window.size() - pos;
+    if ((*error = window.Bytes(pos, 5, bytes)) != 0) return {};
+    Reader head(bytes);
     const std::uint8_t type = head.U8();
     const std::uint32_t length = head.U32();
-    if (!head.ok() || rest.size() < kEntryOverhead || rest.size() - kEntryOverhead < length) {
+    if (!head.ok() || rest < kEntryOverhead || rest - kEntryOverhead < length) {
       result.damage = JournalDamage::Torn;
       break;
     }
+    // An entry larger than any this program writes is not read at all.
     const std::size_t size = kEntryOverhead + length;
-    Reader tail(rest.substr(5 + length, 4));
-    if (Crc32(rest.substr(0, 5 + length)) != tail.U32()) {
+    if (size > kMaxJournalEntryBytes) {
       result.damage = JournalDamage::Corrupt;
       break;
     }
-    Reader payload(rest.substr(5, length));
+    if ((*error = window.Bytes(pos, size, bytes)) != 0) return {};
+    if (bytes.size() < size) {
+      // The file ended sooner than its size said.
+      result.damage = JournalDamage::Torn;
+      break;
+    }
+    Reader tail(bytes.substr(5 + length, 4));
+    if (Crc32(bytes.substr(0, 5 + length)) != tail.U32()) {
+      result.damage = JournalDamage::Corrupt;
+      break;
+    }
+    Reader payload(bytes.substr(5, length));
     const auto entry = static_cast<JournalEntry>(type);
     bool good = false;
     if (!snapshotRead) {
@@ -353,10 +456,16 @@ JournalContents ReadJournal(std::string_view bytes) {
       break;
     }
     pos += size;
-    result.soundBytes = pos;
+    result.soundBytes = static_cast<std::size_t>(pos);
   }
   if (!snapshotRead && result.damage == JournalDamage::None) result.damage = JournalDamage::Torn;
   return result;
+}
+
+JournalContents ReadJournal(std::string_view bytes) {
+  BytesSource source(bytes);
+  int error = 0;
+  return ReadJournal(source, &error);
 }
 
 }  // namespace vornix

@@ -60,8 +60,50 @@ struct JournalContents {
   std::uint32_t version = 0;   // of a newer journal
 };
 
-// Reads a journal's bytes: the record as the sound part gives it, and what, if anything,
-// stopped the reading. Never throws; any bytes at all give a record that obeys its rules.
+// The sizes of what an entry holds, as they are written.
+namespace journal_bytes {
+inline constexpr std::size_t kEntryOverhead = 1 + 4 + 4;  // type, length, checksum
+inline constexpr std::size_t kSpin = 2 + 1 + 4;           // value, listed, order
+inline constexpr std::size_t kOrder = 1 + 2 * WheelOrder::kSize;
+inline constexpr std::size_t kChange = 1 + 4 + kSpin + 4;  // kind, index, spin, count
+// Room for this many wheel orders in a snapshot. A record interns one for each wheel in
+// force when a spin is entered, so a real one holds a handful; one with more is not
+// written, and autosave stops with a message.
+inline constexpr std::size_t kSnapshotOrders = 4096;
+}  // namespace journal_bytes
+
+// The largest entry a journal of this program holds: the snapshot of a full record with
+// the most undo history it keeps. The spins in force and in the undo and redo histories
+// together number at most kUndoKept + 1 full records (whole-record changes beyond
+// kUndoKept are dropped first, and undo and redo only move spins between the record and
+// its history), in at most kUndoDepth changes. About 23.5 MB. The reader reads no entry
+// larger than this, and the writer writes none.
+inline constexpr std::size_t kMaxJournalEntryBytes =
+    journal_bytes::kEntryOverhead + 4 + journal_bytes::kSnapshotOrders * journal_bytes::kOrder + 4 +
+    (SpinRecord::kUndoKept + 1) * SpinRecord::kSpinLimit * journal_bytes::kSpin + 4 + 4 +
+    SpinRecord::kUndoDepth * journal_bytes::kChange;
+
+// Where a journal's bytes come from: a file, read a piece at a time, or bytes in memory.
+class JournalSource {
+ public:
+  virtual ~JournalSource() = default;
+  // How many bytes there are.
+  virtual std::uint64_t Size() const = 0;
+  // Up to `n` bytes from `offset` (fewer only where the bytes end, none past it), put in
+  // `bytes`: a view of `buffer`, which the source may fill, or of its own memory. 0, or
+  // the errno of a read that failed.
+  virtual int Read(std::uint64_t offset, std::size_t n, std::string& buffer,
+                   std::string_view& bytes) = 0;
+};
+
+// Reads a journal entry by entry: the header first, then each entry through a buffer of
+// at most 64 KiB or, for a larger entry, its own size, never more than
+// kMaxJournalEntryBytes. Gives the record as the sound part gives it, and what, if
+// anything, stopped the reading. Never throws; any bytes at all give a record that obeys
+// its rules. `error` gets the errno of a read that failed, and the contents are then
+// empty.
+JournalContents ReadJournal(JournalSource& source, int* error);
+// The same for bytes in memory.
 JournalContents ReadJournal(std::string_view bytes);
 
 std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc = 0);

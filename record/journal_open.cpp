@@ -67,6 +67,17 @@ bool ClearLockName(const JournalFolder& folder, const struct stat& st) {
   return ::unlinkat(folder.fd(), Journal::kLockName, 0) == 0;
 }
 
+// Removes the lock's name while it still names the file of `fd`.
+void RemoveLockName(const JournalFolder& folder, int fd) {
+  struct stat held {};
+  struct stat named {};
+  if (::fstat(fd, &held) == 0 &&
+      ::fstatat(folder.fd(), Journal::kLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      SameFile(held, named)) {
+    ::unlinkat(folder.fd(), Journal::kLockName, 0);
+  }
+}
+
 std::string LockText() {
   char host[256] = "";
   ::gethostname(host, sizeof host - 1);
@@ -150,8 +161,36 @@ struct ReadJournalFile {
   JournalContents contents;
 };
 
-// Reads the journal, judging its header before anything else and its size before reading
-// the rest: a huge or sparse file that is not a journal is never read whole.
+// The journal file, read where the reader asks. `size` is what fstat() gave: a file that
+// ends sooner reads as torn there, and what was added after it is not read.
+class FileSource : public JournalSource {
+ public:
+  FileSource(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+  std::uint64_t Size() const override { return size_; }
+  int Read(std::uint64_t offset, std::size_t n, std::string& buffer,
+           std::string_view& bytes) override {
+    buffer.resize(n);
+    std::size_t have = 0;
+    while (have < n) {
+      const ssize_t got =
+          ::pread(fd_, buffer.data() + have, n - have, static_cast<off_t>(offset + have));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return errno;
+      if (got == 0) break;
+      have += static_cast<std::size_t>(got);
+    }
+    buffer.resize(have);
+    bytes = buffer;
+    return 0;
+  }
+
+ private:
+  int fd_;
+  std::uint64_t size_;
+};
+
+// Reads the journal entry by entry, judging its header before anything else and its size
+// before the first entry: a huge or sparse file that is not a journal is never read.
 ReadJournalFile ReadJournalFrom(const JournalFolder& folder) {
   ReadJournalFile read;
   OpenedFile file = folder.OpenForReading(Journal::kFileName);
@@ -168,38 +207,21 @@ ReadJournalFile ReadJournalFrom(const JournalFolder& folder) {
     return read;
   }
   read.present = true;
-  std::string bytes(kJournalHeaderSize, '\0');
-  std::size_t have = 0;
-  const auto readAt = [&](std::size_t until) {
-    while (have < until) {
-      const ssize_t n =
-          ::pread(file.fd, bytes.data() + have, until - have, static_cast<off_t>(have));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return errno;
-      if (n == 0) break;
-      have += static_cast<std::size_t>(n);
-    }
-    return 0;
-  };
-  read.error = readAt(kJournalHeaderSize);
+  FileSource source(file.fd, static_cast<std::uint64_t>(file.st.st_size));
+  std::string buffer;
+  std::string_view header;
+  read.error = source.Read(0, kJournalHeaderSize, buffer, header);
   if (read.error == 0) {
-    bytes.resize(have);
-    JournalContents head = ReadJournal(bytes);
+    JournalContents head = ReadJournal(header);
+    const bool whole = header.size() == kJournalHeaderSize;
     if (head.damage == JournalDamage::Foreign || head.damage == JournalDamage::Newer ||
-        (have == kJournalHeaderSize && head.damage == JournalDamage::Corrupt)) {
+        (whole && head.damage == JournalDamage::Corrupt) || !whole) {
       read.contents = std::move(head);
-    } else if (have == kJournalHeaderSize) {
-      if (static_cast<std::uintmax_t>(file.st.st_size) > Journal::kMaxFileBytes) {
-        read.what = "is larger than any journal of Vornix";
-        read.contents.damage = JournalDamage::Foreign;
-      } else {
-        bytes.resize(static_cast<std::size_t>(file.st.st_size));
-        read.error = readAt(std::min(bytes.size(), Journal::kMaxFileBytes));
-        bytes.resize(have);
-        if (read.error == 0) read.contents = ReadJournal(bytes);
-      }
+    } else if (source.Size() > Journal::kMaxFileBytes) {
+      read.what = "is larger than any journal of Vornix";
+      read.contents.damage = JournalDamage::Foreign;
     } else {
-      read.contents = std::move(head);
+      read.contents = ReadJournal(source, &read.error);
     }
   }
   ::close(file.fd);
@@ -238,7 +260,10 @@ Journal::Start Journal::Open(const std::string& folderPath, bool restore) {
   if (!readOnly) folder->RemoveLeftovers(kTemporaryPrefix, std::time(nullptr));
   const std::string path = folder->PathOf(kFileName);
   // Held only while the record is read: a folder that cannot be written keeps no journal.
+  // A lock this start made or took over goes with it, as at the end of a run, so the next
+  // start finds no lock left behind.
   const auto release = [&] {
+    if (lock.fd >= 0 && lock.state == Lock::State::Held) RemoveLockName(*folder, lock.fd);
     if (lock.fd >= 0) ::close(lock.fd);
     lock.fd = -1;
   };

@@ -799,7 +799,7 @@
         <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <source>&amp;Remove spin</source>
+        <source>Re&amp;move spin</source>
         <translation>Coup &amp;entfernen</translation>
     </message>
     <message>

@@ -799,7 +799,7 @@
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <source>&amp;Remove spin</source>
+        <source>Re&amp;move spin</source>
         <translation>&amp;Quitar tirada</translation>
     </message>
     <message>

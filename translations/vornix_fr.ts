@@ -799,7 +799,7 @@
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <source>&amp;Remove spin</source>
+        <source>Re&amp;move spin</source>
         <translation>Re&amp;tirer le coup</translation>
     </message>
     <message>

@@ -799,7 +799,7 @@
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <source>&amp;Remove spin</source>
+        <source>Re&amp;move spin</source>
         <translation>Rim&amp;uovi giro</translation>
     </message>
     <message>

@@ -799,7 +799,7 @@
         <translation>&amp;Refazer</translation>
     </message>
     <message>
-        <source>&amp;Remove spin</source>
+        <source>Re&amp;move spin</source>
         <translation>Re&amp;mover giro</translation>
     </message>
     <message>

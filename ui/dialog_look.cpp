@@ -4,12 +4,14 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "ui/control_names.hpp"
 
@@ -68,6 +70,24 @@ void FitCaption(QRadioButton* radio) {
   int px = QFontInfo(font).pixelSize();
   while (px > 6 && QFontMetrics(font).horizontalAdvance(shown) > room) font.setPixelSize(--px);
   radio->setFont(font);
+}
+
+void FitText(QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.lineWidth = edit->hasFrame()
+                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                         : 0;
+  const QMargins margins = edit->textMargins();
+  // An edit keeps 2 pixels free on either side of its text.
+  const int room =
+      edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
+      margins.left() - margins.right() - 4;
+  QFont font = edit->font();
+  int px = QFontInfo(font).pixelSize();
+  while (px > 6 && QFontMetrics(font).horizontalAdvance(edit->text()) > room)
+    font.setPixelSize(--px);
+  edit->setFont(font);
 }
 
 }  // namespace vornix::ui

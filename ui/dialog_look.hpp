@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -20,5 +21,7 @@ QPushButton* MakeOkButton(QWidget* parent, int left, int top);
 // A radio button's caption in the largest pixel size of its font that fits its fixed
 // width beside the mark: a wide face or a long translation is drawn smaller, never cut.
 void FitCaption(QRadioButton* radio);
+// The same for an edit that only shows its text: all of it, from its first character.
+void FitText(QLineEdit* edit);
 
 }  // namespace vornix::ui

@@ -57,7 +57,7 @@ Menus BuildMenus(QMainWindow* window) {
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   edit->addSeparator();
   m.removeSpin =
-      addItem(edit, names::kRemoveSpinItem, QCoreApplication::translate("Table", "&Remove spin"),
+      addItem(edit, names::kRemoveSpinItem, QCoreApplication::translate("Table", "Re&move spin"),
               QKeySequence(Qt::Key_Delete));
   m.correctSpin = addItem(edit, names::kCorrectSpinItem,
                           QCoreApplication::translate("Table", "&Correct spin..."));

@@ -95,6 +95,7 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
     if (kind == WheelKind::American || kind == WheelKind::European) {
       edit->setText(FromUtf8(session_.WheelString(kind)));
       edit->setReadOnly(true);
+      FitText(edit);
     } else {
       // No length limit: whatever the settings file brings must come back unchanged.
       edit->setMaxLength(std::numeric_limits<int>::max());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -126,37 +127,42 @@ TEST(BetCatalogue, LooksUpEveryBetByFamilyAndNumberAndByLabel) {
   EXPECT_FALSE(CatalogueIndexOfLabel("ln5"));
 }
 
-TEST(BetCatalogue, FamilySizesAndNames) {
-  struct Row {
-    BetFamily family;
-    int size;
-    const char* name;
-  };
-  const Row rows[] = {{BetFamily::Numbers, 38, "Numbers"},
-                      {BetFamily::ZeroPair, 1, "ZeroPair"},
-                      {BetFamily::FiveNumbers, 1, "FiveNumbers"},
-                      {BetFamily::Doubles, 57, "Doubles"},
-                      {BetFamily::Fours, 22, "Fours"},
-                      {BetFamily::Columns, 12, "Columns"},
-                      {BetFamily::TwoColumns, 11, "TwoColumns"},
-                      {BetFamily::Rows, 3, "Rows"},
-                      {BetFamily::Dozens, 3, "Dozens"},
-                      {BetFamily::RedBlack, 2, "RedBlack"},
-                      {BetFamily::OddEven, 2, "OddEven"},
-                      {BetFamily::LowHigh, 2, "LowHigh"},
-                      {BetFamily::Sectors, 9, "Sectors"}};
-  int total = 0;
-  for (const Row& row : rows) {
-    int inCatalogue = 0;
-    for (const Bet& bet : BetCatalogue()) inCatalogue += bet.family == row.family;
-    EXPECT_EQ(FamilySize(row.family), row.size) << row.name;
-    EXPECT_EQ(inCatalogue, row.size) << row.name;
-    EXPECT_EQ(FamilyName(row.family), row.name);
-    total += row.size;
+// The families as the design names and counts them, in its own words and order.
+TEST(BetCatalogue, FamiliesAsTheDesignCountsThem) {
+  const std::string designed =
+      "Numbers (38), ZeroPair (1), FiveNumbers (1), Doubles (57), Fours (22), Columns (12), "
+      "TwoColumns (11), Rows (3), Dozens (3), RedBlack (2), OddEven (2), LowHigh (2), "
+      "Sectors (9); 163 bets in all";
+  std::map<std::string, int> sizes;
+  std::size_t at = 0;
+  for (std::size_t open; (open = designed.find(" (", at)) != std::string::npos;) {
+    const std::size_t close = designed.find(')', open);
+    sizes[designed.substr(at, open - at)] = std::stoi(designed.substr(open + 2, close - open - 2));
+    at = designed.find_first_not_of(",; ", close + 1);
   }
-  EXPECT_EQ(total, kBetCount);
+  ASSERT_EQ(sizes.size(), 13u);
+
+  // Every family of the catalogue is one of them, under its name and with its size, and
+  // its bets stand together, numbered one after another.
+  std::map<std::string, int> seen;
+  for (std::size_t i = 0; i < BetCatalogue().size(); ++i) {
+    const Bet& bet = BetCatalogue()[i];
+    const std::string name(FamilyName(bet.family));
+    ASSERT_TRUE(sizes.count(name)) << name;
+    const bool first = i == 0 || BetCatalogue()[i - 1].family != bet.family;
+    EXPECT_EQ(first, seen[name] == 0) << bet.label << ": its family's bets are apart";
+    if (!first) {
+      EXPECT_EQ(bet.number, BetCatalogue()[i - 1].number + 1) << bet.label;
+    }
+    ++seen[name];
+  }
+  EXPECT_EQ(seen, sizes);
+  for (const Bet& bet : BetCatalogue()) {
+    EXPECT_EQ(FamilySize(bet.family), sizes[std::string(FamilyName(bet.family))]) << bet.label;
+  }
   EXPECT_EQ(kBetCount, 163);
-  EXPECT_EQ(kTableBetCount, 154);  // all but the nine sectors
+  EXPECT_EQ(kTableBetCount, kBetCount - sizes["Sectors"]);  // the sectors come last
+  EXPECT_EQ(BetCatalogue().back().family, BetFamily::Sectors);
 }
 
 TEST(BetCatalogue, RedNumbersAreTheMembersOfRed) {

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +12,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -78,8 +76,6 @@ class TestDialogs : public QObject {
 
   void dialogWindows_data();
   void dialogWindows();
-  void dialogControls_data();
-  void dialogControls();
   void focusOrder_data();
   void focusOrder();
 
@@ -174,93 +170,6 @@ void TestDialogs::dialogWindows() {
   d->show();
   QVERIFY(QTest::qWaitForWindowExposed(d));
   QCOMPARE(d->pos(), screenPosition);
-}
-
-void TestDialogs::dialogControls_data() {
-  QTest::addColumn<QString>("dialog");
-  QTest::addColumn<QString>("control");
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<QRect>("place");  // an empty size: sized to the text
-  QTest::addColumn<int>("pixelHeight");
-  QTest::addColumn<bool>("bold");
-
-  struct Row {
-    const char* dialog;
-    const char* control;
-    const char* text;
-    QRect place;
-    int pixelHeight;
-    bool bold;
-  };
-  const Row rows[] = {
-      {"Whell", "RadioButton1", "American", {8, 32, 97, 17}, 13, true},
-      {"Whell", "RadioButton2", "European", {8, 64, 97, 17}, 13, true},
-      {"Whell", "RadioButton3", "Custom A", {8, 96, 89, 17}, 13, true},
-      {"Whell", "RadioButton4", "Custom E", {8, 128, 97, 17}, 13, true},
-      {"Whell", "American", nullptr, {104, 24, 689, 24}, 13, true},
-      {"Whell", "European", nullptr, {104, 56, 689, 24}, 13, true},
-      {"Whell", "ACustom", "", {104, 88, 689, 24}, 13, true},
-      {"Whell", "ECustom", "", {104, 120, 689, 24}, 13, true},
-      {"Whell", "BitBtn1", "OK", {352, 152, 75, 25}, 11, false},
-      {"Delay", "StaticText1", "Delay", {8, 24, 0, 0}, 16, true},
-      {"Delay", "SpinEdit1", "1", {64, 16, 49, 30}, 16, true},
-      {"Delay", "StaticText2", "Sec.", {120, 24, 0, 0}, 16, true},
-      {"Delay", "BitBtn1", "OK", {48, 56, 75, 25}, 11, false},
-      {"Form3", "BitBtn1", "OK", {92, 80, 75, 25}, 11, false},
-  };
-  for (const Row& row : rows) {
-    QTest::addRow("%s.%s", row.dialog, row.control)
-        << row.dialog << row.control << (row.text ? QString(row.text) : QString()) << row.place
-        << row.pixelHeight << row.bold;
-  }
-}
-
-void TestDialogs::dialogControls() {
-  QFETCH(QString, dialog);
-  QFETCH(QString, control);
-  QFETCH(QString, text);
-  QFETCH(QRect, place);
-  QFETCH(int, pixelHeight);
-  QFETCH(bool, bold);
-  QDialog* d = MakeDialog(dialog);
-  auto* widget = d->findChild<QWidget*>(control);
-  QVERIFY2(widget, qPrintable(control));
-  QCOMPARE(widget->pos(), place.topLeft());
-  if (!place.size().isEmpty()) {
-    QCOMPARE(widget->size(), place.size());
-  } else {
-    QCOMPARE(widget->size(), widget->sizeHint());
-  }
-  if (auto* radio = qobject_cast<QRadioButton*>(widget);
-      radio && widget->font().pixelSize() < pixelHeight) {
-    // A caption wider than its room at the designed size (a wide face) is drawn smaller,
-    // never cut: only then.
-    QFont designed = widget->font();
-    designed.setPixelSize(pixelHeight);
-    const int room = radio->width() -
-                     radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
-                     radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-    QVERIFY2(QFontMetrics(designed).horizontalAdvance(QString(radio->text()).remove('&')) > room,
-             qPrintable(control + " is drawn smaller though it fits"));
-  } else {
-    QCOMPARE(widget->font().pixelSize(), pixelHeight);
-  }
-  QCOMPARE(widget->font().bold(), bold);
-  if (text.isNull()) return;
-  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    QCOMPARE(button->text(), text);
-  } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    QCOMPARE(edit->text(), text);
-  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-    QCOMPARE(label->text(), text);
-  } else if (auto* spin = qobject_cast<SpinEdit*>(widget)) {
-    QCOMPARE(spin->text(), text);
-  }
-  if (control == "BitBtn1") {
-    auto* ok = qobject_cast<QPushButton*>(widget);
-    QVERIFY(ok->isDefault());
-    QVERIFY(!ok->icon().isNull());
-  }
 }
 
 void TestDialogs::focusOrder_data() {

@@ -1,0 +1,36 @@
+// Starts the record's journal as the window's start does, on a copy of the journal named
+// by its argument, and ends: bench_journal_start runs it as a child process to measure the
+// peak memory of a start. The copy goes into a fresh folder beside the original (the start
+// rewrites the journal as one snapshot), made by the system's copy, not through this
+// process's memory. Exit 0 when the journal started and restored a record without a
+// message, 1 otherwise.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "record/journal.hpp"
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  if (argc != 2) return 2;
+  const fs::path original = fs::absolute(argv[1]);
+  const fs::path folder = original.parent_path() / ("start-" + std::to_string(::getpid()));
+  std::error_code ec;
+  fs::create_directory(folder, ec);
+  fs::permissions(folder, fs::perms::owner_all, ec);
+  fs::copy_file(original, folder / vornix::Journal::kFileName, ec);
+  if (ec) return 1;
+  int code = 0;
+  {
+    vornix::Journal::Start start = vornix::Journal::Open(folder.string(), true);
+    if (!start.journal || !start.message.empty()) {
+      std::fprintf(stderr, "%s\n", start.message.c_str());
+      code = 1;
+    }
+  }
+  fs::remove_all(folder, ec);
+  return code;
+}
