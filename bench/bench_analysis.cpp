@@ -19,7 +19,7 @@ using vornix::StatisticsStore;
 const vornix::WheelOrder& American() {
   static const vornix::WheelOrder order = [] {
     vornix::WheelOrder o;
-    vornix::ParseWheelString(vornix::kAmericanWheelString, o);
+    o = vornix::ParseWheelString(vornix::kAmericanWheelString).value();
     return o;
   }();
   return order;

@@ -19,7 +19,7 @@
 #include "bench/child_runs.hpp"
 #include "record/journal.hpp"
 #include "record/journal_format.hpp"
-#include "record/spin_record.hpp"
+#include "record/record.hpp"
 #include "wheel/wheel_order.hpp"
 
 namespace vornix {
@@ -50,7 +50,7 @@ const Scratch& Folder() {
 }
 
 std::vector<RecordedSpin> FullRecord(std::mt19937& random) {
-  std::vector<RecordedSpin> spins(SpinRecord::kSpinLimit);
+  std::vector<RecordedSpin> spins(Record::kSpinLimit);
   for (RecordedSpin& s : spins) s = {static_cast<SpinValue>(random() % 38), true, 0};
   return spins;
 }
@@ -58,19 +58,19 @@ std::vector<RecordedSpin> FullRecord(std::mt19937& random) {
 // A journal of full records, as long as it may grow before `limit`.
 std::string FullJournal(std::size_t limit) {
   std::mt19937 random(20261221);
-  SpinRecord record;
+  Record record;
   WheelOrder order;
   WheelOrder::Entries entries{};
   for (int i = 0; i < WheelOrder::kSize; ++i) entries[i] = static_cast<std::int16_t>(i);
   order.Assign(entries);
   record.Intern(order, 38);
-  for (std::size_t i = 0; i <= SpinRecord::kUndoKept; ++i) {
-    record.Replace(ChangeKind::Open, FullRecord(random));
+  for (std::size_t i = 0; i <= Record::kUndoKept; ++i) {
+    record.Apply(Change::Replace(ChangeKind::Open, FullRecord(random)));
   }
   std::string bytes = JournalFileFor(record);
   for (;;) {
     std::string entry;
-    AppendReplace(entry, ChangeKind::Open, FullRecord(random));
+    AppendChange(entry, Change::Replace(ChangeKind::Open, FullRecord(random)));
     if (bytes.size() + entry.size() > limit) break;
     bytes += entry;
   }
@@ -87,7 +87,7 @@ fs::path JournalFile(const std::string& name, const std::string& bytes) {
 }
 
 void JournalStart(benchmark::State& state, const std::string& name, std::size_t limit) {
-  const fs::path empty = JournalFile("empty.vnj", JournalFileFor(SpinRecord{}));
+  const fs::path empty = JournalFile("empty.vnj", JournalFileFor(Record{}));
   const fs::path full = JournalFile(name + ".vnj", FullJournal(limit));
   const std::string probe = VORNIX_JOURNAL_START_PROBE;
   std::vector<bench::ChildRuns> runs;

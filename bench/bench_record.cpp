@@ -17,8 +17,8 @@
 #include "files/file_io.hpp"
 #include "record/journal.hpp"
 #include "record/journal_format.hpp"
-#include "table/session.hpp"
 #include "statistics/statistics_store.hpp"
+#include "table/session.hpp"
 
 namespace vornix {
 namespace {
@@ -68,7 +68,7 @@ std::string WriteFullJournal(const Folder& folder) {
 // Anchor: a plain replay of SpinLimit spins into a fresh store.
 void BM_ReplayIntoFreshStore(benchmark::State& state) {
   WheelOrder order;
-  ParseWheelString(kAmericanWheelString, order);
+  order = ParseWheelString(kAmericanWheelString).value();
   const auto spins = RandomSpins(StatisticsStore::SpinLimit);
   for (auto _ : state) {
     StatisticsStore store;
@@ -102,13 +102,17 @@ void BM_CorrectAtFullRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_CorrectAtFullRecord)->Unit(benchmark::kMillisecond);
 
-// A hand spin with the journal off (journal:0) and on (journal:1). The record is
+// A hand spin with the journal off (journal:0) and on (journal:1), and with the journal
+// off and one observer of the record told of each spin (journal:2). The record is
 // cleared, outside the timing, before it reaches the limit.
 void BM_HandSpin(benchmark::State& state) {
   Folder folder;
   Session s;
   s.SelectWheel(WheelKind::American);
-  if (state.range(0) != 0) s.StartJournal(folder.Path("journal"), false);
+  if (state.range(0) == 1) s.StartJournal(folder.Path("journal"), false);
+  std::uint64_t told = 0;
+  if (state.range(0) == 2)
+    s.Scored().Subscribe([&told](const RecordNotice& n) { told += n.count; });
   const auto spins = RandomSpins(1024);
   std::size_t i = 0;
   for (auto _ : state) {
@@ -119,14 +123,15 @@ void BM_HandSpin(benchmark::State& state) {
     }
     s.EnterSpin(spins[i++ & 1023]);
   }
+  benchmark::DoNotOptimize(told);
 }
-BENCHMARK(BM_HandSpin)->ArgName("journal")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HandSpin)->ArgName("journal")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Anchor of the journal's cost: a bare write() of one spin's entry to a file.
 void BM_BareWriteOfASpinEntry(benchmark::State& state) {
   Folder folder;
   std::string entry;
-  AppendSpin(entry, RecordedSpin{17, true, 0});
+  AppendChange(entry, Change::Add(RecordedSpin{17, true, 0}));
   const int fd = ::open(folder.Path("bare").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   for (auto _ : state) {
     benchmark::DoNotOptimize(::write(fd, entry.data(), entry.size()));
@@ -141,7 +146,7 @@ BENCHMARK(BM_BareWriteOfASpinEntry)->Unit(benchmark::kMicrosecond);
 void BM_RestoreFullJournal(benchmark::State& state) {
   Folder folder;
   const std::string dir = WriteFullJournal(folder);
-  const std::string original = ReadWholeFile(dir + "/" + Journal::kFileName).bytes;
+  const std::string original = ReadWholeFile(dir + "/" + Journal::kFileName).value();
   std::size_t restored = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -163,8 +168,8 @@ void BM_ReadFullJournal(benchmark::State& state) {
   const std::string dir = WriteFullJournal(folder);
   const std::string path = dir + "/" + Journal::kFileName;
   for (auto _ : state) {
-    const ReadResult read = ReadWholeFile(path);
-    benchmark::DoNotOptimize(ReadJournal(read.bytes).record.size());
+    const auto read = ReadWholeFile(path);
+    benchmark::DoNotOptimize(ReadJournal(read.value()).record.size());
   }
 }
 BENCHMARK(BM_ReadFullJournal)->Unit(benchmark::kMillisecond);
@@ -174,7 +179,7 @@ void BM_BareReadOfTheJournal(benchmark::State& state) {
   Folder folder;
   const std::string dir = WriteFullJournal(folder);
   const std::string path = dir + "/" + Journal::kFileName;
-  for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(path).bytes.size());
+  for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(path).value().size());
 }
 BENCHMARK(BM_BareReadOfTheJournal)->Unit(benchmark::kMillisecond);
 

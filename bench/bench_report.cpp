@@ -11,9 +11,9 @@
 #include "bench/full_spin_file.hpp"
 #include "files/file_io.hpp"
 #include "files/history_file.hpp"
-#include "table/session.hpp"
 #include "report/report.hpp"
 #include "statistics/statistics_store.hpp"
+#include "table/session.hpp"
 
 namespace {
 
@@ -68,21 +68,21 @@ BENCHMARK(BM_ReportFromStream)->Unit(benchmark::kMicrosecond);
 // the session, as Open does, which adds the history and staging lists.
 void BM_AnchorReadFile(benchmark::State& state) {
   for (auto _ : state) {
-    const vornix::ReadResult read = vornix::ReadWholeFile(FullFile().path());
-    benchmark::DoNotOptimize(read.bytes.data());
+    const auto read = vornix::ReadWholeFile(FullFile().path());
+    benchmark::DoNotOptimize(read.value().data());
   }
 }
 BENCHMARK(BM_AnchorReadFile)->Unit(benchmark::kMicrosecond);
 
 vornix::HistoryContents ParsedFile() {
-  const vornix::ReadResult read = vornix::ReadWholeFile(FullFile().path());
-  return std::get<vornix::HistoryContents>(vornix::ParseHistory(read.bytes));
+  const auto read = vornix::ReadWholeFile(FullFile().path());
+  return std::get<vornix::HistoryContents>(vornix::ParseHistory(read.value()));
 }
 
 void BM_AnchorReplayIntoBareStore(benchmark::State& state) {
   const std::vector<vornix::SpinValue> spins = ParsedFile().Spins();
   vornix::WheelOrder order;
-  vornix::ParseWheelString(vornix::kAmericanWheelString, order);
+  order = vornix::ParseWheelString(vornix::kAmericanWheelString).value();
   for (auto _ : state) {
     vornix::StatisticsStore store;
     for (auto spin = spins.rbegin(); spin != spins.rend(); ++spin) {

@@ -13,7 +13,7 @@ namespace {
 
 WheelOrder American() {
   WheelOrder order;
-  ParseWheelString(kAmericanWheelString, order);
+  order = ParseWheelString(kAmericanWheelString).value();
   return order;
 }
 

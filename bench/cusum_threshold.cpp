@@ -17,7 +17,7 @@ namespace {
 
 vornix::WheelOrder Order(std::string_view text) {
   vornix::WheelOrder order;
-  vornix::ParseWheelString(text, order);
+  order = vornix::ParseWheelString(text).value();
   return order;
 }
 

@@ -1,5 +1,5 @@
-# Layers, lowest first: errors < wheel < statistics < analysis; statistics < record < files <
-# input < table < report, ui. Code in a folder may include its own headers and those of the
+# Layers, lowest first: errors < wheel < statistics < analysis; statistics < record < files < report;
+# files < input < table < ui. Code in a folder may include its own headers and those of the
 # folders below it, never those above. Every library includes from the source root, so the
 # compiler, diagnostics and IDEs see the real files; the rule is kept by one check over the
 # sources' include lines (cmake/check_layers.cmake, the test `layers`), which names each upward
@@ -15,7 +15,7 @@ set(VORNIX_LAYERS
   "files:errors wheel statistics record files"
   "input:errors wheel statistics record files input"
   "table:errors wheel statistics record files input table"
-  "report:errors wheel statistics analysis record files input table report"
+  "report:errors wheel statistics analysis record files report"
   "ui:errors wheel statistics analysis record files input table ui"
   CACHE INTERNAL "")
 

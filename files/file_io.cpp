@@ -52,22 +52,21 @@ NameInFolder SplitName(const std::string& path) {
 
 // What stands at `name` in the folder, not following a link: nothing when the name is
 // free or holds a regular file this user may replace, else why it may not be replaced.
-std::optional<FileFailure> CheckReplaceable(int folder, const std::string& name, mode_t* mode) {
-  using Stage = FileFailure::Stage;
-  using Found = FileFailure::Found;
+Status CheckReplaceable(int folder, const std::string& name, mode_t* mode) {
+  auto failed = [&](FailureCode code, int error) { return Failure{code, name, 0, {}, error}; };
   struct stat st {};
   if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno == ENOENT) return std::nullopt;
-    return FileFailure{Stage::Create, errno};
+    return failed(FailureCode::CreateFailed, errno);
   }
-  if (S_ISLNK(st.st_mode)) return FileFailure{Stage::Create, ELOOP, Found::SymbolicLink};
-  if (S_ISDIR(st.st_mode)) return FileFailure{Stage::Create, EISDIR};
-  if (!S_ISREG(st.st_mode)) return FileFailure{Stage::Create, EINVAL, Found::NotRegular};
+  if (S_ISLNK(st.st_mode)) return failed(FailureCode::SymbolicLink, ELOOP);
+  if (S_ISDIR(st.st_mode)) return failed(FailureCode::CreateFailed, EISDIR);
+  if (!S_ISREG(st.st_mode)) return failed(FailureCode::NotRegular, EINVAL);
   if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0) {
-    return FileFailure{Stage::Create, errno};
+    return failed(FailureCode::CreateFailed, errno);
   }
   // Another user's file would become this user's: not ours to replace.
-  if (st.st_uid != ::geteuid()) return FileFailure{Stage::Create, EPERM};
+  if (st.st_uid != ::geteuid()) return failed(FailureCode::CreateFailed, EPERM);
   if (mode) *mode = st.st_mode & 07777;
   return std::nullopt;
 }
@@ -131,72 +130,91 @@ int FileDescriptor::Close() {
   return rc == 0 ? 0 : errno;
 }
 
-std::optional<FileFailure> WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  using Stage = FileFailure::Stage;
+Status WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const NameInFolder place = SplitName(path);
+  auto failed = [&](FailureCode code, int error) { return Failure{code, path, 0, {}, error}; };
   if (place.name.empty() || place.name == "." || place.name == "..") {
-    return FileFailure{Stage::Create, EISDIR};
+    return failed(FailureCode::CreateFailed, EISDIR);
   }
   // Everything below names files relative to the folder as it is now: a folder swapped
   // for another under the same name meanwhile cannot redirect the write.
-  const FileDescriptor folder(
-      ::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
-  if (!folder) return FileFailure{Stage::Create, errno};
+  Result<FileDescriptor> folder = OpenFolder(place.folder);
+  if (!folder) return failed(FailureCode::CreateFailed, folder.error().error);
+  Status written = WriteFileAtomicallyAt(folder->get(), place.name, bytes);
+  if (written) written->path = path;
+  return written;
+}
 
+Status WriteFileAtomicallyAt(int folder, const std::string& name, std::string_view bytes) {
+  auto failed = [&](FailureCode code, int error) { return Failure{code, name, 0, {}, error}; };
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+    return failed(FailureCode::CreateFailed, EISDIR);
+  }
   mode_t mode = NewFileMode();
-  if (auto refused = CheckReplaceable(folder.get(), place.name, &mode)) return refused;
+  if (auto refused = CheckReplaceable(folder, name, &mode)) return refused;
 
   std::string temp;
   FileDescriptor fd;
   for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
-    temp = "." + place.name + "." + RandomSuffix();
-    fd = FileDescriptor(::openat(folder.get(), temp.c_str(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!fd && errno != EEXIST) return FileFailure{Stage::Create, errno};
+    temp = "." + name + "." + RandomSuffix();
+    fd = FileDescriptor(
+        ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd && errno != EEXIST) return failed(FailureCode::CreateFailed, errno);
   }
-  if (!fd) return FileFailure{Stage::Create, EEXIST};
+  if (!fd) return failed(FailureCode::CreateFailed, EEXIST);
 
-  auto fail = [&](Stage stage, int error) {
-    ::unlinkat(folder.get(), temp.c_str(), 0);
-    return FileFailure{stage, error};
+  auto fail = [&](FailureCode code, int error) {
+    ::unlinkat(folder, temp.c_str(), 0);
+    return failed(code, error);
   };
-  if (::fchmod(fd.get(), mode) != 0) return fail(Stage::Create, errno);
-  if (const int error = WriteAll(fd.get(), bytes)) return fail(Stage::Write, error);
-  if (::fsync(fd.get()) != 0) return fail(Stage::Write, errno);
-  if (const int error = fd.Close()) return fail(Stage::Write, error);
+  if (::fchmod(fd.get(), mode) != 0) return fail(FailureCode::CreateFailed, errno);
+  if (const int error = WriteAll(fd.get(), bytes)) return fail(FailureCode::WriteFailed, error);
+  if (::fsync(fd.get()) != 0) return fail(FailureCode::WriteFailed, errno);
+  if (const int error = fd.Close()) return fail(FailureCode::WriteFailed, error);
   // Checked again just before the rename: what was put in the name's place meanwhile is
   // left alone. (The rename itself replaces the name, never what a link points at.)
-  if (auto refused = CheckReplaceable(folder.get(), place.name, nullptr)) {
-    ::unlinkat(folder.get(), temp.c_str(), 0);
+  if (auto refused = CheckReplaceable(folder, name, nullptr)) {
+    ::unlinkat(folder, temp.c_str(), 0);
     return refused;
   }
-  if (::renameat(folder.get(), temp.c_str(), folder.get(), place.name.c_str()) != 0) {
-    return fail(Stage::Create, errno);
+  if (::renameat(folder, temp.c_str(), folder, name.c_str()) != 0) {
+    return fail(FailureCode::CreateFailed, errno);
   }
-  ::fsync(folder.get());  // the new name on the disk too
+  ::fsync(folder);  // the new name on the disk too
   return std::nullopt;
 }
 
+Result<FileDescriptor> OpenFolder(const std::string& path) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd) return Failure{FailureCode::ReadFailed, path, 0, {}, errno};
+  return fd;
+}
+
 OpenedForReading OpenForReading(const std::string& path) {
-  using Stage = FileFailure::Stage;
+  return OpenForReadingAt(AT_FDCWD, path);
+}
+
+OpenedForReading OpenForReadingAt(int folder, const std::string& path) {
+  auto failed = [&](FailureCode code, int error) { return Failure{code, path, 0, {}, error}; };
   OpenedForReading opened;
-  opened.fd = FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  opened.fd =
+      FileDescriptor(::openat(folder, path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!opened.fd) {
     const int error = errno;
     // A socket cannot be opened at all; it is still no file to read.
     struct stat st {};
-    const bool socket = error == ENXIO && ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
-    opened.failure = socket ? FileFailure{Stage::Read, error, FileFailure::Found::NotRegular}
-                            : FileFailure{Stage::Read, error};
+    const bool socket =
+        error == ENXIO && ::fstatat(folder, path.c_str(), &st, 0) == 0 && S_ISSOCK(st.st_mode);
+    opened.failure = failed(socket ? FailureCode::NotRegular : FailureCode::ReadFailed, error);
     return opened;
   }
   struct stat st {};
   if (::fstat(opened.fd.get(), &st) != 0) {
-    opened.failure = FileFailure{Stage::Read, errno};
+    opened.failure = failed(FailureCode::ReadFailed, errno);
   } else if (S_ISDIR(st.st_mode)) {
-    opened.failure = FileFailure{Stage::Read, EISDIR};
+    opened.failure = failed(FailureCode::ReadFailed, EISDIR);
   } else if (!S_ISREG(st.st_mode)) {
-    opened.failure = FileFailure{Stage::Read, EINVAL, FileFailure::Found::NotRegular};
+    opened.failure = failed(FailureCode::NotRegular, EINVAL);
   }
   if (opened.failure) {
     opened.fd = FileDescriptor();
@@ -206,56 +224,54 @@ OpenedForReading OpenForReading(const std::string& path) {
   return opened;
 }
 
-ReadResult ReadWholeFile(const std::string& path, std::size_t limit) {
-  using Stage = FileFailure::Stage;
-  ReadResult result;
-  OpenedForReading opened = OpenForReading(path);
-  if (opened.failure) {
-    result.failure = opened.failure;
-    return result;
-  }
-  if (opened.size > limit) {
-    result.failure = FileFailure{Stage::Read, EFBIG, FileFailure::Found::TooLarge};
-    return result;
-  }
+Result<std::string> ReadWholeFile(const std::string& path, std::size_t limit) {
+  return ReadWholeFileAt(AT_FDCWD, path, limit);
+}
+
+Result<std::string> ReadWholeFileAt(int folder, const std::string& path, std::size_t limit) {
+  auto tooLarge = [&] {
+    return Failure{FailureCode::TooLarge, path, 0, {}, EFBIG, static_cast<std::uint64_t>(limit)};
+  };
+  OpenedForReading opened = OpenForReadingAt(folder, path);
+  if (opened.failure) return std::move(*opened.failure);
+  if (opened.size > limit) return tooLarge();
   // Straight into the string, sized from the file, with room for one more byte so that
   // the read that finds the end needs no growth; a file that grows meanwhile is read on,
   // up to the limit.
   const std::size_t room = std::max<std::size_t>(opened.size + 1, 4096);
   // One byte past the limit is enough to know that the file is past it.
   const std::size_t cap = limit == std::numeric_limits<std::size_t>::max() ? limit : limit + 1;
+  std::string bytes;
   std::size_t size = 0;
   for (;;) {
-    if (size == result.bytes.size()) {
+    if (size == bytes.size()) {
       if (size == cap) break;
-      result.bytes.resize(std::min(cap, std::max(room, size * 2)));
+      bytes.resize(std::min(cap, std::max(room, size * 2)));
     }
-    const ssize_t n =
-        ::read(opened.fd.get(), result.bytes.data() + size, result.bytes.size() - size);
+    const ssize_t n = ::read(opened.fd.get(), bytes.data() + size, bytes.size() - size);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      result.failure = FileFailure{Stage::Read, errno};
-      result.bytes.clear();
-      return result;
+      return Failure{FailureCode::ReadFailed, path, 0, {}, errno};
     }
     size += static_cast<std::size_t>(n);
   }
-  if (size > limit) {
-    result.bytes.clear();
-    result.failure = FileFailure{Stage::Read, EFBIG, FileFailure::Found::TooLarge};
-    return result;
-  }
-  result.bytes.resize(size);
-  return result;
+  if (size > limit) return tooLarge();
+  bytes.resize(size);
+  return bytes;
 }
 
-std::optional<FileFailure> CheckReadable(const std::string& path) {
+Status CheckReadable(const std::string& path) {
   return OpenForReading(path).failure;
 }
 
 void RemoveLeftoverTemporaries(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+  if (auto fd = OpenFolder(folder)) RemoveLeftoverTemporariesAt(fd->get());
+}
+
+void RemoveLeftoverTemporariesAt(int folder) {
+  // A descriptor of its own: the listing reads and closes it, the caller's stays.
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return;
   DIR* dir = ::fdopendir(fd);
   if (!dir) {
@@ -270,33 +286,6 @@ void RemoveLeftoverTemporaries(const std::string& folder) {
     ::unlinkat(fd, entry->d_name, 0);
   }
   ::closedir(dir);
-}
-
-std::string SystemErrorText(int error) {
-  char buffer[256];
-  // The GNU strerror_r, which may return a text of its own rather than fill the buffer.
-  return ::strerror_r(error, buffer, sizeof buffer);
-}
-
-std::string IoErrorText(const FileFailure& failure) {
-  switch (failure.error) {
-    case ENOENT:
-      // Creating a file fails so only when its folder is missing.
-      return failure.stage == FileFailure::Stage::Read ? "File not found" : "Invalid filename";
-    case ENOTDIR:
-    case ENAMETOOLONG:
-      return "Invalid filename";
-    case EMFILE:
-    case ENFILE:
-      return "Too many open files";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      return "File access denied";
-    default:
-      return "I/O error " + std::to_string(failure.error) + ": " + SystemErrorText(failure.error);
-  }
 }
 
 std::string FullFileName(const std::string& path) {

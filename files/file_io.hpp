@@ -7,22 +7,10 @@
 #include <string>
 #include <string_view>
 
-namespace vornix {
+#include "errors/failure_text.hpp"
+#include "errors/result.hpp"
 
-// What a failed file operation stopped at, with the system's error number.
-struct FileFailure {
-  enum class Stage { Create, Write, Read };
-  // What was found in the file's place, when it is not a failure of the system's own.
-  enum class Found {
-    Nothing,       // see `error`
-    SymbolicLink,  // a link where the file should be: never written through
-    NotRegular,    // a FIFO, socket or device: never opened for writing, never read
-    TooLarge,      // larger than any good file of its kind
-  };
-  Stage stage;
-  int error;
-  Found found = Found::Nothing;
-};
+namespace vornix {
 
 // An open file descriptor, closed with the object.
 class FileDescriptor {
@@ -44,49 +32,53 @@ class FileDescriptor {
   int fd_ = -1;
 };
 
+// The failures below carry the file layer's codes: ReadFailed, CreateFailed or
+// WriteFailed with the system's error number, or SymbolicLink, NotRegular, TooLarge for
+// what was found in the file's place; `path` is the path as given. A caller that knows
+// what the file was for names it in a code of its own.
+
 // Writes `bytes` to a file named `path`, all or nothing: a temporary file is made in the
 // folder that holds the name (created there exclusively, never through a link), written,
 // synced, and renamed over the name only after checking that the name is absent or a
 // regular file of this user's. A link, a FIFO, a device or a folder in the name's place
 // is left as it is and refused, so no write ever reaches what a link points at or blocks
 // on a FIFO. An existing file that may not be written counts as not creatable.
-std::optional<FileFailure> WriteFileAtomically(const std::string& path, std::string_view bytes);
+Status WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// The same for `name` in the folder open as `folder`: the folder that was opened, whatever
+// its path names now (renamed, or swapped for a link), is the one written into.
+Status WriteFileAtomicallyAt(int folder, const std::string& name, std::string_view bytes);
+
+// Opens a folder to name files in relative to it: never blocking, never a FIFO.
+Result<FileDescriptor> OpenFolder(const std::string& path);
 
 // Opens a regular file for reading without ever blocking: the open does not wait for a
 // FIFO's writer, and what is not a regular file (a FIFO, socket, device) is refused;
-// a folder fails as EISDIR.
+// a folder fails as EISDIR. `folder`: the descriptor `path` is relative to, or AT_FDCWD.
 struct OpenedForReading {
   FileDescriptor fd;
   std::uint64_t size = 0;
-  std::optional<FileFailure> failure;
+  Status failure;
 };
 OpenedForReading OpenForReading(const std::string& path);
+OpenedForReading OpenForReadingAt(int folder, const std::string& path);
 
 // Reads a whole regular file of at most `limit` bytes; a larger one is refused (TooLarge)
 // after reading no more than that.
-struct ReadResult {
-  std::string bytes;
-  std::optional<FileFailure> failure;
-};
-ReadResult ReadWholeFile(const std::string& path,
-                         std::size_t limit = std::numeric_limits<std::size_t>::max());
+Result<std::string> ReadWholeFile(const std::string& path,
+                                  std::size_t limit = std::numeric_limits<std::size_t>::max());
+Result<std::string> ReadWholeFileAt(int folder, const std::string& path,
+                                    std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // Opens the file for reading and closes it again: does it exist and may it be read?
-std::optional<FileFailure> CheckReadable(const std::string& path);
+Status CheckReadable(const std::string& path);
 
 // Removes what a killed write of this program left in `folder`: its own temporary files
 // (".NAME.vns.XXXXXX", ".VNX.INI.XXXXXX") that are regular files of this user's and
 // older than the program's start. Anything else, and anything newer (another copy may
 // be writing it), stays.
 void RemoveLeftoverTemporaries(const std::string& folder);
-
-// The platform's texts for I/O errors: "File not found", "Invalid filename",
-// "Too many open files", "File access denied", otherwise "I/O error N: " and the
-// system's text for it ("I/O error 28: No space left on device").
-std::string IoErrorText(const FileFailure& failure);
-
-// The system's own text for an error number ("No space left on device").
-std::string SystemErrorText(int error);
+void RemoveLeftoverTemporariesAt(int folder);
 
 // The absolute form of a path, as messages name files.
 std::string FullFileName(const std::string& path);

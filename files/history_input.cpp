@@ -40,7 +40,7 @@ namespace {
 constexpr std::size_t kHeadBytes = 512;
 constexpr std::size_t kBufferBytes = 64 * 1024;
 
-HistoryInputFailure Failure(HistoryInputFailure::Kind kind, int error = 0) {
+HistoryInputFailure Refused(HistoryInputFailure::Kind kind, int error = 0) {
   return HistoryInputFailure{kind, error, BadHistoryLine{0, {}}};
 }
 
@@ -82,7 +82,7 @@ HistoryInputResult ReadHistoryWith(Read&& read, int fd, std::size_t keptSpins) {
   };
   auto checkHead = [&]() -> std::optional<HistoryInputFailure> {
     headChecked = true;
-    if (LooksLikeUtf16(head)) return Failure(Kind::Utf16);
+    if (LooksLikeUtf16(head)) return Refused(Kind::Utf16);
     const bool good = take(head);
     head.clear();
     head.shrink_to_fit();
@@ -113,7 +113,7 @@ HistoryInputResult ReadHistoryWith(Read&& read, int fd, std::size_t keptSpins) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      return Failure(Kind::Unreadable, errno);
+      return Refused(Kind::Unreadable, errno);
     }
     const std::string_view chunk(buffer.get(), static_cast<std::size_t>(n));
     if (!headChecked) {
@@ -129,7 +129,7 @@ HistoryInputResult ReadHistoryWith(Read&& read, int fd, std::size_t keptSpins) {
     if (auto failure = checkHead()) return *failure;
   }
   if (!parser.Finish()) return HistoryInputFailure{Kind::BadLine, 0, *parser.Bad()};
-  if (textEnded && textBytes == 0 && !nonNulAfter) return Failure(Kind::OnlyNul);
+  if (textEnded && textBytes == 0 && !nonNulAfter) return Refused(Kind::OnlyNul);
   return HistoryInput{parser.Take(), nonNulAfter ? afterText : 0, textBytes};
 }
 
@@ -158,8 +158,8 @@ HistoryInputResult ReadHistoryFile(const std::string& path) {
   using Kind = HistoryInputFailure::Kind;
   const OpenedForReading opened = OpenForReading(path);
   if (opened.failure) {
-    if (opened.failure->found == FileFailure::Found::NotRegular) return Failure(Kind::NotRegular);
-    return Failure(Kind::Unreadable, opened.failure->error);
+    if (opened.failure->code == FailureCode::NotRegular) return Refused(Kind::NotRegular);
+    return Refused(Kind::Unreadable, opened.failure->error);
   }
   return ReadHistoryFrom(opened.fd.get());
 }

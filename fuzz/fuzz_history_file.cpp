@@ -14,11 +14,11 @@
 #include <variant>
 #include <vector>
 
-#include "fuzz/fuzz_checks.hpp"
-#include "fuzz/temp_dir.hpp"
 #include "files/file_io.hpp"
 #include "files/history_file.hpp"
 #include "files/history_input.hpp"
+#include "fuzz/fuzz_checks.hpp"
+#include "fuzz/temp_dir.hpp"
 #include "table/session.hpp"
 
 namespace vornix::fuzz {
@@ -136,10 +136,9 @@ void CheckParse(std::string_view bytes, const std::vector<std::string>& lines) {
   FUZZ_REQUIRE(FormatHistory(reread->Spins()) == saved);
 }
 
-Session Started(WheelKind wheel) {
-  Session session;
+// As start-up leaves a session.
+void Start(Session& session, WheelKind wheel) {
   session.SelectWheel(wheel);
-  return session;
 }
 
 void CheckOpen(std::string_view bytes, WheelKind wheel) {
@@ -147,9 +146,8 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
   const std::string savedPath = PrivateTempDir() + "/saved.vns";
   WriteFile(path, bytes);
 
-  // Every run starts from a copy of a session built once, as start-up leaves it.
-  static const Session startedOn[2] = {Started(WheelKind::American), Started(WheelKind::European)};
-  Session session = startedOn[wheel == WheelKind::American ? 0 : 1];
+  Session session;
+  Start(session, wheel);
   session.EnterSpin(17);  // a spin that a bad file must leave in place
 
   // What is refused before its lines are looked at: UTF-16 text, or nothing but NULs.
@@ -212,7 +210,8 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
   // Save, and Open the saved file in a fresh session: the same spins and counters.
   session.Save(savedPath);
   FUZZ_REQUIRE(ReadBack(savedPath) == FormatHistory(replayed));
-  Session reopened = startedOn[wheel == WheelKind::American ? 0 : 1];
+  Session reopened;
+  Start(reopened, wheel);
   reopened.Open(savedPath);
   FUZZ_REQUIRE(reopened.StagingLines().size() == replayed.size());
   FUZZ_REQUIRE(reopened.History().NewestFirst() == replayed);

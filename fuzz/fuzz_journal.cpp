@@ -26,14 +26,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-FUZZ_CHECKER void CheckRules(const SpinRecord& record) {
-  FUZZ_REQUIRE(record.size() <= SpinRecord::kSpinLimit);
+FUZZ_CHECKER void CheckRules(const Record& record) {
+  FUZZ_REQUIRE(record.size() <= Record::kSpinLimit);
   for (const InternedOrder& o : record.Orders()) FUZZ_REQUIRE(o.pockets == 37 || o.pockets == 38);
   for (const RecordedSpin& s : record.Spins()) {
     FUZZ_REQUIRE(IsSpinValue(s.value));
     FUZZ_REQUIRE(s.order < record.Orders().size());
   }
-  FUZZ_REQUIRE(record.UndoHistory().size() <= SpinRecord::kUndoDepth);
+  FUZZ_REQUIRE(record.UndoHistory().size() <= Record::kUndoDepth);
 }
 
 std::string ReadBack(const fs::path& path) {
@@ -57,14 +57,14 @@ void CheckReader(std::string_view bytes, const JournalContents& read) {
   FUZZ_REQUIRE(again.damage == JournalDamage::None);
   FUZZ_REQUIRE(again.record == read.record);
 
-  SpinRecord walk = read.record;
+  Record walk = read.record;
   std::size_t undone = 0;
-  while (walk.Undo()) {
+  while (walk.Apply(Change::Undo())) {
     CheckRules(walk);
     ++undone;
   }
   for (std::size_t i = 0; i < undone; ++i) {
-    FUZZ_REQUIRE(walk.Redo());
+    FUZZ_REQUIRE(walk.Apply(Change::Redo()));
     CheckRules(walk);
   }
   FUZZ_REQUIRE(walk.Spins() == read.record.Spins());

@@ -18,10 +18,10 @@
 #include <string>
 #include <string_view>
 
+#include "files/settings_file.hpp"
 #include "fuzz/fuzz_checks.hpp"
 #include "fuzz/temp_dir.hpp"
 #include "table/session.hpp"
-#include "files/settings_file.hpp"
 
 namespace vornix::fuzz {
 namespace {
@@ -44,10 +44,10 @@ SettingsLines ExpectedLines(std::string_view bytes) {
   return lines;
 }
 
-// Where the View families stand, in menu order.
-constexpr std::array<std::size_t, 5> kViewLines = {
-    settings_line::kShowNumbers, settings_line::kShowDoubles, settings_line::kShowFours,
-    settings_line::kShowColumns, settings_line::kShowTwoColumns};
+// The families' places in Settings::familyShown: the file's order, which is the menu's.
+constexpr std::size_t FamilyPlace(std::size_t menuIndex) {
+  return menuIndex;
+}
 
 std::string ReadBack(const char* path) {
   std::ifstream in(path, std::ios::binary);
@@ -76,10 +76,12 @@ struct Parse {
 
 Parse ParseKind(const Session& session, WheelKind kind) {
   Parse parse;
-  try {
-    ParseWheelString(session.WheelString(kind), parse.order);
-  } catch (const Error& e) {
-    parse.error = e.what();
+  auto parsed = ParseWheelString(session.WheelString(kind));
+  if (parsed) {
+    parse.order = *parsed;
+  } else {
+    parse.order = parsed.error().PartialOrder();
+    parse.error = FailureText(parsed.error().failure);
   }
   return parse;
 }
@@ -102,12 +104,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SettingsLines lines = ExpectedLines(bytes);
   FUZZ_REQUIRE(SplitSettingsLines(bytes) == lines);
 
-  static const Session fresh;  // copied for each start: building one costs more
-  Session first = fresh;
+  Session first;
   const Load load = LoadInto(first);
 
+  const Settings expected = SettingsOfLines(lines);
   for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
-    FUZZ_REQUIRE(first.FamilyShown(kViewFamilies[i]) == (lines[kViewLines[i]] != "FALSE"));
+    FUZZ_REQUIRE(first.FamilyShown(kViewFamilies[i]) == expected.familyShown[FamilyPlace(i)]);
+    FUZZ_REQUIRE(expected.familyShown[FamilyPlace(i)] ==
+                 (lines[settings_line::kShowNumbers + i] != "FALSE"));
   }
   FUZZ_REQUIRE(first.CustomA() == lines[settings_line::kCustomA]);
   FUZZ_REQUIRE(first.CustomE() == lines[settings_line::kCustomE]);
@@ -145,17 +149,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Exit, then the next start.
   first.SaveSettings();
-  SettingsLines written;
-  auto word = [](bool b) { return std::string(b ? "TRUE" : "FALSE"); };
+  Settings written;
   for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
-    written[kViewLines[i]] = word(first.FamilyShown(kViewFamilies[i]));
+    written.familyShown[FamilyPlace(i)] = first.FamilyShown(kViewFamilies[i]);
   }
-  written[settings_line::kCustomA] = first.CustomA();
-  written[settings_line::kCustomE] = first.CustomE();
-  for (const WheelKind kind : kWheelKinds) written[WheelLine(kind)] = word(selected == kind);
-  FUZZ_REQUIRE(ReadBack(kSettingsFileName) == FormatSettingsLines(written));
+  written.customA = first.CustomA();
+  written.customE = first.CustomE();
+  written.wheelsSelected = {*selected};
+  FUZZ_REQUIRE(ReadBack(kSettingsFileName) == FormatSettingsLines(LinesOfSettings(written)));
 
-  Session next = fresh;
+  Session next;
   const Load reload = LoadInto(next);
   FUZZ_REQUIRE(!reload.error);
   for (const ViewFamily family : kViewFamilies) {

@@ -109,12 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const WheelKind kind = data[0] == 'E' || data[0] == 'e' ? WheelKind::CustomE : WheelKind::CustomA;
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-  static const Session american = [] {
-    Session s;
-    s.SelectWheel(WheelKind::American);
-    return s;
-  }();
-  Session session = american;
+  Session session;
+  session.SelectWheel(WheelKind::American);
   const auto textsBefore = session.SectorTexts();
   if (kind == WheelKind::CustomA) {
     session.SetCustomA(text);

@@ -44,7 +44,7 @@ Journal::~Journal() {
   ::close(lockFd_);
 }
 
-bool Journal::WriteSnapshot(const SpinRecord& record, int* error) {
+bool Journal::WriteSnapshot(const Record& record, int* error) {
   const std::string bytes = JournalFileFor(record);
   // A snapshot larger than the reader takes would be refused at the next start.
   if (bytes.size() > kJournalHeaderSize + kMaxJournalEntryBytes) {
@@ -139,7 +139,7 @@ bool Journal::WantsCompaction() const {
          (log > 0 && snapshotBytes_ + log > kCompactMaxBytes);
 }
 
-bool Journal::Compact(const SpinRecord& record) {
+bool Journal::Compact(const Record& record) {
   if (!Flush()) return false;
   int error = 0;
   if (!WriteSnapshot(record, &error)) {

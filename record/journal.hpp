@@ -9,7 +9,7 @@
 
 #include "record/journal_folder.hpp"
 #include "record/journal_format.hpp"
-#include "record/spin_record.hpp"
+#include "record/record.hpp"
 
 namespace vornix {
 
@@ -43,7 +43,7 @@ class Journal {
 
   struct Start {
     std::unique_ptr<Journal> journal;  // null: this run keeps no journal
-    SpinRecord record;                 // what was restored
+    Record record;                     // what was restored
     // For the user, when anything went wrong: a damaged journal set aside, another copy
     // holding the folder, a folder that cannot be written. Empty otherwise.
     std::string message;
@@ -72,7 +72,7 @@ class Journal {
   bool WantsCompaction() const;
   // Rewrites the file as one snapshot of `record`, which must be the state the entries
   // written so far lead to.
-  bool Compact(const SpinRecord& record);
+  bool Compact(const Record& record);
 
   bool Failed() const { return failed_; }
   const std::string& FailureText() const { return failure_; }
@@ -82,7 +82,7 @@ class Journal {
   Journal(std::unique_ptr<JournalFolder> folder, int lockFd);
   // Writes `record` as a snapshot into a new file and moves it over the journal's name;
   // the journal goes on in that file. False, with the old file still in use, on failure.
-  bool WriteSnapshot(const SpinRecord& record, int* error);
+  bool WriteSnapshot(const Record& record, int* error);
   void Fail(const std::string& what, int error);
 
   std::unique_ptr<JournalFolder> folder_;

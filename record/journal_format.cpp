@@ -122,7 +122,7 @@ RecordedSpin ReadSpin(Reader& in) {
 std::vector<RecordedSpin> ReadSpins(Reader& in) {
   const std::uint32_t n = in.U32();
   // The count must fit the bytes that are there before anything is reserved for it.
-  if (n > SpinRecord::kSpinLimit || !in.Need(std::size_t{n} * kSpinBytes)) {
+  if (n > Record::kSpinLimit || !in.Need(std::size_t{n} * kSpinBytes)) {
     in.Need(static_cast<std::size_t>(-1));
     return {};
   }
@@ -154,7 +154,7 @@ RecordChange ReadChange(Reader& in) {
 
 std::deque<RecordChange> ReadChanges(Reader& in) {
   const std::uint32_t n = in.U32();
-  if (n > SpinRecord::kUndoDepth || !in.Need(std::size_t{n} * kChangeBytes)) {
+  if (n > Record::kUndoDepth || !in.Need(std::size_t{n} * kChangeBytes)) {
     in.Need(static_cast<std::size_t>(-1));
     return {};
   }
@@ -163,7 +163,7 @@ std::deque<RecordChange> ReadChanges(Reader& in) {
   return changes;
 }
 
-bool ReadSnapshot(Reader& in, SpinRecord& record) {
+bool ReadSnapshot(Reader& in, Record& record) {
   const std::uint32_t orderCount = in.U32();
   if (!in.Need(std::size_t{orderCount} * kOrderBytes)) return false;
   std::vector<InternedOrder> orders;
@@ -177,7 +177,7 @@ bool ReadSnapshot(Reader& in, SpinRecord& record) {
 }
 
 // Applies one change entry; false when it is malformed or does not fit the record.
-bool ApplyEntry(JournalEntry type, Reader& in, SpinRecord& record) {
+bool ApplyEntry(JournalEntry type, Reader& in, Record& record) {
   bool applied = false;
   switch (type) {
     case JournalEntry::Order: {
@@ -193,32 +193,33 @@ bool ApplyEntry(JournalEntry type, Reader& in, SpinRecord& record) {
     }
     case JournalEntry::Spin: {
       const RecordedSpin spin = ReadSpin(in);
-      applied = in.ok() && in.remaining() == 0 && record.Add(spin);
+      applied = in.ok() && in.remaining() == 0 && record.Apply(Change::Add(spin));
       break;
     }
     case JournalEntry::Remove: {
       const std::uint32_t index = in.U32();
-      applied = in.ok() && in.remaining() == 0 && record.Remove(index);
+      applied = in.ok() && in.remaining() == 0 && record.Apply(Change::Remove(index));
       break;
     }
     case JournalEntry::Correct: {
       const std::uint32_t index = in.U32();
       const std::int16_t value = in.I16();
-      applied = in.ok() && in.remaining() == 0 && record.Correct(index, value);
+      applied = in.ok() && in.remaining() == 0 && record.Apply(Change::Correct(index, value));
       break;
     }
     case JournalEntry::Replace: {
       const std::uint8_t kind = in.U8();
       std::vector<RecordedSpin> spins = ReadSpins(in);
       applied = in.ok() && in.remaining() == 0 && kind < kChangeKindCount &&
-                record.Replace(static_cast<ChangeKind>(kind), std::move(spins));
+                ReplacesRecord(static_cast<ChangeKind>(kind)) &&
+                record.Apply(Change::Replace(static_cast<ChangeKind>(kind), std::move(spins)));
       break;
     }
     case JournalEntry::Undo:
-      applied = in.remaining() == 0 && record.Undo();
+      applied = in.remaining() == 0 && record.Apply(Change::Undo());
       break;
     case JournalEntry::Redo:
-      applied = in.remaining() == 0 && record.Redo();
+      applied = in.remaining() == 0 && record.Apply(Change::Redo());
       break;
     case JournalEntry::Snapshot:
       return false;
@@ -243,7 +244,7 @@ std::string JournalHeader(std::uint32_t version) {
   return out;
 }
 
-void AppendSnapshot(std::string& out, const SpinRecord& record) {
+void AppendSnapshot(std::string& out, const Record& record) {
   PutEntry(out, JournalEntry::Snapshot, [&] {
     PutU32(out, static_cast<std::uint32_t>(record.Orders().size()));
     for (const InternedOrder& order : record.Orders()) PutOrder(out, order);
@@ -259,41 +260,42 @@ void AppendOrder(std::string& out, const InternedOrder& order) {
   PutEntry(out, JournalEntry::Order, [&] { PutOrder(out, order); });
 }
 
-void AppendSpin(std::string& out, const RecordedSpin& spin) {
-  PutEntry(out, JournalEntry::Spin, [&] { PutSpin(out, spin); });
-}
-
-void AppendRemove(std::string& out, std::size_t index) {
-  PutEntry(out, JournalEntry::Remove, [&] { PutU32(out, static_cast<std::uint32_t>(index)); });
-}
-
-void AppendCorrect(std::string& out, std::size_t index, SpinValue value) {
-  PutEntry(out, JournalEntry::Correct, [&] {
-    PutU32(out, static_cast<std::uint32_t>(index));
-    PutI16(out, value);
-  });
-}
-
-void AppendReplace(std::string& out, ChangeKind kind, const std::vector<RecordedSpin>& spins) {
-  PutEntry(out, JournalEntry::Replace, [&] {
-    PutU8(out, static_cast<std::uint8_t>(kind));
-    PutSpins(out, spins);
-  });
-}
-
-void AppendUndo(std::string& out) {
-  PutEntry(out, JournalEntry::Undo, [] {});
-}
-
-void AppendRedo(std::string& out) {
-  PutEntry(out, JournalEntry::Redo, [] {});
+void AppendChange(std::string& out, const Change& change) {
+  switch (change.kind) {
+    case ChangeKind::Spin:
+      PutEntry(out, JournalEntry::Spin, [&] { PutSpin(out, change.spin); });
+      return;
+    case ChangeKind::Remove:
+      PutEntry(out, JournalEntry::Remove, [&] { PutU32(out, change.index); });
+      return;
+    case ChangeKind::Correct:
+      PutEntry(out, JournalEntry::Correct, [&] {
+        PutU32(out, change.index);
+        PutI16(out, change.spin.value);
+      });
+      return;
+    case ChangeKind::ClearAll:
+    case ChangeKind::Open:
+    case ChangeKind::NewSimulation:
+      PutEntry(out, JournalEntry::Replace, [&] {
+        PutU8(out, static_cast<std::uint8_t>(change.kind));
+        PutSpins(out, change.spins);
+      });
+      return;
+    case ChangeKind::Undo:
+      PutEntry(out, JournalEntry::Undo, [] {});
+      return;
+    case ChangeKind::Redo:
+      PutEntry(out, JournalEntry::Redo, [] {});
+      return;
+  }
 }
 
 namespace {
 
 // The bytes of the record's snapshot entry, so that the file is made at its size at once:
 // grown by doubling, a full record's would hold twice its size and more as it moved.
-std::size_t SnapshotEntryBytes(const SpinRecord& record) {
+std::size_t SnapshotEntryBytes(const Record& record) {
   std::size_t n =
       kEntryOverhead + 4 + record.Orders().size() * kOrderBytes + 4 + record.size() * kSpinBytes;
   for (const auto* history : {&record.UndoHistory(), &record.RedoHistory()}) {
@@ -306,7 +308,7 @@ std::size_t SnapshotEntryBytes(const SpinRecord& record) {
 
 }  // namespace
 
-std::string JournalFileFor(const SpinRecord& record) {
+std::string JournalFileFor(const Record& record) {
   std::string out;
   out.reserve(kJournalHeaderSize + SnapshotEntryBytes(record));
   out += JournalHeader();

@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "record/spin_record.hpp"
+#include "record/record.hpp"
 
 namespace vornix {
 
 // The journal keeps the record across a close or a crash. It is a binary file: a header
 // (magic, format version), then entries, each a type byte, a 32-bit payload length, the
 // payload and a CRC-32 of the three. The first entry is a snapshot of the whole record
-// with its undo history; every later entry is one change, replayed through SpinRecord's
-// own operations. All numbers are little-endian.
+// with its undo history; every later entry is one change, replayed through
+// Record::Apply. All numbers are little-endian.
 inline constexpr std::uint32_t kJournalVersion = 1;
 inline constexpr std::size_t kJournalHeaderSize = 12;
 
@@ -32,17 +32,14 @@ enum class JournalEntry : std::uint8_t {
 std::string JournalHeader(std::uint32_t version = kJournalVersion);
 
 // Each appends one entry to `out`.
-void AppendSnapshot(std::string& out, const SpinRecord& record);
+void AppendSnapshot(std::string& out, const Record& record);
 void AppendOrder(std::string& out, const InternedOrder& order);
-void AppendSpin(std::string& out, const RecordedSpin& spin);
-void AppendRemove(std::string& out, std::size_t index);
-void AppendCorrect(std::string& out, std::size_t index, SpinValue value);
-void AppendReplace(std::string& out, ChangeKind kind, const std::vector<RecordedSpin>& spins);
-void AppendUndo(std::string& out);
-void AppendRedo(std::string& out);
+// One entry per change: a spin, a removal, a correction, a replacement of the whole record
+// (Clear all, Open, New Simulation), an undo or a redo.
+void AppendChange(std::string& out, const Change& change);
 
 // A whole journal file for `record`: the header and its snapshot.
-std::string JournalFileFor(const SpinRecord& record);
+std::string JournalFileFor(const Record& record);
 
 enum class JournalDamage {
   None,
@@ -53,7 +50,7 @@ enum class JournalDamage {
 };
 
 struct JournalContents {
-  SpinRecord record;
+  Record record;
   JournalDamage damage = JournalDamage::None;
   std::size_t soundBytes = 0;  // the sound prefix that `record` was read from
   std::size_t changes = 0;     // entries applied after the snapshot
@@ -80,8 +77,8 @@ inline constexpr std::size_t kSnapshotOrders = 4096;
 // larger than this, and the writer writes none.
 inline constexpr std::size_t kMaxJournalEntryBytes =
     journal_bytes::kEntryOverhead + 4 + journal_bytes::kSnapshotOrders * journal_bytes::kOrder + 4 +
-    (SpinRecord::kUndoKept + 1) * SpinRecord::kSpinLimit * journal_bytes::kSpin + 4 + 4 +
-    SpinRecord::kUndoDepth * journal_bytes::kChange;
+    (Record::kUndoKept + 1) * Record::kSpinLimit * journal_bytes::kSpin + 4 + 4 +
+    Record::kUndoDepth * journal_bytes::kChange;
 
 // Where a journal's bytes come from: a file, read a piece at a time, or bytes in memory.
 class JournalSource {

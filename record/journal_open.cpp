@@ -311,7 +311,7 @@ Journal::Start Journal::Open(const std::string& folderPath, bool restore) {
   if (readOnly) {
     if (!start.message.empty()) start.message += "\n";
     start.message +=
-        (start.record == SpinRecord{} ? "" : "The record was restored from " + path + ". ") +
+        (start.record == Record{} ? "" : "The record was restored from " + path + ". ") +
         cannotWrite + noAutosave;
     release();
     return start;

@@ -12,10 +12,10 @@
 #include <thread>
 #include <variant>
 
-#include "errors/error.hpp"
+#include "errors/failure_text.hpp"
 #include "files/file_io.hpp"
 #include "files/history_file.hpp"
-#include "table/session.hpp"
+#include "files/replay.hpp"
 #include "report/report_format.hpp"
 #include "report/report_input.hpp"
 #include "report/report_stats.hpp"
@@ -186,14 +186,15 @@ struct FileReport {
   std::optional<ReportStats> stats;
 };
 
-FileReport ReadReport(const Options& options, const std::string& name, std::istream& in) {
+// The wheel a report counts on: a preset's own, or --wheel-string for a custom kind.
+Result<WheelOrder, WheelStringError> ReportWheel(const Options& options) {
+  return ParseWheelString(PresetWheelString(options.wheel).value_or(options.wheelString));
+}
+
+FileReport ReadReport(const Options& options, const WheelOrder& order, const std::string& name,
+                      std::istream& in) {
   FileReport report;
   report.name = name;
-  // The window's own session: the wheel is selected and the file replayed as there.
-  Session session;
-  session.SetCustomA(options.wheelString);
-  session.SetCustomE(options.wheelString);
-  session.SelectWheel(options.wheel);
 
   const std::optional<std::string> file =
       name == "-" ? std::nullopt : std::optional<std::string>(name);
@@ -220,19 +221,18 @@ FileReport ReadReport(const Options& options, const std::string& name, std::istr
       contents.spinCount > static_cast<std::size_t>(StatisticsStore::SpinLimit)) {
     report.errors += name + ": --all-spins counts them in the bias figures\n";
   }
-  session.Replay(std::move(contents));
-
-  // Built from the session's own store: a default store would build its tables first.
+  // The file replayed as the window's Open replays it, straight into the report's store.
   report.data.emplace(ReportData{std::string(options.wheelName),
-                                 session.CurrentPocketCount(),
-                                 session.Order(),
-                                 session.Store(),
+                                 PocketCount(options.wheel),
+                                 order,
+                                 {},
                                  options.stats,
                                  {},
                                  false,
                                  {},
                                  {},
                                  nullptr});
+  ReplayInto(contents, order, report.data->store);
   if (options.stats) {
     report.data->spins = std::move(spins);
     report.data->allSpins = options.allSpins;
@@ -277,13 +277,14 @@ void InParallel(std::size_t count, Work&& work) {
   for (std::thread& thread : pool) thread.join();
 }
 
-int ReportFiles(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+int ReportFiles(const Options& options, const WheelOrder& order, std::istream& in,
+                std::ostream& out, std::ostream& err) {
   const std::vector<std::string> names =
       options.files.empty() ? std::vector<std::string>{"-"} : options.files;
   std::vector<FileReport> reports(names.size());
   InParallel(names.size(), [&](std::size_t i) {
     try {
-      reports[i] = ReadReport(options, names[i], in);
+      reports[i] = ReadReport(options, order, names[i], in);
     } catch (const std::exception& e) {
       reports[i].name = names[i];
       reports[i].errors = "vornix-report: " + names[i] + ": " + e.what() + "\n";
@@ -368,16 +369,12 @@ int RunReport(const std::vector<std::string>& args, std::istream& in, std::ostre
   }
 
   // The wheel is checked once, before any file is read.
-  try {
-    Session check;
-    check.SetCustomA(options.wheelString);
-    check.SetCustomE(options.wheelString);
-    check.SelectWheel(options.wheel);
-  } catch (const Error& e) {
-    err << e.what() << '\n';
+  const auto wheel = ReportWheel(options);
+  if (!wheel) {
+    err << FailureText(wheel.error().failure) << '\n';
     return 1;
   }
-  return ReportFiles(options, in, out, err);
+  return ReportFiles(options, *wheel, in, out, err);
 }
 
 }  // namespace vornix

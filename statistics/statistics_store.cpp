@@ -99,6 +99,10 @@ StatisticsStore::StatisticsStore() {
     for (int i = 0; i < kTableBetCount; ++i) {
       const Bet& bet = bets[static_cast<std::size_t>(i)];
       if (!TableBetWins(bet.family, bet.number, static_cast<SpinValue>(spin))) continue;
+      BetsWon& listed = tableBetsWon_[static_cast<std::size_t>(spin)];
+      if (listed.count + kCutCount > kMostBetsWon)
+        throw std::logic_error("a spin wins too many bets");
+      listed.indices[static_cast<std::size_t>(listed.count++)] = static_cast<std::uint8_t>(i);
       const std::size_t lane = laneOf_[static_cast<std::size_t>(i)];
       row[lane] = -1;
       const int block = static_cast<int>(lane) / kBlockLanes;
@@ -158,6 +162,20 @@ bool StatisticsStore::RecordSpin(SpinValue spin, const WheelOrder& order) {
   }
   ++totalSpins_;
   return true;
+}
+
+StatisticsStore::BetsWon StatisticsStore::BetsWonBy(SpinValue spin, const WheelOrder& order) const {
+  if (!IsSpinValue(spin)) return {};
+  BetsWon won = tableBetsWon_[static_cast<std::size_t>(spin)];
+  const int tableCount = won.count;
+  for (int cut = 0; cut < kCutCount; ++cut) {
+    const auto index = static_cast<std::uint8_t>(kTableBetCount + order.SectorOf(cut, spin));
+    bool named = false;
+    for (int i = tableCount; i < won.count; ++i)
+      named = named || won.indices[static_cast<std::size_t>(i)] == index;
+    if (!named) won.indices[static_cast<std::size_t>(won.count++)] = index;
+  }
+  return won;
 }
 
 void StatisticsStore::ClearStore() {

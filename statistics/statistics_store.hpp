@@ -42,6 +42,19 @@ class StatisticsStore {
 
   std::int16_t Field(int index, DisplayMode mode) const { return Counter(index).Field(mode); }
 
+  // The bets one spin wins: their catalogue indices, the table bets in catalogue order,
+  // then the sectors it falls in (one a cut, each named once). After RecordSpin of that
+  // spin these are the bets whose Count rose and whose Miss is 0; every other bet's Miss
+  // rose by one.
+  static constexpr int kMostBetsWon = 32;
+  struct BetsWon {
+    std::array<std::uint8_t, kMostBetsWon> indices{};
+    int count = 0;
+    const std::uint8_t* begin() const { return indices.data(); }
+    const std::uint8_t* end() const { return indices.data() + count; }
+  };
+  BetsWon BetsWonBy(SpinValue spin, const WheelOrder& order) const;
+
   // Lanes of eight 16-bit values make one block, the unit of a spin's update.
   static constexpr int kBlockLanes = 8;
   static constexpr int kBlocks = 21;
@@ -66,6 +79,8 @@ class StatisticsStore {
   std::array<std::uint8_t, kSpinValueCount> windowOf_{};  // first block of each spin's window
   // Per spin value: -1 in the lane of every table bet the spin wins, 0 elsewhere.
   alignas(64) std::array<Lanes, kSpinValueCount> winMasks_{};
+  // Per spin value: the table bets it wins, as BetsWonBy lists them.
+  std::array<BetsWon, kSpinValueCount> tableBetsWon_{};
   // Per sector: -1 in its lane among the fixed blocks.
   alignas(64) std::array<FixedLanes, kSectorCount> sectorMasks_{};
 };

@@ -10,22 +10,12 @@
 #include "files/file_io.hpp"
 #include "files/history_file.hpp"
 #include "files/history_input.hpp"
+#include "files/replay.hpp"
 #include "files/settings_file.hpp"
 #include "wheel/integer_text.hpp"
 #include "wheel/sectors.hpp"
 
 namespace vornix {
-
-std::uint32_t SystemTimeOfDayMs() {
-  using namespace std::chrono;
-  const auto now = system_clock::now();
-  const std::time_t seconds = system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  return static_cast<std::uint32_t>(
-      ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms);
-}
 
 namespace {
 
@@ -38,117 +28,79 @@ std::string WorkingDirectory() {
 }  // namespace
 
 Session::Session(TimeOfDayClock clock, MonotonicClock steady)
-    : settingsFolder_(WorkingDirectory()), clock_(std::move(clock)), steady_(std::move(steady)) {}
+    : scored_(steady),
+      simulation_(std::move(clock)),
+      steady_(std::move(steady)),
+      settingsFolder_(vornix::SettingsFolder::Open(WorkingDirectory())) {}
 
 // ---- Spin entry, history, Clear all
 
 void Session::EnterSpin(SpinValue spin) {
-  EnterSpinAs(spin, !timerEnabled_, false);
+  EnterSpinAs(spin, !TimerEnabled(), false);
 }
 
 void Session::EnterSpinAs(SpinValue spin, bool listed, bool simulated) {
-  if (!store_.RecordSpin(spin, order_)) return;
+  if (AtSpinLimit() || !IsSpinValue(spin)) return;
   const RecordedSpin recorded{spin, listed, CurrentOrderIndex()};
-  record_.Add(recorded);
   totalWritten_ = true;
   historyVisible_ = true;
-  if (listed) history_.Push(spin);
   // The labels are read from the store when the window asks, so refreshing them after
   // every spin costs nothing here.
   labelsWritten_ = true;
-  if (journal_.get()) {
-    AppendSpin(entries_, recorded);
-    Journalise(!simulated);
-  }
+  scored_.Apply(Change::Add(recorded), !simulated);
 }
 
 std::uint32_t Session::CurrentOrderIndex() {
-  if (orderIndex_ == kNoOrder) {
-    const std::size_t known = record_.Orders().size();
-    orderIndex_ = record_.Intern(order_, CurrentPocketCount());
-    if (record_.Orders().size() > known && journal_.get()) {
-      AppendOrder(entries_, record_.Orders()[orderIndex_]);
-    }
-  }
+  if (orderIndex_ == kNoOrder) orderIndex_ = scored_.Intern(wheel_.order, CurrentPocketCount());
   return orderIndex_;
 }
 
 void Session::ClearAll() {
-  // Clearing an empty record changes nothing that undo could bring back.
-  if (record_.size() > 0 && record_.Replace(ChangeKind::ClearAll, {}) && journal_.get()) {
-    AppendReplace(entries_, ChangeKind::ClearAll, {});
-  }
   ClearAllState();
-  Journalise(true);
+  // Clearing an empty record changes nothing that undo could bring back.
+  if (Record().size() > 0) scored_.Apply(Change::Replace(ChangeKind::ClearAll));
 }
 
 void Session::ClearAllState() {
-  history_.Clear();
   historyVisible_ = true;
   staging_.Clear();
-  store_.ClearStore();
   totalWritten_ = true;
   labelsWritten_ = true;  // every label reads "0" now, whatever the mode
-  timerEnabled_ = false;
-  stopVisible_ = false;
-  indicatorVisible_ = false;
+  simulation_.Reset();
 }
 
 // ---- Simulation
 
 void Session::NewSimulation() {
-  if (record_.size() > 0 && record_.Replace(ChangeKind::NewSimulation, {}) && journal_.get()) {
-    AppendReplace(entries_, ChangeKind::NewSimulation, {});
-  }
   ClearAllState();
-  stopVisible_ = true;
-  timerEnabled_ = true;
-  indicatorVisible_ = true;
-  Journalise(true);
+  simulation_.Start();
+  if (Record().size() > 0) scored_.Apply(Change::Replace(ChangeKind::NewSimulation));
 }
 
 void Session::Run() {
-  if (store_.TotalSpins() >= StatisticsStore::SpinLimit) return;
+  if (AtSpinLimit()) return;
   historyVisible_ = true;
-  indicatorVisible_ = true;
-  stopVisible_ = true;
-  Reseed();
-  timerEnabled_ = true;
+  simulation_.Run();
 }
 
 void Session::Stop() {
-  timerEnabled_ = false;
+  simulation_.Stop();
   FlushJournal();
 }
 
-void Session::Reseed() {
-  generator_.seed(clock_());
-}
-
-int Session::DrawPosition(int count) {
-  // Rejection keeps every position equally likely: a plain modulo would favour the
-  // low positions.
-  const auto n = static_cast<std::uint32_t>(count);
-  const std::uint32_t limit = 0xFFFFFFFFu - (0xFFFFFFFFu % n + 1) % n;
-  std::uint32_t x = 0;
-  do {
-    x = static_cast<std::uint32_t>(generator_());
-  } while (x > limit);
-  return static_cast<int>(x % n);
-}
-
 void Session::Tick() {
-  // Only a running timer ticks; a stray call must not list a spin twice.
-  if (!timerEnabled_) return;
-  if (store_.TotalSpins() >= StatisticsStore::SpinLimit) {
+  // Only a running simulation ticks; a stray call must not list a spin twice.
+  if (!TimerEnabled()) return;
+  if (AtSpinLimit()) {
     // The last simulated spins still reach the journal while the ticks do nothing.
-    if (journal_.get() && !journal_->FlushIfDue(steady_())) Journalise(true);
+    scored_.FlushJournalIfDue();
     return;
   }
   // The wheel strings admit only pockets, so every entry names a number button.
-  const SpinValue spin = order_[DrawPosition(CurrentPocketCount())];
-  // EnterSpin with the timer running lists nothing; the tick lists its own spin.
-  EnterSpinAs(spin, true, true);
+  if (const auto spin = simulation_.Tick(wheel_.order, CurrentPocketCount())) {
+    // A spin entered while the simulation runs lists nothing; the tick lists its own.
+    EnterSpinAs(*spin, true, true);
+  }
 }
 
 void Session::ApplyDelay(std::string_view spinEditText) {
@@ -156,7 +108,7 @@ void Session::ApplyDelay(std::string_view spinEditText) {
   if (seconds < 0 || seconds * 1000 > 0xFFFFFFFFLL) {
     throw Error("Delay must be from 0 to 4294967 seconds");
   }
-  intervalMs_ = seconds == 0 ? 1 : static_cast<std::uint32_t>(seconds * 1000);
+  simulation_.SetIntervalMs(static_cast<std::uint32_t>(seconds * 1000));
   delayText_ = std::string(spinEditText);
 }
 
@@ -196,7 +148,7 @@ std::optional<ViewFamily> ViewFamilyOf(BetFamily family) {
 
 bool Session::LabelVisible(int catalogueIndex) const {
   const Bet& bet = BetCatalogue()[static_cast<std::size_t>(catalogueIndex)];
-  const bool american = layout_ == TableLayout::American;
+  const bool american = wheel_.layout == TableLayout::American;
   // The labels of the 00 cell exist only in the American layout.
   const bool doubleZeroCell = (bet.family == BetFamily::Numbers && bet.number == kDoubleZero) ||
                               bet.family == BetFamily::ZeroPair ||
@@ -207,7 +159,7 @@ bool Session::LabelVisible(int catalogueIndex) const {
 }
 
 std::string Session::TotalText() const {
-  return totalWritten_ ? std::to_string(store_.TotalSpins()) : std::string();
+  return totalWritten_ ? std::to_string(Store().TotalSpins()) : std::string();
 }
 
 std::string Session::LabelText(int catalogueIndex) const {
@@ -219,22 +171,31 @@ std::string Session::LabelText(int catalogueIndex) const {
 
 std::string_view Session::WheelString(WheelKind kind) const {
   if (const auto preset = PresetWheelString(kind)) return *preset;
-  return kind == WheelKind::CustomA ? customA_ : customE_;
+  return kind == WheelKind::CustomA ? wheel_.customA : wheel_.customE;
 }
 
 void Session::ClickWheel(WheelKind kind) {
-  if (selected_ == kind) return;
-  selected_ = kind;
+  if (wheel_.selected == kind) return;
+  wheel_.selected = kind;
   SelectWheel(kind);
 }
 
 void Session::SelectWheel(WheelKind kind) {
-  // A failed parse changes the order too, so the next spin interns whatever is in force.
+  // The next spin interns whatever order is in force.
   orderIndex_ = kNoOrder;
-  ParseWheelString(WheelString(kind), order_);
+  auto parsed = ParseWheelString(WheelString(kind));
+  if (!parsed) {
+    // A bad string still changes the order: the pockets as far as the string was read
+    // are put in force (the rest 0), and spins entered afterwards count on that partial
+    // order, as the wheel has always behaved. The layout, the sector texts and the
+    // selection stay as they were.
+    wheel_.order = parsed.error().PartialOrder();
+    throw Error(std::move(parsed.error().failure));
+  }
+  wheel_.order = *parsed;
   SetLayout(IsAmericanLayoutKind(kind) ? TableLayout::American : TableLayout::European);
-  sectorTexts_ = vornix::SectorTexts(order_, PocketCount(kind));
-  selected_ = kind;
+  wheel_.sectorTexts = vornix::SectorTexts(wheel_.order, PocketCount(kind));
+  wheel_.selected = kind;
 }
 
 // ---- History files
@@ -242,80 +203,87 @@ void Session::SelectWheel(WheelKind kind) {
 void Session::Save(const std::string& path) const {
   const std::string full = FullFileName(path);
   RemoveLeftoverTemporaries(std::filesystem::path(full).parent_path().string());
-  const auto failure = WriteFileAtomically(path, FormatHistory(history_.NewestFirst()));
+  Status failure = WriteFileAtomically(path, FormatHistory(History().NewestFirst()));
   if (!failure) return;
-  switch (failure->found) {
-    case FileFailure::Found::SymbolicLink:
-      throw Error("Cannot create file " + full +
-                  ": it is a symbolic link, and Vornix does not write through links");
-    case FileFailure::Found::NotRegular:
-      throw Error("'" + full + "' is not a regular file");
+  switch (failure->code) {
+    case FailureCode::SymbolicLink:
+      failure->code = FailureCode::SaveThroughLink;
+      break;
+    case FailureCode::NotRegular:
+      break;
+    case FailureCode::WriteFailed:
+      failure->code = FailureCode::StreamWrite;
+      break;
     default:
+      failure->code = FailureCode::CannotCreate;
       break;
   }
-  if (failure->stage == FileFailure::Stage::Write) {
-    throw Error("Stream write error: " + SystemErrorText(failure->error));
-  }
-  throw Error("Cannot create file " + full);
+  failure->path = full;
+  throw Error(std::move(*failure));
 }
 
 void Session::Open(const std::string& path) {
   using Kind = HistoryInputFailure::Kind;
   openIgnoredBytes_ = 0;
+  openSpinsLeftOut_ = 0;
   auto read = ReadHistoryFile(path);
-  if (const auto* failure = std::get_if<HistoryInputFailure>(&read)) {
-    const std::string full = FullFileName(path);
-    switch (failure->kind) {
+  if (const auto* refused = std::get_if<HistoryInputFailure>(&read)) {
+    Failure failure{FailureCode::CannotOpen, FullFileName(path), 0, {}, refused->error};
+    switch (refused->kind) {
       case Kind::NotRegular:
-        throw Error("'" + full + "' is not a regular file");
+        failure.code = FailureCode::NotRegular;
+        break;
       case Kind::Utf16:
-        throw Error("Cannot open file " + full + ": " + std::string(kUtf16Text));
+        failure.code = FailureCode::OpenUtf16;
+        break;
       case Kind::OnlyNul:
-        throw Error("Cannot open file " + full + ": " + std::string(kOnlyNulText));
+        failure.code = FailureCode::OpenOnlyNul;
+        break;
       case Kind::BadLine:
-        throw Error("Line " + std::to_string(failure->bad.number) + " of " + full +
-                    " is not a spin: '" + LineTextForMessage(failure->bad.text) + "'");
+        failure.code = FailureCode::BadSpinLine;
+        failure.line = refused->bad.number;
+        failure.text = refused->bad.text;
+        break;
       case Kind::Unreadable:
         break;
     }
-    throw Error("Cannot open file " + full);
+    throw Error(std::move(failure));
   }
   HistoryInput& input = std::get<HistoryInput>(read);
+  const std::size_t leftOut = SpinsLeftOut(input.contents);
   Replay(std::move(input.contents));
   openIgnoredBytes_ = input.ignoredBytes;
+  openSpinsLeftOut_ = leftOut;
 }
 
 void Session::Replay(HistoryContents contents) {
   // The replay, oldest first up to the limit, as one change: one undo brings back the
   // record from before the Open.
   ClearAllState();
-  const std::size_t kept = std::min<std::size_t>(contents.spinCount, SpinRecord::kSpinLimit);
-  std::vector<RecordedSpin> spins;
-  spins.reserve(kept);
   const std::uint32_t order = CurrentOrderIndex();
-  // The last line is the oldest spin.
-  for (auto line = contents.lines.rbegin(); spins.size() < kept; ++line) {
-    if (const auto spin = line->Spin()) spins.push_back(RecordedSpin{*spin, true, order});
+  std::vector<RecordedSpin> spins;
+  {
+    const std::vector<SpinValue> replayed = ReplayedSpins(contents);
+    spins.reserve(replayed.size());
+    for (const SpinValue spin : replayed) spins.push_back(RecordedSpin{spin, true, order});
   }
+  const std::size_t kept = spins.size();
   // The record takes the spins themselves: a full file's are a quarter of a megabyte.
-  if ((record_.size() > 0 || !spins.empty()) &&
-      record_.Replace(ChangeKind::Open, std::move(spins)) && journal_.get()) {
-    AppendReplace(entries_, ChangeKind::Open, record_.Spins());
-  }
-  Rebuild();
   historyVisible_ = kept > 0;
   staging_.Assign(std::move(contents.lines));
-  if (journal_.get()) Journalise(true);
+  if (Record().size() > 0 || !spins.empty()) {
+    scored_.Apply(Change::Replace(ChangeKind::Open, std::move(spins)));
+  }
 }
 
 void Session::CheckDeletable(const std::string& path) const {
-  if (CheckReadable(path)) throw FileIoError();
+  if (CheckReadable(path)) throw Error(Failure{FailureCode::FileIo, FullFileName(path)});
 }
 
 void Session::Delete(const std::string& path) const {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec) || std::remove(path.c_str()) != 0) {
-    throw FileIoError();
+    throw Error(Failure{FailureCode::FileIo, FullFileName(path), 0, {}, errno});
   }
 }
 
@@ -323,91 +291,59 @@ void Session::Delete(const std::string& path) const {
 
 namespace {
 
-// The line of the settings file that says whether a View family is shown.
+// The place of a View family in Settings::familyShown: the order of the file's lines.
 constexpr std::size_t ViewLine(ViewFamily family) {
   switch (family) {
     case ViewFamily::Numbers:
-      return settings_line::kShowNumbers;
+      return 0;
     case ViewFamily::Doubles:
-      return settings_line::kShowDoubles;
+      return 1;
     case ViewFamily::Fours:
-      return settings_line::kShowFours;
+      return 2;
     case ViewFamily::Columns:
-      return settings_line::kShowColumns;
+      return 3;
     case ViewFamily::TwoColumns:
-      return settings_line::kShowTwoColumns;
+      return 4;
   }
-  return settings_line::kShowNumbers;
+  return 0;
 }
 
 }  // namespace
 
 void Session::LoadSettings() {
-  if (settingsFolder_.empty()) {
+  Result<std::optional<Settings>> loaded = LoadSettingsFile(settingsFolder_);
+  if (!loaded) throw Error(std::move(loaded.error()));
+  if (!*loaded) {
     SelectWheel(WheelKind::American);
     return;
   }
-  RemoveLeftoverTemporaries(settingsFolder_);
-  const std::string path = SettingsPath(settingsFolder_);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    SelectWheel(WheelKind::American);
-    return;
-  }
-  const ReadResult read = ReadWholeFile(path, kSettingsFileLimit);
-  if (read.failure) {
-    switch (read.failure->found) {
-      case FileFailure::Found::NotRegular:
-        throw Error("'" + path + "' is not a regular file");
-      case FileFailure::Found::TooLarge:
-        throw Error(path + " is larger than 1 MiB: it is no settings file");
-      default:
-        throw Error(IoErrorText(*read.failure));
-    }
-  }
-  const SettingsLines lines = SplitSettingsLines(read.bytes);
+  const Settings& settings = **loaded;
   for (const ViewFamily family : kViewFamilies) {
-    if (lines[ViewLine(family)] == "FALSE") FamilyToggle(family);
+    if (!settings.familyShown[ViewLine(family)]) FamilyToggle(family);
   }
-  customA_ = lines[settings_line::kCustomA];
-  customE_ = lines[settings_line::kCustomE];
-  for (const WheelKind kind : kWheelKinds) {
-    if (lines[WheelLine(kind)] == "TRUE") SelectWheel(kind);
-  }
+  wheel_.customA = settings.customA;
+  wheel_.customE = settings.customE;
+  // Each selected kind in turn, as the file lists them: with several, the last one stays.
+  for (const WheelKind kind : settings.wheelsSelected) SelectWheel(kind);
 }
 
 void Session::SaveSettings() const {
-  // A folder that was gone at start: creating a file in it fails as it would there.
-  if (settingsFolder_.empty()) throw Error(IoErrorText({FileFailure::Stage::Create, ENOENT}));
-  auto word = [](bool b) { return std::string(b ? "TRUE" : "FALSE"); };
-  SettingsLines lines;
-  for (const ViewFamily family : kViewFamilies) lines[ViewLine(family)] = word(FamilyShown(family));
-  lines[settings_line::kCustomA] = customA_;
-  lines[settings_line::kCustomE] = customE_;
-  for (const WheelKind kind : kWheelKinds) lines[WheelLine(kind)] = word(selected_ == kind);
-  const std::string path = SettingsPath(settingsFolder_);
-  if (const auto failure = WriteFileAtomically(path, FormatSettingsLines(lines))) {
-    switch (failure->found) {
-      case FileFailure::Found::SymbolicLink:
-        throw Error(std::string(kSettingsFileName) + " in " + settingsFolder_ +
-                    " is a symbolic link, and Vornix does not write through links: the "
-                    "settings were not saved and the link is left as it is");
-      case FileFailure::Found::NotRegular:
-        throw Error("'" + path + "' is not a regular file: the settings were not saved");
-      default:
-        throw Error(IoErrorText(*failure));
-    }
+  Settings settings;
+  for (const ViewFamily family : kViewFamilies) {
+    settings.familyShown[ViewLine(family)] = FamilyShown(family);
+  }
+  settings.customA = wheel_.customA;
+  settings.customE = wheel_.customE;
+  if (wheel_.selected) settings.wheelsSelected = {*wheel_.selected};
+  if (Status failure = SaveSettingsFile(settingsFolder_, settings)) {
+    throw Error(std::move(*failure));
   }
 }
 
 // ---- Typed entry
 
 bool Session::WheelHolds(SpinValue spin) const {
-  const int pockets = CurrentPocketCount();
-  for (int p = 0; p < pockets; ++p) {
-    if (order_[p] == spin) return true;
-  }
-  return false;
+  return wheel_.Holds(spin);
 }
 
 Session::TypedKeyResult Session::EnterTyped(const TypedEntry::Result& typed) {
@@ -451,97 +387,63 @@ std::optional<std::int64_t> Session::TypedDeadlineMs() const {
 // ---- Undo, redo, corrections
 
 std::string Session::UndoCaption() const {
-  const std::string what = record_.UndoText();
+  const std::string what = Record().UndoText();
   return what.empty() ? "Undo" : "Undo " + what;
 }
 
 std::string Session::RedoCaption() const {
-  const std::string what = record_.RedoText();
+  const std::string what = Record().RedoText();
   return what.empty() ? "Redo" : "Redo " + what;
 }
 
-void Session::Rebuild() {
-  store_.ClearStore();
-  history_.Clear();
-  history_.Reserve(record_.size());
-  const auto& orders = record_.Orders();
-  for (const RecordedSpin& spin : record_.Spins()) {
-    store_.RecordSpin(spin.value, orders[spin.order].order);
-    if (spin.listed) history_.Push(spin.value);
-  }
-  totalWritten_ = true;
-  labelsWritten_ = true;
-}
-
-void Session::AfterEdit() {
+bool Session::ApplyEdit(const Change& change) {
+  if (TimerEnabled()) return false;
+  // A refused change leaves the lists as they are.
+  const vornix::Record& record = Record();
+  const std::uint64_t revision = record.revision();
   staging_.Clear();
   historyVisible_ = true;
-  Rebuild();
-  Journalise(true);
+  totalWritten_ = true;
+  labelsWritten_ = true;
+  scored_.Apply(change);
+  return record.revision() != revision;
 }
 
 bool Session::Undo() {
-  if (!CanUndo() || !record_.Undo()) return false;
-  if (journal_.get()) AppendUndo(entries_);
-  AfterEdit();
-  return true;
+  return CanUndo() && ApplyEdit(Change::Undo());
 }
 
 bool Session::Redo() {
-  if (!CanRedo() || !record_.Redo()) return false;
-  if (journal_.get()) AppendRedo(entries_);
-  AfterEdit();
-  return true;
+  return CanRedo() && ApplyEdit(Change::Redo());
 }
 
 bool Session::RemoveSpin(std::size_t row) {
-  if (timerEnabled_) return false;
-  const std::size_t index = record_.IndexOfRow(row);
-  if (index == SpinRecord::npos || !record_.Remove(index)) return false;
-  if (journal_.get()) AppendRemove(entries_, index);
-  AfterEdit();
-  return true;
+  if (TimerEnabled()) return false;
+  const std::size_t index = Record().IndexOfRow(row);
+  if (index == vornix::Record::npos) return false;
+  return ApplyEdit(Change::Remove(index));
 }
 
 bool Session::CorrectSpin(std::size_t row, std::string_view text) {
-  if (timerEnabled_) return false;
-  const std::size_t index = record_.IndexOfRow(row);
-  if (index == SpinRecord::npos) return false;
+  if (TimerEnabled()) return false;
+  const std::size_t index = Record().IndexOfRow(row);
+  if (index == vornix::Record::npos) return false;
   const auto value = HistoryLineSpin(text);
   if (!value) {
     throw Error("'" + LineTextForMessage(text) + "' is not a spin: type 0 to 36, or 00");
   }
-  const RecordedSpin& spin = record_.Spins()[index];
+  const RecordedSpin& spin = Record().Spins()[index];
   if (spin.value == *value) return false;
-  if (!record_.Orders()[spin.order].Holds(*value)) {
+  if (!Record().Orders()[spin.order].Holds(*value)) {
     throw Error("The wheel of that spin has no " + SpinText(*value));
   }
-  record_.Correct(index, *value);
-  if (journal_.get()) AppendCorrect(entries_, index, *value);
-  AfterEdit();
-  return true;
+  return ApplyEdit(Change::Correct(index, *value));
 }
 
 // ---- The journal
 
-void Session::Journalise(bool urgent) {
-  if (!journal_.get()) {
-    entries_.clear();
-    return;
-  }
-  bool ok = true;
-  if (!entries_.empty()) ok = journal_->Add(entries_, urgent, steady_());
-  entries_.clear();
-  if (ok && journal_->WantsCompaction()) ok = journal_->Compact(record_);
-  if (!ok) {
-    const std::string text = journal_->FailureText();
-    journal_.journal.reset();
-    throw Error(text);
-  }
-}
-
 void Session::FlushJournal() {
-  if (journal_.get() && !journal_->Flush()) Journalise(true);
+  scored_.FlushJournal();
 }
 
 }  // namespace vornix

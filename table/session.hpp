@@ -11,15 +11,19 @@
 #include <vector>
 
 #include "errors/error.hpp"
-#include "record/generation_list.hpp"
 #include "files/history_file.hpp"
-#include "record/journal.hpp"
-#include "record/spin_history.hpp"
-#include "record/spin_record.hpp"
+#include "files/settings_file.hpp"
+#include "input/simulation.hpp"
 #include "input/typed_entry.hpp"
+#include "record/generation_list.hpp"
+#include "record/journal.hpp"
+#include "record/record.hpp"
+#include "record/scored_record.hpp"
+#include "record/spin_history.hpp"
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/bet_counter.hpp"
 #include "statistics/statistics_store.hpp"
+#include "table/wheel_choice.hpp"
 #include "wheel/wheel_order.hpp"
 
 namespace vornix {
@@ -30,22 +34,26 @@ inline constexpr std::array<ViewFamily, 5> kViewFamilies = {
     ViewFamily::Numbers, ViewFamily::Doubles, ViewFamily::Fours, ViewFamily::Columns,
     ViewFamily::TwoColumns};
 
-enum class TableLayout { American, European };
-
-// Milliseconds since midnight, local time: what Run reseeds the simulation from.
-using TimeOfDayClock = std::function<std::uint32_t()>;
-std::uint32_t SystemTimeOfDayMs();
-
-// The whole state of one run of the program and every command on it, without any
-// toolkit: the window renders this state and forwards clicks, keys and timer ticks.
-// A command that fails throws Error (or FileIoError) with the text the user is shown;
+// One table and every command on it, without any toolkit: the record with its statistics,
+// history list and journal (ScoredRecord), the wheel in force (WheelChoice), the
+// simulation and typed entry. The window renders this state, forwards clicks, keys and
+// timer ticks, and listens to the record for what changed.
+// A command that fails throws Error with its Failure, whose text the user is shown;
 // whatever it changed before the failure stays.
 class Session {
  public:
-  static constexpr std::uint32_t kInitialIntervalMs = 1000;
+  static constexpr std::uint32_t kInitialIntervalMs = vornix::Simulation::kInitialIntervalMs;
 
   // Takes the working directory of this moment as the settings folder.
   explicit Session(TimeOfDayClock clock = SystemTimeOfDayMs, MonotonicClock steady = SteadyMs);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // The parts, for the views that read them and listen to the record. Every change goes
+  // through the commands below.
+  const ScoredRecord& Scored() const { return scored_; }
+  const vornix::Simulation& Simulation() const { return simulation_; }
+  const WheelChoice& Wheel() const { return wheel_; }
 
   // ---- Spin entry, history, Clear all
   // The one path of every spin: counts it and, unless the simulation timer runs, lists
@@ -70,12 +78,13 @@ class Session {
   bool WheelHolds(SpinValue spin) const;
 
   // ---- Undo, redo, corrections
-  // Each is refused (false, nothing changes) while the simulation timer runs. After each,
-  // the store, LBr, the labels and the history list are rebuilt by replaying the record,
-  // so they are what a fresh session shows after entering the remaining spins in order.
-  bool CanUndo() const { return !timerEnabled_ && record_.CanUndo(); }
-  bool CanRedo() const { return !timerEnabled_ && record_.CanRedo(); }
-  bool CanEditSpins() const { return !timerEnabled_ && !history_.empty(); }
+  // Each is refused (false, nothing changes) while the simulation runs. After each, the
+  // store, the spin total, the labels and the history list are rebuilt by replaying the
+  // record, so they are what a fresh session shows after entering the remaining spins in
+  // order.
+  bool CanUndo() const { return !TimerEnabled() && Record().CanUndo(); }
+  bool CanRedo() const { return !TimerEnabled() && Record().CanRedo(); }
+  bool CanEditSpins() const { return !TimerEnabled() && !History().empty(); }
   // "Undo spin 17", "Redo Clear all"; "Undo" and "Redo" when there is nothing to name.
   std::string UndoCaption() const;
   std::string RedoCaption() const;
@@ -87,14 +96,14 @@ class Session {
   // no spin or a number the spin's own wheel does not hold; false when refused or when
   // the spin already has that value.
   bool CorrectSpin(std::size_t row, std::string_view text);
-  const SpinRecord& Record() const { return record_; }
+  const vornix::Record& Record() const { return scored_.Record(); }
 
   // ---- The journal (autosave)
   // Keeps the record in `folder` from now on, after restoring what is there when
   // `restore`. The text is for the user (a damaged journal set aside, another copy
   // running, a folder that cannot be written), empty when all went well.
   std::string StartJournal(const std::string& folder, bool restore);
-  bool Autosaving() const { return journal_.get() != nullptr; }
+  bool Autosaving() const { return scored_.Journalled(); }
   std::size_t RestoredSpins() const { return restoredSpins_; }
   // A one-line note of the last start, for the notice line: a lock that no running copy
   // held was replaced. Empty otherwise.
@@ -117,8 +126,8 @@ class Session {
 
   // ---- Wheel
   // The texts of the wheel dialog's two custom edits, as typed.
-  void SetCustomA(std::string text) { customA_ = std::move(text); }
-  void SetCustomE(std::string text) { customE_ = std::move(text); }
+  void SetCustomA(std::string text) { wheel_.customA = std::move(text); }
+  void SetCustomE(std::string text) { wheel_.customE = std::move(text); }
   // A click on a radio button: nothing when it already carries the mark; otherwise
   // the mark moves to it first (and stays there if the selection fails).
   void ClickWheel(WheelKind kind);
@@ -134,6 +143,8 @@ class Session {
   // How many bytes the last Open left unread after the NUL that ended the file's text,
   // when any of them was not NUL; 0 otherwise.
   std::uint64_t OpenIgnoredBytes() const { return openIgnoredBytes_; }
+  // How many spins of the file the last Open left out: the newest, past the spin limit.
+  std::size_t OpenSpinsLeftOut() const { return openSpinsLeftOut_; }
   // The replay of a checked history file: Clear all, the file's lines into the staging
   // list, and every spin entered as if its number were clicked, oldest first, up to the
   // spin limit (the newest lines past it are left out). vornix-report runs it too.
@@ -148,118 +159,89 @@ class Session {
   void SaveSettings() const;
   // The folder that holds VNX.INI: the working directory when the session was made, so
   // that a file dialog that moves the working directory later does not move the settings.
-  // Empty when that working directory could not be read (it was removed): there is then
-  // no settings file to load, and SaveSettings fails with "Invalid filename".
-  const std::string& SettingsFolder() const { return settingsFolder_; }
-  void SetSettingsFolder(std::string folder) { settingsFolder_ = std::move(folder); }
+  // It is opened then and held: VNX.INI is read and written in the folder that was
+  // opened, even if its name is renamed or swapped for a link meanwhile. Empty when that
+  // working directory could not be read (it was removed): there is then no settings file
+  // to load, and SaveSettings fails with "Invalid filename".
+  const std::string& SettingsFolder() const { return settingsFolder_.Path(); }
+  // Opens `folder` now and holds it as the settings folder.
+  void SetSettingsFolder(const std::string& folder) {
+    settingsFolder_ = vornix::SettingsFolder::Open(folder);
+  }
 
   // ---- State, as the window shows it
-  const StatisticsStore& Store() const { return store_; }
-  const WheelOrder& Order() const { return order_; }
-  std::optional<WheelKind> SelectedWheel() const { return selected_; }
-  int CurrentPocketCount() const { return PocketCount(selected_); }
-  const std::string& CustomA() const { return customA_; }
-  const std::string& CustomE() const { return customE_; }
+  const StatisticsStore& Store() const { return scored_.Store(); }
+  const WheelOrder& Order() const { return wheel_.order; }
+  std::optional<WheelKind> SelectedWheel() const { return wheel_.selected; }
+  int CurrentPocketCount() const { return wheel_.Pockets(); }
+  const std::string& CustomA() const { return wheel_.customA; }
+  const std::string& CustomE() const { return wheel_.customE; }
   // The wheel string that a kind reads: a preset or a custom edit's text.
   std::string_view WheelString(WheelKind kind) const;
-  const std::array<std::string, kSectorCount>& SectorTexts() const { return sectorTexts_; }
+  const std::array<std::string, kSectorCount>& SectorTexts() const { return wheel_.sectorTexts; }
 
-  const SpinHistory& History() const { return history_; }
+  const SpinHistory& History() const { return scored_.History(); }
   bool HistoryListVisible() const { return historyVisible_; }  // else the staging list
   // The lines of the file opened last, in file order, while the staging list shows.
   const GenerationList<HistoryLine>& Staging() const { return staging_; }
   const std::vector<HistoryLine>& StagingLines() const { return staging_.Items(); }
   std::uint64_t StagingGeneration() const { return staging_.generation(); }
 
-  std::string TotalText() const;  // the text of LBr: empty until first written
+  std::string TotalText() const;  // the spin total's text: empty until first written
   // What a bet label shows: nothing until the first refresh, then the counter field of
   // the display mode. LabelText is that value as the label's text.
   std::optional<int> LabelValue(int catalogueIndex) const {
     if (!labelsWritten_) return std::nullopt;
-    return store_.Field(catalogueIndex, mode_);
+    return Store().Field(catalogueIndex, mode_);
   }
   std::string LabelText(int catalogueIndex) const;
   bool LabelsWritten() const { return labelsWritten_; }
   DisplayMode Mode() const { return mode_; }
   bool FamilyShown(ViewFamily family) const { return shown_[static_cast<std::size_t>(family)]; }
-  TableLayout Layout() const { return layout_; }
+  TableLayout Layout() const { return wheel_.layout; }
   bool LabelVisible(int catalogueIndex) const;
   // The store is full: every further spin is refused until Clear all.
-  bool AtSpinLimit() const { return store_.TotalSpins() >= StatisticsStore::SpinLimit; }
-  bool DoubleZeroCellVisible() const { return layout_ == TableLayout::American; }  // Btn37, Shape13
+  bool AtSpinLimit() const { return Store().TotalSpins() >= StatisticsStore::SpinLimit; }
+  // The 00 cell of the table, its button and its outline: the American layout only.
+  bool DoubleZeroCellVisible() const { return wheel_.layout == TableLayout::American; }
 
-  bool TimerEnabled() const { return timerEnabled_; }
-  std::uint32_t IntervalMs() const { return intervalMs_; }
-  bool StopVisible() const { return stopVisible_; }
-  bool IndicatorVisible() const { return indicatorVisible_; }
+  bool TimerEnabled() const { return simulation_.Running(); }
+  std::uint32_t IntervalMs() const { return simulation_.IntervalMs(); }
+  bool StopVisible() const { return simulation_.StopVisible(); }
+  bool IndicatorVisible() const { return simulation_.IndicatorVisible(); }
   // The Speed dialog's text as last confirmed with OK (the value lives for the run).
   const std::string& DelayText() const { return delayText_; }
 
  private:
-  void SetLayout(TableLayout layout) { layout_ = layout; }
+  void SetLayout(TableLayout layout) { wheel_.layout = layout; }
   // EnterSpin's steps for a spin that is listed or not, from the simulation or not.
   void EnterSpinAs(SpinValue spin, bool listed, bool simulated);
   void ClearAllState();
-  // A change other than a new spin: staging list gone, history list shown, everything
-  // the record decides rebuilt by replay.
-  void AfterEdit();
-  void Rebuild();
+  // A change other than a new spin: staging list gone, history list shown, then the
+  // change itself.
+  bool ApplyEdit(const Change& change);
   std::uint32_t CurrentOrderIndex();
   TypedKeyResult EnterTyped(const TypedEntry::Result& typed);
-  // Hands entries to the journal; a write that fails ends autosave and throws its text.
-  void Journalise(bool urgent);
 
-  // A journal belongs to one session: a copy of the session keeps none.
-  struct JournalHolder {
-    std::unique_ptr<Journal> journal;
-    JournalHolder() = default;
-    JournalHolder(const JournalHolder&) {}
-    JournalHolder& operator=(const JournalHolder&) {
-      journal.reset();
-      return *this;
-    }
-    JournalHolder(JournalHolder&&) = default;
-    JournalHolder& operator=(JournalHolder&&) = default;
-    Journal* get() const { return journal.get(); }
-    Journal* operator->() const { return journal.get(); }
-  };
-  void Reseed();
-  int DrawPosition(int count);
+  ScoredRecord scored_;
+  WheelChoice wheel_;
+  vornix::Simulation simulation_;
+  TypedEntry typed_;
+  MonotonicClock steady_;
 
-  StatisticsStore store_;
-  WheelOrder order_;
-  std::optional<WheelKind> selected_;
-  std::string customA_;
-  std::string customE_;
-  std::array<std::string, kSectorCount> sectorTexts_;
-
-  SpinHistory history_;
   bool historyVisible_ = true;
   GenerationList<HistoryLine> staging_;
-
   bool totalWritten_ = false;
   bool labelsWritten_ = false;
   DisplayMode mode_ = DisplayMode::Miss;
   std::array<bool, 5> shown_ = {true, true, true, true, true};
-  TableLayout layout_ = TableLayout::American;
 
-  bool timerEnabled_ = false;
-  std::uint32_t intervalMs_ = kInitialIntervalMs;
-  bool stopVisible_ = false;
-  bool indicatorVisible_ = false;
   std::string delayText_ = "1";
-  std::string settingsFolder_;
+  vornix::SettingsFolder settingsFolder_;
   std::uint64_t openIgnoredBytes_ = 0;
-  TimeOfDayClock clock_;
-  std::mt19937 generator_;  // default-seeded: the same draws at every start
-
-  SpinRecord record_;
+  std::size_t openSpinsLeftOut_ = 0;
   static constexpr std::uint32_t kNoOrder = 0xFFFFFFFFu;
   std::uint32_t orderIndex_ = kNoOrder;  // the interned order in force, once a spin needs it
-  MonotonicClock steady_;
-  TypedEntry typed_;
-  JournalHolder journal_;
-  std::string entries_;  // journal entries of the change under way
   std::size_t restoredSpins_ = 0;
   std::string journalNotice_;
 };

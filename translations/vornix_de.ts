@@ -1040,6 +1040,14 @@
         <source>Ignored %1 bytes after a NUL</source>
         <translation>%1 Bytes nach NUL ignoriert</translation>
     </message>
+    <message>
+        <source>Left out %1 newest spins</source>
+        <translation>%1 neue Coups ausgelassen</translation>
+    </message>
+    <message>
+        <source>Left out the newest spin</source>
+        <translation>Neuester Coup ausgelassen</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::HelpWindow</name>

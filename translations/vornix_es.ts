@@ -1040,6 +1040,14 @@
         <source>Ignored %1 bytes after a NUL</source>
         <translation>%1 bytes ignorados tras NUL</translation>
     </message>
+    <message>
+        <source>Left out %1 newest spins</source>
+        <translation>%1 tiradas nuevas omitidas</translation>
+    </message>
+    <message>
+        <source>Left out the newest spin</source>
+        <translation>Última tirada omitida</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::HelpWindow</name>

@@ -1040,6 +1040,14 @@
         <source>Ignored %1 bytes after a NUL</source>
         <translation>%1 octets ignorés après NUL</translation>
     </message>
+    <message>
+        <source>Left out %1 newest spins</source>
+        <translation>%1 coups récents omis</translation>
+    </message>
+    <message>
+        <source>Left out the newest spin</source>
+        <translation>Dernier coup omis</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::HelpWindow</name>

@@ -1040,6 +1040,14 @@
         <source>Ignored %1 bytes after a NUL</source>
         <translation>%1 byte ignorati dopo un NUL</translation>
     </message>
+    <message>
+        <source>Left out %1 newest spins</source>
+        <translation>%1 giri recenti omessi</translation>
+    </message>
+    <message>
+        <source>Left out the newest spin</source>
+        <translation>Ultimo giro omesso</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::HelpWindow</name>

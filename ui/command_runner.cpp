@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QWidget>
 #include <exception>
+#include <stdexcept>
 
+#include "errors/bug.hpp"
+#include "errors/error.hpp"
 #include "table/session.hpp"
 #include "ui/error_box.hpp"
 #include "ui/translated_text.hpp"
@@ -25,9 +28,15 @@ bool CommandRunner::Run(const std::function<void()>& command,
   try {
     command();
     failed = false;
-  } catch (const vornix::FileIoError& error) {
-    fileIo = true;
-    failure = TranslatedText(ErrorText(error.what()));
+  } catch (const vornix::Error& error) {
+    // An expected failure: its words, translated, in the box its code calls for.
+    fileIo = error.failure().code == vornix::FailureCode::FileIo;
+    failure = TranslatedText(ErrorText(vornix::FailureText(error.failure()).c_str()));
+  } catch (const std::logic_error& error) {
+    // A broken invariant is a fault of the program, not a failure to show the user as
+    // one: it stops a debug build where it happened and is logged in a release build.
+    vornix::ReportBug("logic_error", error.what(), __FILE__, __LINE__);
+    throw;
   } catch (const std::exception& error) {
     failure = TranslatedText(ErrorText(error.what()));
   } catch (...) {

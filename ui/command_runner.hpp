@@ -10,9 +10,12 @@ namespace vornix::ui {
 
 // The one way a widget event runs a command on the session.
 //
-// Run() calls the command and catches whatever it throws: a vornix::FileIoError is shown
-// in Delete's own "File I/O error." box, any other exception (std::exception or not) in
-// the general error box with its text. Whatever the command changed before it failed
+// Run() calls the command and catches the failures it throws: a vornix::Error shows
+// FailureText of its Failure, in Delete's own box captioned "Error" for the FileIo code
+// and in the general error box otherwise; any other exception (std::exception or not)
+// shows in the general box too. A std::logic_error is a fault of the program, not a
+// failure: it is reported as a bug (a debug build stops) and passed on, never shown as
+// an ordinary box. Whatever the command changed before it failed
 // stays, as after any failed command. The window is rendered after the command, and
 // once more after the box, because a running simulation goes on ticking while a box is
 // open. Every click, key, menu command, timer tick and dialog button that changes the

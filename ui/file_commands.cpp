@@ -169,9 +169,15 @@ void FileCommands::Open() {
 }
 
 void FileCommands::NoteIgnoredBytes() {
-  // The NUL rule's result stands; the user learns that part of the file was not read.
+  // What the Open did stands; the user learns what part of the file it left out: the
+  // bytes after a NUL, and the newest spins past the table's limit (the oldest 32767
+  // are kept). The notice line holds a few words, so each is a note of its own, the
+  // spins last, since they change the figures.
   if (const std::uint64_t n = session_.OpenIgnoredBytes(); n > 0) {
     emit notice(tr("Ignored %1 bytes after a NUL").arg(n));
+  }
+  if (const std::size_t n = session_.OpenSpinsLeftOut(); n > 0) {
+    emit notice(n == 1 ? tr("Left out the newest spin") : tr("Left out %1 newest spins").arg(n));
   }
 }
 
@@ -194,7 +200,7 @@ void FileCommands::Delete() {
   const auto path = Choose(dialog, openName_);
   dialog->setLabelText(QFileDialog::Accept, openAcceptLabel_);
   if (!path) return;
-  // Its file errors show in Delete's own box (vornix::FileIoError), others in the
+  // Its file errors show in Delete's own box (the FileIo failure), others in the
   // general one.
   RunOnFile(*path, [this, path = *path, bytes = PathBytes(*path)] {
     session_.CheckDeletable(bytes);

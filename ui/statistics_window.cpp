@@ -729,12 +729,12 @@ void WriteAtomically(QWidget* parent, const QString& path, const QByteArray& byt
       QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
   if (!failure) return;
   QString reason;
-  switch (failure->found) {
-    case vornix::FileFailure::Found::SymbolicLink:
+  switch (failure->code) {
+    case vornix::FailureCode::SymbolicLink:
       reason =
           StatisticsWindow::tr("it is a symbolic link, and Vornix does not write through links");
       break;
-    case vornix::FileFailure::Found::NotRegular:
+    case vornix::FailureCode::NotRegular:
       reason = StatisticsWindow::tr("it is not a regular file");
       break;
     default:

@@ -146,7 +146,7 @@ constexpr Pattern kPatterns[] = {
     {QT_TRANSLATE_NOOP("Messages", "Its sound part was restored: %1."), 1, true},
     {QT_TRANSLATE_NOOP("Messages", "1 spin"), 0, true},
     {QT_TRANSLATE_NOOP("Messages", "%1 spins"), 0, true},
-    // The Edit menu's captions (history/spin_record)
+    // The Edit menu's captions (record/record.cpp)
     {QT_TRANSLATE_NOOP("Messages", "Undo")},
     {QT_TRANSLATE_NOOP("Messages", "Redo")},
     {QT_TRANSLATE_NOOP("Messages", "Undo %1"), 1},

@@ -1,9 +1,8 @@
 #include "wheel/wheel_order.hpp"
 
+#include <optional>
 #include <string>
 
-#include "errors/error.hpp"
-#include "errors/safe_text.hpp"
 #include "wheel/integer_text.hpp"
 
 namespace vornix {
@@ -18,16 +17,7 @@ void WheelOrder::Assign(const Entries& entries) {
   }
 }
 
-namespace {
-
-// A field as typed, or as a settings file brought it: quoted safely.
-std::string Quoted(std::string_view field) {
-  return "'" + SafeText(field) + "'";
-}
-
-}  // namespace
-
-void ParseWheelString(std::string_view text, WheelOrder& order) {
+Result<WheelOrder, WheelStringError> ParseWheelString(std::string_view text) {
   WheelOrder::Entries entries{};
   std::size_t position = 0;
   std::size_t fieldStart = 0;
@@ -37,26 +27,29 @@ void ParseWheelString(std::string_view text, WheelOrder& order) {
     // The field ends here: before the comma, or with the last character.
     const std::string_view field = text.substr(fieldStart, (comma ? i : i + 1) - fieldStart);
     fieldStart = i + 1;
-    std::string failure;
+    std::optional<FailureCode> failure;
     std::int16_t value = 0;
     if (position >= static_cast<std::size_t>(WheelOrder::kSize)) {
-      failure = "A wheel string holds at most 38 pockets";
+      failure = FailureCode::WheelTooManyPockets;
     } else if (field == "00") {
       value = kDoubleZero;
     } else if (const auto parsed = ParseIntegerText(field); !parsed) {
-      failure = Quoted(field) + " is not a valid integer value";
+      failure = FailureCode::WheelNotInteger;
     } else if (!IsSpinValue(*parsed)) {
-      failure = Quoted(field) + " is not a pocket: use 0 to 37, or 00 for double zero";
+      failure = FailureCode::WheelNotPocket;
     } else {
       value = static_cast<std::int16_t>(*parsed);
     }
-    if (!failure.empty()) {
-      order.Assign(entries);
-      throw Error(failure);
+    if (failure) {
+      WheelStringError error{Failure{*failure, {}, 0, std::string(field)}, {}};
+      error.partial.Assign(entries);
+      return error;
     }
     entries[position++] = value;
   }
+  WheelOrder order;
   order.Assign(entries);
+  return order;
 }
 
 }  // namespace vornix

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "errors/result.hpp"
 #include "wheel/sectors.hpp"
 #include "wheel/spin_value.hpp"
 
@@ -70,8 +71,16 @@ class WheelOrder {
   std::array<std::array<std::uint8_t, kSpinValueCount>, kCutCount> sectorOf_{};
 };
 
-// Rebuilds the whole order from a wheel string. On a bad field the entries before it
-// keep their new values, the rest hold 0, and an Error carries the message.
-void ParseWheelString(std::string_view text, WheelOrder& order);
+// A wheel string that could not be read whole: why, and the order as far as it was
+// read (the entries before the bad field, the rest 0), which the window still puts in
+// force.
+struct WheelStringError {
+  Failure failure;
+  WheelOrder partial;
+  const WheelOrder& PartialOrder() const { return partial; }
+};
+
+// The order a wheel string names, or why it names none.
+Result<WheelOrder, WheelStringError> ParseWheelString(std::string_view text);
 
 }  // namespace vornix

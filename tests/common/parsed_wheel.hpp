@@ -10,7 +10,7 @@ namespace vornix::testing_wheel {
 
 inline WheelOrder Parsed(std::string_view text) {
   WheelOrder order;
-  ParseWheelString(text, order);
+  order = ParseWheelString(text).value();
   return order;
 }
 

@@ -27,10 +27,10 @@
 
 #include "files/file_io.hpp"
 #include "files/history_file.hpp"
-#include "table/session.hpp"
 #include "files/settings_file.hpp"
 #include "private_mounts.hpp"
 #include "session_state.hpp"
+#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
 
 namespace vornix {
@@ -92,14 +92,12 @@ class FaultTest : public testing_files::WorkingDirTest {
 // ---- Save and Exit where they cannot write
 
 // A session with spins and settings of its own: none of them may be lost.
-Session WorkedSession() {
-  Session session;
+void Work(Session& session) {
   session.SelectWheel(WheelKind::American);
   for (const SpinValue spin : {5, 0, 37, 17}) session.EnterSpin(spin);
   session.FamilyToggle(ViewFamily::Fours);
   session.SetCustomA("1,2,3");
   session.ClickWheel(WheelKind::CustomA);
-  return session;
 }
 
 constexpr const char* kWorkedHistory = "17\r\n00\r\n0\r\n5\r\n";
@@ -133,8 +131,9 @@ class UnwritableForExit : public FaultTest, public testing::WithParamInterface<U
 TEST_P(UnwritableForSave, SaveShowsItsMessageAndLosesNothing) {
   Place place;
   if (const auto why = GetParam().make(*this, place)) GTEST_SKIP() << *why;
-  const Session worked = WorkedSession();
-  Session session = worked;
+  Session session;
+  Work(session);
+  const testing_session::SessionState worked = StateOf(session);
   const auto before = Snapshot(dir_);
 
   try {
@@ -155,7 +154,7 @@ TEST_P(UnwritableForSave, SaveShowsItsMessageAndLosesNothing) {
     }
   }
   EXPECT_EQ(Snapshot(dir_), before);
-  EXPECT_EQ(StateOf(session), StateOf(worked));
+  EXPECT_EQ(StateOf(session), worked);
 
   // The user picks another file, and the whole history is still there to save.
   session.Save((dir_ / "elsewhere.vns").string());
@@ -165,8 +164,8 @@ TEST_P(UnwritableForSave, SaveShowsItsMessageAndLosesNothing) {
 TEST_P(UnwritableForExit, ExitShowsItsMessageAndLosesNothing) {
   Place place;
   if (const auto why = GetParam().make(*this, place)) GTEST_SKIP() << *why;
-  const Session worked = WorkedSession();
-  Session session = worked;
+  Session session;
+  Work(session);
   if (!place.settingsFolder.empty()) session.SetSettingsFolder(place.settingsFolder.string());
   const auto before = Snapshot(dir_);
   const auto stateBefore = StateOf(session);
@@ -332,8 +331,9 @@ TEST_F(FaultTest, OpenOfAHugeFileOfRandomBytesNamesTheFirstBadLine) {
   ASSERT_FALSE(firstLine.empty());
   ASSERT_FALSE(HistoryLineSpin(firstLine).has_value());
 
-  const Session worked = WorkedSession();
-  Session session = worked;
+  Session session;
+  Work(session);
+  const testing_session::SessionState worked = StateOf(session);
   const std::size_t peakBefore = PeakRssBytes();
   try {
     session.Open(path.string());
@@ -346,7 +346,7 @@ TEST_F(FaultTest, OpenOfAHugeFileOfRandomBytesNamesTheFirstBadLine) {
     // four characters long once escaped.
     EXPECT_LE(message.size(), prefix.size() + 4 * 40 + 3 + 1);
   }
-  EXPECT_EQ(StateOf(session), StateOf(worked));
+  EXPECT_EQ(StateOf(session), worked);
   // The file is read through a small buffer and its first bad line is not read on: the
   // peak does not grow with the file's size.
   EXPECT_LT(PeakRssBytes() - peakBefore, kSize / 10);

@@ -18,8 +18,9 @@ using testing_files::Names;
 using testing_files::ReadBytes;
 using testing_files::WriteBytes;
 
+// A failure of the file layer: read, create or write, and the system's error number.
 struct TextCase {
-  FileFailure failure;
+  Failure failure;
   std::string text;
 };
 
@@ -30,27 +31,32 @@ void PrintTo(const TextCase& c, std::ostream* os) {
 class IoErrorTexts : public testing::TestWithParam<TextCase> {};
 
 TEST_P(IoErrorTexts, NameTheFailureAsThePlatformDoes) {
-  EXPECT_EQ(IoErrorText(GetParam().failure), GetParam().text);
+  EXPECT_EQ(FailureText(GetParam().failure), GetParam().text);
 }
 
-using Stage = FileFailure::Stage;
+struct Stage {
+  static constexpr FailureCode Read = FailureCode::ReadFailed;
+  static constexpr FailureCode Create = FailureCode::CreateFailed;
+  static constexpr FailureCode Write = FailureCode::WriteFailed;
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, IoErrorTexts,
-    testing::Values(TextCase{{Stage::Read, ENOENT}, "File not found"},
+    testing::Values(TextCase{{Stage::Read, {}, 0, {}, ENOENT}, "File not found"},
                     // A file that cannot be created for want of its folder.
-                    TextCase{{Stage::Create, ENOENT}, "Invalid filename"},
-                    TextCase{{Stage::Create, ENOTDIR}, "Invalid filename"},
-                    TextCase{{Stage::Read, ENOTDIR}, "Invalid filename"},
-                    TextCase{{Stage::Read, EMFILE}, "Too many open files"},
-                    TextCase{{Stage::Create, ENFILE}, "Too many open files"},
-                    TextCase{{Stage::Read, EACCES}, "File access denied"},
-                    TextCase{{Stage::Create, EPERM}, "File access denied"},
-                    TextCase{{Stage::Create, EROFS}, "File access denied"},
-                    TextCase{{Stage::Create, EISDIR}, "File access denied"},
+                    TextCase{{Stage::Create, {}, 0, {}, ENOENT}, "Invalid filename"},
+                    TextCase{{Stage::Create, {}, 0, {}, ENOTDIR}, "Invalid filename"},
+                    TextCase{{Stage::Read, {}, 0, {}, ENOTDIR}, "Invalid filename"},
+                    TextCase{{Stage::Read, {}, 0, {}, EMFILE}, "Too many open files"},
+                    TextCase{{Stage::Create, {}, 0, {}, ENFILE}, "Too many open files"},
+                    TextCase{{Stage::Read, {}, 0, {}, EACCES}, "File access denied"},
+                    TextCase{{Stage::Create, {}, 0, {}, EPERM}, "File access denied"},
+                    TextCase{{Stage::Create, {}, 0, {}, EROFS}, "File access denied"},
+                    TextCase{{Stage::Create, {}, 0, {}, EISDIR}, "File access denied"},
                     // Any other error names its cause too.
-                    TextCase{{Stage::Write, ENOSPC}, "I/O error 28: No space left on device"},
-                    TextCase{{Stage::Write, EIO}, "I/O error 5: Input/output error"}));
+                    TextCase{{Stage::Write, {}, 0, {}, ENOSPC},
+                             "I/O error 28: No space left on device"},
+                    TextCase{{Stage::Write, {}, 0, {}, EIO}, "I/O error 5: Input/output error"}));
 
 class FileLayer : public testing_files::TempDirTest {};
 
@@ -58,16 +64,15 @@ TEST_F(FileLayer, ReadsAWholeFileWithEveryByte) {
   std::string bytes;
   for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7);
   WriteBytes(Path("all"), bytes);
-  const ReadResult read = ReadWholeFile(Path("all").string());
-  EXPECT_FALSE(read.failure);
-  EXPECT_EQ(read.bytes, bytes);
+  const auto read = ReadWholeFile(Path("all").string());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, bytes);
 }
 
 TEST_F(FileLayer, AMissingFileIsNotFound) {
-  const ReadResult read = ReadWholeFile(Path("none").string());
-  ASSERT_TRUE(read.failure);
-  EXPECT_EQ(IoErrorText(*read.failure), "File not found");
-  EXPECT_TRUE(read.bytes.empty());
+  const auto read = ReadWholeFile(Path("none").string());
+  ASSERT_FALSE(read);
+  EXPECT_EQ(FailureText(read.error()), "File not found");
   EXPECT_TRUE(CheckReadable(Path("none").string()));
 }
 
@@ -87,7 +92,7 @@ TEST_F(FileLayer, NeverWritesThroughASymbolicLink) {
   std::filesystem::create_symlink(Path("target"), Path("link"));
   const auto failure = WriteFileAtomically(Path("link").string(), "new");
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->found, FileFailure::Found::SymbolicLink);
+  EXPECT_EQ(failure->code, FailureCode::SymbolicLink);
   EXPECT_TRUE(std::filesystem::is_symlink(Path("link")));
   EXPECT_EQ(ReadBytes(Path("target")), "old");
   EXPECT_EQ(Names(dir_), (std::set<std::string>{"link", "target"}));
@@ -104,7 +109,7 @@ TEST_F(FileLayer, NeverReplacesAnotherUsersFile) {
   if (!root || !user.Bound()) GTEST_SKIP() << "needs root to make another user's file";
   const auto failure = WriteFileAtomically(Path("theirs").string(), "mine");
   ASSERT_TRUE(failure);
-  EXPECT_EQ(IoErrorText(*failure), "File access denied");
+  EXPECT_EQ(FailureText(*failure), "File access denied");
   EXPECT_EQ(ReadBytes(Path("theirs")), "theirs");
   EXPECT_EQ(Names(dir_), (std::set<std::string>{"theirs"}));
 }
@@ -122,7 +127,7 @@ TEST_F(FileLayer, AReplacedFileKeepsItsRights) {
 TEST_F(FileLayer, AFailedWriteLeavesNoTemporaryFile) {
   const auto failure = WriteFileAtomically(Path("no/such/file").string(), "x");
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->stage, Stage::Create);
+  EXPECT_EQ(failure->code, FailureCode::CreateFailed);
   EXPECT_TRUE(Names(dir_).empty());
 }
 

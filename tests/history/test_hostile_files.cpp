@@ -24,9 +24,9 @@
 
 #include "files/file_io.hpp"
 #include "files/history_input.hpp"
-#include "table/session.hpp"
 #include "files/settings_file.hpp"
 #include "session_state.hpp"
+#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
 
 namespace vornix {
@@ -116,18 +116,18 @@ TEST_P(HostilePlaces, SaveOpenAndTheSettingsRefuseThemAndChangeNothing) {
   fs::create_directory(dir_ / "work");
   const std::string path = c.make(dir_ / "work" / "spins.vns", victim);
 
-  Session worked;
-  worked.SelectWheel(WheelKind::European);
-  for (const SpinValue spin : {5, 0, 17}) worked.EnterSpin(spin);
-  Session session = worked;
+  Session session;
+  session.SelectWheel(WheelKind::European);
+  for (const SpinValue spin : {5, 0, 17}) session.EnterSpin(spin);
+  const testing_session::SessionState worked = StateOf(session);
   auto before = Snapshot(dir_);
 
   EXPECT_EQ(FailureOf([&] { session.Save(path); }), Filled(c.save, FullFileName(path), ""));
   EXPECT_EQ(Snapshot(dir_), before);
-  EXPECT_EQ(StateOf(session), StateOf(worked));
+  EXPECT_EQ(StateOf(session), worked);
   if (!c.open.empty()) {
     EXPECT_EQ(FailureOf([&] { session.Open(path); }), Filled(c.open, FullFileName(path), ""));
-    EXPECT_EQ(StateOf(session), StateOf(worked));
+    EXPECT_EQ(StateOf(session), worked);
   }
   EXPECT_EQ(ReadBytes(victim), kVictimBytes);
 

@@ -15,8 +15,8 @@
 #include "files/history_file.hpp"
 #include "record/journal.hpp"
 #include "record/journal_format.hpp"
-#include "table/session.hpp"
 #include "session_state.hpp"
+#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
 
 namespace vornix {
@@ -271,7 +271,7 @@ TEST_F(JournalFile, FullRecordsInTheUndoHistoryReadBackTheSame) {
     s->RemoveSpin(static_cast<std::size_t>(i));
   }
   s->Undo();
-  const SpinRecord record = s->Record();
+  const Record record = s->Record();
   s.reset();
   auto again = Start();
   EXPECT_TRUE(again->Record() == record);
@@ -293,7 +293,7 @@ TEST_F(JournalFile, ManySmallChangesKeepTheFileSmall) {
   }
   EXPECT_GE(compactions, 3);
   EXPECT_LT(largest, 2 * Journal::kCompactMinBytes);
-  const SpinRecord record = s->Record();
+  const Record record = s->Record();
   s.reset();
   EXPECT_TRUE(Start()->Record() == record);
 }

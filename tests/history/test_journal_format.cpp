@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "record/journal_format.hpp"
-#include "record/spin_record.hpp"
+#include "record/record.hpp"
 #include "tests/common/parsed_wheel.hpp"
 #include "wheel/wheel_order.hpp"
 
@@ -22,13 +22,13 @@ using testing_wheel::Parsed;
 // with the record as it stood after each entry and where each entry ends.
 struct Written {
   std::string bytes;
-  std::vector<SpinRecord> states;  // states[0]: the snapshot
-  std::vector<std::size_t> ends;   // ends[i]: the end of the entry that led to states[i]
+  std::vector<Record> states;     // states[0]: the snapshot
+  std::vector<std::size_t> ends;  // ends[i]: the end of the entry that led to states[i]
 };
 
 class JournalBuilder {
  public:
-  explicit JournalBuilder(SpinRecord start = {}) : record_(std::move(start)) {
+  explicit JournalBuilder(Record start = {}) : record_(std::move(start)) {
     w_.bytes = JournalHeader();
     AppendSnapshot(w_.bytes, record_);
     Mark();
@@ -43,45 +43,30 @@ class JournalBuilder {
     return index;
   }
   void Spin(int value, std::uint32_t order, bool listed = true) {
-    const RecordedSpin spin{static_cast<SpinValue>(value), listed, order};
-    ASSERT_TRUE(record_.Add(spin));
-    AppendSpin(w_.bytes, spin);
-    Mark();
+    Apply(Change::Add(RecordedSpin{static_cast<SpinValue>(value), listed, order}));
   }
-  void Remove(std::size_t i) {
-    ASSERT_TRUE(record_.Remove(i));
-    AppendRemove(w_.bytes, i);
-    Mark();
-  }
-  void Correct(std::size_t i, int v) {
-    ASSERT_TRUE(record_.Correct(i, static_cast<SpinValue>(v)));
-    AppendCorrect(w_.bytes, i, static_cast<SpinValue>(v));
-    Mark();
-  }
+  void Remove(std::size_t i) { Apply(Change::Remove(i)); }
+  void Correct(std::size_t i, int v) { Apply(Change::Correct(i, static_cast<SpinValue>(v))); }
   void Replace(ChangeKind kind, std::vector<RecordedSpin> spins) {
-    ASSERT_TRUE(record_.Replace(kind, spins));
-    AppendReplace(w_.bytes, kind, spins);
-    Mark();
+    Apply(Change::Replace(kind, std::move(spins)));
   }
-  void Undo() {
-    ASSERT_TRUE(record_.Undo());
-    AppendUndo(w_.bytes);
-    Mark();
-  }
-  void Redo() {
-    ASSERT_TRUE(record_.Redo());
-    AppendRedo(w_.bytes);
+  void Undo() { Apply(Change::Undo()); }
+  void Redo() { Apply(Change::Redo()); }
+  // The record's change and its entry, as the session writes them.
+  void Apply(const Change& change) {
+    ASSERT_TRUE(record_.Apply(change));
+    AppendChange(w_.bytes, change);
     Mark();
   }
   const Written& written() const { return w_; }
-  const SpinRecord& record() const { return record_; }
+  const Record& record() const { return record_; }
 
  private:
   void Mark() {
     w_.states.push_back(record_);
     w_.ends.push_back(w_.bytes.size());
   }
-  SpinRecord record_;
+  Record record_;
   Written w_;
 };
 
@@ -118,18 +103,18 @@ TEST(JournalFormat, ASoundJournalReadsBackAsTheRecordItWrote) {
 
 TEST(JournalFormat, ASnapshotKeepsTheUndoHistoryBothWays) {
   const Written w = EveryEntry();
-  const SpinRecord& last = w.states.back();
+  const Record& last = w.states.back();
   ASSERT_TRUE(last.CanUndo() && last.CanRedo());
   const JournalContents read = ReadJournal(JournalFileFor(last));
   ASSERT_EQ(read.damage, JournalDamage::None);
   EXPECT_TRUE(read.record == last);
 
   // Undoing the restored record walks back through the same states as the original.
-  SpinRecord a = last;
-  SpinRecord b = read.record;
+  Record a = last;
+  Record b = read.record;
   while (a.CanUndo()) {
     ASSERT_EQ(a.UndoText(), b.UndoText());
-    ASSERT_TRUE(a.Undo() && b.Undo());
+    ASSERT_TRUE(a.Apply(Change::Undo()) && b.Apply(Change::Undo()));
     ASSERT_TRUE(a == b);
   }
   EXPECT_FALSE(b.CanUndo());
@@ -140,8 +125,8 @@ TEST(JournalFormat, ASnapshotKeepsTheUndoHistoryBothWays) {
 TEST(JournalFormat, AWholeRecordChangeBeforeAnyOrderSurvivesASnapshot) {
   for (const ChangeKind kind :
        {ChangeKind::ClearAll, ChangeKind::Open, ChangeKind::NewSimulation}) {
-    SpinRecord record;
-    ASSERT_TRUE(record.Replace(kind, {}));
+    Record record;
+    ASSERT_TRUE(record.Apply(Change::Replace(kind)));
     ASSERT_TRUE(record.Orders().empty());
     const JournalContents read = ReadJournal(JournalFileFor(record));
     EXPECT_EQ(read.damage, JournalDamage::None) << ChangeKindCaption(kind);
@@ -252,26 +237,36 @@ TEST(JournalFormat, AWellFormedEntryThatDoesNotFitTheRecordIsDamage) {
   };
   std::vector<Bad> bads;
   std::string e;
-  AppendRemove(e, 1);
+  AppendChange(e, Change::Remove(1));
   bads.push_back({"removal past the end", e});
   e.clear();
-  AppendCorrect(e, 0, 40);
+  AppendChange(e, Change::Correct(0, 40));
   bads.push_back({"correction to no pocket", e});
   e.clear();
-  AppendSpin(e, RecordedSpin{3, true, 9});
+  AppendChange(e, Change::Add(RecordedSpin{3, true, 9}));
   bads.push_back({"spin on an unknown order", e});
   e.clear();
-  AppendRedo(e);
+  AppendChange(e, Change::Redo());
   bads.push_back({"redo with nothing undone", e});
   e.clear();
-  AppendSnapshot(e, SpinRecord{});
+  // A replacement entry whose kind is a spin: read as a change it would add a spin 0.
+  AppendChange(e, Change::Replace(ChangeKind::Open));
+  e[5] = static_cast<char>(ChangeKind::Spin);
+  {
+    const std::uint32_t crc = Crc32(std::string_view(e).substr(0, e.size() - 4));
+    for (int i = 0; i < 4; ++i) e[e.size() - 4 + i] = static_cast<char>(crc >> (8 * i));
+  }
+  bads.push_back({"replacement that names a spin", e});
+  e.clear();
+  AppendSnapshot(e, Record{});
   bads.push_back({"second snapshot", e});
   e.clear();
   AppendOrder(e, b.record().Orders()[am]);
   bads.push_back({"order named twice", e});
   for (const Bad& bad : bads) {
     std::string bytes = w.bytes + bad.entry;
-    AppendSpin(bytes, RecordedSpin{6, true, am});  // a sound entry after it is not read
+    AppendChange(bytes,
+                 Change::Add(RecordedSpin{6, true, am}));  // a sound entry after it is not read
     const JournalContents read = ReadJournal(bytes);
     EXPECT_EQ(read.damage, JournalDamage::Corrupt) << bad.what;
     EXPECT_EQ(read.soundBytes, w.bytes.size()) << bad.what;

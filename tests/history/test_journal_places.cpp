@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "errors/error.hpp"
+#include "private_mounts.hpp"
 #include "record/journal.hpp"
 #include "record/journal_folder.hpp"
-#include "table/session.hpp"
-#include "private_mounts.hpp"
 #include "session_state.hpp"
+#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
 
 namespace vornix {
@@ -348,7 +348,7 @@ TEST_F(JournalPlaces, ALinkSwappedInDuringTheRunIsNeverWrittenThrough) {
     s->Undo();
   }
   s->EnterSpin(20);
-  const SpinRecord record = s->Record();
+  const Record record = s->Record();
   s.reset();
   EXPECT_EQ(ReadBytes(dir_ / "victim"), kPrecious);
   // The compaction put the journal back under its own name, in place of the link.

@@ -17,7 +17,7 @@
 
 #include "record/journal.hpp"
 #include "record/journal_format.hpp"
-#include "record/spin_record.hpp"
+#include "record/record.hpp"
 #include "tests/common/file_fixture.hpp"
 #include "tests/common/parsed_wheel.hpp"
 #include "wheel/wheel_order.hpp"
@@ -76,7 +76,7 @@ bool SameContents(const JournalContents& a, const JournalContents& b) {
 // read-ahead, and an Open of a full record now and then, larger than one read-ahead.
 struct LongJournal {
   std::string bytes;
-  SpinRecord record;
+  Record record;
 };
 
 LongJournal MakeLongJournal() {
@@ -85,11 +85,11 @@ LongJournal MakeLongJournal() {
   j.bytes = JournalFileFor(j.record);
   for (int i = 0; i < 24000; ++i) {
     const RecordedSpin spin{static_cast<SpinValue>(i % 38), i % 3 != 0, order};
-    if (j.record.Add(spin)) AppendSpin(j.bytes, spin);
-    if (i % 5 == 4 && j.record.Undo()) AppendUndo(j.bytes);
+    if (j.record.Apply(Change::Add(spin))) AppendChange(j.bytes, Change::Add(spin));
+    if (i % 5 == 4 && j.record.Apply(Change::Undo())) AppendChange(j.bytes, Change::Undo());
     if (i % 7000 == 6999) {
-      std::vector<RecordedSpin> full(SpinRecord::kSpinLimit, RecordedSpin{17, true, order});
-      if (j.record.Replace(ChangeKind::Open, full)) AppendReplace(j.bytes, ChangeKind::Open, full);
+      std::vector<RecordedSpin> full(Record::kSpinLimit, RecordedSpin{17, true, order});
+      if (j.record.Apply(Change::Replace(ChangeKind::Open, full))) AppendChange(j.bytes, Change::Replace(ChangeKind::Open, full));
     }
   }
   return j;
@@ -109,7 +109,7 @@ TEST(JournalRead, InPiecesItGivesWhatTheWholeBytesGive) {
   EXPECT_TRUE(SameContents(pieces, whole));
   // Never more than the read-ahead or one entry at once (the largest here is an Open of
   // a full record), and every byte read about once.
-  const std::size_t largestEntry = 9 + 1 + 4 + SpinRecord::kSpinLimit * 7;
+  const std::size_t largestEntry = 9 + 1 + 4 + Record::kSpinLimit * 7;
   EXPECT_LE(source.largestRequest, std::max(kReadAhead, largestEntry));
   EXPECT_LT(source.requested, 2 * j.bytes.size());
 }
@@ -131,20 +131,20 @@ TEST(JournalRead, CutAroundEachReadAheadItKeepsEveryWholeEntry) {
 // A full record's snapshot is read through a buffer of its own size, which goes once the
 // snapshot is read: the entries after it are read through the read-ahead alone.
 TEST(JournalRead, ALargeEntrysBufferGoesOnceItIsRead) {
-  SpinRecord record;
+  Record record;
   const std::uint32_t order = record.Intern(Parsed(kEuropeanWheelString), 37);
   for (int n = 0; n < 20; ++n) {
-    record.Replace(ChangeKind::Open,
-                   std::vector<RecordedSpin>(SpinRecord::kSpinLimit, RecordedSpin{5, true, order}));
+    record.Apply(Change::Replace(ChangeKind::Open,
+                   std::vector<RecordedSpin>(Record::kSpinLimit, RecordedSpin{5, true, order})));
   }
   std::string bytes = JournalFileFor(record);
   const std::size_t snapshot = bytes.size() - kJournalHeaderSize;
   ASSERT_GT(snapshot, 40 * kReadAhead);
   for (int i = 0; i < 30000; ++i) {
     const RecordedSpin spin{static_cast<SpinValue>(i % 37), true, order};
-    if (record.Remove(0) && record.Add(spin)) {
-      AppendRemove(bytes, 0);
-      AppendSpin(bytes, spin);
+    if (record.Apply(Change::Remove(0)) && record.Apply(Change::Add(spin))) {
+      AppendChange(bytes, Change::Remove(0));
+      AppendChange(bytes, Change::Add(spin));
     }
   }
   CopyingSource source(bytes);
@@ -178,7 +178,7 @@ class OversizeEntry : public testing::TestWithParam<OversizeCase> {};
 
 TEST_P(OversizeEntry, IsJudgedWithoutBeingRead) {
   const OversizeCase& c = GetParam();
-  SpinRecord record;
+  Record record;
   record.Intern(Parsed(kAmericanWheelString), 38);
   std::string bytes = c.afterSnapshot ? JournalFileFor(record) : JournalHeader();
   const std::size_t sound = bytes.size();
@@ -190,7 +190,7 @@ TEST_P(OversizeEntry, IsJudgedWithoutBeingRead) {
   EXPECT_EQ(error, 0);
   EXPECT_EQ(read.damage, c.damage);
   EXPECT_EQ(read.soundBytes, c.afterSnapshot ? sound : kJournalHeaderSize);
-  EXPECT_TRUE(read.record == (c.afterSnapshot ? record : SpinRecord{}));
+  EXPECT_TRUE(read.record == (c.afterSnapshot ? record : Record{}));
   EXPECT_LE(source.largestRequest, kReadAhead);
 }
 
@@ -220,7 +220,7 @@ TEST(JournalRead, AReadThatFailsGivesItsErrorAndNoRecord) {
     int error = 0;
     const JournalContents read = ReadJournal(source, &error);
     EXPECT_EQ(error, EIO) << "failing at " << at;
-    EXPECT_TRUE(read.record == SpinRecord{}) << "failing at " << at;
+    EXPECT_TRUE(read.record == Record{}) << "failing at " << at;
   }
 }
 
@@ -228,7 +228,7 @@ TEST(JournalRead, AReadThatFailsGivesItsErrorAndNoRecord) {
 
 // Every order the snapshot makes room for, a full record and the most undo history kept,
 // each change a whole full record.
-SpinRecord LargestRecord(std::size_t orders) {
+Record LargestRecord(std::size_t orders) {
   std::vector<InternedOrder> interned;
   for (std::size_t i = 0; i < orders; ++i) {
     WheelOrder::Entries entries{};
@@ -240,15 +240,15 @@ SpinRecord LargestRecord(std::size_t orders) {
     order.Assign(entries);
     interned.push_back(InternedOrder{order, 38});
   }
-  const std::vector<RecordedSpin> full(SpinRecord::kSpinLimit, RecordedSpin{36, true, 1});
-  std::deque<RecordChange> undo(SpinRecord::kUndoKept, RecordChange{ChangeKind::Open, 0, {}, full});
-  SpinRecord record;
+  const std::vector<RecordedSpin> full(Record::kSpinLimit, RecordedSpin{36, true, 1});
+  std::deque<RecordChange> undo(Record::kUndoKept, RecordChange{ChangeKind::Open, 0, {}, full});
+  Record record;
   EXPECT_TRUE(record.Assign(std::move(interned), full, std::move(undo), {}));
   return record;
 }
 
 TEST(JournalRead, TheLargestRecordFitsTheLargestEntryAndReadsBack) {
-  const SpinRecord record = LargestRecord(journal_bytes::kSnapshotOrders);
+  const Record record = LargestRecord(journal_bytes::kSnapshotOrders);
   const std::string bytes = JournalFileFor(record);
   EXPECT_LE(bytes.size() - kJournalHeaderSize, kMaxJournalEntryBytes);
   EXPECT_LE(bytes.size(), Journal::kMaxFileBytes);
@@ -265,7 +265,7 @@ class JournalWriteLimit : public testing_files::TempDirTest {};
 
 TEST_F(JournalWriteLimit, ASnapshotLargerThanTheReaderTakesIsNotWritten) {
   // Enough orders past the room kept for them to outgrow the largest entry.
-  const SpinRecord record = LargestRecord(journal_bytes::kSnapshotOrders + 300);
+  const Record record = LargestRecord(journal_bytes::kSnapshotOrders + 300);
   ASSERT_GT(JournalFileFor(record).size() - kJournalHeaderSize, kMaxJournalEntryBytes);
   const std::string folder = Path("data").string();
   Journal::Start start = Journal::Open(folder, true);

@@ -22,7 +22,7 @@
 #include "private_mounts.hpp"
 #include "record/journal.hpp"
 #include "record/journal_format.hpp"
-#include "record/spin_record.hpp"
+#include "record/record.hpp"
 #include "tests/common/file_fixture.hpp"
 #include "tests/common/parsed_wheel.hpp"
 
@@ -39,7 +39,7 @@ using testing_files::WriteBytes;
 constexpr const char* kPrecious = "precious\n";
 constexpr const char* kNoAutosave = "This copy of Vornix runs without autosave.";
 
-std::vector<SpinValue> Values(const SpinRecord& record) {
+std::vector<SpinValue> Values(const Record& record) {
   std::vector<SpinValue> values;
   for (const RecordedSpin& s : record.Spins()) values.push_back(s.value);
   return values;
@@ -73,13 +73,13 @@ class JournalStartFaults : public testing_files::TempDirTest {
     WriteBytes(dir_ / "victim", kPrecious);
     fs::create_directory(Data());
     fs::permissions(Data(), fs::perms::owner_all);
-    SpinRecord record;
+    Record record;
     const std::uint32_t order = record.Intern(testing_wheel::Parsed(kAmericanWheelString), 38);
     sound_ = JournalFileFor(record);
     for (const SpinValue v : {1, 2, 3}) {
       const RecordedSpin spin{v, true, order};
-      record.Add(spin);
-      AppendSpin(sound_, spin);
+      record.Apply(Change::Add(spin));
+      AppendChange(sound_, Change::Add(spin));
     }
     WriteBytes(JournalPath(), sound_);
   }
@@ -221,7 +221,7 @@ TEST_F(JournalStartFaults, AJournalThatCannotBeReadIsLeftAsItIsWithoutAutosave) 
     if (!user.Bound()) GTEST_SKIP() << "cannot drop root's rights";
     Journal::Start start = Journal::Open(Data().string(), true);
     EXPECT_EQ(start.journal, nullptr);
-    EXPECT_TRUE(start.record == SpinRecord{});
+    EXPECT_TRUE(start.record == Record{});
     EXPECT_EQ(start.message, "The record in " + JournalPath().string() +
                                  " cannot be read: Permission denied. " + kNoAutosave);
   }
@@ -259,7 +259,7 @@ TEST_P(UnmovableLastRecord, IsKeptAndTheRunHasNoAutosave) {
   {
     Journal::Start start = Journal::Open(Data().string(), false);
     EXPECT_EQ(start.journal, nullptr);
-    EXPECT_TRUE(start.record == SpinRecord{}) << "nothing is restored, as asked";
+    EXPECT_TRUE(start.record == Record{}) << "nothing is restored, as asked";
     EXPECT_EQ(start.message, "The last record in " + JournalPath().string() +
                                  " cannot be moved aside: " + GetParam().cause + ". " +
                                  kNoAutosave);
@@ -365,7 +365,7 @@ TEST_P(FailedCompaction, StopsAutosaveWithItsCauseAndKeepsEveryChange) {
   Journal::Start start = Journal::Open(folder.string(), true);
   ASSERT_NE(start.journal, nullptr) << start.message;
   Journal& journal = *start.journal;
-  SpinRecord record = std::move(start.record);
+  Record record = std::move(start.record);
   // Spins and their undos, as a long simulation with a hand on Undo writes them, until the
   // journal asks to be compacted.
   const std::uint32_t order = record.Intern(testing_wheel::Parsed(kEuropeanWheelString), 37);
@@ -373,11 +373,11 @@ TEST_P(FailedCompaction, StopsAutosaveWithItsCauseAndKeepsEveryChange) {
   AppendOrder(entries, record.Orders()[order]);
   for (int i = 0; !journal.WantsCompaction(); ++i) {
     const RecordedSpin spin{static_cast<SpinValue>(i % 37), true, order};
-    ASSERT_TRUE(record.Add(spin));
-    AppendSpin(entries, spin);
+    ASSERT_TRUE(record.Apply(Change::Add(spin)));
+    AppendChange(entries, Change::Add(spin));
     if (i % 4 != 0) {
-      ASSERT_TRUE(record.Undo());
-      AppendUndo(entries);
+      ASSERT_TRUE(record.Apply(Change::Undo()));
+      AppendChange(entries, Change::Undo());
     }
     if (entries.size() > 4096) {
       ASSERT_TRUE(journal.Add(entries, true, 0)) << journal.FailureText();
@@ -393,7 +393,7 @@ TEST_P(FailedCompaction, StopsAutosaveWithItsCauseAndKeepsEveryChange) {
                 " cannot be compacted: " + c.cause + ". Autosave has stopped.");
   EXPECT_TRUE(journal.Failed());
   std::string more;
-  AppendSpin(more, RecordedSpin{3, true, order});
+  AppendChange(more, Change::Add(RecordedSpin{3, true, order}));
   EXPECT_FALSE(journal.Add(more, true, 0)) << "nothing more is written";
   start.journal.reset();
   user.reset();

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "errors/error.hpp"
-#include "table/session.hpp"
+#include "files/replay.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
+#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
 
 namespace vornix {
@@ -230,6 +231,18 @@ TEST_F(HistoryFiles, ALongFileReplaysItsOldestSpinsUpToTheLimit) {
   EXPECT_EQ(s.StagingLines().size(), lines.size());
   EXPECT_EQ(s.Store().Counter(BetFamily::Numbers, 0).Count,
             std::count(lines.begin() + 1, lines.end(), "0"));
+  EXPECT_EQ(s.OpenSpinsLeftOut(), 1u);
+  // The free replay, with no session and no folder, gives the same figures.
+  StatisticsStore alone;
+  ReplayInto(std::get<HistoryContents>(ParseHistory(bytes)), s.Order(), alone);
+  for (int i = 0; i < kBetCount; ++i) {
+    EXPECT_EQ(alone.Counter(i), s.Store().Counter(i))
+        << BetCatalogue()[static_cast<std::size_t>(i)].label;
+  }
+  // A file within the limit leaves nothing out.
+  WriteBytes(Path("short.vns"), "5\r\n");
+  s.Open("short.vns");
+  EXPECT_EQ(s.OpenSpinsLeftOut(), 0u);
 }
 
 // ---- Open's failures change nothing
@@ -386,19 +399,28 @@ TEST_F(HistoryFiles, DeleteErasesTheFileAndLeavesTheSessionAlone) {
   EXPECT_EQ(StateOf(s), before);
 }
 
+// Whether `command` fails with Delete's own failure, shown as "File I/O error.".
+template <typename Command>
+testing::AssertionResult FailsWithFileIo(Command command) {
+  try {
+    command();
+  } catch (const Error& e) {
+    if (e.failure().code == FailureCode::FileIo && std::string(e.what()) == "File I/O error.") {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "another failure: " << e.what();
+  }
+  return testing::AssertionFailure() << "no failure";
+}
+
 TEST_F(HistoryFiles, DeleteOfWhatCannotBeErasedIsAFileIoError) {
   std::filesystem::create_directory(Path("folder.vns"));
   const Session s;
   for (const char* name : {"missing.vns", "folder.vns"}) {
-    EXPECT_THROW(s.CheckDeletable(name), FileIoError) << name;
-    EXPECT_THROW(s.Delete(name), FileIoError) << name;
+    EXPECT_TRUE(FailsWithFileIo([&] { s.CheckDeletable(name); })) << name;
+    EXPECT_TRUE(FailsWithFileIo([&] { s.Delete(name); })) << name;
   }
   EXPECT_TRUE(std::filesystem::is_directory(Path("folder.vns")));
-  try {
-    s.Delete("missing.vns");
-  } catch (const FileIoError& e) {
-    EXPECT_STREQ(e.what(), "File I/O error.");
-  }
 }
 
 TEST_F(HistoryFiles, DeleteWithoutTheRightsKeepsTheFile) {
@@ -411,9 +433,9 @@ TEST_F(HistoryFiles, DeleteWithoutTheRightsKeepsTheFile) {
   Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
   EXPECT_NO_THROW(s.CheckDeletable("locked/kept.vns"));
-  EXPECT_THROW(s.Delete("locked/kept.vns"), FileIoError);
+  EXPECT_TRUE(FailsWithFileIo([&] { s.Delete("locked/kept.vns"); }));
   EXPECT_EQ(ReadBytes(Path("locked/kept.vns")), "1\r\n");
-  EXPECT_THROW(s.CheckDeletable("secret.vns"), FileIoError);
+  EXPECT_TRUE(FailsWithFileIo([&] { s.CheckDeletable("secret.vns"); }));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,8 +16,8 @@
 #include "errors/error.hpp"
 #include "files/file_io.hpp"
 #include "files/history_file.hpp"
-#include "table/session.hpp"
 #include "session_state.hpp"
+#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
 
 namespace vornix {
@@ -93,19 +95,20 @@ struct Model {
   }
 };
 
-Session Fresh() {
-  Session s;
+// The custom wheels set and the American wheel selected.
+void Prepare(Session& s) {
   s.SetCustomA(kCustomA);
   s.SetCustomE(kCustomE);
   s.SelectWheel(WheelKind::American);
   s.ClearAll();
-  return s;
 }
 
 // A fresh session that enters the model's spins by hand, switching wheels as the spins
 // did; a spin that was not listed is clicked while a simulation runs.
-Session Replayed(const Model& m, WheelKind current) {
-  Session s = Fresh();
+std::unique_ptr<Session> Replayed(const Model& m, WheelKind current) {
+  auto made = std::make_unique<Session>();
+  Session& s = *made;
+  Prepare(s);
   for (const ModelSpin& spin : m.spins) {
     if (s.SelectedWheel() != spin.wheel) s.SelectWheel(spin.wheel);
     if (!spin.listed) s.Run();
@@ -113,7 +116,7 @@ Session Replayed(const Model& m, WheelKind current) {
     if (!spin.listed) s.Stop();
   }
   s.SelectWheel(current);
-  return s;
+  return made;
 }
 
 void ExpectShowsTheSame(const Session& actual, const Session& expected, const std::string& where) {
@@ -125,6 +128,53 @@ void ExpectShowsTheSame(const Session& actual, const Session& expected, const st
   EXPECT_EQ(actual.SectorTexts(), expected.SectorTexts()) << where;
   EXPECT_TRUE(actual.HistoryListVisible()) << where;
 }
+
+// A view of the 163 counters kept only from the record's notices, as a window keeps its
+// labels: a new spin changes the bets it wins and the Miss of the rest; anything else is
+// read again whole.
+class CounterView {
+ public:
+  explicit CounterView(Session& s) : s_(s), revision_(s.Record().revision()) {
+    ReadAll();
+    s.Scored().Subscribe([this](const RecordNotice& n) { Told(n); });
+  }
+  const std::vector<BetCounter>& Counters() const { return counters_; }
+  std::uint64_t Revision() const { return revision_; }
+  bool RevisionsRose() const { return rose_; }
+
+ private:
+  void ReadAll() {
+    counters_.clear();
+    for (int i = 0; i < kBetCount; ++i) counters_.push_back(s_.Store().Counter(i));
+  }
+  void Told(const RecordNotice& n) {
+    rose_ = rose_ && n.revision > revision_;
+    revision_ = n.revision;
+    if (n.everything) {
+      ReadAll();
+      return;
+    }
+    const vornix::Record& record = s_.Record();
+    const WheelOrder& order = record.Orders()[record.Spins()[n.first].order].order;
+    std::vector<bool> won(kBetCount, false);
+    for (const std::uint8_t index : s_.Store().BetsWonBy(n.spin, order)) won[index] = true;
+    for (int i = 0; i < kBetCount; ++i) {
+      BetCounter& c = counters_[static_cast<std::size_t>(i)];
+      if (won[static_cast<std::size_t>(i)]) {
+        ++c.Count;
+        c.Miss = 0;
+      } else {
+        ++c.Miss;
+        c.MaxMiss = std::max(c.MaxMiss, c.Miss);
+      }
+    }
+  }
+
+  Session& s_;
+  std::vector<BetCounter> counters_;
+  std::uint64_t revision_;
+  bool rose_ = true;
+};
 
 class RecordProperty : public testing_files::TempDirTest,
                        public testing::WithParamInterface<unsigned> {
@@ -147,6 +197,7 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
   }
   WheelKind kind = WheelKind::American;
   Model m;
+  const CounterView view(s);
 
   auto anyPocket = [&](WheelKind k) { return pick(HasDoubleZero(k) ? 38 : 37); };
   const fs::path file = Path("open.vns");
@@ -248,7 +299,12 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
 
     const std::string where =
         "seed " + std::to_string(GetParam()) + ", step " + std::to_string(step) + " (" + what + ")";
-    ExpectShowsTheSame(s, Replayed(m, kind), where);
+    ExpectShowsTheSame(s, *Replayed(m, kind), where);
+    // A view that kept up from the notices alone shows what the store holds, and no
+    // change went untold.
+    EXPECT_EQ(view.Counters(), Counters(s)) << where;
+    EXPECT_EQ(view.Revision(), s.Record().revision()) << where;
+    EXPECT_TRUE(view.RevisionsRose()) << where;
     EXPECT_EQ(s.UndoCaption(), m.undo.empty() ? "Undo" : "Undo " + m.undo.back().caption) << where;
     EXPECT_EQ(s.RedoCaption(), m.redo.empty() ? "Redo" : "Redo " + m.redo.back().caption) << where;
     EXPECT_EQ(s.CanEditSpins(), m.Listed() > 0) << where;
@@ -259,7 +315,8 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
       const fs::path copy = Path("copy" + std::to_string(step));
       fs::create_directories(copy);
       fs::copy_file(Path("live") / Journal::kFileName, copy / Journal::kFileName);
-      Session restored = Fresh();
+      Session restored;
+      Prepare(restored);
       restored.SelectWheel(kind);
       ASSERT_EQ(restored.StartJournal(copy.string(), true), "") << where;
       EXPECT_EQ(restored.RestoredSpins(), m.spins.size()) << where;

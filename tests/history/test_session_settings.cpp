@@ -6,13 +6,15 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "errors/error.hpp"
-#include "table/session.hpp"
 #include "session_state.hpp"
+#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
 #include "tests/common/parsed_wheel.hpp"
 
@@ -368,6 +370,81 @@ TEST_F(Settings, SaveAfterTheStartFolderWasRemovedIsAnInvalidFilename) {
   EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "Invalid filename");
   EXPECT_TRUE(Names(dir_).empty());
 }
+
+// The settings folder is opened when the session starts and held: what happens to its
+// name while the program runs cannot send VNX.INI's read or write anywhere else. A
+// decoy folder holds a settings file of its own that must be neither read nor written.
+struct FolderChange {
+  const char* name;
+  void (*change)(const std::filesystem::path& start, const std::filesystem::path& decoy);
+  const char* failure;     // empty: the save goes through
+  const char* savedUnder;  // where VNX.INI is then, beside the temporary folder's root
+};
+
+void PrintTo(const FolderChange& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HeldFolder : public testing_files::WorkingDirTest,
+                   public testing::WithParamInterface<FolderChange> {};
+
+TEST_P(HeldFolder, KeepsVnxIniInTheFolderThatWasOpened) {
+  const FolderChange& c = GetParam();
+  std::filesystem::create_directory(Path("start"));
+  std::filesystem::create_directory(Path("decoy"));
+  WriteBytes(Path("decoy/VNX.INI"), kExample);
+  std::filesystem::current_path(Path("start"));
+  Session s;
+  std::filesystem::current_path(dir_);
+  c.change(Path("start"), Path("decoy"));
+
+  s.LoadSettings();  // the held folder has no file: the decoy's European is not read
+  EXPECT_EQ(s.SelectedWheel(), WheelKind::American);
+  s.FamilyToggle(ViewFamily::Columns);
+  EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), c.failure);
+  EXPECT_EQ(ReadBytes(Path("decoy/VNX.INI")), kExample);
+  EXPECT_EQ(Names(Path("decoy")), (std::set<std::string>{"VNX.INI"}));
+  if (*c.savedUnder) {
+    EXPECT_EQ(
+        ReadBytes(Path(c.savedUnder) / "VNX.INI"),
+        "TRUE\r\nTRUE\r\nTRUE\r\nFALSE\r\nTRUE\r\n\r\n\r\nTRUE\r\nFALSE\r\nFALSE\r\nFALSE\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NamesChangedDuringTheRun, HeldFolder,
+    testing::Values(FolderChange{"renamed",
+                                 [](const auto& start, const auto&) {
+                                   std::filesystem::rename(start, start.parent_path() / "moved");
+                                 },
+                                 "", "moved"},
+                    FolderChange{"swapped for a link to another folder",
+                                 [](const auto& start, const auto& decoy) {
+                                   std::filesystem::rename(start, start.parent_path() / "moved");
+                                   std::filesystem::create_directory_symlink(decoy, start);
+                                 },
+                                 "", "moved"},
+                    FolderChange{"removed, and a link put in its place",
+                                 [](const auto& start, const auto& decoy) {
+                                   std::filesystem::remove(start);
+                                   std::filesystem::create_directory_symlink(decoy, start);
+                                 },
+                                 "Invalid filename", ""},
+                    // The folder that was opened can hold nothing any more; the one the user made
+                    // again under its name takes the file.
+                    FolderChange{"removed and made again",
+                                 [](const auto& start, const auto&) {
+                                   std::filesystem::remove(start);
+                                   std::filesystem::create_directory(start);
+                                 },
+                                 "", "start"}),
+    [](const testing::TestParamInfo<FolderChange>& info) {
+      std::string name;
+      for (const char* c = info.param.name; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+      }
+      return name;
+    });
 
 // (A full disk is a case of the fault tests.)
 TEST_F(Settings, ALinkToADeviceIsNeitherFollowedNorReplaced) {

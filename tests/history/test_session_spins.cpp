@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "errors/error.hpp"
-#include "table/session.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
+#include "table/session.hpp"
 #include "tests/statistics/bet_members.hpp"
 
 namespace vornix {
@@ -75,7 +75,7 @@ TEST(EnterSpin, CountsThroughTheStoreAgainstTheSelectedWheel) {
   s.SelectWheel(WheelKind::European);
   StatisticsStore store;
   WheelOrder european;
-  ParseWheelString(kEuropeanWheelString, european);
+  european = ParseWheelString(kEuropeanWheelString).value();
   for (int v : {0, 37, 17, 3, 3, 26, 0, 12}) {
     s.EnterSpin(static_cast<SpinValue>(v));
     store.RecordSpin(static_cast<SpinValue>(v), european);

@@ -18,7 +18,7 @@ using testing_members::TableBetMembers;
 
 WheelOrder American() {
   WheelOrder order;
-  ParseWheelString(kAmericanWheelString, order);
+  order = ParseWheelString(kAmericanWheelString).value();
   return order;
 }
 

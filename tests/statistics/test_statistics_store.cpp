@@ -319,6 +319,38 @@ TEST_P(RandomSequence, MatchesThePlainModelAndKeepsEveryInvariant) {
   }
 }
 
+// What a view is told a spin won must be exactly the bets whose Count the spin raised
+// and whose Miss it reset, each named once: any other bet only missed once more.
+TEST_P(RandomSequence, TheBetsASpinWinsAreTheOnesItCounted) {
+  const RandomRun& run = GetParam();
+  std::vector<WheelOrder> wheels;
+  for (const std::string& w : run.wheels) wheels.push_back(Parsed(w));
+  StatisticsStore store;
+  std::mt19937 rng(run.seed);
+  for (int n = 1; n <= run.spins; ++n) {
+    const WheelOrder& order = wheels[static_cast<std::size_t>(n / 700) % wheels.size()];
+    const auto spin = static_cast<SpinValue>(rng() % 38);
+    const auto before = Snapshot(store);
+    const StatisticsStore::BetsWon won = store.BetsWonBy(spin, order);
+    ASSERT_TRUE(store.RecordSpin(spin, order));
+    std::array<int, kBetCount> named{};
+    for (const std::uint8_t index : won) ++named[index];
+    for (int i = 0; i < kBetCount; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      const BetCounter now = store.Counter(i);
+      ASSERT_LE(named[k], 1) << BetCatalogue()[k].label << " named twice for " << spin;
+      if (named[k] == 1) {
+        ASSERT_EQ(now.Count, before[k].Count + 1) << BetCatalogue()[k].label << " " << spin;
+        ASSERT_EQ(now.Miss, 0) << BetCatalogue()[k].label << " " << spin;
+      } else {
+        ASSERT_EQ(now.Count, before[k].Count) << BetCatalogue()[k].label << " " << spin;
+        ASSERT_EQ(now.Miss, before[k].Miss + 1) << BetCatalogue()[k].label << " " << spin;
+      }
+    }
+  }
+  EXPECT_EQ(store.BetsWonBy(38, wheels[0]).count, 0);  // no spin wins nothing
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Wheels, RandomSequence,
     testing::Values(RandomRun{"American", 1, {std::string(kAmericanWheelString)}, 6000},

@@ -1,7 +1,11 @@
 // The command boundary: whatever a command throws ends in a box and the program goes on;
 // the window renders around the box; the one text conversion of error messages.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QtTest>
+#include <csignal>
 #include <stdexcept>
 
 #include "table/session.hpp"
@@ -85,7 +89,7 @@ class TestCommandRunner : public QObject {
         case 4:
           throw std::runtime_error("");
         default:
-          throw vornix::FileIoError();
+          throw vornix::Error(vornix::Failure{vornix::FailureCode::FileIo});
       }
     });
     QVERIFY(!ok);
@@ -112,10 +116,50 @@ class TestCommandRunner : public QObject {
     QCOMPARE(renders, 1);
     QCOMPARE(paced, 1);
     // A failure renders in full whatever the command's own render would have been.
-    QVERIFY(!runner.Run([] { throw std::logic_error("no"); }, [&] { ++paced; }));
+    QVERIFY(!runner.Run([] { throw std::runtime_error("no"); }, [&] { ++paced; }));
     QCOMPARE(paced, 1);
     QCOMPARE(renders, 3);
     QCOMPARE(catcher.box.count, 1);
+  }
+
+  // A broken invariant is a bug, not a failure for a box: a debug build stops at the
+  // command boundary, naming it; a release build logs it and passes the exception on.
+  void aLogicErrorIsABugNotABox() {
+    QWidget window;
+    CommandRunner runner(&window, [] {});
+    const auto command = [] { throw std::logic_error("bet placed twice"); };
+#ifndef NDEBUG
+    int pipeFds[2];
+    QCOMPARE(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+      ::dup2(pipeFds[1], STDERR_FILENO);
+      runner.Run(command);
+      ::_exit(0);  // not reached when the bug stops the process
+    }
+    ::close(pipeFds[1]);
+    QByteArray said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+    ::close(pipeFds[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGABRT);
+    QVERIFY2(said.contains("internal error at ") && said.contains("bet placed twice"),
+             said.constData());
+#else
+    ModalCatcher catcher;
+    bool passedOn = false;
+    try {
+      runner.Run(command);
+    } catch (const std::logic_error&) {
+      passedOn = true;
+    }
+    QVERIFY(passedOn);
+    QCOMPARE(catcher.box.count, 0);
+#endif
   }
 
   // A command run by the window that throws something the session never throws: the

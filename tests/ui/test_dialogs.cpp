@@ -737,12 +737,9 @@ void TestDialogs::helpWheelStringsParse() {
       "33,16,4,23,35,14,2";
   QCOMPARE(strings[2], doubleZero);
   for (std::size_t i = 2; i < strings.size(); ++i) {
-    vornix::WheelOrder order;
-    try {
-      vornix::ParseWheelString(strings[i], order);
-    } catch (const vornix::Error& error) {
-      QFAIL(error.what());
-    }
+    const auto parsed = vornix::ParseWheelString(strings[i]);
+    if (!parsed) QFAIL(vornix::FailureText(parsed.error().failure).c_str());
+    const vornix::WheelOrder& order = *parsed;
     // Each names every pocket of its wheel exactly once.
     const int pockets = i == 2 ? 38 : 37;
     std::set<int> seen;

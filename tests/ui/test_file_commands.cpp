@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "folder_fixture.hpp"
-#include "table/session.hpp"
 #include "modal_driver.hpp"
+#include "table/session.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/file_commands.hpp"
 
@@ -87,6 +87,8 @@ class TestFileCommands : public QObject {
   void saveFailureShowsTheGeneralBox_data();
   void saveFailureShowsTheGeneralBox();
   void openReplaysTheFile();
+  void openSaysWhatItLeftOut_data();
+  void openSaysWhatItLeftOut();
   void openFailures_data();
   void openFailures();
   void cancelChangesNothing_data();
@@ -234,6 +236,46 @@ void TestFileCommands::openReplaysTheFile() {
   QCOMPARE(session_->Store().TotalSpins(), 3);
   QCOMPARE(HistoryTexts(*session_), (std::vector<std::string>{"00", "0", "5"}));
   QCOMPARE(QDir::currentPath(), QDir(dir_->filePath("saved")).absolutePath());
+}
+
+// A file past the spin limit keeps its oldest 32767 spins, as a replay always has; the
+// notice line says how many newer ones were left out, beside the bytes after a NUL.
+void TestFileCommands::openSaysWhatItLeftOut_data() {
+  QTest::addColumn<int>("spins");
+  QTest::addColumn<bool>("nul");
+  QTest::addColumn<QStringList>("notices");
+  QTest::newRow("at the limit") << 32767 << false << QStringList();
+  QTest::newRow("one past") << 32768 << false << QStringList{"Left out the newest spin"};
+  QTest::newRow("many past") << 40000 << false << QStringList{"Left out 7233 newest spins"};
+  QTest::newRow("past, and text after a NUL")
+      << 32770 << true << QStringList{"Ignored 4 bytes after a NUL", "Left out 3 newest spins"};
+}
+
+void TestFileCommands::openSaysWhatItLeftOut() {
+  QFETCH(int, spins);
+  QFETCH(bool, nul);
+  QFETCH(QStringList, notices);
+  // Newest first: the newest spins read 1, the oldest 32767 read 2.
+  QByteArray bytes;
+  for (int i = 0; i < spins; ++i) bytes += spins - i <= 32767 ? "2\r\n" : "1\r\n";
+  if (nul)
+    bytes += QByteArray(
+        "\0"
+        "17\n",
+        4);
+  Write("long.vns", bytes);
+  QStringList seen;
+  connect(commands_.get(), &FileCommands::notice, this, [&](const QString& text) { seen << text; });
+  ModalDriver driver;
+  driver.Then("OpenDialog1", [&](QWidget* d) { ChooseFile(d, "long.vns"); });
+  Run(&FileCommands::Open, driver);
+  QCOMPARE(seen, notices);
+  QCOMPARE(session_->Store().TotalSpins(), std::min(spins, 32767));
+  // The oldest were kept: every one of them reads 2, and none of the newest 1s counts.
+  const auto& store = session_->Store();
+  QCOMPARE(static_cast<int>(store.Counter(vornix::BetFamily::Numbers, 2).Count),
+           std::min(spins, 32767));
+  QCOMPARE(static_cast<int>(store.Counter(vornix::BetFamily::Numbers, 1).Count), 0);
 }
 
 void TestFileCommands::openFailures_data() {

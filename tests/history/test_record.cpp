@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "record/spin_record.hpp"
+#include "record/record.hpp"
 #include "tests/common/parsed_wheel.hpp"
 #include "wheel/wheel_order.hpp"
 
@@ -15,7 +15,7 @@ namespace {
 
 using testing_wheel::Parsed;
 
-class SpinRecordTest : public testing::Test {
+class RecordTest : public testing::Test {
  protected:
   void SetUp() override {
     american_ = record_.Intern(Parsed(kAmericanWheelString), 38);
@@ -30,12 +30,12 @@ class SpinRecordTest : public testing::Test {
     return v;
   }
 
-  SpinRecord record_;
+  Record record_;
   std::uint32_t american_ = 0;
   std::uint32_t european_ = 0;
 };
 
-TEST_F(SpinRecordTest, InterningGivesOneIndexPerOrderAndPocketCount) {
+TEST_F(RecordTest, InterningGivesOneIndexPerOrderAndPocketCount) {
   EXPECT_NE(american_, european_);
   EXPECT_EQ(record_.Intern(Parsed(kAmericanWheelString), 38), american_);
   EXPECT_EQ(record_.Intern(Parsed(kEuropeanWheelString), 37), european_);
@@ -45,22 +45,22 @@ TEST_F(SpinRecordTest, InterningGivesOneIndexPerOrderAndPocketCount) {
   EXPECT_EQ(record_.Orders().size(), 3u);
 }
 
-TEST_F(SpinRecordTest, CaptionsNameWhatUndoAndRedoReverse) {
+TEST_F(RecordTest, CaptionsNameWhatUndoAndRedoReverse) {
   EXPECT_EQ(record_.UndoText(), "");
   EXPECT_EQ(record_.RedoText(), "");
-  ASSERT_TRUE(record_.Add(Spin(17)));
+  ASSERT_TRUE(record_.Apply(Change::Add(Spin(17))));
   EXPECT_EQ(record_.UndoText(), "spin 17");
-  ASSERT_TRUE(record_.Add(Spin(37)));
+  ASSERT_TRUE(record_.Apply(Change::Add(Spin(37))));
   EXPECT_EQ(record_.UndoText(), "spin 00");
-  ASSERT_TRUE(record_.Correct(1, 5));
+  ASSERT_TRUE(record_.Apply(Change::Correct(1, 5)));
   EXPECT_EQ(record_.UndoText(), "correction of 00 to 5");
-  ASSERT_TRUE(record_.Remove(0));
+  ASSERT_TRUE(record_.Apply(Change::Remove(0)));
   EXPECT_EQ(record_.UndoText(), "removal of spin 17");
-  ASSERT_TRUE(record_.Replace(ChangeKind::Open, {Spin(1), Spin(2)}));
+  ASSERT_TRUE(record_.Apply(Change::Replace(ChangeKind::Open, {Spin(1), Spin(2)})));
   EXPECT_EQ(record_.UndoText(), "Open");
-  ASSERT_TRUE(record_.Replace(ChangeKind::ClearAll, {}));
+  ASSERT_TRUE(record_.Apply(Change::Replace(ChangeKind::ClearAll)));
   EXPECT_EQ(record_.UndoText(), "Clear all");
-  ASSERT_TRUE(record_.Replace(ChangeKind::NewSimulation, {}));
+  ASSERT_TRUE(record_.Apply(Change::Replace(ChangeKind::NewSimulation)));
   EXPECT_EQ(record_.UndoText(), "New Simulation");
 
   const std::vector<std::string> undone = {
@@ -68,116 +68,116 @@ TEST_F(SpinRecordTest, CaptionsNameWhatUndoAndRedoReverse) {
       "correction of 00 to 5", "spin 00",   "spin 17"};
   for (const std::string& caption : undone) {
     EXPECT_EQ(record_.UndoText(), caption);
-    ASSERT_TRUE(record_.Undo());
+    ASSERT_TRUE(record_.Apply(Change::Undo()));
     EXPECT_EQ(record_.RedoText(), caption);
   }
   EXPECT_FALSE(record_.CanUndo());
-  EXPECT_FALSE(record_.Undo());
+  EXPECT_FALSE(record_.Apply(Change::Undo()));
   EXPECT_TRUE(record_.Spins().empty());
 }
 
-TEST_F(SpinRecordTest, UndoAndRedoRestoreEachStateExactly) {
+TEST_F(RecordTest, UndoAndRedoRestoreEachStateExactly) {
   std::vector<std::vector<RecordedSpin>> states{record_.Spins()};
-  ASSERT_TRUE(record_.Add(Spin(5)));
+  ASSERT_TRUE(record_.Apply(Change::Add(Spin(5))));
   states.push_back(record_.Spins());
-  ASSERT_TRUE(record_.Add(Spin(8, false)));
+  ASSERT_TRUE(record_.Apply(Change::Add(Spin(8, false))));
   states.push_back(record_.Spins());
-  ASSERT_TRUE(record_.Add(RecordedSpin{0, true, european_}));
+  ASSERT_TRUE(record_.Apply(Change::Add(RecordedSpin{0, true, european_})));
   states.push_back(record_.Spins());
-  ASSERT_TRUE(record_.Correct(0, 36));
+  ASSERT_TRUE(record_.Apply(Change::Correct(0, 36)));
   states.push_back(record_.Spins());
-  ASSERT_TRUE(record_.Remove(1));
+  ASSERT_TRUE(record_.Apply(Change::Remove(1)));
   states.push_back(record_.Spins());
-  ASSERT_TRUE(record_.Replace(ChangeKind::ClearAll, {}));
+  ASSERT_TRUE(record_.Apply(Change::Replace(ChangeKind::ClearAll)));
   states.push_back(record_.Spins());
-  ASSERT_TRUE(record_.Replace(ChangeKind::Open, {Spin(3), Spin(4), Spin(5)}));
+  ASSERT_TRUE(record_.Apply(Change::Replace(ChangeKind::Open, {Spin(3), Spin(4), Spin(5)})));
   states.push_back(record_.Spins());
 
   for (std::size_t i = states.size() - 1; i-- > 0;) {
-    ASSERT_TRUE(record_.Undo());
+    ASSERT_TRUE(record_.Apply(Change::Undo()));
     EXPECT_EQ(record_.Spins(), states[i]) << "after undoing to state " << i;
   }
   for (std::size_t i = 1; i < states.size(); ++i) {
-    ASSERT_TRUE(record_.Redo());
+    ASSERT_TRUE(record_.Apply(Change::Redo()));
     EXPECT_EQ(record_.Spins(), states[i]) << "after redoing to state " << i;
   }
-  EXPECT_FALSE(record_.Redo());
+  EXPECT_FALSE(record_.Apply(Change::Redo()));
 }
 
-TEST_F(SpinRecordTest, ANewChangeDropsWhatCouldBeRedone) {
-  record_.Add(Spin(1));
-  record_.Add(Spin(2));
-  record_.Undo();
+TEST_F(RecordTest, ANewChangeDropsWhatCouldBeRedone) {
+  record_.Apply(Change::Add(Spin(1)));
+  record_.Apply(Change::Add(Spin(2)));
+  record_.Apply(Change::Undo());
   EXPECT_TRUE(record_.CanRedo());
-  record_.Add(Spin(3));
+  record_.Apply(Change::Add(Spin(3)));
   EXPECT_FALSE(record_.CanRedo());
   EXPECT_EQ(Values(), (std::vector<int>{1, 3}));
 }
 
-TEST_F(SpinRecordTest, RowsCountOnlyListedSpinsNewestFirst) {
+TEST_F(RecordTest, RowsCountOnlyListedSpinsNewestFirst) {
   // Oldest first: 10, 11 (not listed), 12, 13 (not listed), 14.
-  for (int v = 10; v <= 14; ++v) record_.Add(Spin(v, v % 2 == 0));
+  for (int v = 10; v <= 14; ++v) record_.Apply(Change::Add(Spin(v, v % 2 == 0)));
   EXPECT_EQ(record_.ListedCount(), 3u);
   EXPECT_EQ(record_.IndexOfRow(0), 4u);
   EXPECT_EQ(record_.IndexOfRow(1), 2u);
   EXPECT_EQ(record_.IndexOfRow(2), 0u);
-  EXPECT_EQ(record_.IndexOfRow(3), SpinRecord::npos);
+  EXPECT_EQ(record_.IndexOfRow(3), Record::npos);
 }
 
-TEST_F(SpinRecordTest, RefusesWhatCannotApplyAndChangesNothing) {
-  record_.Add(Spin(7));
-  record_.Add(RecordedSpin{9, true, european_});
-  const SpinRecord before = record_;
+TEST_F(RecordTest, RefusesWhatCannotApplyAndChangesNothing) {
+  record_.Apply(Change::Add(Spin(7)));
+  record_.Apply(Change::Add(RecordedSpin{9, true, european_}));
+  const Record before = record_;
 
-  EXPECT_FALSE(record_.Add(RecordedSpin{38, true, american_}));  // no such pocket
-  EXPECT_FALSE(record_.Add(RecordedSpin{-1, true, american_}));
-  EXPECT_FALSE(record_.Add(RecordedSpin{5, true, 99}));  // no such order
-  EXPECT_FALSE(record_.Remove(2));
-  EXPECT_FALSE(record_.Correct(2, 5));
-  EXPECT_FALSE(record_.Correct(0, 7));   // the value it has
-  EXPECT_FALSE(record_.Correct(1, 37));  // a European wheel holds no 00
-  EXPECT_FALSE(record_.Correct(0, 38));
-  EXPECT_FALSE(record_.Replace(ChangeKind::Spin, {}));
-  EXPECT_FALSE(record_.Replace(ChangeKind::Open, {RecordedSpin{5, true, 42}}));
-  EXPECT_FALSE(record_.Replace(ChangeKind::Open,
-                               std::vector<RecordedSpin>(SpinRecord::kSpinLimit + 1, Spin(1))));
-  EXPECT_FALSE(record_.Redo());
+  EXPECT_FALSE(record_.Apply(Change::Add(RecordedSpin{38, true, american_})));  // no such pocket
+  EXPECT_FALSE(record_.Apply(Change::Add(RecordedSpin{-1, true, american_})));
+  EXPECT_FALSE(record_.Apply(Change::Add(RecordedSpin{5, true, 99})));  // no such order
+  EXPECT_FALSE(record_.Apply(Change::Remove(2)));
+  EXPECT_FALSE(record_.Apply(Change::Correct(2, 5)));
+  EXPECT_FALSE(record_.Apply(Change::Correct(0, 7)));   // the value it has
+  EXPECT_FALSE(record_.Apply(Change::Correct(1, 37)));  // a European wheel holds no 00
+  EXPECT_FALSE(record_.Apply(Change::Correct(0, 38)));
+  EXPECT_FALSE(record_.Apply(Change::Replace(ChangeKind::Spin)));
+  EXPECT_FALSE(record_.Apply(Change::Replace(ChangeKind::Open, {RecordedSpin{5, true, 42}})));
+  EXPECT_FALSE(record_.Apply(Change::Replace(
+      ChangeKind::Open, std::vector<RecordedSpin>(Record::kSpinLimit + 1, Spin(1)))));
+  EXPECT_FALSE(record_.Apply(Change::Redo()));
   EXPECT_TRUE(record_ == before);
 
   // On an American wheel the same correction to 00 is fine.
-  EXPECT_TRUE(record_.Correct(0, 37));
+  EXPECT_TRUE(record_.Apply(Change::Correct(0, 37)));
 }
 
-TEST_F(SpinRecordTest, TheLimitHoldsForSpinsAndForUndoingARemoval) {
-  ASSERT_TRUE(record_.Replace(ChangeKind::Open,
-                              std::vector<RecordedSpin>(SpinRecord::kSpinLimit, Spin(1))));
-  EXPECT_FALSE(record_.Add(Spin(2)));
-  ASSERT_TRUE(record_.Remove(0));
-  ASSERT_TRUE(record_.Add(Spin(2)));
+TEST_F(RecordTest, TheLimitHoldsForSpinsAndForUndoingARemoval) {
+  ASSERT_TRUE(record_.Apply(
+      Change::Replace(ChangeKind::Open, std::vector<RecordedSpin>(Record::kSpinLimit, Spin(1)))));
+  EXPECT_FALSE(record_.Apply(Change::Add(Spin(2))));
+  ASSERT_TRUE(record_.Apply(Change::Remove(0)));
+  ASSERT_TRUE(record_.Apply(Change::Add(Spin(2))));
   // Undoing the spin and then the removal brings back exactly the full record.
-  ASSERT_TRUE(record_.Undo());
-  ASSERT_TRUE(record_.Undo());
-  EXPECT_EQ(record_.size(), SpinRecord::kSpinLimit);
+  ASSERT_TRUE(record_.Apply(Change::Undo()));
+  ASSERT_TRUE(record_.Apply(Change::Undo()));
+  EXPECT_EQ(record_.size(), Record::kSpinLimit);
   EXPECT_EQ(record_.Spins().back(), Spin(1));
 }
 
-TEST_F(SpinRecordTest, AtLeastTheLastHundredChangesCanBeUndone) {
-  for (int i = 0; i < 150; ++i) record_.Add(Spin(i % 37));
+TEST_F(RecordTest, AtLeastTheLastHundredChangesCanBeUndone) {
+  for (int i = 0; i < 150; ++i) record_.Apply(Change::Add(Spin(i % 37)));
   int undone = 0;
-  while (record_.Undo()) ++undone;
+  while (record_.Apply(Change::Undo())) ++undone;
   EXPECT_EQ(undone, 150);
   EXPECT_TRUE(record_.Spins().empty());
 }
 
-TEST_F(SpinRecordTest, WholeRecordsKeptForUndoStayBounded) {
+TEST_F(RecordTest, WholeRecordsKeptForUndoStayBounded) {
   // Each Open keeps the full record it replaced: the oldest are let go beyond the
   // hundred that are always kept, so memory stays bounded.
-  const std::vector<RecordedSpin> full(SpinRecord::kSpinLimit, Spin(3));
-  for (int i = 0; i < 130; ++i) ASSERT_TRUE(record_.Replace(ChangeKind::Open, full));
-  EXPECT_GE(record_.UndoHistory().size(), SpinRecord::kUndoKept);
+  const std::vector<RecordedSpin> full(Record::kSpinLimit, Spin(3));
+  for (int i = 0; i < 130; ++i) ASSERT_TRUE(record_.Apply(Change::Replace(ChangeKind::Open, full)));
+  EXPECT_GE(record_.UndoHistory().size(), Record::kUndoKept);
   EXPECT_LT(record_.UndoHistory().size(), 130u);
   int undone = 0;
-  while (record_.Undo()) ++undone;
+  while (record_.Apply(Change::Undo())) ++undone;
   EXPECT_GE(undone, 100);
 }
 
@@ -185,26 +185,26 @@ TEST_F(SpinRecordTest, WholeRecordsKeptForUndoStayBounded) {
 // (the short record it replaced) is what leaves the bound on kept spins. Counting the
 // opened spins instead wrapped the count, and every later change then cut the history to
 // a hundred, so a record restored from its journal (which counts afresh) kept more.
-TEST_F(SpinRecordTest, UndoingAnOpenKeepsTheCountOfKeptSpinsRight) {
-  for (int i = 0; i < 150; ++i) record_.Add(Spin(i % 37));
+TEST_F(RecordTest, UndoingAnOpenKeepsTheCountOfKeptSpinsRight) {
+  for (int i = 0; i < 150; ++i) record_.Apply(Change::Add(Spin(i % 37)));
   const std::vector<RecordedSpin> opened(3000, Spin(7));
-  ASSERT_TRUE(record_.Replace(ChangeKind::Open, opened));
-  ASSERT_TRUE(record_.Undo());
-  ASSERT_TRUE(record_.Redo());
-  ASSERT_TRUE(record_.Undo());
-  ASSERT_TRUE(record_.Add(Spin(9)));
+  ASSERT_TRUE(record_.Apply(Change::Replace(ChangeKind::Open, opened)));
+  ASSERT_TRUE(record_.Apply(Change::Undo()));
+  ASSERT_TRUE(record_.Apply(Change::Redo()));
+  ASSERT_TRUE(record_.Apply(Change::Undo()));
+  ASSERT_TRUE(record_.Apply(Change::Add(Spin(9))));
   EXPECT_EQ(record_.UndoHistory().size(), 151u);
 
-  SpinRecord assigned;
+  Record assigned;
   ASSERT_TRUE(assigned.Assign(record_.Orders(), record_.Spins(), record_.UndoHistory(),
                               record_.RedoHistory()));
-  ASSERT_TRUE(record_.Add(Spin(10)));
-  ASSERT_TRUE(assigned.Add(Spin(10)));
+  ASSERT_TRUE(record_.Apply(Change::Add(Spin(10))));
+  ASSERT_TRUE(assigned.Apply(Change::Add(Spin(10))));
   EXPECT_TRUE(assigned == record_);
 }
 
-TEST_F(SpinRecordTest, AssignRefusesAStateThatBreaksTheRules) {
-  SpinRecord other;
+TEST_F(RecordTest, AssignRefusesAStateThatBreaksTheRules) {
+  Record other;
   std::vector<InternedOrder> orders{InternedOrder{Parsed(kAmericanWheelString), 38}};
   EXPECT_TRUE(other.Assign(orders, {RecordedSpin{5, true, 0}}, {}, {}));
   EXPECT_EQ(other.size(), 1u);

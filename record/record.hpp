@@ -31,7 +31,8 @@ struct InternedOrder {
   bool Holds(SpinValue value) const;
 };
 
-// What one entry of the undo history reverses.
+// What a change does. The first six are what an entry of the undo history reverses; Undo
+// and Redo walk that history.
 enum class ChangeKind : std::uint8_t {
   Spin,           // a spin added at the newest end
   Remove,         // a spin taken out
@@ -39,12 +40,50 @@ enum class ChangeKind : std::uint8_t {
   ClearAll,       // the whole record replaced by nothing
   Open,           // the whole record replaced by a file's spins
   NewSimulation,  // the whole record cleared to start a simulation
+  Undo,
+  Redo,
 };
+// The kinds an entry of the undo history holds: Spin to NewSimulation.
 inline constexpr int kChangeKindCount = 6;
 
-// One undoable change. Each kind keeps only what is not in force now, so applying,
-// undoing and redoing are swaps: for a correction `spin.value` is the other value, for a
-// replacement `spins` is the other record.
+// ClearAll, Open and NewSimulation: the record becomes a given list of spins.
+constexpr bool ReplacesRecord(ChangeKind kind) {
+  return kind == ChangeKind::ClearAll || kind == ChangeKind::Open ||
+         kind == ChangeKind::NewSimulation;
+}
+
+// One change to the record, as a value: what the window asked for, what the journal
+// writes and what a caption names. Record::Apply is the only way a record changes.
+struct Change {
+  ChangeKind kind = ChangeKind::Spin;
+  std::uint32_t index = 0;          // Remove, Correct: the spin's place, oldest first
+  RecordedSpin spin;                // Spin: the spin; Correct: `spin.value` is the new value
+  std::vector<RecordedSpin> spins;  // ClearAll, Open, NewSimulation: the record to be
+  // A field that the kind does not use keeps its default; Apply refuses a change that
+  // breaks this.
+
+  static constexpr std::uint32_t kNoPlace = 0xFFFFFFFFu;
+
+  static Change Add(RecordedSpin spin) { return Change{ChangeKind::Spin, 0, spin, {}}; }
+  static Change Remove(std::size_t index) {
+    return Change{ChangeKind::Remove, static_cast<std::uint32_t>(index), {}, {}};
+  }
+  static Change Correct(std::size_t index, SpinValue value) {
+    return Change{ChangeKind::Correct, static_cast<std::uint32_t>(index), {value, true, 0}, {}};
+  }
+  // ClearAll, Open or NewSimulation. Any other kind gives a change that Apply refuses.
+  static Change Replace(ChangeKind kind, std::vector<RecordedSpin> spins = {}) {
+    return Change{kind, ReplacesRecord(kind) ? 0 : kNoPlace, {}, std::move(spins)};
+  }
+  static Change Undo() { return Change{ChangeKind::Undo, 0, {}, {}}; }
+  static Change Redo() { return Change{ChangeKind::Redo, 0, {}, {}}; }
+
+  friend bool operator==(const Change&, const Change&) = default;
+};
+
+// One entry of the undo history. Each kind keeps only what is not in force now, so
+// applying, undoing and redoing are swaps: for a correction `spin.value` is the other
+// value, for a replacement `spins` is the other record.
 struct RecordChange {
   ChangeKind kind = ChangeKind::Spin;
   std::uint32_t index = 0;  // Remove, Correct: the spin's place, oldest first
@@ -55,13 +94,13 @@ struct RecordChange {
 };
 
 // The record of spins since the last Clear all, oldest first, with the wheel orders they
-// were scored under and the undo history of every change to it. It never touches the
-// statistics: the session rebuilds those by replaying Spins() after a change.
+// were scored under, the undo history of every change to it and a revision that every
+// applied change raises. It never touches the statistics: ScoredRecord rebuilds those.
 //
-// Every operation checks what it is given and returns false, changing nothing, when it
-// cannot apply, so a damaged journal replayed through these operations cannot leave the
-// record in a state that no sequence of commands could reach.
-class SpinRecord {
+// Apply checks what it is given and returns false, changing nothing, when it cannot
+// apply, so a damaged journal replayed through it cannot leave the record in a state that
+// no sequence of commands could reach. A copy is a snapshot of the record's state.
+class Record {
  public:
   static constexpr std::size_t kSpinLimit = 32767;
   // At least this many changes can always be undone...
@@ -75,23 +114,21 @@ class SpinRecord {
   const std::vector<RecordedSpin>& Spins() const { return spins_; }
   const std::vector<InternedOrder>& Orders() const { return orders_; }
   std::size_t size() const { return spins_.size(); }
+  // Raised by every applied change (and by Assign); never by a refused one.
+  std::uint64_t revision() const { return revision_; }
 
   // The index of an order equal to this one, added when there is none. Interning is no
   // change to the record: it is not undone, and orders stay for the record's life.
   std::uint32_t Intern(const WheelOrder& order, int pockets);
   bool IsNewOrder(std::uint32_t index) const { return index + 1 == orders_.size(); }
 
-  bool Add(RecordedSpin spin);
-  bool Remove(std::size_t index);
-  // A new value that the spin's own wheel does not hold, or its value as it is, is refused.
-  bool Correct(std::size_t index, SpinValue value);
-  // ClearAll, Open or NewSimulation: the record becomes `spins`.
-  bool Replace(ChangeKind kind, std::vector<RecordedSpin> spins);
+  // The one way the record changes. A spin that is no spin or names no order, a place
+  // that does not exist, a correction to a value the spin's own wheel does not hold or
+  // to the value it has, an undo or redo with nothing to walk: false, nothing changes.
+  bool Apply(const Change& change);
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
-  bool Undo();
-  bool Redo();
   // What the next Undo or Redo reverses, e.g. "spin 17", "Clear all"; empty when none.
   std::string UndoText() const;
   std::string RedoText() const;
@@ -110,13 +147,29 @@ class SpinRecord {
   bool Assign(std::vector<InternedOrder> orders, std::vector<RecordedSpin> spins,
               std::deque<RecordChange> undo, std::deque<RecordChange> redo);
 
-  friend bool operator==(const SpinRecord& a, const SpinRecord& b) {
+  // Takes another record's whole state (a restored journal's) as one more revision of
+  // this one.
+  void Take(Record&& other) {
+    const std::uint64_t next = revision_ + 1;
+    *this = std::move(other);
+    revision_ = next;
+  }
+
+  // The same spins, orders and undo history; the revision is how it got there, not what
+  // it holds.
+  friend bool operator==(const Record& a, const Record& b) {
     return a.spins_ == b.spins_ && a.undo_ == b.undo_ && a.redo_ == b.redo_ &&
            a.orders_.size() == b.orders_.size() && a.SameOrders(b);
   }
 
  private:
-  bool SameOrders(const SpinRecord& other) const;
+  bool Add(RecordedSpin spin);
+  bool Remove(std::size_t index);
+  bool Correct(std::size_t index, SpinValue value);
+  bool Replace(ChangeKind kind, std::vector<RecordedSpin> spins);
+  bool Undo();
+  bool Redo();
+  bool SameOrders(const Record& other) const;
   bool Sound(const RecordedSpin& spin) const;
   bool Sound(const std::vector<RecordedSpin>& spins) const;
   bool Sound(const RecordChange& change) const;
@@ -130,7 +183,12 @@ class SpinRecord {
   std::deque<RecordChange> undo_;
   std::deque<RecordChange> redo_;
   std::size_t undoPayload_ = 0;  // spins kept by the replacements in undo_
+  std::uint64_t revision_ = 0;
 };
+
+// What a change is called in the Edit menu's captions: "spin 17", "removal of spin 5",
+// "correction of 00 to 5" (`previous` is the value a correction replaces), "Clear all".
+std::string ChangeText(const Change& change, SpinValue previous = 0);
 
 const char* ChangeKindCaption(ChangeKind kind);
 

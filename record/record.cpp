@@ -1,4 +1,4 @@
-#include "record/spin_record.hpp"
+#include "record/record.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -28,11 +28,15 @@ const char* ChangeKindCaption(ChangeKind kind) {
       return "Open";
     case ChangeKind::NewSimulation:
       return "New Simulation";
+    case ChangeKind::Undo:
+      return "undo";
+    case ChangeKind::Redo:
+      return "redo";
   }
   return "change";
 }
 
-std::uint32_t SpinRecord::Intern(const WheelOrder& order, int pockets) {
+std::uint32_t Record::Intern(const WheelOrder& order, int pockets) {
   for (std::size_t i = 0; i < orders_.size(); ++i) {
     if (orders_[i].pockets == pockets && orders_[i].order == order) {
       return static_cast<std::uint32_t>(i);
@@ -42,16 +46,16 @@ std::uint32_t SpinRecord::Intern(const WheelOrder& order, int pockets) {
   return static_cast<std::uint32_t>(orders_.size() - 1);
 }
 
-bool SpinRecord::Sound(const RecordedSpin& spin) const {
+bool Record::Sound(const RecordedSpin& spin) const {
   return IsSpinValue(spin.value) && spin.order < orders_.size();
 }
 
-bool SpinRecord::Sound(const std::vector<RecordedSpin>& spins) const {
+bool Record::Sound(const std::vector<RecordedSpin>& spins) const {
   if (spins.size() > kSpinLimit) return false;
   return std::all_of(spins.begin(), spins.end(), [&](const RecordedSpin& s) { return Sound(s); });
 }
 
-bool SpinRecord::Sound(const RecordChange& change) const {
+bool Record::Sound(const RecordChange& change) const {
   if (static_cast<int>(change.kind) >= kChangeKindCount) return false;
   switch (change.kind) {
     case ChangeKind::ClearAll:
@@ -65,7 +69,7 @@ bool SpinRecord::Sound(const RecordChange& change) const {
   }
 }
 
-bool SpinRecord::Swap(RecordChange& change, bool forward) {
+bool Record::Swap(RecordChange& change, bool forward) {
   switch (change.kind) {
     case ChangeKind::Spin:
       if (forward) {
@@ -96,11 +100,14 @@ bool SpinRecord::Swap(RecordChange& change, bool forward) {
     case ChangeKind::NewSimulation:
       spins_.swap(change.spins);
       return true;
+    case ChangeKind::Undo:
+    case ChangeKind::Redo:
+      break;
   }
   return false;
 }
 
-void SpinRecord::Push(RecordChange change) {
+void Record::Push(RecordChange change) {
   redo_.clear();
   undoPayload_ += change.spins.size();
   undo_.push_back(std::move(change));
@@ -111,21 +118,21 @@ void SpinRecord::Push(RecordChange change) {
   }
 }
 
-bool SpinRecord::Add(RecordedSpin spin) {
+bool Record::Add(RecordedSpin spin) {
   if (!Sound(spin) || spins_.size() >= kSpinLimit) return false;
   spins_.push_back(spin);
   Push(RecordChange{ChangeKind::Spin, 0, spin, {}});
   return true;
 }
 
-bool SpinRecord::Remove(std::size_t index) {
+bool Record::Remove(std::size_t index) {
   RecordChange change{ChangeKind::Remove, static_cast<std::uint32_t>(index), {}, {}};
   if (index >= spins_.size() || !Swap(change, true)) return false;
   Push(std::move(change));
   return true;
 }
 
-bool SpinRecord::Correct(std::size_t index, SpinValue value) {
+bool Record::Correct(std::size_t index, SpinValue value) {
   if (index >= spins_.size()) return false;
   const RecordedSpin& spin = spins_[index];
   if (spin.value == value || !orders_[spin.order].Holds(value)) return false;
@@ -136,11 +143,8 @@ bool SpinRecord::Correct(std::size_t index, SpinValue value) {
   return true;
 }
 
-bool SpinRecord::Replace(ChangeKind kind, std::vector<RecordedSpin> spins) {
-  if (kind != ChangeKind::ClearAll && kind != ChangeKind::Open &&
-      kind != ChangeKind::NewSimulation) {
-    return false;
-  }
+bool Record::Replace(ChangeKind kind, std::vector<RecordedSpin> spins) {
+  if (!ReplacesRecord(kind)) return false;
   if (!Sound(spins)) return false;
   RecordChange change{kind, 0, {}, std::move(spins)};
   Swap(change, true);
@@ -148,7 +152,7 @@ bool SpinRecord::Replace(ChangeKind kind, std::vector<RecordedSpin> spins) {
   return true;
 }
 
-bool SpinRecord::Undo() {
+bool Record::Undo() {
   if (undo_.empty()) return false;
   // The swap puts the spins in force into the entry: what it kept until now is what
   // leaves the count.
@@ -160,7 +164,7 @@ bool SpinRecord::Undo() {
   return true;
 }
 
-bool SpinRecord::Redo() {
+bool Record::Redo() {
   if (redo_.empty() || !Swap(redo_.back(), true)) return false;
   undoPayload_ += redo_.back().spins.size();
   undo_.push_back(std::move(redo_.back()));
@@ -168,24 +172,61 @@ bool SpinRecord::Redo() {
   return true;
 }
 
-namespace {
+bool Record::Apply(const Change& change) {
+  const bool noSpin = change.spin == RecordedSpin{};
+  const bool noSpins = change.spins.empty();
+  bool applied = false;
+  switch (change.kind) {
+    case ChangeKind::Spin:
+      applied = change.index == 0 && noSpins && Add(change.spin);
+      break;
+    case ChangeKind::Remove:
+      applied = noSpin && noSpins && Remove(change.index);
+      break;
+    case ChangeKind::Correct:
+      applied = noSpins && Correct(change.index, change.spin.value);
+      break;
+    case ChangeKind::ClearAll:
+    case ChangeKind::Open:
+    case ChangeKind::NewSimulation:
+      applied = change.index == 0 && noSpin && Replace(change.kind, change.spins);
+      break;
+    case ChangeKind::Undo:
+    case ChangeKind::Redo:
+      applied = change.index == 0 && noSpin && noSpins &&
+                (change.kind == ChangeKind::Undo ? Undo() : Redo());
+      break;
+  }
+  if (applied) ++revision_;
+  return applied;
+}
 
-std::string Describe(const RecordChange& change, SpinValue from, SpinValue to) {
+std::string ChangeText(const Change& change, SpinValue previous) {
   switch (change.kind) {
     case ChangeKind::Spin:
       return "spin " + SpinText(change.spin.value);
     case ChangeKind::Remove:
       return "removal of spin " + SpinText(change.spin.value);
     case ChangeKind::Correct:
-      return "correction of " + SpinText(from) + " to " + SpinText(to);
+      return "correction of " + SpinText(previous) + " to " + SpinText(change.spin.value);
     default:
       return ChangeKindCaption(change.kind);
   }
 }
 
+namespace {
+
+// An entry of the undo history as the change it stands for, going from `from` to `to`
+// when it is a correction.
+std::string Describe(const RecordChange& entry, SpinValue from, SpinValue to) {
+  Change change{entry.kind, entry.index, entry.spin, {}};
+  if (entry.kind == ChangeKind::Correct) change.spin.value = to;
+  return ChangeText(change, from);
+}
+
 }  // namespace
 
-std::string SpinRecord::UndoText() const {
+std::string Record::UndoText() const {
   if (undo_.empty()) return {};
   const RecordChange& change = undo_.back();
   // A correction in force holds the old value in the change and the new one in the record.
@@ -196,7 +237,7 @@ std::string SpinRecord::UndoText() const {
   return Describe(change, change.spin.value, now);
 }
 
-std::string SpinRecord::RedoText() const {
+std::string Record::RedoText() const {
   if (redo_.empty()) return {};
   const RecordChange& change = redo_.back();
   SpinValue now = 0;
@@ -206,12 +247,12 @@ std::string SpinRecord::RedoText() const {
   return Describe(change, now, change.spin.value);
 }
 
-std::size_t SpinRecord::ListedCount() const {
+std::size_t Record::ListedCount() const {
   return static_cast<std::size_t>(
       std::count_if(spins_.begin(), spins_.end(), [](const RecordedSpin& s) { return s.listed; }));
 }
 
-std::size_t SpinRecord::IndexOfRow(std::size_t row) const {
+std::size_t Record::IndexOfRow(std::size_t row) const {
   for (std::size_t i = spins_.size(); i-- > 0;) {
     if (!spins_[i].listed) continue;
     if (row == 0) return i;
@@ -220,9 +261,9 @@ std::size_t SpinRecord::IndexOfRow(std::size_t row) const {
   return npos;
 }
 
-bool SpinRecord::Assign(std::vector<InternedOrder> orders, std::vector<RecordedSpin> spins,
-                        std::deque<RecordChange> undo, std::deque<RecordChange> redo) {
-  SpinRecord next;
+bool Record::Assign(std::vector<InternedOrder> orders, std::vector<RecordedSpin> spins,
+                    std::deque<RecordChange> undo, std::deque<RecordChange> redo) {
+  Record next;
   next.orders_ = std::move(orders);
   for (const InternedOrder& o : next.orders_) {
     if (o.pockets != 37 && o.pockets != 38) return false;
@@ -238,11 +279,12 @@ bool SpinRecord::Assign(std::vector<InternedOrder> orders, std::vector<RecordedS
   next.undo_ = std::move(undo);
   next.redo_ = std::move(redo);
   for (const RecordChange& change : next.undo_) next.undoPayload_ += change.spins.size();
+  next.revision_ = revision_ + 1;
   *this = std::move(next);
   return true;
 }
 
-bool SpinRecord::SameOrders(const SpinRecord& other) const {
+bool Record::SameOrders(const Record& other) const {
   for (std::size_t i = 0; i < orders_.size(); ++i) {
     if (orders_[i].pockets != other.orders_[i].pockets ||
         !(orders_[i].order == other.orders_[i].order)) {
