@@ -23,6 +23,7 @@
 #include "ui/help_window.hpp"
 #include "ui/journal_start.hpp"
 #include "ui/list_model.hpp"
+#include "ui/record_notifier.hpp"
 #include "ui/simulation_clock.hpp"
 #include "ui/simulation_pacing.hpp"
 #include "ui/statistics_window.hpp"
@@ -66,6 +67,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
 
   historyModel_ = new ListModel(HistoryListSource(session_), this);
   stagingModel_ = new ListModel(StagingListSource(session_), this);
+  stagingShown_ = session_.StagingGeneration();
   // Creation order is stacking order: the table, then the command strip, then the lists.
   table_ = BuildTable(client);
   strip_ = BuildCommandStrip(client);
@@ -82,7 +84,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
   unusualMisses_ = std::make_unique<UnusualMisses>(table_, menus_.highlight);
   if (!clock) clock = std::make_unique<TimerClock>(vornix::Session::kInitialIntervalMs);
   pacing_ = new SimulationPacing(
-      session_, runner_, std::move(clock), [this] { Render(); },
+      session_, runner_, std::move(clock), [this] { RenderFrame(); },
       [this] {
         return lists_.history->TakeLayoutNs() + lists_.staging->TakeLayoutNs() +
                (statisticsWindow_ ? statisticsWindow_->TakePaintNs() : 0);
@@ -94,6 +96,14 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
   journal_ =
       new JournalStart(this, session_, runner_, menus_.restoreRecord, strip_.notice, *notice_);
   zoom_ = new WindowZoom(this, menus_, [this](const Zoom&) { OnZoomApplied(); });
+
+  // Every view learns what the record's changes changed before the window renders.
+  notifier_ = new RecordNotifier(session_.Scored(), this);
+  FollowRecord(historyModel_, notifier_);
+  connect(notifier_, &RecordNotifier::changed, this, [this](const RecordNotice& notice) {
+    tableView_->OnRecordChanged(session_, notice);
+    if (statisticsWindow_) statisticsWindow_->RecordChanged(notice);
+  });
 
   // The dialogs and the help window are made when first wanted (see WheelDialog() and
   // the others) and then kept, so that what they hold stays from one showing to the
@@ -114,7 +124,11 @@ MainWindow::~MainWindow() = default;
 void MainWindow::ConnectCommands() {
   for (int n = 0; n < kSpinValueCount; ++n) {
     connect(table_.numberButtons[static_cast<std::size_t>(n)], &QPushButton::clicked, this,
-            [this, n] { Run([this, n] { session_.EnterSpin(static_cast<SpinValue>(n)); }); });
+            [this, n] {
+              // A spin changes what the record tells, and the state every frame shows.
+              runner_.Run([this, n] { session_.EnterSpin(static_cast<SpinValue>(n)); },
+                          [this] { RenderFrame(); });
+            });
   }
   connect(strip_.clearAll, &QPushButton::clicked, this,
           [this] { Run([this] { session_.ClearAll(); }); });
@@ -174,21 +188,28 @@ void MainWindow::ConnectMenus() {
 }
 
 void MainWindow::Render() {
-  QElapsedTimer cost;
-  cost.start();
   const vornix::Session& s = session_;
-  tableView_->Render(s, zoom_->Current(), shown_);
+  tableView_->Invalidate();
   for (std::size_t i = 0; i < menus_.counter.size(); ++i) {
     menus_.counter[i]->setChecked(s.Mode() == kCounterModes[i]);
   }
   for (std::size_t i = 0; i < menus_.families.size(); ++i) {
     menus_.families[i]->setChecked(s.FamilyShown(kViewFamilies[i]));
   }
+  if (s.StagingGeneration() != stagingShown_) {
+    stagingShown_ = s.StagingGeneration();
+    stagingModel_->Replaced();
+  }
+  RenderFrame();
+}
+
+void MainWindow::RenderFrame() {
+  QElapsedTimer cost;
+  cost.start();
+  const vornix::Session& s = session_;
+  tableView_->Render(s, zoom_->Current(), shown_);
   editCommands_->Update();
   unusualMisses_->Render(s);
-
-  historyModel_->Sync();
-  stagingModel_->Sync();
   SetVisibleIfChanged(lists_.history, s.HistoryListVisible());
   SetVisibleIfChanged(lists_.staging, !s.HistoryListVisible());
   // One paint for the whole frame, the list's new rows included.

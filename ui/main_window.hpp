@@ -23,6 +23,7 @@ class HelpWindow;
 class JournalStart;
 class ListModel;
 class NoticeLine;
+class RecordNotifier;
 class SimulationPacing;
 class StatisticsWindow;
 class TableView;
@@ -50,8 +51,11 @@ class MainWindow : public QMainWindow {
   bool Run(const std::function<void()>& command) const { return runner_.Run(command); }
   const CommandRunner& Runner() const { return runner_; }
 
-  // Cheap when little changed: unchanged texts, visibilities and places are skipped.
+  // Brings every widget in line with the session, as after any command.
   void Render();
+  // What the record's notices since the last frame changed, and the state that any
+  // spin may change: the frame of a spin clicked or simulated.
+  void RenderFrame();
 
   // Opens a spin file named on the command line or dropped on the window, as File > Open
   // opens the file chosen in its dialog.
@@ -114,6 +118,9 @@ class MainWindow : public QMainWindow {
   Menus menus_;
   ListModel* historyModel_ = nullptr;
   ListModel* stagingModel_ = nullptr;
+  // The staging list is no part of the record: its generation says when it is another.
+  std::uint64_t stagingShown_ = 0;
+  RecordNotifier* notifier_ = nullptr;
 
   std::unique_ptr<TableView> tableView_;
   std::unique_ptr<UnusualMisses> unusualMisses_;

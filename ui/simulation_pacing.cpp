@@ -18,7 +18,6 @@ SimulationPacing::SimulationPacing(vornix::Session& session, const CommandRunner
       clock_(clock.release()),
       render_(std::move(render)),
       frameCost_(std::move(frameCost)),
-      intervalMs_(clock_->IntervalMs()),
       frameTimer_(new QTimer(this)) {
   since_.start();
   clock_->setParent(this);
@@ -45,12 +44,9 @@ void SimulationPacing::RenderWhenDue() {
 }
 
 void SimulationPacing::FollowSession() {
+  // A new interval restarts a running clock: its next tick is a full interval away.
   const std::uint32_t interval = session_.IntervalMs();
-  if (interval != intervalMs_) {
-    intervalMs_ = interval;
-    // A running clock's next tick is then a full interval away.
-    clock_->SetIntervalMs(interval);
-  }
+  if (interval != clock_->IntervalMs()) clock_->SetIntervalMs(interval);
   if (session_.TimerEnabled() != clock_->Running()) {
     if (session_.TimerEnabled()) {
       clock_->Start();

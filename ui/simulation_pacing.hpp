@@ -55,7 +55,6 @@ class SimulationPacing : public QObject {
   SimulationClock* clock_;  // a child of this
   std::function<void()> render_;
   std::function<std::int64_t()> frameCost_;
-  std::uint32_t intervalMs_;
   QTimer* frameTimer_;  // the deferred frame
   FramePacer pacer_;
   QElapsedTimer since_;

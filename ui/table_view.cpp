@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "analysis/bet_words.hpp"
+#include "record/scored_record.hpp"
 #include "table/session.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/language.hpp"
@@ -18,8 +19,6 @@
 namespace vornix::ui {
 namespace {
 
-constexpr int kBlank = INT_MIN;  // a label that shows nothing
-
 void SetVisibleIfChanged(QWidget* widget, bool visible) {
   if (widget->isHidden() == visible) widget->setVisible(visible);
 }
@@ -28,84 +27,99 @@ void MoveIfChanged(QWidget* widget, QPoint place) {
   if (widget->pos() != place) widget->move(place);
 }
 
-// The number that came up last, or -1 with no spin since Clear all. A spin is won by
-// exactly one number, so its counter alone has missed no spin since; this holds after
-// every way the store changes, replays included.
-int LastSpinOf(const StatisticsStore& store) {
-  static const std::array<int, kSpinValueCount> kNumberBets = [] {
-    std::array<int, kSpinValueCount> index{};
-    for (int n = 0; n < kSpinValueCount; ++n) {
-      index[static_cast<std::size_t>(n)] = CatalogueIndex(BetFamily::Numbers, n).value();
-    }
-    return index;
-  }();
-  if (store.TotalSpins() == 0) return -1;
-  for (int n = 0; n < kSpinValueCount; ++n) {
-    if (store.Counter(kNumberBets[static_cast<std::size_t>(n)]).Miss == 0) return n;
-  }
-  return -1;
-}
-
 }  // namespace
 
 TableView::TableView(const TableWidgets& table, const CommandStrip& strip)
-    : table_(table), strip_(strip) {
-  labelValues_.fill(kBlank);
-  labelShown_.fill(-1);
+    : table_(table), strip_(strip) {}
+
+void TableView::OnRecordChanged(const vornix::Session& session, const RecordNotice& notice) {
+  // The first spin of a record turns labels that showed nothing into figures.
+  if (notice.everything || notice.first == 0) {
+    everything_ = true;
+    return;
+  }
+  newSpins_ = true;
+  // The wheel in force is the one the spin was counted on.
+  for (const std::uint8_t bet : session.Store().BetsWonBy(notice.spin, session.Order())) {
+    won_.set(bet);
+  }
 }
 
 void TableView::Render(const vornix::Session& session, const Zoom& zoom, bool shown) {
-  RenderLabels(session);
+  const bool labels = everything_ || newSpins_;
+  if (everything_) {
+    RenderAllLabels(session);
+    RenderCells(session, zoom, shown);
+  } else if (newSpins_) {
+    RenderLabelsAfterSpins(session);
+  }
+  everything_ = false;
+  newSpins_ = false;
+  won_.reset();
   RenderSpins(session);
-  RenderCells(session, zoom);
-  RenderLastSpin(session);
-  RenderStrip(session, shown);
+  if (labels) RenderLastSpin(session);
+  RenderStrip(session);
 }
 
-void TableView::RenderLabels(const vornix::Session& s) {
-  for (std::size_t i = 0; i < table_.labels.size(); ++i) {
-    const int index = static_cast<int>(i);
-    const int value = s.LabelValue(index).value_or(kBlank);
-    if (value != labelValues_[i]) {
-      labelValues_[i] = value;
-      table_.labels[i]->setText(FromUtf8(s.LabelText(index)));
-    }
-    const std::int8_t visible = s.LabelVisible(index) ? 1 : 0;
-    if (visible != labelShown_[i]) {
-      labelShown_[i] = visible;
-      table_.labels[i]->setVisible(visible != 0);
-    }
+void TableView::RenderLabel(const vornix::Session& s, int bet) {
+  // An equal text costs QLabel a comparison.
+  table_.labels[static_cast<std::size_t>(bet)]->setText(FromUtf8(s.LabelText(bet)));
+}
+
+void TableView::RenderAllLabels(const vornix::Session& s) {
+  for (int bet = 0; bet < kBetCount; ++bet) {
+    RenderLabel(s, bet);
+    SetVisibleIfChanged(table_.labels[static_cast<std::size_t>(bet)], s.LabelVisible(bet));
+  }
+}
+
+void TableView::RenderLabelsAfterSpins(const vornix::Session& s) {
+  const StatisticsStore& store = s.Store();
+  switch (s.Mode()) {
+    case DisplayMode::Miss:
+      // Every Miss moved: the bets won went back to 0, the others on by one.
+      for (int bet = 0; bet < kBetCount; ++bet) RenderLabel(s, bet);
+      break;
+    case DisplayMode::MaxMiss:
+      // A Max. Miss grows only while its Miss is as long, and a bet won since has its
+      // own place in `won_`.
+      for (int bet = 0; bet < kBetCount; ++bet) {
+        const BetCounter& counter = store.Counter(bet);
+        if (won_.test(static_cast<std::size_t>(bet)) || counter.Miss == counter.MaxMiss) {
+          RenderLabel(s, bet);
+        }
+      }
+      break;
+    case DisplayMode::Count:
+      for (int bet = 0; bet < kBetCount; ++bet) {
+        if (won_.test(static_cast<std::size_t>(bet))) RenderLabel(s, bet);
+      }
+      break;
   }
 }
 
 void TableView::RenderSpins(const vornix::Session& s) {
-  const std::string total = s.TotalText();
-  if (total != spinsShown_) {
-    spinsShown_ = total;
-    table_.spinsLabel->setText(FromUtf8(total));
-    table_.spinsLabel->setAccessibleName(TotalName(table_.spinsLabel->text()));
+  const QString total = FromUtf8(s.TotalText());
+  if (table_.spinsLabel->text() != total) {
+    table_.spinsLabel->setText(total);
+    table_.spinsLabel->setAccessibleName(TotalName(total));
   }
-  const std::int8_t atLimit = s.AtSpinLimit() ? 1 : 0;
-  if (atLimit != limitShown_) {
-    limitShown_ = atLimit;
-    QPalette palette = table_.spinsLabel->palette();
-    palette.setColor(QPalette::WindowText,
-                     atLimit ? kRed : QColor(Qt::black));  // on its fixed white
-    table_.spinsLabel->setPalette(palette);
-    table_.spinsLabel->setToolTip(atLimit ? QCoreApplication::translate("Table", kSpinLimitTip)
-                                          : QString());
-    table_.spinsLabel->setAccessibleDescription(TotalDescription(atLimit != 0));
-    table_.spinLimitNote->setVisible(atLimit != 0);
-  }
+  const bool atLimit = s.AtSpinLimit();
+  // The note shows exactly while the store is full.
+  if (table_.spinLimitNote->isHidden() != atLimit) return;
+  QPalette palette = table_.spinsLabel->palette();
+  palette.setColor(QPalette::WindowText, atLimit ? kRed : QColor(Qt::black));  // on its white
+  table_.spinsLabel->setPalette(palette);
+  table_.spinsLabel->setToolTip(atLimit ? QCoreApplication::translate("Table", kSpinLimitTip)
+                                        : QString());
+  table_.spinsLabel->setAccessibleDescription(TotalDescription(atLimit));
+  table_.spinLimitNote->setVisible(atLimit);
 }
 
-void TableView::RenderCells(const vornix::Session& s, const Zoom& zoom) {
+void TableView::RenderCells(const vornix::Session& s, const Zoom& zoom, bool shown) {
   const auto& sectorTexts = s.SectorTexts();
   for (std::size_t i = 0; i < table_.pocketTexts.size(); ++i) {
-    if (sectorTexts[i] != pocketTextShown_[i]) {
-      pocketTextShown_[i] = sectorTexts[i];
-      table_.pocketTexts[i]->setText(FromUtf8(sectorTexts[i]));
-    }
+    table_.pocketTexts[i]->setText(FromUtf8(sectorTexts[i]));
   }
 
   // The table layout: the 00 cell and the place of the 0 cell.
@@ -116,32 +130,28 @@ void TableView::RenderCells(const vornix::Session& s, const Zoom& zoom) {
   MoveIfChanged(table_.zeroCell, zoom.Scale(kZeroCell.topLeft() + shift));
   MoveIfChanged(table_.numberButtons[0], zoom.Scale(NumberButtonRect(0).topLeft() + shift));
   MoveIfChanged(table_.zeroLabel, zoom.Scale(NumberLabelRect(0).topLeft() + shift));
-}
 
-void TableView::RenderLastSpin(const vornix::Session& s) {
-  const int last = LastSpinOf(s.Store());
-  if (last == markedButton_) return;
-  if (markedButton_ >= 0) {
-    NumberButton* button = table_.numberButtons[static_cast<std::size_t>(markedButton_)];
-    button->SetMarked(false);
-    button->setAccessibleDescription(NumberButtonDescription(markedButton_, false));
-  }
-  if (last >= 0) {
-    NumberButton* button = table_.numberButtons[static_cast<std::size_t>(last)];
-    button->SetMarked(true);
-    button->setAccessibleDescription(NumberButtonDescription(last, true));
-  }
-  markedButton_ = last;
-}
-
-void TableView::RenderStrip(const vornix::Session& s, bool shown) {
   // The mode captions show only once the window has been shown.
   const DisplayMode mode = s.Mode();
   SetAccessibleMode(table_, mode);
   SetVisibleIfChanged(table_.missCaption, shown && mode == DisplayMode::Miss);
   SetVisibleIfChanged(table_.maxMissCaption, shown && mode == DisplayMode::MaxMiss);
   SetVisibleIfChanged(table_.countCaption, shown && mode == DisplayMode::Count);
+}
 
+void TableView::RenderLastSpin(const vornix::Session& s) {
+  // The record's newest spin: every spin counted is in it, listed or not.
+  const auto& spins = s.Record().Spins();
+  const int last = spins.empty() ? -1 : static_cast<int>(spins.back().value);
+  for (int n = 0; n < kSpinValueCount; ++n) {
+    NumberButton* button = table_.numberButtons[static_cast<std::size_t>(n)];
+    if (button->Marked() == (n == last)) continue;
+    button->SetMarked(n == last);
+    button->setAccessibleDescription(NumberButtonDescription(n, n == last));
+  }
+}
+
+void TableView::RenderStrip(const vornix::Session& s) {
   const QString pending = FromUtf8(s.TypedPending());
   if (strip_.typedPending->text() != pending) {
     strip_.typedPending->setText(pending);

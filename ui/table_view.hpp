@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string>
+#include <bitset>
 
 #include "analysis/highlight.hpp"
 #include "ui/table_builder.hpp"
@@ -13,38 +11,48 @@ class QObject;
 
 namespace vornix {
 class Session;
-}
+struct RecordNotice;
+}  // namespace vornix
 
 namespace vornix::ui {
 
 // Shows the session on the drawn table and the command strip above it: the bet labels'
 // figures and visibility, the spins label and the spin limit, the pocket texts, the 0
 // and 00 cells of the layout in force, the last spin's mark, the mode captions, the
-// typed digit waiting and the simulation's controls. Only what changed is touched.
+// typed digit waiting and the simulation's controls.
+//
+// The record's notices say which labels a render must write: a new spin changes the
+// Count of the bets it wins, moves every other bet's Miss by one and may raise its Max.
+// Miss; any other change may change them all. What the record does not tell (the
+// counter shown, the families, the wheel, the zoom) comes with Invalidate().
 class TableView {
  public:
   TableView(const TableWidgets& table, const CommandStrip& strip);
+
+  void OnRecordChanged(const vornix::Session& session, const vornix::RecordNotice& notice);
+  // The next render writes everything.
+  void Invalidate() { everything_ = true; }
 
   // `shown`: the window has been shown, and the mode captions with it.
   void Render(const vornix::Session& session, const Zoom& zoom, bool shown);
 
  private:
-  void RenderLabels(const vornix::Session& session);
+  void RenderAllLabels(const vornix::Session& session);
+  void RenderLabelsAfterSpins(const vornix::Session& session);
+  void RenderLabel(const vornix::Session& session, int bet);
+  void RenderCells(const vornix::Session& session, const Zoom& zoom, bool shown);
   void RenderSpins(const vornix::Session& session);
-  void RenderCells(const vornix::Session& session, const Zoom& zoom);
   void RenderLastSpin(const vornix::Session& session);
-  void RenderStrip(const vornix::Session& session, bool shown);
+  void RenderStrip(const vornix::Session& session);
 
   const TableWidgets& table_;
   const CommandStrip& strip_;
 
-  // What the widgets show, so that a render touches only what changed.
-  std::array<int, kBetCount> labelValues_{};
-  std::array<std::int8_t, kBetCount> labelShown_{};
-  std::array<std::string, kSectorCount> pocketTextShown_;
-  std::string spinsShown_;
-  std::int8_t limitShown_ = -1;
-  int markedButton_ = -1;  // the number whose button carries the last-spin mark
+  // What the notices since the last render ask for: everything, or the labels of the
+  // new spins.
+  bool everything_ = true;
+  bool newSpins_ = false;
+  std::bitset<kBetCount> won_;  // bets won by the new spins
 };
 
 // A bet label's tooltip, worked out when it is asked for (a ToolTip event on a label
