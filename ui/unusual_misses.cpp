@@ -15,7 +15,6 @@ namespace vornix::ui {
 
 UnusualMisses::UnusualMisses(const TableWidgets& table, const std::array<QAction*, 4>& levelItems)
     : table_(table), levelItems_(levelItems), level_(Preferences().Highlight()) {
-  redShown_.fill(0);
   for (std::size_t i = 0; i < table_.labels.size(); ++i) {
     builtPalettes_[i] = table_.labels[i]->palette();
   }
@@ -46,11 +45,11 @@ void UnusualMisses::Render(const vornix::Session& s) {
   }
   const StatisticsStore& store = s.Store();
   for (std::size_t i = 0; i < table_.labels.size(); ++i) {
-    const std::int8_t red =
+    const bool red =
         unusualFrom_[i] != INT_MAX && store.Counter(static_cast<int>(i)).Miss >= unusualFrom_[i];
-    if (red == redShown_[i]) continue;
-    redShown_[i] = red;
     QLabel* label = table_.labels[i];
+    // No fill of the table is this red.
+    if (red == (label->palette().color(QPalette::Window) == kRed)) continue;
     if (red) {
       QPalette palette = builtPalettes_[i];
       palette.setColor(QPalette::Window, kRed);
@@ -59,7 +58,7 @@ void UnusualMisses::Render(const vornix::Session& s) {
     } else {
       label->setPalette(builtPalettes_[i]);
     }
-    label->setAccessibleDescription(BetLabelDescription(static_cast<int>(i), red != 0));
+    label->setAccessibleDescription(BetLabelDescription(static_cast<int>(i), red));
   }
 }
 

@@ -37,12 +37,11 @@ class UnusualMisses {
   const std::array<QAction*, 4>& levelItems_;
   HighlightLevel level_ = HighlightLevel::Off;
   // The least Miss at which each label turns red, for the level and the wheel they were
-  // worked out for, and which labels are red now.
+  // worked out for. Whether a label is red is its palette's to say.
   std::array<int, kBetCount> unusualFrom_{};
   std::optional<HighlightLevel> unusualLevel_;
   WheelOrder unusualOrder_;
   int unusualPockets_ = 0;
-  std::array<std::int8_t, kBetCount> redShown_{};
   std::array<QPalette, kBetCount> builtPalettes_;
 };
 
