@@ -34,7 +34,9 @@ void UnusualMisses::Render(const vornix::Session& s) {
   // The thresholds change only with the level or the wheel; a render then compares
   // integers.
   const int pockets = s.CurrentPocketCount();
-  if (unusualLevel_ != level_ || !(unusualOrder_ == s.Order()) || unusualPockets_ != pockets) {
+  const bool anew =
+      unusualLevel_ != level_ || !(unusualOrder_ == s.Order()) || unusualPockets_ != pockets;
+  if (anew) {
     unusualLevel_ = level_;
     unusualOrder_ = s.Order();
     unusualPockets_ = pockets;
@@ -43,6 +45,8 @@ void UnusualMisses::Render(const vornix::Session& s) {
       unusualFrom_[i] = UnusualMissFrom(chances[i], level_).value_or(INT_MAX);
     }
   }
+  // Off, no label turns red: the labels were put back when the level went off.
+  if (level_ == HighlightLevel::Off && !anew) return;
   const StatisticsStore& store = s.Store();
   for (std::size_t i = 0; i < table_.labels.size(); ++i) {
     const bool red =
