@@ -2,7 +2,7 @@
 
 namespace vornix::ui {
 
-RecordNotifier::RecordNotifier(vornix::ScoredRecord& record, QObject* parent)
+RecordNotifier::RecordNotifier(const vornix::ScoredRecord& record, QObject* parent)
     : QObject(parent),
       record_(record),
       subscription_(

@@ -12,14 +12,14 @@ namespace vornix::ui {
 class RecordNotifier : public QObject {
   Q_OBJECT
  public:
-  RecordNotifier(vornix::ScoredRecord& record, QObject* parent);
+  RecordNotifier(const vornix::ScoredRecord& record, QObject* parent);
   ~RecordNotifier() override;
 
  signals:
   void changed(const vornix::RecordNotice& notice);
 
  private:
-  vornix::ScoredRecord& record_;
+  const vornix::ScoredRecord& record_;
   std::size_t subscription_;
 };
 
