@@ -16,13 +16,20 @@ using vornix::ui::testing::ShowTable;
 
 namespace {
 
+// The bet labels of a window, in catalogue order.
+std::vector<QLabel*> BetLabels(const QWidget& window) {
+  std::vector<QLabel*> labels;
+  for (const vornix::Bet& bet : vornix::BetCatalogue()) {
+    labels.push_back(window.findChild<QLabel*>(QString::fromStdString(bet.label)));
+  }
+  return labels;
+}
+
 // The labels that do not read the store's figure for the counter shown.
-QStringList WrongLabels(const vornix::Session& session, const QWidget& window) {
+QStringList WrongLabels(const vornix::Session& session, const std::vector<QLabel*>& labels) {
   QStringList wrong;
-  const auto& bets = vornix::BetCatalogue();
   for (int i = 0; i < vornix::kBetCount; ++i) {
-    const auto* label =
-        window.findChild<QLabel*>(QString::fromStdString(bets[std::size_t(i)].label));
+    const QLabel* label = labels[std::size_t(i)];
     const QString want = QString::number(session.Store().Field(i, session.Mode()));
     if (label->text() != want) wrong << label->objectName() + "=" + label->text();
   }
@@ -46,10 +53,15 @@ class TestTableView : public QObject {
     QVERIFY(table);
     table->ChooseWheel(vornix::WheelKind::American);
     table->Action(counter)->trigger();
+    const std::vector<QLabel*> labels = BetLabels(table->window);
+    std::vector<QPushButton*> buttons;
+    for (int n = 0; n < vornix::kSpinValueCount; ++n) {
+      buttons.push_back(table->Button(QStringLiteral("Btn%1").arg(n)));
+    }
     QRandomGenerator draws(17);
     for (int spin = 0; spin < 400; ++spin) {
-      table->Click(QStringLiteral("Btn%1").arg(draws.bounded(38)));
-      const QStringList wrong = WrongLabels(table->session, table->window);
+      buttons[std::size_t(draws.bounded(38))]->click();
+      const QStringList wrong = WrongLabels(table->session, labels);
       QVERIFY2(wrong.isEmpty(),
                qPrintable(QString("after spin %1: %2").arg(spin).arg(wrong.mid(0, 8).join(", "))));
     }
@@ -68,10 +80,11 @@ class TestTableView : public QObject {
     session.ApplyDelay("0");
     window.findChild<QAction*>("New1")->trigger();
     window.findChild<QAction*>(counter)->trigger();
+    const std::vector<QLabel*> labels = BetLabels(window);
     for (int round = 0; round < 30; ++round) {
       QCOMPARE(clock->Tick(1 + round * 7), 1 + round * 7);
       window.RenderFrame();
-      const QStringList wrong = WrongLabels(session, window);
+      const QStringList wrong = WrongLabels(session, labels);
       QVERIFY2(
           wrong.isEmpty(),
           qPrintable(QString("after round %1: %2").arg(round).arg(wrong.mid(0, 8).join(", "))));
