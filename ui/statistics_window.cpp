@@ -37,6 +37,7 @@
 #include "analysis/gaps.hpp"
 #include "analysis/number_bets.hpp"
 #include "files/file_io.hpp"
+#include "record/scored_record.hpp"
 #include "table/session.hpp"
 #include "ui/error_box.hpp"
 #include "ui/figure_table.hpp"
@@ -428,12 +429,7 @@ bool StatisticsWindow::OrderedByWheel() const {
 }
 
 bool StatisticsWindow::event(QEvent* event) {
-  if (event->type() != QEvent::UpdateRequest) return QWidget::event(event);
-  QElapsedTimer paint;
-  paint.start();
-  const bool handled = QWidget::event(event);
-  paintNs_ += paint.nsecsElapsed();
-  return handled;
+  return paintCost_.Handle(event, [this](QEvent* e) { return QWidget::event(e); });
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {
@@ -441,29 +437,46 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
   Render();
 }
 
-bool StatisticsWindow::GatherSpins() {
-  // The record, not the history list: a spin clicked while the simulation runs is
-  // counted but not listed, and every figure here counts it as the table does.
-  const std::vector<RecordedSpin>& recorded = session_.Record().Spins();
-  const std::size_t total = recorded.size();
-  record_.resize(total);
-  for (std::size_t i = 0; i < total; ++i) record_[i] = recorded[i].value;
-  const RecordSpan span = Span();
-  const std::span<const SpinValue> spins =
-      LastSpins(std::span<const SpinValue>(record_), SpanLength(span));
+void StatisticsWindow::RecordChanged(const vornix::RecordNotice& notice) {
+  if (!gathered_) return;
+  if (notice.everything) {
+    gathered_ = false;
+    return;
+  }
+  spins_.push_back(notice.spin);
+  const int length = SpanLength(span_);
+  if (length > 0 && spins_.size() > static_cast<std::size_t>(length)) spins_.erase(spins_.begin());
+  recordSpins_ = static_cast<int>(notice.first + 1);
+  revision_ = notice.revision;
+  newSpins_ = true;
+}
 
+bool StatisticsWindow::GatherSpins() {
+  const RecordSpan span = Span();
   const WheelOrder& order = session_.Order();
   const int pocketCount = session_.CurrentPocketCount();
-  const bool same = gathered_ && span == span_ && order == order_ && pocketCount == pocketCount_ &&
-                    static_cast<int>(total) == recordSpins_ &&
-                    std::equal(spins.begin(), spins.end(), spins_.begin(), spins_.end());
+  const std::uint64_t revision = session_.Record().revision();
+  const bool same = gathered_ && !newSpins_ && revision == revision_ && span == span_ &&
+                    order == order_ && pocketCount == pocketCount_;
   if (same) return false;
-  spins_.assign(spins.begin(), spins.end());
+  if (!gathered_ || span != span_ || revision != revision_) {
+    // The record, not the history list: a spin clicked while the simulation runs is
+    // counted but not listed, and every figure here counts it as the table does.
+    const std::vector<RecordedSpin>& recorded = session_.Record().Spins();
+    const std::size_t total = recorded.size();
+    const int length = SpanLength(span);
+    const std::size_t first =
+        length > 0 && total > static_cast<std::size_t>(length) ? total - length : 0;
+    spins_.resize(total - first);
+    for (std::size_t i = first; i < total; ++i) spins_[i - first] = recorded[i].value;
+    recordSpins_ = static_cast<int>(total);
+    revision_ = revision;
+  }
   span_ = span;
   order_ = order;
   pocketCount_ = pocketCount;
-  recordSpins_ = static_cast<int>(total);
   gathered_ = true;
+  newSpins_ = false;
   return true;
 }
 

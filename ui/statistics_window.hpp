@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/paint_cost.hpp"
 #include "wheel/spin_value.hpp"
 #include "wheel/wheel_order.hpp"
 
@@ -34,6 +35,10 @@ namespace vornix {
 class Session;
 }
 
+namespace vornix {
+struct RecordNotice;
+}
+
 namespace vornix::ui {
 
 class FigureTableModel;
@@ -60,6 +65,10 @@ class StatisticsWindow : public QWidget {
   ~StatisticsWindow() override;
 
   void Render();
+  // A change of the record, as its notice tells it: a new spin joins the spins shown,
+  // anything else has them taken again at the next Render(). Virtual, as Render, so
+  // that the table reaches the window's own code.
+  virtual void RecordChanged(const vornix::RecordNotice& notice);
   // Forgets what the pages show, so that the next Render() builds every figure afresh.
   void Invalidate() { gathered_ = false; }
 
@@ -72,11 +81,7 @@ class StatisticsWindow : public QWidget {
 
   // What painting the window has cost since the last call: the table's pacing counts it
   // as part of the frame.
-  std::int64_t TakePaintNs() {
-    const std::int64_t ns = paintNs_;
-    paintNs_ = 0;
-    return ns;
-  }
+  std::int64_t TakePaintNs() { return paintCost_.Take(); }
 
   QFileDialog* CsvDialog() const { return csvDialog_; }
   QFileDialog* PngDialog() const { return pngDialog_; }
@@ -91,8 +96,9 @@ class StatisticsWindow : public QWidget {
   void BuildGapsPage();
   void BuildNamedBetsPage();
 
-  // Takes the spins of the span from the session's record; true when they, the wheel or
-  // the span differ from what the pages show.
+  // Takes the spins of the span from the session's record when the notices said
+  // anything but new spins, or the span is another; true when the spins, the wheel or
+  // the span changed since the pages were drawn.
   bool GatherSpins();
   void RenderPage(int page);
   void RenderFrequencies();
@@ -109,13 +115,16 @@ class StatisticsWindow : public QWidget {
   const vornix::Session& session_;
 
   // What the pages were last built from: the spins of the span, oldest first.
-  std::vector<SpinValue> record_;  // the whole record, oldest first
   std::vector<SpinValue> spins_;
   RecordSpan span_ = RecordSpan::All;
   WheelOrder order_;
   int pocketCount_ = 0;
   int recordSpins_ = 0;
   bool gathered_ = false;
+  bool newSpins_ = false;  // told since the last Render()
+  // The record's revision the spins are of: a change no notice told (a window that
+  // follows no notices) has them taken again.
+  std::uint64_t revision_ = 0;
   std::array<bool, kPageCount> stale_{};
 
   QComboBox* spanChoice_ = nullptr;
@@ -164,7 +173,7 @@ class StatisticsWindow : public QWidget {
   QFileDialog* pngDialog_ = nullptr;
   QString csvName_;
   QString pngName_;
-  std::int64_t paintNs_ = 0;
+  PaintCost paintCost_;
 };
 
 }  // namespace vornix::ui
