@@ -38,6 +38,7 @@
 #include "ui/language.hpp"
 #include "ui/list_model.hpp"
 #include "ui/preferences.hpp"
+#include "ui/statistics_module.hpp"
 #include "ui/statistics_window.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/translated_text.hpp"
@@ -543,7 +544,14 @@ void MainWindow::RenderPaced() {
 }
 
 void MainWindow::ShowStatistics() {
-  if (!statisticsWindow_) statisticsWindow_ = new StatisticsWindow(session_, this);
+  if (!statisticsWindow_) {
+    QString problem;
+    statisticsWindow_ = NewStatisticsWindow(session_, this, problem);
+    if (!statisticsWindow_) {
+      ShowGeneralError(this, tr("The statistics window cannot be opened: %1").arg(problem));
+      return;
+    }
+  }
   statisticsWindow_->show();  // its show renders it
   statisticsWindow_->raise();
   statisticsWindow_->activateWindow();

@@ -59,7 +59,9 @@ class StatisticsWindow : public QWidget {
   explicit StatisticsWindow(const vornix::Session& session, QWidget* parent = nullptr);
   ~StatisticsWindow() override;
 
-  void Render();
+  // Virtual, so that the table, which holds the window made by the statistics module,
+  // calls the module's code.
+  virtual void Render();
   // Forgets what the pages show, so that the next Render() builds every figure afresh.
   void Invalidate() { gathered_ = false; }
 

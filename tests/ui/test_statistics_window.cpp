@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -27,8 +28,8 @@
 #include <memory>
 #include <vector>
 
-#include "table/session.hpp"
 #include "modal_driver.hpp"
+#include "table/session.hpp"
 #include "ui/figure_table.hpp"
 #include "ui/statistics_window.hpp"
 #include "window_fixture.hpp"
@@ -743,6 +744,8 @@ class TestStatisticsFromTheTable : public QObject {
   void init();
   void cleanup();
 
+  // First: the module is loaded once per run, and this one must not find it.
+  void withoutItsModuleTheTableSaysSoAndGoesOn();
   void menuItemOpensOneWindowThatIsNotModal();
   void followsClicksAndTheSimulation();
 
@@ -764,6 +767,30 @@ void TestStatisticsFromTheTable::cleanup() {
   table_.reset();
   QDir::setCurrent(QDir::tempPath());
   dir_.reset();
+}
+
+void TestStatisticsFromTheTable::withoutItsModuleTheTableSaysSoAndGoesOn() {
+  // The build's own folders are where the module is looked for: none of them holds it now.
+  const QStringList paths = QCoreApplication::libraryPaths();
+  QTemporaryDir empty;
+  QVERIFY(empty.isValid());
+  QCoreApplication::setLibraryPaths({empty.path()});
+  QString text;
+  {
+    ModalDriver driver;
+    driver.Then("GeneralErrorBox", [&text](QWidget* box) {
+      text = static_cast<QMessageBox*>(box)->text();
+      static_cast<QMessageBox*>(box)->accept();
+    });
+    table_->Key(Qt::Key_T, Qt::ControlModifier);
+    QVERIFY2(driver.Done() && driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+  }
+  QCoreApplication::setLibraryPaths(paths);
+  QVERIFY2(text.startsWith("The statistics window cannot be opened: "), qPrintable(text));
+  QVERIFY2(text.contains("vornix-statistics.so"), qPrintable(text));
+  QVERIFY(!table_->window.statisticsWindow());
+  table_->Click("Btn17");
+  QCOMPARE(table_->session.Store().TotalSpins(), 1);
 }
 
 void TestStatisticsFromTheTable::menuItemOpensOneWindowThatIsNotModal() {

@@ -1,0 +1,43 @@
+#include "ui/statistics_module.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
+#include <QStringList>
+
+namespace vornix::ui {
+namespace {
+
+QStringList ModuleFolders() {
+  QStringList folders = {QCoreApplication::applicationDirPath(), QStringLiteral(VORNIX_MODULE_DIR)};
+  folders += QCoreApplication::libraryPaths();
+  return folders;
+}
+
+}  // namespace
+
+StatisticsWindow* NewStatisticsWindow(const vornix::Session& session, QWidget* parent,
+                                      QString& problem) {
+  // Loaded once; Qt keeps the module mapped for the rest of the run.
+  static StatisticsModule* module = nullptr;
+  if (!module) {
+    QString reasons;
+    for (const QString& folder : ModuleFolders()) {
+      const QFileInfo file(QDir(folder).filePath(QLatin1String(kStatisticsModuleName)));
+      if (!file.isFile()) continue;
+      QPluginLoader loader(file.absoluteFilePath());
+      module = qobject_cast<StatisticsModule*>(loader.instance());
+      if (module) break;
+      reasons = loader.errorString();
+    }
+    if (!module) {
+      problem = reasons.isEmpty() ? QStringLiteral("%1 is not installed").arg(kStatisticsModuleName)
+                                  : reasons;
+      return nullptr;
+    }
+  }
+  return module->CreateWindow(session, parent);
+}
+
+}  // namespace vornix::ui
