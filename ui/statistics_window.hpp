@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -19,6 +20,7 @@ class QRadioButton;
 class QSortFilterProxyModel;
 class QTabWidget;
 class QTableView;
+class QTimer;
 
 QT_BEGIN_NAMESPACE
 class QAreaSeries;
@@ -55,6 +57,8 @@ class StatisticsWindow : public QWidget {
   Q_OBJECT
  public:
   enum Page { kFrequencyPage, kBiasPage, kGapsPage, kNamedBetsPage, kPageCount };
+  // The least time between two renders while the simulation runs.
+  static constexpr qint64 kRunningFrameMs = 250;
 
   explicit StatisticsWindow(const vornix::Session& session, QWidget* parent = nullptr);
   ~StatisticsWindow() override;
@@ -167,6 +171,8 @@ class StatisticsWindow : public QWidget {
   QString csvName_;
   QString pngName_;
   std::int64_t paintNs_ = 0;
+  QElapsedTimer sinceRender_;
+  QTimer* catchUp_ = nullptr;
 };
 
 }  // namespace vornix::ui
