@@ -232,6 +232,20 @@ BENCHMARK(BM_GapsPageAsSpinsCome)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// Counts events of one type that reach the objects it watches.
+class EventCounter : public QObject {
+ public:
+  explicit EventCounter(QEvent::Type type) : type_(type) {}
+  int count = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == type_) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QEvent::Type type_;
+};
+
 double ProcessCpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -255,6 +269,7 @@ void BM_SimulationWithStatisticsOpen(benchmark::State& state) {
   qint64 ticks = 0;
   qint64 bareMs = 0;
   double bareCpu = 0;
+  EventCounter statisticsPaints(QEvent::UpdateRequest);
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
       {
@@ -279,6 +294,8 @@ void BM_SimulationWithStatisticsOpen(benchmark::State& state) {
         session.Run();
         window.Render();
         QApplication::processEvents();
+        if (window.statisticsWindow())
+          window.statisticsWindow()->installEventFilter(&statisticsPaints);
         const int before = session.Store().TotalSpins();
         const double cpu = ProcessCpuSeconds();
         QElapsedTimer clock;
@@ -289,6 +306,8 @@ void BM_SimulationWithStatisticsOpen(benchmark::State& state) {
         simulatedMs += clock.elapsed();
         simulatedCpu += ProcessCpuSeconds() - cpu;
         spins += session.Store().TotalSpins() - before;
+        if (window.statisticsWindow())
+          window.statisticsWindow()->removeEventFilter(&statisticsPaints);
         session.Stop();
         window.Render();
       }
@@ -315,6 +334,7 @@ void BM_SimulationWithStatisticsOpen(benchmark::State& state) {
   state.counters["bare_1ms_timer_per_s"] = ticksPerSecond;
   state.counters["ratio_to_bare_timer"] = spinsPerSecond / ticksPerSecond;
   state.counters["cpu_ratio_to_bare_timer"] = (simulatedCpu / simulatedMs) / (bareCpu / bareMs);
+  state.counters["statistics_paints_per_s"] = statisticsPaints.count * 1000.0 / simulatedMs;
 }
 BENCHMARK(BM_SimulationWithStatisticsOpen)
     ->ArgName("open")

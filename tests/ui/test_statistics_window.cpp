@@ -115,6 +115,7 @@ class TestStatisticsWindow : public QObject {
   void spanOverTheRecord();
   void spanLongerThanTheRecord();
   void followsTheRecordWhileShownAndCatchesUpWhenShownAgain();
+  void aRunningSimulationIsFollowedAndCaughtUp();
   void wheelChangeRedrawsEveryPage();
   void customWheelWithARepeatedNumber();
   void frequenciesLeaveOutSpinsOffTheWheel();
@@ -313,6 +314,28 @@ void TestStatisticsWindow::spanLongerThanTheRecord() {
   EnterRun(*session_, 17, 4);
   choice->setCurrentIndex(1);
   QCOMPARE(LabelText("SpinsShown"), QString("Last 37 of 37 spins"));
+}
+
+// While the simulation runs the window renders at its own pace: renders asked for in
+// between are not lost, its timer brings it in line with the record without another
+// call, and once the simulation stops every render is shown at once.
+void TestStatisticsWindow::aRunningSimulationIsFollowedAndCaughtUp() {
+  Open();
+  session_->Run();
+  int ticks = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    for (int i = 0; i < 10; ++i, ++ticks) session_->Tick();
+    window_->Render();
+  }
+  QCOMPARE(session_->Store().TotalSpins(), ticks);
+  QTRY_COMPARE_WITH_TIMEOUT(LabelText("SpinsShown"), QString("%1 spins").arg(ticks), 10000);
+
+  session_->Tick();
+  window_->Render();
+  session_->Stop();
+  session_->EnterSpin(17);
+  window_->Render();
+  QCOMPARE(LabelText("SpinsShown"), QString("%1 spins").arg(ticks + 2));
 }
 
 void TestStatisticsWindow::followsTheRecordWhileShownAndCatchesUpWhenShownAgain() {
