@@ -4,18 +4,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPluginLoader>
-#include <QStringList>
 
 namespace vornix::ui {
-namespace {
 
-QStringList ModuleFolders() {
+QStringList StatisticsModuleFolders() {
   QStringList folders = {QCoreApplication::applicationDirPath(), QStringLiteral(VORNIX_MODULE_DIR)};
   folders += QCoreApplication::libraryPaths();
   return folders;
 }
-
-}  // namespace
 
 StatisticsWindow* NewStatisticsWindow(const vornix::Session& session, QWidget* parent,
                                       QString& problem) {
@@ -23,7 +19,7 @@ StatisticsWindow* NewStatisticsWindow(const vornix::Session& session, QWidget* p
   static StatisticsModule* module = nullptr;
   if (!module) {
     QString reasons;
-    for (const QString& folder : ModuleFolders()) {
+    for (const QString& folder : StatisticsModuleFolders()) {
       const QFileInfo file(QDir(folder).filePath(QLatin1String(kStatisticsModuleName)));
       if (!file.isFile()) continue;
       QPluginLoader loader(file.absoluteFilePath());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtPlugin>
 
 class QWidget;
@@ -26,6 +27,7 @@ class StatisticsModule {
 // tree), in the program's library folder (an installed program), then in Qt's library
 // paths (QT_PLUGIN_PATH).
 inline constexpr const char* kStatisticsModuleName = "vornix-statistics.so";
+QStringList StatisticsModuleFolders();
 
 // The statistics window made by the module, loaded on the first call; nullptr when the
 // module cannot be loaded, with the reason in `problem`.

@@ -51,8 +51,9 @@ int SpanLength(RecordSpan span);
 // What the figures mean over the record: how often each pocket came against its
 // expectation, the bias test for the numbers and the sector cuts, the gaps between wins
 // and the named bets. A window of its own beside the table, kept alive once opened. It
-// reads the session and never changes it; Render() brings it in line, and does nothing
-// while the window is hidden or nothing it shows has changed.
+// reads the session and never changes it; Render() brings it in line (while the simulation
+// runs, at most every kRunningFrameMs), and does nothing while the window is hidden or
+// nothing it shows has changed.
 class StatisticsWindow : public QWidget {
   Q_OBJECT
  public:

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include "modal_driver.hpp"
 #include "table/session.hpp"
 #include "ui/figure_table.hpp"
+#include "ui/statistics_module.hpp"
 #include "ui/statistics_window.hpp"
 #include "window_fixture.hpp"
 
@@ -798,6 +800,12 @@ void TestStatisticsFromTheTable::withoutItsModuleTheTableSaysSoAndGoesOn() {
   QTemporaryDir empty;
   QVERIFY(empty.isValid());
   QCoreApplication::setLibraryPaths({empty.path()});
+  for (const QString& folder : vornix::ui::StatisticsModuleFolders()) {
+    if (QFileInfo::exists(QDir(folder).filePath(vornix::ui::kStatisticsModuleName))) {
+      QCoreApplication::setLibraryPaths(paths);
+      QSKIP(qPrintable("an installed module would be found in " + folder));
+    }
+  }
   QString text;
   {
     ModalDriver driver;
