@@ -675,15 +675,9 @@ void StatisticsWindow::RenderGaps() {
     observed[bin] += static_cast<double>(gaps.observed[g]);
     if (g < gaps.expected.size()) expected[bin] += gaps.expected[g];
   }
-  std::vector<std::vector<FigureCell>> rows;
   double highest = 0;
   for (std::size_t bin = 0; bin < observed.size(); ++bin) {
     highest = std::max({highest, observed[bin], expected[bin]});
-    const int from = static_cast<int>(bin) * kGapBinWidth + 1;
-    const bool open = bin == static_cast<std::size_t>(kGapBins);
-    rows.push_back({IntCell(from),
-                    open ? FigureCell{QString(), 1e9, QString()} : IntCell(from + kGapBinWidth - 1),
-                    IntCell(static_cast<long long>(observed[bin])), DecimalCell(expected[bin])});
   }
   SetBars(gapBars_, observed);
   QList<QPointF> line;
@@ -692,7 +686,10 @@ void StatisticsWindow::RenderGaps() {
   }
   gapExpected_->replace(line);
   SetCountAxis(gapY_, highest);
-  gapTable_->SetRows(std::move(rows));
+  // The page shows no table: its rows are made when an export asks for them.
+  gapObserved_ = std::move(observed);
+  gapExpectedCounts_ = std::move(expected);
+  gapTableStale_ = true;
 
   if (gaps.gaps == 0) {
     gapSummary_->setText(tr("No number has come twice yet, so there is no gap to show."));
@@ -702,6 +699,21 @@ void StatisticsWindow::RenderGaps() {
                              .arg(LocaleFigures(Text(DecimalText(gaps.meanObserved))))
                              .arg(LocaleFigures(Text(DecimalText(gaps.meanExpected)))));
   }
+}
+
+void StatisticsWindow::FillGapTable() const {
+  if (!gapTableStale_) return;
+  gapTableStale_ = false;
+  std::vector<std::vector<FigureCell>> rows;
+  for (std::size_t bin = 0; bin < gapObserved_.size(); ++bin) {
+    const int from = static_cast<int>(bin) * kGapBinWidth + 1;
+    const bool open = bin == static_cast<std::size_t>(kGapBins);
+    rows.push_back({IntCell(from),
+                    open ? FigureCell{QString(), 1e9, QString()} : IntCell(from + kGapBinWidth - 1),
+                    IntCell(static_cast<long long>(gapObserved_[bin])),
+                    DecimalCell(gapExpectedCounts_[bin])});
+  }
+  gapTable_->SetRows(std::move(rows));
 }
 
 void StatisticsWindow::RenderNamedBets() {
@@ -743,6 +755,7 @@ QString StatisticsWindow::PageCsv(int page) const {
     case kBiasPage:
       return TableCsv(*biasTests_, biasTests_->CsvHeaders());
     case kGapsPage:
+      FillGapTable();
       return TableCsv(*gapTable_, gapTable_->CsvHeaders());
     case kNamedBetsPage:
       return TableCsv(*namedSorted_, namedBets_->CsvHeaders());

@@ -105,6 +105,7 @@ class StatisticsWindow : public QWidget {
   void RenderFrequencies();
   void RenderBias();
   void RenderGaps();
+  void FillGapTable() const;
   void RenderNamedBets();
   void UpdateExportButtons();
 
@@ -161,6 +162,10 @@ class StatisticsWindow : public QWidget {
   QValueAxis* gapY_ = nullptr;
   QLineSeries* gapExpected_ = nullptr;
   FigureTableModel* gapTable_ = nullptr;
+  // The bins the chart shows, for the table an export writes.
+  std::vector<double> gapObserved_;
+  std::vector<double> gapExpectedCounts_;
+  mutable bool gapTableStale_ = false;
 
   // Named bets and neighbours
   FigureTableModel* namedBets_ = nullptr;
