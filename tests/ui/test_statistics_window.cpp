@@ -572,6 +572,13 @@ void TestStatisticsWindow::gapsAgainstTheGeometricLaw() {
   QCOMPARE(first.mid(0, 3), QStringList({"1", "5", "2"}));
   QVERIFY(std::abs(first[3].toDouble() - 3 * (1 - std::pow(36.0 / 37, 5))) < 1e-9);
   QCOMPARE(lines.last().section(',', 0, 1), QString("151,"));
+
+  // The export follows the page: 5 again, 9 spins after its last, is a gap of 6 to 10.
+  session_->EnterSpin(5);
+  window_->Render();
+  const QStringList after =
+      window_->PageCsv(StatisticsWindow::kGapsPage).split('\n', Qt::SkipEmptyParts);
+  QCOMPARE(after[2].section(',', 0, 2), QString("6,10,2"));
 }
 
 void TestStatisticsWindow::namedBetsAndNeighbours() {
