@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 
+#include "vornix/version.hpp"
+
 namespace vornix::ui {
 
 QStringList StatisticsModuleFolders() {
@@ -23,9 +25,12 @@ StatisticsWindow* NewStatisticsWindow(const vornix::Session& session, QWidget* p
       const QFileInfo file(QDir(folder).filePath(QLatin1String(kStatisticsModuleName)));
       if (!file.isFile()) continue;
       QPluginLoader loader(file.absoluteFilePath());
-      module = qobject_cast<StatisticsModule*>(loader.instance());
+      QObject* instance = loader.instance();
+      module = qobject_cast<StatisticsModule*>(instance);
       if (module) break;
-      reasons = loader.errorString();
+      reasons = instance ? QStringLiteral("%1 is not the module of Vornix %2")
+                               .arg(file.absoluteFilePath(), QLatin1String(vornix::kVersion))
+                         : loader.errorString();
     }
     if (!module) {
       problem = reasons.isEmpty() ? QStringLiteral("%1 is not installed").arg(kStatisticsModuleName)

@@ -36,5 +36,8 @@ StatisticsWindow* NewStatisticsWindow(const vornix::Session& session, QWidget* p
 
 }  // namespace vornix::ui
 
-#define VORNIX_STATISTICS_MODULE_IID "io.github.vornix.Vornix.StatisticsModule/1"
+// The interface's name carries the program's version (VORNIX_STATISTICS_MODULE_IID, set by
+// the build): the module reads the session the program hands it as this build lays it out,
+// so a module of another version, say one a package upgrade put in place while an older
+// program runs, is refused rather than loaded.
 Q_DECLARE_INTERFACE(vornix::ui::StatisticsModule, VORNIX_STATISTICS_MODULE_IID)

@@ -778,6 +778,7 @@ class TestStatisticsFromTheTable : public QObject {
 
   // First: the module is loaded once per run, and this one must not find it.
   void withoutItsModuleTheTableSaysSoAndGoesOn();
+  void aModuleOfAnotherVersionIsRefused();
   void menuItemOpensOneWindowThatIsNotModal();
   void followsClicksAndTheSimulation();
 
@@ -829,6 +830,53 @@ void TestStatisticsFromTheTable::withoutItsModuleTheTableSaysSoAndGoesOn() {
   QVERIFY(!table_->window.statisticsWindow());
   table_->Click("Btn17");
   QCOMPARE(table_->session.Store().TotalSpins(), 1);
+}
+
+// The module as another version of the program would have it: the same file with the
+// version in its interface's name changed. Loaded beside an older program by an upgrade,
+// it would read the session as another build lays it out; the program refuses it.
+void TestStatisticsFromTheTable::aModuleOfAnotherVersionIsRefused() {
+  const QStringList paths = QCoreApplication::libraryPaths();
+  QString built;
+  for (const QString& folder : paths) {
+    const QString file = QDir(folder).filePath(vornix::ui::kStatisticsModuleName);
+    if (QFileInfo::exists(file)) built = file;
+  }
+  QVERIFY2(!built.isEmpty(), "the build's module is not in Qt's library paths");
+  QByteArray bytes = Bytes(built);
+  const QByteArray ours = QByteArray(VORNIX_STATISTICS_MODULE_IID);
+  QByteArray theirs = ours;
+  theirs[theirs.size() - 1] = theirs.back() == '9' ? '8' : '9';
+  QVERIFY(bytes.contains(ours));
+  bytes.replace(ours, theirs);
+  QTemporaryDir other;
+  QVERIFY(other.isValid());
+  QFile copy(QDir(other.path()).filePath(vornix::ui::kStatisticsModuleName));
+  QVERIFY(copy.open(QIODevice::WriteOnly));
+  QCOMPARE(copy.write(bytes), bytes.size());
+  copy.close();
+
+  QCoreApplication::setLibraryPaths({other.path()});
+  for (const QString& folder : vornix::ui::StatisticsModuleFolders()) {
+    const QString file = QDir(folder).filePath(vornix::ui::kStatisticsModuleName);
+    if (folder != other.path() && QFileInfo::exists(file)) {
+      QCoreApplication::setLibraryPaths(paths);
+      QSKIP(qPrintable("an installed module would be found in " + folder));
+    }
+  }
+  QString text;
+  {
+    ModalDriver driver;
+    driver.Then("GeneralErrorBox", [&text](QWidget* box) {
+      text = static_cast<QMessageBox*>(box)->text();
+      static_cast<QMessageBox*>(box)->accept();
+    });
+    table_->Key(Qt::Key_T, Qt::ControlModifier);
+    QVERIFY2(driver.Done() && driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+  }
+  QCoreApplication::setLibraryPaths(paths);
+  QVERIFY2(text.contains("is not the module of Vornix"), qPrintable(text));
+  QVERIFY(!table_->window.statisticsWindow());
 }
 
 void TestStatisticsFromTheTable::menuItemOpensOneWindowThatIsNotModal() {
