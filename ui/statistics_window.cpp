@@ -494,11 +494,11 @@ bool StatisticsWindow::GatherSpins() {
 
 void StatisticsWindow::Render() {
   if (!isVisible()) return;
-  // While the simulation runs, the figures follow twice a second however fast the table's
+  // While the simulation runs, the figures follow once a second however fast the table's
   // frames come: a page's update with its paint takes milliseconds, in which ticks of the
-  // 1 ms timer are lost (at four frames a second the simulation lost 2-3% of them). A render
-  // asked for sooner is caught up by the timer; once the simulation stops, every render is
-  // shown at once.
+  // 1 ms timer are lost (at four frames a second the simulation lost 2-3% of them, at two
+  // 1-2%). A render asked for sooner is caught up by the timer; once the simulation stops,
+  // every render is shown at once.
   if (session_.TimerEnabled() && sinceRender_.isValid() &&
       sinceRender_.elapsed() < kRunningFrameMs) {
     if (!catchUp_->isActive()) {

@@ -59,7 +59,7 @@ class StatisticsWindow : public QWidget {
  public:
   enum Page { kFrequencyPage, kBiasPage, kGapsPage, kNamedBetsPage, kPageCount };
   // The least time between two renders while the simulation runs.
-  static constexpr qint64 kRunningFrameMs = 500;
+  static constexpr qint64 kRunningFrameMs = 1000;
 
   explicit StatisticsWindow(const vornix::Session& session, QWidget* parent = nullptr);
   ~StatisticsWindow() override;
