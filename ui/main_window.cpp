@@ -19,13 +19,16 @@
 #include "ui/control_names.hpp"
 #include "ui/delay_dialog.hpp"
 #include "ui/edit_commands.hpp"
+#include "ui/error_box.hpp"
 #include "ui/file_commands.hpp"
 #include "ui/help_window.hpp"
 #include "ui/journal_start.hpp"
 #include "ui/list_model.hpp"
+#include "ui/preferences.hpp"
 #include "ui/record_notifier.hpp"
 #include "ui/simulation_clock.hpp"
 #include "ui/simulation_pacing.hpp"
+#include "ui/statistics_module.hpp"
 #include "ui/statistics_window.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/table_view.hpp"
@@ -252,7 +255,14 @@ void MainWindow::SetJournalFolder(const QString& folder, const QString& noFolder
 }
 
 void MainWindow::ShowStatistics() {
-  if (!statisticsWindow_) statisticsWindow_ = new StatisticsWindow(session_, this);
+  if (!statisticsWindow_) {
+    QString problem;
+    statisticsWindow_ = NewStatisticsWindow(session_, this, problem);
+    if (!statisticsWindow_) {
+      ShowGeneralError(this, tr("The statistics window cannot be opened: %1").arg(problem));
+      return;
+    }
+  }
   statisticsWindow_->show();  // its show renders it
   statisticsWindow_->raise();
   statisticsWindow_->activateWindow();

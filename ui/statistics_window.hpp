@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -20,6 +21,7 @@ class QRadioButton;
 class QSortFilterProxyModel;
 class QTabWidget;
 class QTableView;
+class QTimer;
 
 QT_BEGIN_NAMESPACE
 class QAreaSeries;
@@ -54,20 +56,24 @@ int SpanLength(RecordSpan span);
 // What the figures mean over the record: how often each pocket came against its
 // expectation, the bias test for the numbers and the sector cuts, the gaps between wins
 // and the named bets. A window of its own beside the table, kept alive once opened. It
-// reads the session and never changes it; Render() brings it in line, and does nothing
-// while the window is hidden or nothing it shows has changed.
+// reads the session and never changes it; Render() brings it in line (while the simulation
+// runs, at most every kRunningFrameMs), and does nothing while the window is hidden or
+// nothing it shows has changed.
 class StatisticsWindow : public QWidget {
   Q_OBJECT
  public:
   enum Page { kFrequencyPage, kBiasPage, kGapsPage, kNamedBetsPage, kPageCount };
+  // The least time between two renders while the simulation runs.
+  static constexpr qint64 kRunningFrameMs = 1000;
 
   explicit StatisticsWindow(const vornix::Session& session, QWidget* parent = nullptr);
   ~StatisticsWindow() override;
 
-  void Render();
+  // Virtual, so that the table, which holds the window made by the statistics module,
+  // calls the module's code.
+  virtual void Render();
   // A change of the record, as its notice tells it: a new spin joins the spins shown,
-  // anything else has them taken again at the next Render(). Virtual, as Render, so
-  // that the table reaches the window's own code.
+  // anything else has them taken again at the next Render(). Virtual, as Render.
   virtual void RecordChanged(const vornix::RecordNotice& notice);
   // Forgets what the pages show, so that the next Render() builds every figure afresh.
   void Invalidate() { gathered_ = false; }
@@ -104,6 +110,7 @@ class StatisticsWindow : public QWidget {
   void RenderFrequencies();
   void RenderBias();
   void RenderGaps();
+  void FillGapTable() const;
   void RenderNamedBets();
   void UpdateExportButtons();
 
@@ -163,6 +170,10 @@ class StatisticsWindow : public QWidget {
   QValueAxis* gapY_ = nullptr;
   QLineSeries* gapExpected_ = nullptr;
   FigureTableModel* gapTable_ = nullptr;
+  // The bins the chart shows, for the table an export writes.
+  std::vector<double> gapObserved_;
+  std::vector<double> gapExpectedCounts_;
+  mutable bool gapTableStale_ = false;
 
   // Named bets and neighbours
   FigureTableModel* namedBets_ = nullptr;
@@ -174,6 +185,8 @@ class StatisticsWindow : public QWidget {
   QString csvName_;
   QString pngName_;
   PaintCost paintCost_;
+  QElapsedTimer sinceRender_;
+  QTimer* catchUp_ = nullptr;
 };
 
 }  // namespace vornix::ui
