@@ -7,20 +7,28 @@
 // same size and contents as the pages hold.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 #include <random>
 
 #include "analysis/bet_chances.hpp"
+#include "bench/private_folders.hpp"
 #include "table/session.hpp"
+#include "ui/main_window.hpp"
 #include "ui/statistics_window.hpp"
 
 namespace {
@@ -28,6 +36,7 @@ namespace {
 using vornix::ui::StatisticsWindow;
 
 QApplication& App() {
+  static vornix::bench::PrivateFolders folders;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "bench_statistics_window";
@@ -167,5 +176,171 @@ void BM_RenderHidden(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RenderHidden)->Unit(benchmark::kNanosecond);
+
+// The Gaps page as a simulation sees it: one spin more, then the page's render and its
+// repaint, 400 times from a record of `spins` spins. The anchor, timed in the same loop:
+// one replay of the same record into the table's counters (CountersOver). Gives the
+// render with its repaint, and the render alone, as multiples of that replay.
+void BM_GapsPageAsSpinsCome(benchmark::State& state) {
+  App();
+  const int length = static_cast<int>(state.range(0));
+  vornix::Session session;
+  session.SelectWheel(vornix::WheelKind::European);
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> pocket(0, 36);
+  const auto spin = [&] { session.EnterSpin(session.Order()[pocket(random)]); };
+  while (session.Store().TotalSpins() < length) spin();
+  StatisticsWindow window(session);
+  window.show();
+  window.findChild<QTabWidget*>("StatisticsPages")->setCurrentIndex(StatisticsWindow::kGapsPage);
+  QApplication::processEvents();
+  double pageNs = 0;
+  double renderNs = 0;
+  double replayNs = 0;
+  std::int64_t updates = 0;
+  for (auto _ : state) {
+    spin();
+    QElapsedTimer clock;
+    clock.start();
+    window.Render();
+    const auto rendered = clock.nsecsElapsed();
+    window.repaint();
+    const auto painted = clock.nsecsElapsed();
+    const auto& recorded = session.Record().Spins();
+    std::vector<vornix::SpinValue> spins(recorded.size());
+    for (std::size_t i = 0; i < recorded.size(); ++i) spins[i] = recorded[i].value;
+    clock.restart();
+    benchmark::DoNotOptimize(vornix::CountersOver(spins, session.Order()));
+    replayNs += static_cast<double>(clock.nsecsElapsed());
+    renderNs += static_cast<double>(rendered);
+    pageNs += static_cast<double>(painted);
+    ++updates;
+    state.SetIterationTime(static_cast<double>(painted) / 1e9);
+  }
+  state.counters["page_us"] = pageNs / updates / 1e3;
+  state.counters["replay_us"] = replayNs / updates / 1e3;
+  state.counters["x_replay"] = pageNs / replayNs;
+  state.counters["render_x_replay"] = renderNs / replayNs;
+}
+BENCHMARK(BM_GapsPageAsSpinsCome)
+    ->ArgName("spins")
+    ->Arg(37)
+    ->Arg(370)
+    ->Arg(3700)
+    ->Arg(32000)
+    ->Iterations(400)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// Counts events of one type that reach the objects it watches.
+class EventCounter : public QObject {
+ public:
+  explicit EventCounter(QEvent::Type type) : type_(type) {}
+  int count = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == type_) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QEvent::Type type_;
+};
+
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A simulation at a 1 ms interval with the statistics window open on its Frequencies page
+// (open:1, opened as the menu opens it, from its module) or not opened (open:0), from a
+// record of 20000 spins, against
+// the ticks of a bare 1 ms QTimer: rounds of each in turn, so both see the same machine.
+// Also the process's CPU time a second of each.
+void BM_SimulationWithStatisticsOpen(benchmark::State& state) {
+  App();
+  QCoreApplication::addLibraryPath(QStringLiteral(VORNIX_STATISTICS_MODULE_DIR));
+  constexpr int kRounds = 4;
+  constexpr int kRoundMs = 1000;
+  qint64 spins = 0;
+  qint64 simulatedMs = 0;
+  double simulatedCpu = 0;
+  qint64 ticks = 0;
+  qint64 bareMs = 0;
+  double bareCpu = 0;
+  EventCounter statisticsPaints(QEvent::UpdateRequest);
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      {
+        vornix::Session session;
+        vornix::ui::MainWindow window(session);
+        window.show();
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> pocket(0, 37);
+        for (int i = 0; i < 20000; ++i) {
+          session.EnterSpin(static_cast<vornix::SpinValue>(pocket(random)));
+        }
+        window.Render();
+        if (state.range(0) != 0) {
+          window.findChild<QAction*>("Statistics1")->trigger();
+          if (!window.statisticsWindow()) {
+            state.SkipWithError("the statistics module was not found");
+            return;
+          }
+        }
+        QApplication::processEvents();
+        session.ApplyDelay("0");
+        session.Run();
+        window.Render();
+        QApplication::processEvents();
+        if (window.statisticsWindow())
+          window.statisticsWindow()->installEventFilter(&statisticsPaints);
+        const int before = session.Store().TotalSpins();
+        const double cpu = ProcessCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        QEventLoop loop;
+        QTimer::singleShot(kRoundMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        simulatedMs += clock.elapsed();
+        simulatedCpu += ProcessCpuSeconds() - cpu;
+        spins += session.Store().TotalSpins() - before;
+        if (window.statisticsWindow())
+          window.statisticsWindow()->removeEventFilter(&statisticsPaints);
+        session.Stop();
+        window.Render();
+      }
+      QApplication::processEvents();
+
+      QTimer bare;
+      bare.setTimerType(Qt::PreciseTimer);
+      bare.setInterval(1);
+      QObject::connect(&bare, &QTimer::timeout, [&ticks] { ++ticks; });
+      const double cpu = ProcessCpuSeconds();
+      QElapsedTimer clock;
+      clock.start();
+      bare.start();
+      QEventLoop loop;
+      QTimer::singleShot(kRoundMs, &loop, &QEventLoop::quit);
+      loop.exec();
+      bareMs += clock.elapsed();
+      bareCpu += ProcessCpuSeconds() - cpu;
+    }
+  }
+  const double spinsPerSecond = spins * 1000.0 / simulatedMs;
+  const double ticksPerSecond = ticks * 1000.0 / bareMs;
+  state.counters["spins_per_s"] = spinsPerSecond;
+  state.counters["bare_1ms_timer_per_s"] = ticksPerSecond;
+  state.counters["ratio_to_bare_timer"] = spinsPerSecond / ticksPerSecond;
+  state.counters["cpu_ratio_to_bare_timer"] = (simulatedCpu / simulatedMs) / (bareCpu / bareMs);
+  state.counters["statistics_paints_per_s"] = statisticsPaints.count * 1000.0 / simulatedMs;
+}
+BENCHMARK(BM_SimulationWithStatisticsOpen)
+    ->ArgName("open")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -106,6 +107,70 @@ void BM_OpenFullFile(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenFullFile)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A spin clicked at a full record (30000 to 32767 spins) with the frame it renders, in
+// Miss (every label changes) and in Count (only the bets it wins): its cost beside the
+// anchor, one QLabel::setText with a new text on as many labels as the spin changed,
+// measured in the same iterations. Counters: the spin's and the anchor's ns, their
+// ratio, and the labels changed.
+void BM_SpinRenderAtFullRecord(benchmark::State& state) {
+  App();
+  QTemporaryDir dir;
+  const std::string path = HistoryFile(dir, 30000);
+  ShownWindow shown;
+  const bool count = state.range(0) != 0;
+  auto refill = [&] {
+    shown.session.Open(path);
+    shown.session.ShowCounter(count ? vornix::DisplayMode::Count : vornix::DisplayMode::Miss);
+    shown.window.Render();
+    ShownWindow::Paint();
+  };
+  refill();
+  std::vector<std::unique_ptr<QLabel>> anchors;
+  for (int i = 0; i < vornix::kBetCount; ++i) anchors.push_back(std::make_unique<QLabel>());
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> pocket(0, 37);
+  const auto* buttons = &shown.window;
+  std::vector<QPushButton*> numbers;
+  for (int n = 0; n < vornix::kSpinValueCount; ++n) {
+    numbers.push_back(buttons->findChild<QPushButton*>(QStringLiteral("Btn%1").arg(n)));
+  }
+  double spinNs = 0;
+  double anchorNs = 0;
+  double changed = 0;
+  std::int64_t spins = 0;
+  int text = 0;
+  for (auto _ : state) {
+    if (shown.session.Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit) {
+      state.PauseTiming();
+      refill();
+      state.ResumeTiming();
+    }
+    const auto spin = static_cast<vornix::SpinValue>(pocket(random));
+    const int labels = count ? shown.session.Store().BetsWonBy(spin, shown.session.Order()).count
+                             : vornix::kBetCount;
+    QElapsedTimer clock;
+    clock.start();
+    numbers[static_cast<std::size_t>(spin)]->click();
+    spinNs += static_cast<double>(clock.nsecsElapsed());
+    clock.restart();
+    for (int i = 0; i < labels; ++i)
+      anchors[static_cast<std::size_t>(i)]->setText(QString::number(++text));
+    anchorNs += static_cast<double>(clock.nsecsElapsed());
+    changed += labels;
+    ++spins;
+  }
+  const auto n = static_cast<double>(spins);
+  state.counters["spin_ns"] = spinNs / n;
+  state.counters["anchor_ns"] = anchorNs / n;
+  state.counters["ratio"] = spinNs / anchorNs;
+  state.counters["labels_changed"] = changed / n;
+}
+BENCHMARK(BM_SpinRenderAtFullRecord)
+    ->ArgName("count")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
 // One tick of a running simulation with its render, the history list holding 30000 to
 // 32767 rows. With paint: the frame that follows, as when every tick is painted.
 void BM_TickWithWindowUpdate(benchmark::State& state) {
@@ -128,7 +193,7 @@ void BM_TickWithWindowUpdate(benchmark::State& state) {
       state.ResumeTiming();
     }
     shown.session.Tick();
-    shown.window.Render();
+    shown.window.RenderFrame();
     if (paint) ShownWindow::Paint();
   }
 }
@@ -165,7 +230,7 @@ void BM_AccessibleNamesOfASpin(benchmark::State& state) {
     }
     clock.start();
     shown.session.Tick();
-    shown.window.Render();
+    shown.window.RenderFrame();
     tickNs += clock.nsecsElapsed();
     clock.start();
     lbr->setAccessibleName(vornix::ui::TotalName(QString::number(30000 + (++n % 2000))));
@@ -232,7 +297,7 @@ void BM_FrameAfterFiftyTicks(benchmark::State& state) {
     if (shown.session.Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit - 50) refill();
     for (int i = 0; i < 50; ++i) shown.session.Tick();
     state.ResumeTiming();
-    shown.window.Render();
+    shown.window.RenderFrame();
     ShownWindow::Paint();
   }
 }

@@ -104,17 +104,6 @@ std::string JsonString(std::string_view text) {
   return out;
 }
 
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-  return out;
-}
-
 std::string FormatText(const ReportData& data) {
   const auto& bets = BetCatalogue();
   std::string out;
@@ -171,30 +160,32 @@ std::string FormatText(const ReportData& data) {
 std::string FormatCsv(const ReportData& data) {
   const auto& bets = BetCatalogue();
   std::string out;
-  if (!data.fileName.empty()) out += "file," + CsvField(data.fileName) + "\n";
-  out += "label,family,bet,miss,max_miss,count";
+  if (!data.fileName.empty()) AppendCsvRecord(out, {"file", data.fileName});
   std::optional<ReportStats> stats;
   if (data.stats) {
     stats = data.precomputed ? *data.precomputed : StatsOf(data);
-    out += ",p,chance_of_miss,chance_of_max_miss,expected_count";
+    AppendCsvRecord(out, {"label", "family", "bet", "miss", "max_miss", "count", "p",
+                          "chance_of_miss", "chance_of_max_miss", "expected_count"});
+  } else {
+    AppendCsvRecord(out, {"label", "family", "bet", "miss", "max_miss", "count"});
   }
-  out += '\n';
   out.reserve(stats ? 16384 : 6144);
   for (int i = 0; i < kBetCount; ++i) {
     const Bet& bet = bets[static_cast<std::size_t>(i)];
     const BetCounter counter = data.store.Counter(i);
-    out += CsvField(bet.label);
-    out += ',';
-    out += CsvField(FamilyName(bet.family));
-    out += ',' + std::to_string(bet.number) + ',' + std::to_string(counter.Miss) + ',' +
-           std::to_string(counter.MaxMiss) + ',' + std::to_string(counter.Count);
-    if (stats) {
-      // An undefined figure is an empty field.
-      const BetFigures& f = stats->bets[static_cast<std::size_t>(i)];
-      out += ',' + NumberText(f.p) + ',' + Figure(f.chanceOfMiss, "") + ',' +
-             Figure(f.chanceOfMaxMiss, "") + ',' + NumberText(f.expected.expected);
+    const std::string number = std::to_string(bet.number);
+    const std::string miss = std::to_string(counter.Miss);
+    const std::string maxMiss = std::to_string(counter.MaxMiss);
+    const std::string count = std::to_string(counter.Count);
+    if (!stats) {
+      AppendCsvRecord(out, {bet.label, FamilyName(bet.family), number, miss, maxMiss, count});
+      continue;
     }
-    out += '\n';
+    // An undefined figure is an empty field.
+    const BetFigures& f = stats->bets[static_cast<std::size_t>(i)];
+    AppendCsvRecord(out, {bet.label, FamilyName(bet.family), number, miss, maxMiss, count,
+                          NumberText(f.p), Figure(f.chanceOfMiss, ""),
+                          Figure(f.chanceOfMaxMiss, ""), NumberText(f.expected.expected)});
   }
   if (stats) AppendCsvAudit(out, *stats);
   return out;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/monte_carlo.hpp"
+#include "files/csv.hpp"
 #include "statistics/statistics_store.hpp"
 #include "wheel/wheel_order.hpp"
 
@@ -49,9 +50,5 @@ std::string FormatJson(const ReportData& data);
 // A JSON string literal, quotes included. Quotes, backslashes and control characters
 // are escaped; other bytes pass through, so UTF-8 text stays UTF-8.
 std::string JsonString(std::string_view text);
-
-// A CSV field: quoted (with doubled quotes) only when it holds a comma, a quote or a
-// line end.
-std::string CsvField(std::string_view text);
 
 }  // namespace vornix

@@ -82,6 +82,10 @@ cmake --preset release -B "$build" -DCMAKE_INSTALL_PREFIX=/usr \
 cmake --build "$build"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 [[ -n "$version" ]] || { echo "no project version in $build/CMakeCache.txt" >&2; exit 1; }
+libdir="$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")"
+[[ -n "$libdir" ]] || { echo "no library folder in $build/CMakeCache.txt" >&2; exit 1; }
+# The statistics window's module, which the program loads when the window first opens.
+module="usr/$libdir/vornix/vornix-statistics.so"
 
 # --- the installed tree ---
 root="$scratch/root"
@@ -90,6 +94,7 @@ share="$root/usr/share"
 expected=(
   usr/bin/vornix
   usr/bin/vornix-report
+  "$module"
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/mime/packages/$id.xml"
@@ -153,7 +158,14 @@ runs() {  # runs DIR: the programs under DIR/usr/bin
 }
 check "the installed vornix and vornix-report run" runs "$root"
 check "the release preset's programs are hardened" hardened "$root/usr/bin/vornix" \
-  "$root/usr/bin/vornix-report"
+  "$root/usr/bin/vornix-report" "$root/$module"
+# Every library the module needs is found and every symbol it uses is defined.
+links() {  # links MODULE
+  local out
+  out="$(ldd -r "$1" 2>&1)" || { echo "$out"; return 1; }
+  if grep -E "not found|undefined symbol" <<<"$out"; then return 1; fi
+}
+check "the statistics module finds everything it links" links "$root/$module"
 
 # --- CPack's quick package ---
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -229,7 +241,8 @@ life() {  # life DEB: install, run, purge, nothing left
   echo "vornix --version: $said"
   [[ "$said" == "vornix $version" ]] || return 1
   runs / || { echo "the installed programs do not run as they should"; return 1; }
-  hardened /usr/bin/vornix /usr/bin/vornix-report || return 1
+  hardened /usr/bin/vornix /usr/bin/vornix-report "/$module" || return 1
+  links "/$module" || return 1
   dpkg --purge vornix >/dev/null || return 1
   if dpkg-query -W -f='${Status}\n' vornix 2>/dev/null | grep -q installed; then
     echo "vornix is still known to dpkg after the purge"

@@ -1137,6 +1137,10 @@
         <source>Old lock replaced</source>
         <translation>Alte Sperre ersetzt</translation>
     </message>
+    <message>
+        <source>The statistics window cannot be opened: %1</source>
+        <translation>Das Statistikfenster kann nicht geöffnet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::PasteSpinsDialog</name>

@@ -1137,6 +1137,10 @@
         <source>Old lock replaced</source>
         <translation>Bloqueo antiguo sustituido</translation>
     </message>
+    <message>
+        <source>The statistics window cannot be opened: %1</source>
+        <translation>No se puede abrir la ventana de estadísticas: %1</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::PasteSpinsDialog</name>

@@ -1137,6 +1137,10 @@
         <source>Old lock replaced</source>
         <translation>Ancien verrou remplacé</translation>
     </message>
+    <message>
+        <source>The statistics window cannot be opened: %1</source>
+        <translation>La fenêtre des statistiques ne peut pas être ouverte : %1</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::PasteSpinsDialog</name>

@@ -1137,6 +1137,10 @@
         <source>Old lock replaced</source>
         <translation>Vecchio blocco sostituito</translation>
     </message>
+    <message>
+        <source>The statistics window cannot be opened: %1</source>
+        <translation>Impossibile aprire la finestra delle statistiche: %1</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::PasteSpinsDialog</name>

@@ -1137,6 +1137,10 @@
         <source>Old lock replaced</source>
         <translation>Bloqueio antigo substituído</translation>
     </message>
+    <message>
+        <source>The statistics window cannot be opened: %1</source>
+        <translation>Não é possível abrir a janela de estatísticas: %1</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::PasteSpinsDialog</name>

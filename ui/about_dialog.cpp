@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ui/accessibility.hpp"
+#include "ui/control_names.hpp"
 #include "ui/dialog_look.hpp"
 #include "ui/table_layout.hpp"
 #include "vornix/version.hpp"
@@ -11,7 +12,7 @@
 namespace vornix::ui {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-  setObjectName("Form3");
+  setObjectName(names::kAboutDialog);
   setWindowTitle(tr("About"));
   setFont(TableFont(11, false));
   SetOuterSize(this, 283, 143);

@@ -10,7 +10,8 @@
 #include "analysis/bet_chances.hpp"
 #include "analysis/bet_words.hpp"
 #include "statistics/bet_catalogue.hpp"
-#include "ui/error_box.hpp"
+#include "ui/control_names.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/translated_text.hpp"
 
@@ -80,7 +81,7 @@ QString BetLabelDescription(int bet, bool unusual) {
   QString text;
   if (bet < kTableBetCount) {
     text = QCoreApplication::translate("Accessibility", "Wins on %1.")
-               .arg(QString::fromStdString(NumbersText(BetMembers(bet, WheelOrder()))));
+               .arg(FromUtf8(NumbersText(BetMembers(bet, WheelOrder()))));
   } else {
     text = QCoreApplication::translate("Accessibility", "Wins on the pockets listed below it.");
   }
@@ -104,7 +105,7 @@ QString NumberButtonDescription(int number, bool last) {
       }
       const QString text =
           QCoreApplication::translate("Accessibility", "%1 number: enters the spin %2.")
-              .arg(colour, FromBytes(SpinText(static_cast<SpinValue>(n))));
+              .arg(colour, FromUtf8(SpinText(static_cast<SpinValue>(n))));
       texts[static_cast<std::size_t>(n)] = {
           text, text + " " + QCoreApplication::translate("Accessibility", "The last spin.")};
     }
@@ -133,7 +134,7 @@ QString PendingName(const QString& digit) {
 }
 
 void SetAccessibleMode(const TableWidgets& table, DisplayMode mode) {
-  QWidget* parent = table.lbr->parentWidget();
+  QWidget* parent = table.spinsLabel->parentWidget();
   const QVariant value(static_cast<int>(mode));
   if (parent->property(kAccessibleMode) == value) return;
   parent->setProperty(kAccessibleMode, value);
@@ -157,7 +158,7 @@ void DescribeTable(const TableWidgets& table, const CommandStrip& strip, const L
   }
   for (std::size_t n = 0; n < table.numberButtons.size(); ++n) {
     const int number = static_cast<int>(n);
-    Describe(table.numberButtons[n], FromBytes(SpinText(static_cast<SpinValue>(number))),
+    Describe(table.numberButtons[n], FromUtf8(SpinText(static_cast<SpinValue>(number))),
              NumberButtonDescription(number, false));
   }
   for (std::size_t i = 0; i < table.pocketTexts.size(); ++i) {
@@ -165,16 +166,16 @@ void DescribeTable(const TableWidgets& table, const CommandStrip& strip, const L
              QCoreApplication::translate("Accessibility", "The pockets of %1.")
                  .arg(TranslatedUtf8(BetWords(kTableBetCount + static_cast<int>(i)))));
   }
-  Describe(table.lbr, TotalName({}), TotalDescription(false));
+  Describe(table.spinsLabel, TotalName({}), TotalDescription(false));
   Describe(
-      table.limitNote, {},
+      table.spinLimitNote, {},
       QCoreApplication::translate("Accessibility", "Shown while no more spins can be counted."));
-  for (QLabel* caption : {table.textMiss, table.textMax, table.textCount}) {
+  for (QLabel* caption : {table.missCaption, table.maxMissCaption, table.countCaption}) {
     Describe(caption, {},
              QCoreApplication::translate("Accessibility", "The counter every bet label shows."));
   }
 
-  QWidget* client = table.lbr->parentWidget();
+  QWidget* client = table.spinsLabel->parentWidget();
   for (const OutsideBox& box : kOutsideBoxes) {
     auto* caption = client->findChild<QLabel*>(box.caption, Qt::FindDirectChildrenOnly);
     const int bet = BetInside(table, box.rect);
@@ -190,23 +191,24 @@ void DescribeTable(const TableWidgets& table, const CommandStrip& strip, const L
                    "Accessibility", "Caption of the line of wheel sectors beside and below it."));
     }
   }
-  if (auto* label4 = client->findChild<QLabel*>("Label4", Qt::FindDirectChildrenOnly)) {
-    Describe(label4, {},
+  if (auto* spinsCaption =
+          client->findChild<QLabel*>(names::kSpinsCaption, Qt::FindDirectChildrenOnly)) {
+    Describe(spinsCaption, {},
              QCoreApplication::translate("Accessibility", "Caption of the spin total below it."));
   }
 
   Describe(
-      strip.btnClear, QCoreApplication::translate("Accessibility", "Clear all"),
+      strip.clearAll, QCoreApplication::translate("Accessibility", "Clear all"),
       QCoreApplication::translate("Accessibility", "Clears the record: every counter back to 0."));
   Describe(
-      strip.btnRun, QCoreApplication::translate("Accessibility", "Run"),
+      strip.run, QCoreApplication::translate("Accessibility", "Run"),
       QCoreApplication::translate("Accessibility", "Starts the simulation, or goes on with it."));
   Describe(
-      strip.btnStop, QCoreApplication::translate("Accessibility", "Stop"),
+      strip.stop, QCoreApplication::translate("Accessibility", "Stop"),
       QCoreApplication::translate("Accessibility", "Stops the simulation. Esc does the same."));
-  Describe(strip.btnExit, QCoreApplication::translate("Accessibility", "Exit"),
+  Describe(strip.exit, QCoreApplication::translate("Accessibility", "Exit"),
            QCoreApplication::translate("Accessibility", "Saves the settings and ends Vornix."));
-  Describe(strip.staticText1, {},
+  Describe(strip.simulationIndicator, {},
            QCoreApplication::translate("Accessibility", "Shown while the simulation runs."));
   Describe(strip.typedPending, PendingName({}),
            QCoreApplication::translate(
@@ -217,13 +219,13 @@ void DescribeTable(const TableWidgets& table, const CommandStrip& strip, const L
       strip.notice, QCoreApplication::translate("Accessibility", "Note"),
       QCoreApplication::translate("Accessibility", "A note about the record restored at start."));
 
-  Describe(lists.listBox1, QCoreApplication::translate("Accessibility", "History"),
+  Describe(lists.history, QCoreApplication::translate("Accessibility", "History"),
            QCoreApplication::translate(
                "Accessibility",
                "The spins entered, newest first. Del removes the selected spin, Enter "
                "corrects it."));
   Describe(
-      lists.listBox2, QCoreApplication::translate("Accessibility", "File being opened"),
+      lists.staging, QCoreApplication::translate("Accessibility", "File being opened"),
       QCoreApplication::translate("Accessibility", "The lines of the spin file being opened."));
 }
 

@@ -6,8 +6,9 @@
 #include "table/session.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/command_runner.hpp"
+#include "ui/control_names.hpp"
 #include "ui/dialog_look.hpp"
-#include "ui/error_box.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/spin_edit.hpp"
 #include "ui/table_layout.hpp"
 
@@ -15,8 +16,8 @@ namespace vornix::ui {
 
 namespace {
 
-QLabel* MakeStaticText(QWidget* parent, const char* name, const QString& text, int left, int top,
-                       const QFont& font) {
+QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, int left, int top,
+                    const QFont& font) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setFont(font);
@@ -29,35 +30,35 @@ QLabel* MakeStaticText(QWidget* parent, const char* name, const QString& text, i
 
 DelayDialog::DelayDialog(vornix::Session& session, const CommandRunner& runner, QWidget* parent)
     : QDialog(parent), session_(session), runner_(runner) {
-  setObjectName("Delay");
+  setObjectName(names::kSpeedDialog);
   setWindowTitle(tr("Delay"));
   setFont(TableFont(11, false));
   SetOuterSize(this, 179, 122);
   move(377, 258);
 
   const QFont big = TableFont(16, true);
-  MakeStaticText(this, "StaticText1", tr("Delay"), 8, 24, big);
+  MakeCaption(this, names::kSpeedCaption, tr("Delay"), 8, 24, big);
 
-  spinEdit_ = new SpinEdit(this);
-  spinEdit_->setObjectName("SpinEdit1");
-  spinEdit_->setGeometry(64, 16, 49, 30);
-  spinEdit_->setFont(big);
-  spinEdit_->setText(QString::fromStdString(session_.DelayText()));
+  seconds_ = new SpinEdit(this);
+  seconds_->setObjectName(names::kSpeedSeconds);
+  seconds_->setGeometry(64, 16, 49, 30);
+  seconds_->setFont(big);
+  seconds_->setText(FromUtf8(session_.DelayText()));
 
-  MakeStaticText(this, "StaticText2", tr("Sec."), 120, 24, big);
+  MakeCaption(this, names::kSecondsCaption, tr("Sec."), 120, 24, big);
 
   ok_ = MakeOkButton(this, 48, 56);
-  connect(ok_, &QPushButton::clicked, this, &DelayDialog::BitBtn1Click);
+  connect(ok_, &QPushButton::clicked, this, &DelayDialog::OnOk);
 
-  setTabOrder(spinEdit_, ok_);
-  spinEdit_->setFocus();
+  setTabOrder(seconds_, ok_);
+  seconds_->setFocus();
   DescribeDialog(this);
 }
 
-void DelayDialog::BitBtn1Click() {
+void DelayDialog::OnOk() {
   accept();
   // Closed first: a refused delay is reported over the window, not over the dialog.
-  runner_.Run([this] { session_.ApplyDelay(ToBytes(spinEdit_->text())); });
+  runner_.Run([this] { session_.ApplyDelay(ToUtf8(seconds_->text())); });
 }
 
 }  // namespace vornix::ui

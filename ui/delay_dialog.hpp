@@ -21,11 +21,12 @@ class DelayDialog : public QDialog {
   DelayDialog(vornix::Session& session, const CommandRunner& runner, QWidget* parent = nullptr);
 
  private:
-  void BitBtn1Click();
+  // OK: the dialog closes, then the seconds typed set the interval.
+  void OnOk();
 
   vornix::Session& session_;
   const CommandRunner& runner_;
-  SpinEdit* spinEdit_ = nullptr;
+  SpinEdit* seconds_ = nullptr;
   QPushButton* ok_ = nullptr;
 };
 

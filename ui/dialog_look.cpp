@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "ui/control_names.hpp"
+
 namespace vornix::ui {
 
 void SetOuterSize(QWidget* window, int width, int height) {
@@ -51,7 +53,7 @@ QIcon CheckMarkIcon() {
 
 QPushButton* MakeOkButton(QWidget* parent, int left, int top) {
   auto* button = new QPushButton(QCoreApplication::translate("Dialog", "OK"), parent);
-  button->setObjectName("BitBtn1");
+  button->setObjectName(names::kDialogOkButton);
   button->setGeometry(left, top, 75, 25);
   button->setIcon(CheckMarkIcon());
   button->setIconSize(QSize(18, 18));

@@ -23,13 +23,4 @@ void ShowFileIoError(QWidget* parent, const QString& text);
 // line of a file): text that is valid UTF-8 is read as such, anything else byte by byte.
 QString ErrorText(const char* bytes);
 
-// Texts cross between the session's byte strings and Qt as single-byte characters, so
-// whatever bytes a file holds come back unchanged.
-inline QString FromBytes(std::string_view bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-inline std::string ToBytes(const QString& text) {
-  return text.toLatin1().toStdString();
-}
-
 }  // namespace vornix::ui

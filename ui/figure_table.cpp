@@ -1,6 +1,11 @@
 #include "ui/figure_table.hpp"
 
+#include <QByteArray>
+#include <string>
+#include <string_view>
 #include <utility>
+
+#include "files/csv.hpp"
 
 namespace vornix::ui {
 
@@ -57,28 +62,27 @@ QVariant FigureTableModel::headerData(int section, Qt::Orientation orientation, 
   return headers_[section];
 }
 
-QString CsvField(const QString& text) {
-  if (!text.contains(',') && !text.contains('"') && !text.contains('\n') && !text.contains('\r')) {
-    return text;
-  }
-  QString quoted = text;
-  quoted.replace('"', QStringLiteral("\"\""));
-  return '"' + quoted + '"';
-}
-
 QString TableCsv(const QAbstractItemModel& model, const QStringList& headers) {
-  QString out;
-  QStringList fields;
-  for (const QString& header : headers) fields << CsvField(header);
-  out += fields.join(',') + '\n';
-  for (int r = 0; r < model.rowCount(); ++r) {
+  std::string out;
+  std::vector<QByteArray> texts;
+  std::vector<std::string_view> fields;
+  const auto append = [&out, &texts, &fields] {
     fields.clear();
-    for (int c = 0; c < model.columnCount(); ++c) {
-      fields << CsvField(model.index(r, c).data(kCsvRole).toString());
+    for (const QByteArray& text : texts) {
+      fields.emplace_back(text.constData(), static_cast<std::size_t>(text.size()));
     }
-    out += fields.join(',') + '\n';
+    AppendCsvRecord(out, fields);
+    texts.clear();
+  };
+  for (const QString& header : headers) texts.push_back(header.toUtf8());
+  append();
+  for (int r = 0; r < model.rowCount(); ++r) {
+    for (int c = 0; c < model.columnCount(); ++c) {
+      texts.push_back(model.index(r, c).data(kCsvRole).toString().toUtf8());
+    }
+    append();
   }
-  return out;
+  return QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 }  // namespace vornix::ui

@@ -47,12 +47,8 @@ class FigureTableModel : public QAbstractTableModel {
   std::vector<std::vector<FigureCell>> rows_;
 };
 
-// A CSV field: quoted, with doubled quotes, only when it holds a comma, a quote or a
-// line end.
-QString CsvField(const QString& text);
-
 // The rows of `model` in the order it presents them (a sorting proxy's order), under a
-// header line of `headers`; one line per row, each ended by "\n".
+// header line of `headers`, written by the program's one CSV writer (files/csv.hpp).
 QString TableCsv(const QAbstractItemModel& model, const QStringList& headers);
 
 }  // namespace vornix::ui

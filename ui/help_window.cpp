@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "ui/control_names.hpp"
+
 // The help pages sit in a resource of the static window library; the linker keeps them
 // only when something names them.
 static void InitHelpResource() {
@@ -20,7 +22,7 @@ QUrl HelpWindow::ContentsUrl() {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   InitHelpResource();
-  setObjectName("HelpWindow");
+  setObjectName(names::kHelpWindow);
   setWindowTitle(tr("Vornix Help"));
   resize(900, 650);
 

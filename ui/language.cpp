@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <QVariant>
 #include <memory>
 #include <vector>
 
@@ -21,8 +22,24 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
   return translators;
 }
 
-bool translated = false;
-int generation = 0;
+// Whether the window's words are translated, and how many times the language was
+// applied, are kept on the application object rather than in variables of this file:
+// the statistics window's module, loaded beside the program, has a copy of this file of
+// its own, and must see the language the program applied.
+constexpr const char* kTranslatedProperty = "vornixWordsTranslated";
+constexpr const char* kGenerationProperty = "vornixLanguageGeneration";
+
+QVariant LanguageState(const char* name) {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app ? app->property(name) : QVariant();
+}
+
+void SetLanguageState(bool translated, int generation) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  app->setProperty(kTranslatedProperty, translated);
+  app->setProperty(kGenerationProperty, generation);
+}
 
 void Install(std::unique_ptr<QTranslator> translator) {
   QCoreApplication::installTranslator(translator.get());
@@ -58,18 +75,18 @@ QString ChooseLanguage(const QStringList& preferred) {
 }
 
 bool WordsTranslated() {
-  return translated;
+  return LanguageState(kTranslatedProperty).toBool();
 }
 
 int LanguageGeneration() {
-  return generation;
+  return LanguageState(kGenerationProperty).toInt();
 }
 
 QString ApplyLanguage(const QString& code) {
   for (const auto& translator : Installed()) QCoreApplication::removeTranslator(translator.get());
   Installed().clear();
-  translated = false;
-  ++generation;
+  const int generation = LanguageGeneration() + 1;
+  SetLanguageState(false, generation);
 
   QLocale locale = QLocale::system();
   if (!code.isEmpty()) {
@@ -83,7 +100,7 @@ QString ApplyLanguage(const QString& code) {
   auto words = std::make_unique<QTranslator>();
   if (!words->load(TranslationFile(language))) return "en";
   Install(std::move(words));
-  translated = true;
+  SetLanguageState(true, generation);
   InstallQtWords(code.isEmpty() ? QLocale(language) : locale);
   return language;
 }

@@ -3,7 +3,8 @@
 #include <QBrush>
 
 #include "table/session.hpp"
-#include "ui/error_box.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/record_notifier.hpp"
 #include "ui/table_layout.hpp"
 
 namespace vornix::ui {
@@ -12,7 +13,6 @@ ListModel::ListModel(ListSource source, QObject* parent)
     : QAbstractListModel(parent),
       source_(std::move(source)),
       rows_(source_.size()),
-      generation_(source_.generation()),
       itemSize_(20, kListItemHeight) {}
 
 int ListModel::rowCount(const QModelIndex& parent) const {
@@ -30,13 +30,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::SizeHintRole) return itemSize_;
   const bool inkAsked = role == Qt::ForegroundRole && source_.ink;
   if ((role != Qt::DisplayRole && !inkAsked) || !index.isValid()) return {};
-  const std::size_t size = source_.size();
-  // Until Sync() the view knows only the rows it was told about; items added since sit
-  // at the growing end, and after any other change its rows are gone.
-  if (source_.generation() != generation_ || size < rows_) return {};
-  std::size_t row = static_cast<std::size_t>(index.row());
-  if (row >= rows_) return {};
-  if (source_.growsAtTop) row += size - rows_;
+  const auto row = static_cast<std::size_t>(index.row());
+  if (row >= source_.size()) return {};
   return inkAsked ? source_.ink(row) : QVariant(source_.text(row));
 }
 
@@ -48,28 +43,41 @@ void ListModel::SetItemHeight(int height) {
   emit layoutChanged();
 }
 
-bool ListModel::Sync() {
+void ListModel::Added() {
   const std::size_t size = source_.size();
-  if (source_.generation() == generation_ && size >= rows_) {
-    if (size == rows_) return false;
-    const auto added = static_cast<int>(size - rows_);
-    const int first = source_.growsAtTop ? 0 : static_cast<int>(rows_);
-    beginInsertRows(QModelIndex(), first, first + added - 1);
-    rows_ = size;
-    endInsertRows();
-    return true;
+  if (size < rows_) {
+    Replaced();
+    return;
   }
-  beginResetModel();
+  if (size == rows_) return;
+  const auto added = static_cast<int>(size - rows_);
+  const int first = source_.growsAtTop ? 0 : static_cast<int>(rows_);
+  beginInsertRows(QModelIndex(), first, first + added - 1);
   rows_ = size;
-  generation_ = source_.generation();
+  endInsertRows();
+}
+
+void ListModel::Replaced() {
+  beginResetModel();
+  rows_ = source_.size();
   endResetModel();
-  return true;
+}
+
+void FollowRecord(ListModel* history, RecordNotifier* record) {
+  QObject::connect(record, &RecordNotifier::changed, history,
+                   [history](const vornix::RecordNotice& notice) {
+                     if (notice.everything) {
+                       history->Replaced();
+                     } else {
+                       history->Added();
+                     }
+                   });
 }
 
 ListSource HistoryListSource(const vornix::Session& session) {
   const vornix::Session* s = &session;
-  return {[s] { return s->History().size(); }, [s] { return s->History().generation(); },
-          [s](std::size_t row) { return FromBytes(s->History().Text(row)); }, true,
+  return {[s] { return s->History().size(); },
+          [s](std::size_t row) { return FromUtf8(s->History().Text(row)); }, true,
           [s](std::size_t row) -> QVariant {
             // Red and green as on the table; the black numbers keep the list's own text
             // colour, which stays readable whatever the desktop's theme.
@@ -83,8 +91,7 @@ ListSource HistoryListSource(const vornix::Session& session) {
 ListSource StagingListSource(const vornix::Session& session) {
   const vornix::Session* s = &session;
   return {[s] { return s->Staging().size(); },
-          [s] { return s->Staging().generation(); },
-          [s](std::size_t row) { return FromBytes(s->Staging()[row].Text()); },
+          [s](std::size_t row) { return FromFileBytes(s->Staging()[row].Text()); },
           false,
           {}};
 }

@@ -1,24 +1,13 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPalette>
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "analysis/highlight.hpp"
 #include "ui/command_runner.hpp"
-#include "ui/frame_pacer.hpp"
+#include "ui/simulation_clock.hpp"
 #include "ui/table_builder.hpp"
-#include "ui/zoom.hpp"
-
-class QKeyEvent;
-class QScreen;
-class QTimer;
 
 namespace vornix {
 class Session;
@@ -28,19 +17,32 @@ namespace vornix::ui {
 
 class AboutDialog;
 class DelayDialog;
+class EditCommands;
 class FileCommands;
 class HelpWindow;
+class JournalStart;
 class ListModel;
+class NoticeLine;
+class RecordNotifier;
+class SimulationPacing;
 class StatisticsWindow;
+class TableView;
+class TypedKeys;
+class UnusualMisses;
 class WheelDialog;
+class WindowZoom;
 
 // MainForm: the drawn betting table with its command strip, lists and menus. It holds
 // no state of its own: every click, key and tick goes to the session through Run(), and
-// Render() then brings the widgets in line with it.
+// Render() then brings the widgets in line with it. Each job has a part of its own
+// (the table's view, the simulation's pacing, the zoom, typed entry, the Edit menu, the
+// journal's start); the window builds them and wires its controls to them.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(vornix::Session& session, QWidget* parent = nullptr);
+  // `clock` paces the simulation; none: a real timer.
+  explicit MainWindow(vornix::Session& session, QWidget* parent = nullptr,
+                      std::unique_ptr<SimulationClock> clock = nullptr);
   ~MainWindow() override;
 
   // The command boundary: runs `command` on the session, shows whatever it throws in the
@@ -49,12 +51,11 @@ class MainWindow : public QMainWindow {
   bool Run(const std::function<void()>& command) const { return runner_.Run(command); }
   const CommandRunner& Runner() const { return runner_; }
 
-  // Cheap when little changed: unchanged texts, visibilities and places are skipped.
+  // Brings every widget in line with the session, as after any command.
   void Render();
-
-  // One tick of Timer1: a simulated spin, and the window's update unless ticks come
-  // faster than the window can follow, in which case the update comes a little later.
-  void Timer1Timer();
+  // What the record's notices since the last frame changed, and the state that any
+  // spin may change: the frame of a spin clicked or simulated.
+  void RenderFrame();
 
   // Opens a spin file named on the command line or dropped on the window, as File > Open
   // opens the file chosen in its dialog.
@@ -62,16 +63,13 @@ class MainWindow : public QMainWindow {
 
   vornix::Session& session() const { return session_; }
   // Options > Highlight unusual misses, as chosen (and stored) last.
-  HighlightLevel Highlight() const { return highlight_; }
+  HighlightLevel Highlight() const;
   void SetHighlight(HighlightLevel level);
 
   // The folder that keeps the record's journal (the user's data folder); the journal
   // starts, and the record is restored, when the window is first shown. Without one
   // the window keeps no journal.
-  void SetJournalFolder(const QString& folder, const QString& noFolder = {}) {
-    journalFolder_ = folder;
-    noJournalFolder_ = noFolder;
-  }
+  void SetJournalFolder(const QString& folder, const QString& noFolder = {});
   // The room the window may take on its screen, in device-independent pixels: the
   // screen's available geometry unless set here (tests mock a screen with it). The
   // largest zoom offered is the largest at which the window fits it, and a zoom that
@@ -98,48 +96,18 @@ class MainWindow : public QMainWindow {
 
  private:
   void ConnectCommands();
-  void SetFocusOrder();
+  void ConnectMenus();
 
-  void FormShow();
-  void BtnExitClick();
-  void New1Click();
-  void EscapePressed();
-  // A key of the typed entry; whether it was taken.
-  bool TypedKeyPressed(QObject* watched, QKeyEvent* key);
-  void TypedPause();
-  void AfterTypedKey(bool refused);
-  void UpdateEditActions();
-  // Activates the window again after one of the program's dialogs or windows that had
-  // the focus is hidden.
-  void ReturnFocusAfter(QObject* watched);
-  // The selected row of the history list, -1 when none.
-  int SelectedHistoryRow() const;
-  void CorrectSpinPrompt();
-  void StartJournal();
-  void ShowNotice(const QString& text);
-  void SyncTimer();
-  void RenderHighlight();
-  bool ShowBetTooltip(QObject* watched, QEvent* event);
-  void RenderPaced();
+  void OnFirstShow();
+  void OnExit();
+  void OnNewSimulation();
+  void OnEscape();
+  void OnZoomApplied();
   void ShowStatistics();
   // The other dialogs and the help window, each made the first time it is shown.
   DelayDialog* delayDialog();
   AboutDialog* aboutDialog();
   HelpWindow* helpWindow();
-  // Places the table at `zoom` and sizes the window to it.
-  void ApplyZoom(const Zoom& zoom);
-  // A zoom chosen in the View menu, kept for the next start.
-  void ZoomTo(const Zoom& zoom);
-  QRect ScreenSpace() const;
-  // The window with its frame, or with a usual frame while its own is not known.
-  QRect FrameRect() const;
-  // The largest zoom at which the window, frame and menu bar included, fits its screen.
-  Zoom LargestZoom() const;
-  // Takes the zoom down to the largest that fits, if it no longer fits, and moves the
-  // window into its screen's room; the stored zoom stays as the user chose it.
-  void FitToScreen();
-  void WatchScreen(QScreen* screen);
-  std::int64_t NowMs() const { return clock_.elapsed(); }
 
   vornix::Session& session_;
   CommandRunner runner_;
@@ -150,39 +118,18 @@ class MainWindow : public QMainWindow {
   Menus menus_;
   ListModel* historyModel_ = nullptr;
   ListModel* stagingModel_ = nullptr;
+  // The staging list is no part of the record: its generation says when it is another.
+  std::uint64_t stagingShown_ = 0;
+  RecordNotifier* notifier_ = nullptr;
 
-  // What the widgets show, so that Render touches only what changed.
-  std::array<int, kBetCount> labelValues_{};
-  std::array<std::int8_t, kBetCount> labelShown_{};
-  std::array<std::string, kSectorCount> pocketTextShown_;
-  std::string lbrShown_;
-  std::int8_t limitShown_ = -1;
-  int markedButton_ = -1;  // the number whose button carries the last-spin mark
-
-  ZoomPlacer placer_;
-  Zoom zoom_;
-  std::function<QRect()> screenSpace_;  // empty: the screen's available geometry
-  QMetaObject::Connection screenWatch_;
-
-  // Highlight unusual misses: the least Miss at which each label turns red, for the level
-  // and the wheel they were worked out for, and which labels are red now. A label that is
-  // not red has exactly the palette it was built with.
-  HighlightLevel highlight_ = HighlightLevel::Off;
-  std::array<int, kBetCount> unusualFrom_{};
-  std::optional<HighlightLevel> unusualLevel_;
-  WheelOrder unusualOrder_;
-  int unusualPockets_ = 0;
-  std::array<std::int8_t, kBetCount> redShown_{};
-  std::array<QPalette, kBetCount> builtPalettes_;
-
-  QTimer* timer1_ = nullptr;
-  std::uint32_t timerIntervalMs_ = 0;
-  // Pacing the window's updates behind a fast simulation: the deferred render, and what
-  // the painting after the last render cost.
-  QTimer* frameTimer_ = nullptr;
-  FramePacer pacer_;
-  QElapsedTimer clock_;
-  std::int64_t paintNs_ = 0;
+  std::unique_ptr<TableView> tableView_;
+  std::unique_ptr<UnusualMisses> unusualMisses_;
+  SimulationPacing* pacing_ = nullptr;
+  WindowZoom* zoom_ = nullptr;
+  TypedKeys* typedKeys_ = nullptr;
+  EditCommands* editCommands_ = nullptr;
+  NoticeLine* notice_ = nullptr;
+  JournalStart* journal_ = nullptr;
 
   DelayDialog* delayDialog_ = nullptr;
   WheelDialog* wheelDialog_ = nullptr;
@@ -191,12 +138,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<HelpWindow> helpWindow_;
   StatisticsWindow* statisticsWindow_ = nullptr;
 
-  bool formShown_ = false;  // FormShow runs on the first showing only
-
-  QTimer* typedTimer_ = nullptr;   // the pause that commits a waiting typed digit
-  QTimer* noticeTimer_ = nullptr;  // hides the notice again
-  QString journalFolder_;
-  QString noJournalFolder_;  // why there is no journal folder, for the user
+  bool shown_ = false;  // OnFirstShow runs on the first showing only
 };
 
 }  // namespace vornix::ui

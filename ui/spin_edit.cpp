@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "ui/error_box.hpp"
+#include "ui/qt_text.hpp"
 #include "wheel/integer_text.hpp"
 
 namespace vornix::ui {
@@ -22,7 +22,7 @@ void SpinEdit::setText(const QString& text) {
 }
 
 std::int32_t SpinEdit::value() const {
-  return vornix::ParseIntegerText(ToBytes(text())).value_or(0);
+  return vornix::ParseIntegerText(ToUtf8(text())).value_or(0);
 }
 
 void SpinEdit::stepBy(int steps) {

@@ -25,6 +25,7 @@
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -37,6 +38,7 @@
 #include "analysis/gaps.hpp"
 #include "analysis/number_bets.hpp"
 #include "files/file_io.hpp"
+#include "record/scored_record.hpp"
 #include "table/session.hpp"
 #include "ui/error_box.hpp"
 #include "ui/figure_table.hpp"
@@ -165,10 +167,30 @@ void SetBars(QBarSet* set, const std::vector<double>& values) {
   set->append(list);
 }
 
-// A top for the count axis with a little room above the highest bar or band.
-double AxisTop(double highest) {
-  if (highest < 4) return 5;
-  return std::ceil(highest * 1.1);
+// A count axis from 0 with a little room above the highest bar or band, its ticks at a
+// round step (1, 2 or 5 times a power of ten) and its top at a multiple of it. Growing
+// counts move the top only when they pass the next multiple, every fifth or so of the
+// range: each move lays the chart out again (its labels, the plot area, every bar), which
+// cost more than the rest of a page's update together when the top followed every count.
+void SetCountAxis(QValueAxis* axis, double highest) {
+  const double wanted = std::max(5.0, highest * 1.1);
+  double step = 1;
+  for (double scale = 1; step * 5 < wanted; scale *= 10) {
+    for (const double nice : {1.0, 2.0, 5.0, 10.0}) {
+      step = nice * scale;
+      if (step * 5 >= wanted) break;
+    }
+  }
+  const double top = step * std::ceil(wanted / step);
+  if (axis->tickInterval() != step) axis->setTickInterval(step);
+  if (axis->min() != 0 || axis->max() != top) axis->setRange(0, top);
+}
+
+void PrepareCountAxis(QValueAxis* axis) {
+  axis->setLabelFormat("%d");
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  SetCountAxis(axis, 0);
 }
 
 QFileDialog* MakeExportDialog(QWidget* parent, const char* name, const QString& title,
@@ -239,6 +261,10 @@ StatisticsWindow::StatisticsWindow(const vornix::Session& session, QWidget* pare
   pngDialog_ = MakeExportDialog(this, "ExportPngDialog", tr("Export chart"),
                                 {tr("PNG images (*.png)"), tr("All files (*)")}, "png");
 
+  catchUp_ = new QTimer(this);
+  catchUp_->setSingleShot(true);
+  connect(catchUp_, &QTimer::timeout, this, [this] { Render(); });
+
   UpdateExportButtons();
   resize(920, 600);
 }
@@ -296,7 +322,7 @@ void StatisticsWindow::BuildFrequencyPage() {
   frequencyX_->setLabelsFont(small);
   frequencyX_->setLabelsAngle(-90);
   frequencyY_ = new QValueAxis;
-  frequencyY_->setLabelFormat("%d");
+  PrepareCountAxis(frequencyY_);
   frequencyY_->setTitleText(tr("Count"));
   frequencyChart_->addAxis(frequencyX_, Qt::AlignBottom);
   frequencyChart_->addAxis(frequencyY_, Qt::AlignLeft);
@@ -376,7 +402,7 @@ void StatisticsWindow::BuildGapsPage() {
   gapX_->append(bins);
   gapX_->setLabelsAngle(-90);
   gapY_ = new QValueAxis;
-  gapY_->setLabelFormat("%d");
+  PrepareCountAxis(gapY_);
   gapY_->setTitleText(tr("Gaps"));
   gapChart_->addAxis(gapX_, Qt::AlignBottom);
   gapChart_->addAxis(gapY_, Qt::AlignLeft);
@@ -428,12 +454,7 @@ bool StatisticsWindow::OrderedByWheel() const {
 }
 
 bool StatisticsWindow::event(QEvent* event) {
-  if (event->type() != QEvent::UpdateRequest) return QWidget::event(event);
-  QElapsedTimer paint;
-  paint.start();
-  const bool handled = QWidget::event(event);
-  paintNs_ += paint.nsecsElapsed();
-  return handled;
+  return paintCost_.Handle(event, [this](QEvent* e) { return QWidget::event(e); });
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {
@@ -441,34 +462,65 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
   Render();
 }
 
-bool StatisticsWindow::GatherSpins() {
-  // The record, not the history list: a spin clicked while the simulation runs is
-  // counted but not listed, and every figure here counts it as the table does.
-  const std::vector<RecordedSpin>& recorded = session_.Record().Spins();
-  const std::size_t total = recorded.size();
-  record_.resize(total);
-  for (std::size_t i = 0; i < total; ++i) record_[i] = recorded[i].value;
-  const RecordSpan span = Span();
-  const std::span<const SpinValue> spins =
-      LastSpins(std::span<const SpinValue>(record_), SpanLength(span));
+void StatisticsWindow::RecordChanged(const vornix::RecordNotice& notice) {
+  if (!gathered_) return;
+  if (notice.everything) {
+    gathered_ = false;
+    return;
+  }
+  spins_.push_back(notice.spin);
+  const int length = SpanLength(span_);
+  if (length > 0 && spins_.size() > static_cast<std::size_t>(length)) spins_.erase(spins_.begin());
+  recordSpins_ = static_cast<int>(notice.first + 1);
+  revision_ = notice.revision;
+  newSpins_ = true;
+}
 
+bool StatisticsWindow::GatherSpins() {
+  const RecordSpan span = Span();
   const WheelOrder& order = session_.Order();
   const int pocketCount = session_.CurrentPocketCount();
-  const bool same = gathered_ && span == span_ && order == order_ && pocketCount == pocketCount_ &&
-                    static_cast<int>(total) == recordSpins_ &&
-                    std::equal(spins.begin(), spins.end(), spins_.begin(), spins_.end());
+  const std::uint64_t revision = session_.Record().revision();
+  const bool same = gathered_ && !newSpins_ && revision == revision_ && span == span_ &&
+                    order == order_ && pocketCount == pocketCount_;
   if (same) return false;
-  spins_.assign(spins.begin(), spins.end());
+  if (!gathered_ || span != span_ || revision != revision_) {
+    // The record, not the history list: a spin clicked while the simulation runs is
+    // counted but not listed, and every figure here counts it as the table does.
+    const std::vector<RecordedSpin>& recorded = session_.Record().Spins();
+    const std::size_t total = recorded.size();
+    const int length = SpanLength(span);
+    const std::size_t first =
+        length > 0 && total > static_cast<std::size_t>(length) ? total - length : 0;
+    spins_.resize(total - first);
+    for (std::size_t i = first; i < total; ++i) spins_[i - first] = recorded[i].value;
+    recordSpins_ = static_cast<int>(total);
+    revision_ = revision;
+  }
   span_ = span;
   order_ = order;
   pocketCount_ = pocketCount;
-  recordSpins_ = static_cast<int>(total);
   gathered_ = true;
+  newSpins_ = false;
   return true;
 }
 
 void StatisticsWindow::Render() {
   if (!isVisible()) return;
+  // While the simulation runs, the figures follow once a second however fast the table's
+  // frames come: a page's update with its paint takes milliseconds, in which ticks of the
+  // 1 ms timer are lost (at four frames a second the simulation lost 2-3% of them, at two
+  // 1-2%). A render asked for sooner is caught up by the timer; once the simulation stops,
+  // every render is shown at once.
+  if (session_.TimerEnabled() && sinceRender_.isValid() &&
+      sinceRender_.elapsed() < kRunningFrameMs) {
+    if (!catchUp_->isActive()) {
+      catchUp_->start(static_cast<int>(kRunningFrameMs - sinceRender_.elapsed()));
+    }
+    return;
+  }
+  catchUp_->stop();
+  sinceRender_.start();
   if (GatherSpins()) {
     stale_.fill(true);
     const int length = SpanLength(Span());
@@ -577,8 +629,7 @@ void StatisticsWindow::RenderFrequencies() {
   expectedLine_->replace(Steps(expected));
   bandUpper_->replace(Steps(upper));
   bandLower_->replace(Steps(lower));
-  frequencyY_->setRange(0, AxisTop(highest));
-  frequencyY_->applyNiceNumbers();
+  SetCountAxis(frequencyY_, highest);
   frequencyTable_->SetRows(std::move(rows));
 }
 
@@ -637,15 +688,9 @@ void StatisticsWindow::RenderGaps() {
     observed[bin] += static_cast<double>(gaps.observed[g]);
     if (g < gaps.expected.size()) expected[bin] += gaps.expected[g];
   }
-  std::vector<std::vector<FigureCell>> rows;
   double highest = 0;
   for (std::size_t bin = 0; bin < observed.size(); ++bin) {
     highest = std::max({highest, observed[bin], expected[bin]});
-    const int from = static_cast<int>(bin) * kGapBinWidth + 1;
-    const bool open = bin == static_cast<std::size_t>(kGapBins);
-    rows.push_back({IntCell(from),
-                    open ? FigureCell{QString(), 1e9, QString()} : IntCell(from + kGapBinWidth - 1),
-                    IntCell(static_cast<long long>(observed[bin])), DecimalCell(expected[bin])});
   }
   SetBars(gapBars_, observed);
   QList<QPointF> line;
@@ -653,9 +698,11 @@ void StatisticsWindow::RenderGaps() {
     line.append(QPointF(static_cast<double>(bin), expected[bin]));
   }
   gapExpected_->replace(line);
-  gapY_->setRange(0, AxisTop(highest));
-  gapY_->applyNiceNumbers();
-  gapTable_->SetRows(std::move(rows));
+  SetCountAxis(gapY_, highest);
+  // The page shows no table: its rows are made when an export asks for them.
+  gapObserved_ = std::move(observed);
+  gapExpectedCounts_ = std::move(expected);
+  gapTableStale_ = true;
 
   if (gaps.gaps == 0) {
     gapSummary_->setText(tr("No number has come twice yet, so there is no gap to show."));
@@ -665,6 +712,21 @@ void StatisticsWindow::RenderGaps() {
                              .arg(LocaleFigures(Text(DecimalText(gaps.meanObserved))))
                              .arg(LocaleFigures(Text(DecimalText(gaps.meanExpected)))));
   }
+}
+
+void StatisticsWindow::FillGapTable() const {
+  if (!gapTableStale_) return;
+  gapTableStale_ = false;
+  std::vector<std::vector<FigureCell>> rows;
+  for (std::size_t bin = 0; bin < gapObserved_.size(); ++bin) {
+    const int from = static_cast<int>(bin) * kGapBinWidth + 1;
+    const bool open = bin == static_cast<std::size_t>(kGapBins);
+    rows.push_back({IntCell(from),
+                    open ? FigureCell{QString(), 1e9, QString()} : IntCell(from + kGapBinWidth - 1),
+                    IntCell(static_cast<long long>(gapObserved_[bin])),
+                    DecimalCell(gapExpectedCounts_[bin])});
+  }
+  gapTable_->SetRows(std::move(rows));
 }
 
 void StatisticsWindow::RenderNamedBets() {
@@ -706,6 +768,7 @@ QString StatisticsWindow::PageCsv(int page) const {
     case kBiasPage:
       return TableCsv(*biasTests_, biasTests_->CsvHeaders());
     case kGapsPage:
+      FillGapTable();
       return TableCsv(*gapTable_, gapTable_->CsvHeaders());
     case kNamedBetsPage:
       return TableCsv(*namedSorted_, namedBets_->CsvHeaders());

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "ui/paint_cost.hpp"
 #include "wheel/spin_value.hpp"
 #include "wheel/wheel_order.hpp"
 
@@ -19,6 +21,7 @@ class QRadioButton;
 class QSortFilterProxyModel;
 class QTabWidget;
 class QTableView;
+class QTimer;
 
 QT_BEGIN_NAMESPACE
 class QAreaSeries;
@@ -32,6 +35,10 @@ QT_END_NAMESPACE
 
 namespace vornix {
 class Session;
+}
+
+namespace vornix {
+struct RecordNotice;
 }
 
 namespace vornix::ui {
@@ -49,17 +56,25 @@ int SpanLength(RecordSpan span);
 // What the figures mean over the record: how often each pocket came against its
 // expectation, the bias test for the numbers and the sector cuts, the gaps between wins
 // and the named bets. A window of its own beside the table, kept alive once opened. It
-// reads the session and never changes it; Render() brings it in line, and does nothing
-// while the window is hidden or nothing it shows has changed.
+// reads the session and never changes it; Render() brings it in line (while the simulation
+// runs, at most every kRunningFrameMs), and does nothing while the window is hidden or
+// nothing it shows has changed.
 class StatisticsWindow : public QWidget {
   Q_OBJECT
  public:
   enum Page { kFrequencyPage, kBiasPage, kGapsPage, kNamedBetsPage, kPageCount };
+  // The least time between two renders while the simulation runs.
+  static constexpr qint64 kRunningFrameMs = 1000;
 
   explicit StatisticsWindow(const vornix::Session& session, QWidget* parent = nullptr);
   ~StatisticsWindow() override;
 
-  void Render();
+  // Virtual, so that the table, which holds the window made by the statistics module,
+  // calls the module's code.
+  virtual void Render();
+  // A change of the record, as its notice tells it: a new spin joins the spins shown,
+  // anything else has them taken again at the next Render(). Virtual, as Render.
+  virtual void RecordChanged(const vornix::RecordNotice& notice);
   // Forgets what the pages show, so that the next Render() builds every figure afresh.
   void Invalidate() { gathered_ = false; }
 
@@ -72,11 +87,7 @@ class StatisticsWindow : public QWidget {
 
   // What painting the window has cost since the last call: the table's pacing counts it
   // as part of the frame.
-  std::int64_t TakePaintNs() {
-    const std::int64_t ns = paintNs_;
-    paintNs_ = 0;
-    return ns;
-  }
+  std::int64_t TakePaintNs() { return paintCost_.Take(); }
 
   QFileDialog* CsvDialog() const { return csvDialog_; }
   QFileDialog* PngDialog() const { return pngDialog_; }
@@ -91,13 +102,15 @@ class StatisticsWindow : public QWidget {
   void BuildGapsPage();
   void BuildNamedBetsPage();
 
-  // Takes the spins of the span from the session's record; true when they, the wheel or
-  // the span differ from what the pages show.
+  // Takes the spins of the span from the session's record when the notices said
+  // anything but new spins, or the span is another; true when the spins, the wheel or
+  // the span changed since the pages were drawn.
   bool GatherSpins();
   void RenderPage(int page);
   void RenderFrequencies();
   void RenderBias();
   void RenderGaps();
+  void FillGapTable() const;
   void RenderNamedBets();
   void UpdateExportButtons();
 
@@ -109,13 +122,16 @@ class StatisticsWindow : public QWidget {
   const vornix::Session& session_;
 
   // What the pages were last built from: the spins of the span, oldest first.
-  std::vector<SpinValue> record_;  // the whole record, oldest first
   std::vector<SpinValue> spins_;
   RecordSpan span_ = RecordSpan::All;
   WheelOrder order_;
   int pocketCount_ = 0;
   int recordSpins_ = 0;
   bool gathered_ = false;
+  bool newSpins_ = false;  // told since the last Render()
+  // The record's revision the spins are of: a change no notice told (a window that
+  // follows no notices) has them taken again.
+  std::uint64_t revision_ = 0;
   std::array<bool, kPageCount> stale_{};
 
   QComboBox* spanChoice_ = nullptr;
@@ -154,6 +170,10 @@ class StatisticsWindow : public QWidget {
   QValueAxis* gapY_ = nullptr;
   QLineSeries* gapExpected_ = nullptr;
   FigureTableModel* gapTable_ = nullptr;
+  // The bins the chart shows, for the table an export writes.
+  std::vector<double> gapObserved_;
+  std::vector<double> gapExpectedCounts_;
+  mutable bool gapTableStale_ = false;
 
   // Named bets and neighbours
   FigureTableModel* namedBets_ = nullptr;
@@ -164,7 +184,9 @@ class StatisticsWindow : public QWidget {
   QFileDialog* pngDialog_ = nullptr;
   QString csvName_;
   QString pngName_;
-  std::int64_t paintNs_ = 0;
+  PaintCost paintCost_;
+  QElapsedTimer sinceRender_;
+  QTimer* catchUp_ = nullptr;
 };
 
 }  // namespace vornix::ui

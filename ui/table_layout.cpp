@@ -1,24 +1,34 @@
 #include "ui/table_layout.hpp"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
+#include <QString>
+#include <QStringList>
 #include <cmath>
 #include <string_view>
 
 namespace vornix::ui {
 namespace {
 
-constexpr const char* kDesignedFace = "MS Sans Serif";
-
-void InstallFaceSubstitutes() {
-  static const bool installed = [] {
-    // Narrow faces first: five digits must fit a 33-pixel label.
-    QFont::insertSubstitutions(kDesignedFace,
-                               {"Liberation Sans", "Arimo", "Nimbus Sans", "Arial", "Helvetica",
-                                "DejaVu Sans Condensed", "DejaVu Sans"});
-    return true;
+// The designed face is an old bitmap sans-serif that no free desktop has. The first of
+// these that is installed stands in for it, narrow faces first (five digits must fit a
+// 33-pixel label). It is asked for by its one name: a face the font database does not
+// hold (the designed one, with the others as its substitutes), or a list of faces, makes
+// Qt ask fontconfig for a sorted list of every installed font for each, and those sorts
+// were most of what the window's fonts cost at start-up.
+const QString& StandInFace() {
+  static const QString face = [] {
+    // The installed faces by their own names, not through fontconfig's aliases.
+    const QStringList installed = QFontDatabase::families();
+    for (const char* name : {"Liberation Sans", "Arimo", "Nimbus Sans", "Arial", "Helvetica",
+                             "DejaVu Sans Condensed", "DejaVu Sans"}) {
+      if (installed.contains(QLatin1String(name), Qt::CaseInsensitive)) return QString(name);
+    }
+    // None of them: fontconfig picks the nearest sans-serif.
+    return QStringLiteral("MS Sans Serif");
   }();
-  (void)installed;
+  return face;
 }
 
 // Column c (0..11) and row r (0 bottom, 2 top) of a number 1..36.
@@ -56,8 +66,7 @@ constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 }  // namespace
 
 QFont TableFont(int pixelSize, bool bold, bool italic) {
-  InstallFaceSubstitutes();
-  QFont font(kDesignedFace);
+  QFont font(StandInFace());
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelSize);
   font.setBold(bold);

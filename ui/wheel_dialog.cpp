@@ -10,8 +10,9 @@
 #include "table/session.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/command_runner.hpp"
+#include "ui/control_names.hpp"
 #include "ui/dialog_look.hpp"
-#include "ui/error_box.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/table_layout.hpp"
 
 namespace vornix::ui {
@@ -55,14 +56,14 @@ constexpr std::array<Row, 4> kRows = {{
 
 WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, QWidget* parent)
     : QDialog(parent), session_(session), runner_(runner) {
-  setObjectName("Whell");
+  setObjectName(names::kWheelDialog);
   setWindowTitle(tr("Roulette wheel"));
   setFont(TableFont(11, false));
   SetOuterSize(this, 816, 217);
   move(69, 237);
 
   ok_ = MakeOkButton(this, 352, 152);
-  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);  // BitBtn1Click
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
   group_ = new QButtonGroup(this);
   group_->setExclusive(true);
@@ -88,11 +89,11 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
     // An exclusive group reports toggled(true) only when the mark moves to a button,
     // so a click on the button that already carries it does nothing.
     connect(radio, &QRadioButton::toggled, this, [this, kind](bool on) {
-      if (on && !syncing_) RadioButtonClick(kind);
+      if (on && !syncing_) OnWheelChosen(kind);
     });
 
     if (kind == WheelKind::American || kind == WheelKind::European) {
-      edit->setText(FromBytes(std::string(session_.WheelString(kind))));
+      edit->setText(FromUtf8(session_.WheelString(kind)));
       edit->setReadOnly(true);
       FitText(edit);
     } else {
@@ -102,9 +103,9 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
       connect(edit, &QLineEdit::textChanged, this, [this, kind](const QString& text) {
         if (syncing_) return;
         if (kind == WheelKind::CustomA) {
-          session_.SetCustomA(ToBytes(text));
+          session_.SetCustomA(ToFileBytes(text));
         } else {
-          session_.SetCustomE(ToBytes(text));
+          session_.SetCustomE(ToFileBytes(text));
         }
       });
     }
@@ -128,8 +129,8 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
 
 void WheelDialog::SyncFromSession() {
   syncing_ = true;
-  edits_[2]->setText(FromBytes(session_.CustomA()));
-  edits_[3]->setText(FromBytes(session_.CustomE()));
+  edits_[2]->setText(FromFileBytes(session_.CustomA()));
+  edits_[3]->setText(FromFileBytes(session_.CustomE()));
   const std::optional<WheelKind> selected = session_.SelectedWheel();
   if (selected) {
     radios_[static_cast<std::size_t>(*selected)]->setChecked(true);
@@ -142,7 +143,7 @@ void WheelDialog::SyncFromSession() {
   syncing_ = false;
 }
 
-void WheelDialog::RadioButtonClick(WheelKind kind) {
+void WheelDialog::OnWheelChosen(WheelKind kind) {
   runner_.Run([this, kind] { session_.ClickWheel(kind); });
   emit wheelSelected();
 }

@@ -33,8 +33,8 @@ class WheelDialog : public QDialog {
   void wheelSelected();
 
  private:
-  // RadioButton1Click..RadioButton4Click: the mark has just moved to `kind`.
-  void RadioButtonClick(WheelKind kind);
+  // The mark has just moved to `kind`: the wheel is selected.
+  void OnWheelChosen(WheelKind kind);
 
   vornix::Session& session_;
   const CommandRunner& runner_;

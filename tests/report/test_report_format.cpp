@@ -51,5 +51,14 @@ INSTANTIATE_TEST_SUITE_P(Report, ReportCsvFields,
                                            CsvCase{"two\nlines", "\"two\nlines\""},
                                            CsvCase{"cr\r", "\"cr\r\""}));
 
+// A record: empty fields keep their place, UTF-8 passes through byte for byte, and only
+// the fields that need it are quoted.
+TEST(CsvRecord, JoinsItsFieldsAndEndsTheLine) {
+  std::string out = "before\n";
+  AppendCsvRecord(out, {"", "Voisins du z\xc3\xa9ro", "a,b", "", "say \"hi\""});
+  AppendCsvRecord(out, {});
+  EXPECT_EQ(out, "before\n,Voisins du z\xc3\xa9ro,\"a,b\",,\"say \"\"hi\"\"\"\n\n");
+}
+
 }  // namespace
 }  // namespace vornix::test

@@ -97,6 +97,7 @@ class TestDialogs : public QObject {
   void delayOk_data();
   void delayOk();
   void delayKeepsItsTextForTheRun();
+  void delayTextComesBackAsTyped();
 
   void aboutCloses_data();
   void aboutCloses();
@@ -598,6 +599,35 @@ void TestDialogs::delayKeepsItsTextForTheRun() {
     QCOMPARE(session_->IntervalMs(), 7000u);
   }
   QCOMPARE(spin->text(), QString("8"));
+}
+
+// The seconds as typed, in a locale whose decimal separator is no single-byte character,
+// are the text the dialog shows when it is made again from the session.
+void TestDialogs::delayTextComesBackAsTyped() {
+  const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+  const QString separator = arabic.decimalPoint();
+  if (separator.isEmpty() || separator.front().unicode() <= 0xFF) {
+    QSKIP("this Qt's Arabic locale has a single-byte decimal separator");
+  }
+  const QString typed = "2" + separator + "5";
+  {
+    DelayDialog dialog(*session_, *runner_, window_.get());
+    auto* spin = Child<SpinEdit>(&dialog, "SpinEdit1");
+    spin->setLocale(arabic);
+    ModalDriver driver;
+    driver.Then("Delay", [&](QWidget* d) {
+      spin->setText("");
+      QTest::keyClicks(spin, "2");
+      QTest::sendKeyEvent(QTest::Click, spin, Qt::Key_unknown, separator, Qt::NoModifier);
+      QTest::keyClicks(spin, "5");
+      QCOMPARE(spin->text(), typed);
+      QTest::mouseClick(Child<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY2(driver.Done(), qPrintable(driver.Failure()));
+  }
+  DelayDialog again(*session_, *runner_, window_.get());
+  QCOMPARE(Child<SpinEdit>(&again, "SpinEdit1")->text(), typed);
 }
 
 // ---- About box

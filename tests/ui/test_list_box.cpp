@@ -21,10 +21,8 @@ namespace {
 // A list of numbered rows that grows at the top, as the history does.
 struct Rows {
   std::vector<QString> items;  // oldest first
-  std::uint64_t generation = 1;
   ListSource Source() {
     return {[this] { return items.size(); },
-            [this] { return generation; },
             [this](std::size_t row) { return items[items.size() - 1 - row]; },
             true,
             {}};
@@ -83,7 +81,7 @@ class TestListBox : public QObject {
     QFETCH(int, topRow);
     QFETCH(int, selected);
     rows_->Add(rows);
-    model_->Sync();
+    model_->Added();
     for (QListView* list : {static_cast<QListView*>(box_), plain_}) {
       if (topRow >= 0) list->scrollTo(model_->index(topRow), QAbstractItemView::PositionAtTop);
       if (selected >= 0) list->setCurrentIndex(model_->index(selected));
@@ -95,14 +93,14 @@ class TestListBox : public QObject {
   // New rows at the top while scrolled: both keep the same rows in view.
   void rowsAddedAtTheTop() {
     rows_->Add(300);
-    model_->Sync();
+    model_->Added();
     QApplication::processEvents();
     for (QListView* list : {static_cast<QListView*>(box_), plain_}) {
       list->scrollTo(model_->index(120), QAbstractItemView::PositionAtTop);
       list->setCurrentIndex(model_->index(125));
     }
     rows_->Add(7);
-    model_->Sync();
+    model_->Added();
     box_->LayOutNow();
     QApplication::processEvents();
     Compare();
@@ -110,7 +108,7 @@ class TestListBox : public QObject {
 
   void keys() {
     rows_->Add(300);
-    model_->Sync();
+    model_->Added();
     QApplication::processEvents();
     for (QListView* list : {static_cast<QListView*>(box_), plain_}) {
       list->setCurrentIndex(model_->index(0));
@@ -132,7 +130,7 @@ class TestListBox : public QObject {
 
   void clicksAndWheel() {
     rows_->Add(300);
-    model_->Sync();
+    model_->Added();
     QApplication::processEvents();
     for (const QPoint point : {QPoint(10, 5), QPoint(30, 47), QPoint(20, 400)}) {
       for (QListView* list : {static_cast<QListView*>(box_), plain_}) {
@@ -153,7 +151,7 @@ class TestListBox : public QObject {
   // The bar repaints when its handle moves, not for every row added.
   void scrollBarRepaintsWhenItsHandleMoves() {
     rows_->Add(3000);
-    model_->Sync();
+    model_->Added();
     box_->LayOutNow();
     QApplication::processEvents();  // the bar shows an event after its range changed
     QApplication::processEvents();
@@ -163,7 +161,7 @@ class TestListBox : public QObject {
     bar->installEventFilter(&paints);
 
     rows_->Add(7);  // at the top, a short handle at the top: nothing on the bar moves
-    model_->Sync();
+    model_->Added();
     box_->LayOutNow();
     QApplication::processEvents();
     QCOMPARE(paints.count, 0);
@@ -176,7 +174,7 @@ class TestListBox : public QObject {
 
     paints.count = 0;
     rows_->Add(3000);  // twice the rows: the handle halves its way down
-    model_->Sync();
+    model_->Added();
     box_->LayOutNow();
     QApplication::processEvents();
     QVERIFY(paints.count > 0);

@@ -11,10 +11,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -30,6 +32,7 @@
 #include "modal_driver.hpp"
 #include "table/session.hpp"
 #include "ui/figure_table.hpp"
+#include "ui/statistics_module.hpp"
 #include "ui/statistics_window.hpp"
 #include "window_fixture.hpp"
 
@@ -114,6 +117,7 @@ class TestStatisticsWindow : public QObject {
   void spanOverTheRecord();
   void spanLongerThanTheRecord();
   void followsTheRecordWhileShownAndCatchesUpWhenShownAgain();
+  void aRunningSimulationIsFollowedAndCaughtUp();
   void wheelChangeRedrawsEveryPage();
   void customWheelWithARepeatedNumber();
   void frequenciesLeaveOutSpinsOffTheWheel();
@@ -312,6 +316,28 @@ void TestStatisticsWindow::spanLongerThanTheRecord() {
   EnterRun(*session_, 17, 4);
   choice->setCurrentIndex(1);
   QCOMPARE(LabelText("SpinsShown"), QString("Last 37 of 37 spins"));
+}
+
+// While the simulation runs the window renders at its own pace: renders asked for in
+// between are not lost, its timer brings it in line with the record without another
+// call, and once the simulation stops every render is shown at once.
+void TestStatisticsWindow::aRunningSimulationIsFollowedAndCaughtUp() {
+  Open();
+  session_->Run();
+  int ticks = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    for (int i = 0; i < 10; ++i, ++ticks) session_->Tick();
+    window_->Render();
+  }
+  QCOMPARE(session_->Store().TotalSpins(), ticks);
+  QTRY_COMPARE_WITH_TIMEOUT(LabelText("SpinsShown"), QString("%1 spins").arg(ticks), 10000);
+
+  session_->Tick();
+  window_->Render();
+  session_->Stop();
+  session_->EnterSpin(17);
+  window_->Render();
+  QCOMPARE(LabelText("SpinsShown"), QString("%1 spins").arg(ticks + 2));
 }
 
 void TestStatisticsWindow::followsTheRecordWhileShownAndCatchesUpWhenShownAgain() {
@@ -551,6 +577,13 @@ void TestStatisticsWindow::gapsAgainstTheGeometricLaw() {
   QCOMPARE(first.mid(0, 3), QStringList({"1", "5", "2"}));
   QVERIFY(std::abs(first[3].toDouble() - 3 * (1 - std::pow(36.0 / 37, 5))) < 1e-9);
   QCOMPARE(lines.last().section(',', 0, 1), QString("151,"));
+
+  // The export follows the page: 5 again, 9 spins after its last, is a gap of 6 to 10.
+  session_->EnterSpin(5);
+  window_->Render();
+  const QStringList after =
+      window_->PageCsv(StatisticsWindow::kGapsPage).split('\n', Qt::SkipEmptyParts);
+  QCOMPARE(after[2].section(',', 0, 2), QString("6,10,2"));
 }
 
 void TestStatisticsWindow::namedBetsAndNeighbours() {
@@ -748,6 +781,9 @@ class TestStatisticsFromTheTable : public QObject {
   void init();
   void cleanup();
 
+  // First: the module is loaded once per run, and this one must not find it.
+  void withoutItsModuleTheTableSaysSoAndGoesOn();
+  void aModuleOfAnotherVersionIsRefused();
   void menuItemOpensOneWindowThatIsNotModal();
   void followsClicksAndTheSimulation();
 
@@ -769,6 +805,83 @@ void TestStatisticsFromTheTable::cleanup() {
   table_.reset();
   QDir::setCurrent(QDir::tempPath());
   dir_.reset();
+}
+
+void TestStatisticsFromTheTable::withoutItsModuleTheTableSaysSoAndGoesOn() {
+  // The build's own folders are where the module is looked for: none of them holds it now.
+  const QStringList paths = QCoreApplication::libraryPaths();
+  QTemporaryDir empty;
+  QVERIFY(empty.isValid());
+  QCoreApplication::setLibraryPaths({empty.path()});
+  for (const QString& folder : vornix::ui::StatisticsModuleFolders()) {
+    if (QFileInfo::exists(QDir(folder).filePath(vornix::ui::kStatisticsModuleName))) {
+      QCoreApplication::setLibraryPaths(paths);
+      QSKIP(qPrintable("an installed module would be found in " + folder));
+    }
+  }
+  QString text;
+  {
+    ModalDriver driver;
+    driver.Then("GeneralErrorBox", [&text](QWidget* box) {
+      text = static_cast<QMessageBox*>(box)->text();
+      static_cast<QMessageBox*>(box)->accept();
+    });
+    table_->Key(Qt::Key_T, Qt::ControlModifier);
+    QVERIFY2(driver.Done() && driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+  }
+  QCoreApplication::setLibraryPaths(paths);
+  QVERIFY2(text.startsWith("The statistics window cannot be opened: "), qPrintable(text));
+  QVERIFY2(text.contains("vornix-statistics.so"), qPrintable(text));
+  QVERIFY(!table_->window.statisticsWindow());
+  table_->Click("Btn17");
+  QCOMPARE(table_->session.Store().TotalSpins(), 1);
+}
+
+// The module as another version of the program would have it: the same file with the
+// version in its interface's name changed. Loaded beside an older program by an upgrade,
+// it would read the session as another build lays it out; the program refuses it.
+void TestStatisticsFromTheTable::aModuleOfAnotherVersionIsRefused() {
+  const QStringList paths = QCoreApplication::libraryPaths();
+  QString built;
+  for (const QString& folder : paths) {
+    const QString file = QDir(folder).filePath(vornix::ui::kStatisticsModuleName);
+    if (QFileInfo::exists(file)) built = file;
+  }
+  QVERIFY2(!built.isEmpty(), "the build's module is not in Qt's library paths");
+  QByteArray bytes = Bytes(built);
+  const QByteArray ours = QByteArray(VORNIX_STATISTICS_MODULE_IID);
+  QByteArray theirs = ours;
+  theirs[theirs.size() - 1] = theirs.back() == '9' ? '8' : '9';
+  QVERIFY(bytes.contains(ours));
+  bytes.replace(ours, theirs);
+  QTemporaryDir other;
+  QVERIFY(other.isValid());
+  QFile copy(QDir(other.path()).filePath(vornix::ui::kStatisticsModuleName));
+  QVERIFY(copy.open(QIODevice::WriteOnly));
+  QCOMPARE(copy.write(bytes), bytes.size());
+  copy.close();
+
+  QCoreApplication::setLibraryPaths({other.path()});
+  for (const QString& folder : vornix::ui::StatisticsModuleFolders()) {
+    const QString file = QDir(folder).filePath(vornix::ui::kStatisticsModuleName);
+    if (folder != other.path() && QFileInfo::exists(file)) {
+      QCoreApplication::setLibraryPaths(paths);
+      QSKIP(qPrintable("an installed module would be found in " + folder));
+    }
+  }
+  QString text;
+  {
+    ModalDriver driver;
+    driver.Then("GeneralErrorBox", [&text](QWidget* box) {
+      text = static_cast<QMessageBox*>(box)->text();
+      static_cast<QMessageBox*>(box)->accept();
+    });
+    table_->Key(Qt::Key_T, Qt::ControlModifier);
+    QVERIFY2(driver.Done() && driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+  }
+  QCoreApplication::setLibraryPaths(paths);
+  QVERIFY2(text.contains("is not the module of Vornix"), qPrintable(text));
+  QVERIFY(!table_->window.statisticsWindow());
 }
 
 void TestStatisticsFromTheTable::menuItemOpensOneWindowThatIsNotModal() {

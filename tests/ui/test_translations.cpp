@@ -43,6 +43,7 @@
 #include "ui/error_box.hpp"
 #include "ui/help_window.hpp"
 #include "ui/language.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/statistics_window.hpp"
 #include "ui/table_label.hpp"
 #include "ui/translated_text.hpp"
@@ -744,16 +745,16 @@ class TranslationsTest : public QObject {
     failure("a bad pocket", [&] { session.ClickWheel(vornix::WheelKind::CustomA); });
     session.ClickWheel(vornix::WheelKind::American);
     session.EnterSpin(17);
-    messages << vornix::ui::FromBytes(session.UndoCaption());
+    messages << vornix::ui::FromUtf8(session.UndoCaption());
     failure("a bad correction", [&] { session.CorrectSpin(0, "99"); });
     session.CorrectSpin(0, "5");
-    messages << vornix::ui::FromBytes(session.UndoCaption());
+    messages << vornix::ui::FromUtf8(session.UndoCaption());
     session.RemoveSpin(0);
-    messages << vornix::ui::FromBytes(session.UndoCaption());
+    messages << vornix::ui::FromUtf8(session.UndoCaption());
     session.Undo();
-    messages << vornix::ui::FromBytes(session.RedoCaption());
+    messages << vornix::ui::FromUtf8(session.RedoCaption());
     session.ClearAll();
-    messages << vornix::ui::FromBytes(session.UndoCaption());
+    messages << vornix::ui::FromUtf8(session.UndoCaption());
 
     // The journal at start: a folder that is a file, a journal that is not one, a folder
     // another copy keeps.

@@ -1,0 +1,96 @@
+// The table writes only the labels that the record's notices say changed: whatever the
+// counter shown, the labels after any run of spins (clicked, or simulated and shown a
+// frame later) read what the store holds, as after a render of everything.
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include "manual_clock.hpp"
+#include "statistics/bet_catalogue.hpp"
+#include "ui/table_builder.hpp"
+#include "window_fixture.hpp"
+
+using vornix::DisplayMode;
+using vornix::ui::testing::ManualClock;
+using vornix::ui::testing::ShowTable;
+
+namespace {
+
+// The bet labels of a window, in catalogue order.
+std::vector<QLabel*> BetLabels(const QWidget& window) {
+  std::vector<QLabel*> labels;
+  for (const vornix::Bet& bet : vornix::BetCatalogue()) {
+    labels.push_back(window.findChild<QLabel*>(QString::fromStdString(bet.label)));
+  }
+  return labels;
+}
+
+// The labels that do not read the store's figure for the counter shown.
+QStringList WrongLabels(const vornix::Session& session, const std::vector<QLabel*>& labels) {
+  QStringList wrong;
+  for (int i = 0; i < vornix::kBetCount; ++i) {
+    const QLabel* label = labels[std::size_t(i)];
+    const QString want = QString::number(session.Store().Field(i, session.Mode()));
+    if (label->text() != want) wrong << label->objectName() + "=" + label->text();
+  }
+  return wrong;
+}
+
+}  // namespace
+
+class TestTableView : public QObject {
+  Q_OBJECT
+ private slots:
+  void clickedSpinsKeepEveryLabelTrue_data() {
+    QTest::addColumn<QString>("counter");
+    QTest::newRow("Miss") << "ShowMiss";
+    QTest::newRow("Max. Miss") << "ShowMaxMiss";
+    QTest::newRow("Count") << "ShowCount";
+  }
+  void clickedSpinsKeepEveryLabelTrue() {
+    QFETCH(QString, counter);
+    auto table = ShowTable();
+    QVERIFY(table);
+    table->ChooseWheel(vornix::WheelKind::American);
+    table->Action(counter)->trigger();
+    const std::vector<QLabel*> labels = BetLabels(table->window);
+    std::vector<QPushButton*> buttons;
+    for (int n = 0; n < vornix::kSpinValueCount; ++n) {
+      buttons.push_back(table->Button(QStringLiteral("Btn%1").arg(n)));
+    }
+    QRandomGenerator draws(17);
+    for (int spin = 0; spin < 400; ++spin) {
+      buttons[std::size_t(draws.bounded(38))]->click();
+      const QStringList wrong = WrongLabels(table->session, labels);
+      QVERIFY2(wrong.isEmpty(),
+               qPrintable(QString("after spin %1: %2").arg(spin).arg(wrong.mid(0, 8).join(", "))));
+    }
+  }
+
+  // Many simulated spins between two frames: one frame brings every label up to date,
+  // the counter changed in between included.
+  void aFrameAfterManySpinsShowsThemAll_data() { clickedSpinsKeepEveryLabelTrue_data(); }
+  void aFrameAfterManySpinsShowsThemAll() {
+    QFETCH(QString, counter);
+    vornix::Session session;
+    auto own = std::make_unique<ManualClock>();
+    ManualClock* clock = own.get();
+    vornix::ui::MainWindow window(session, nullptr, std::move(own));
+    window.show();
+    session.ApplyDelay("0");
+    window.findChild<QAction*>("New1")->trigger();
+    window.findChild<QAction*>(counter)->trigger();
+    const std::vector<QLabel*> labels = BetLabels(window);
+    for (int round = 0; round < 30; ++round) {
+      QCOMPARE(clock->Tick(1 + round * 7), 1 + round * 7);
+      window.RenderFrame();
+      const QStringList wrong = WrongLabels(session, labels);
+      QVERIFY2(
+          wrong.isEmpty(),
+          qPrintable(QString("after round %1: %2").arg(round).arg(wrong.mid(0, 8).join(", "))));
+    }
+  }
+};
+
+QTEST_MAIN(TestTableView)
+#include "test_table_view.moc"

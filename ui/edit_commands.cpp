@@ -1,0 +1,84 @@
+#include "ui/edit_commands.hpp"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QInputDialog>
+
+#include "table/session.hpp"
+#include "ui/command_runner.hpp"
+#include "ui/control_names.hpp"
+#include "ui/list_box.hpp"
+#include "ui/menu_builder.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/translated_text.hpp"
+
+namespace vornix::ui {
+
+EditCommands::EditCommands(QWidget* window, vornix::Session& session, const CommandRunner& runner,
+                           const Menus& menus, ListBox* history)
+    : QObject(window),
+      window_(window),
+      session_(session),
+      runner_(runner),
+      menus_(menus),
+      history_(history) {
+  connect(menus_.undo, &QAction::triggered, this,
+          [this] { runner_.Run([this] { session_.Undo(); }); });
+  connect(menus_.redo, &QAction::triggered, this,
+          [this] { runner_.Run([this] { session_.Redo(); }); });
+  connect(menus_.removeSpin, &QAction::triggered, this, [this] {
+    const int row = SelectedRow();
+    if (row >= 0) runner_.Run([this, row] { session_.RemoveSpin(static_cast<std::size_t>(row)); });
+  });
+  connect(menus_.correctSpin, &QAction::triggered, this, &EditCommands::CorrectSpin);
+  // Enter or a double-click on a history row.
+  connect(history_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+    history_->setCurrentIndex(index);
+    CorrectSpin();
+  });
+  // A click makes a row current before it selects it: Remove and Correct follow the
+  // selection too, or a single click would leave them disabled.
+  connect(history_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &EditCommands::Update);
+  connect(history_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &EditCommands::Update);
+}
+
+int EditCommands::SelectedRow() const {
+  const QModelIndex current = history_->currentIndex();
+  if (!current.isValid() || !history_->selectionModel()->isSelected(current)) return -1;
+  if (static_cast<std::size_t>(current.row()) >= session_.History().size()) return -1;
+  return current.row();
+}
+
+void EditCommands::Update() {
+  const vornix::Session& s = session_;
+  const QString undo = "&" + TranslatedText(FromUtf8(s.UndoCaption()));
+  if (menus_.undo->text() != undo) menus_.undo->setText(undo);
+  const QString redo = "&" + TranslatedText(FromUtf8(s.RedoCaption()));
+  if (menus_.redo->text() != redo) menus_.redo->setText(redo);
+  menus_.undo->setEnabled(s.CanUndo());
+  menus_.redo->setEnabled(s.CanRedo());
+  const bool row = s.CanEditSpins() && SelectedRow() >= 0;
+  menus_.removeSpin->setEnabled(row);
+  menus_.correctSpin->setEnabled(row);
+}
+
+void EditCommands::CorrectSpin() {
+  Update();
+  if (!menus_.correctSpin->isEnabled()) return;
+  const int row = SelectedRow();
+  const QString now = FromUtf8(session_.History().Text(static_cast<std::size_t>(row)));
+  QInputDialog prompt(window_);
+  prompt.setObjectName(names::kCorrectSpinDialog);
+  // The prompt's words were the main window's first, and keep its translations.
+  prompt.setWindowTitle(QCoreApplication::translate("vornix::ui::MainWindow", "Correct spin"));
+  prompt.setLabelText(
+      QCoreApplication::translate("vornix::ui::MainWindow", "The right number for %1:").arg(now));
+  prompt.setTextValue(now);
+  if (prompt.exec() != QDialog::Accepted) return;
+  const std::string text = ToUtf8(prompt.textValue().trimmed());
+  runner_.Run([this, row, &text] { session_.CorrectSpin(static_cast<std::size_t>(row), text); });
+}
+
+}  // namespace vornix::ui

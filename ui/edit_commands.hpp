@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace vornix {
+class Session;
+}
+
+namespace vornix::ui {
+
+class CommandRunner;
+class ListBox;
+struct Menus;
+
+// The Edit menu: Undo and Redo with the captions of what they would undo and redo, and
+// Remove spin and Correct spin on the row selected in the history list (Enter or a
+// double-click on a row corrects it too).
+class EditCommands : public QObject {
+  Q_OBJECT
+ public:
+  EditCommands(QWidget* window, vornix::Session& session, const CommandRunner& runner,
+               const Menus& menus, ListBox* history);
+
+  // Brings the items' captions and enabled states in line with the session and the
+  // selection.
+  void Update();
+
+ private:
+  // The selected row of the history list, -1 when none.
+  int SelectedRow() const;
+  void CorrectSpin();
+
+  QWidget* window_;
+  vornix::Session& session_;
+  const CommandRunner& runner_;
+  const Menus& menus_;
+  ListBox* history_;
+};
+
+}  // namespace vornix::ui
