@@ -751,6 +751,10 @@
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <translation>%1 ist größer als %2 Bytes</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -999,6 +1003,14 @@
         <source>&amp;0.1%</source>
         <translation>&amp;0,1 %</translation>
     </message>
+    <message>
+        <source>&amp;Import Spins...</source>
+        <translation>Coups &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Spins</source>
+        <translation>Coups ein&amp;fügen</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1071,6 +1083,14 @@
     <message>
         <source>Left out the newest spin</source>
         <translation>Neuester Coup ausgelassen</translation>
+    </message>
+    <message>
+        <source>Import spins</source>
+        <translation>Coups importieren</translation>
+    </message>
+    <message>
+        <source>Text and CSV files (*.txt *.csv)</source>
+        <translation>Text- und CSV-Dateien (*.txt *.csv)</translation>
     </message>
 </context>
 <context>

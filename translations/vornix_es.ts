@@ -751,6 +751,10 @@
         <source>Paste</source>
         <translation>Pegar</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <translation>%1 ocupa más de %2 bytes</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -999,6 +1003,14 @@
         <source>&amp;0.1%</source>
         <translation>&amp;0,1 %</translation>
     </message>
+    <message>
+        <source>&amp;Import Spins...</source>
+        <translation>&amp;Importar tiradas...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Spins</source>
+        <translation>&amp;Pegar tiradas</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1071,6 +1083,14 @@
     <message>
         <source>Left out the newest spin</source>
         <translation>Última tirada omitida</translation>
+    </message>
+    <message>
+        <source>Import spins</source>
+        <translation>Importar tiradas</translation>
+    </message>
+    <message>
+        <source>Text and CSV files (*.txt *.csv)</source>
+        <translation>Archivos de texto y CSV (*.txt *.csv)</translation>
     </message>
 </context>
 <context>

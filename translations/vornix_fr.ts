@@ -751,6 +751,10 @@
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <translation>%1 dépasse %2 octets</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -999,6 +1003,14 @@
         <source>&amp;0.1%</source>
         <translation>&amp;0,1 %</translation>
     </message>
+    <message>
+        <source>&amp;Import Spins...</source>
+        <translation>&amp;Importer des coups...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Spins</source>
+        <translation>Co&amp;ller des coups</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1071,6 +1083,14 @@
     <message>
         <source>Left out the newest spin</source>
         <translation>Dernier coup omis</translation>
+    </message>
+    <message>
+        <source>Import spins</source>
+        <translation>Importer des coups</translation>
+    </message>
+    <message>
+        <source>Text and CSV files (*.txt *.csv)</source>
+        <translation>Fichiers texte et CSV (*.txt *.csv)</translation>
     </message>
 </context>
 <context>

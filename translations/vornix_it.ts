@@ -751,6 +751,10 @@
         <source>Paste</source>
         <translation>Incolla</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <translation>%1 supera i %2 byte</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -999,6 +1003,14 @@
         <source>&amp;0.1%</source>
         <translation>&amp;0,1%</translation>
     </message>
+    <message>
+        <source>&amp;Import Spins...</source>
+        <translation>&amp;Importa giri...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Spins</source>
+        <translation>Incolla &amp;giri</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1071,6 +1083,14 @@
     <message>
         <source>Left out the newest spin</source>
         <translation>Ultimo giro omesso</translation>
+    </message>
+    <message>
+        <source>Import spins</source>
+        <translation>Importa giri</translation>
+    </message>
+    <message>
+        <source>Text and CSV files (*.txt *.csv)</source>
+        <translation>File di testo e CSV (*.txt *.csv)</translation>
     </message>
 </context>
 <context>

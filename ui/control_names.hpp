@@ -52,6 +52,7 @@ QString MenuTitle(const char* menu);
 inline constexpr char kFileMenu[] = "File1";
 inline constexpr char kNewSimulationItem[] = "New1";
 inline constexpr char kOpenItem[] = "Open1";
+inline constexpr char kImportSpinsItem[] = "ImportSpins1";
 inline constexpr char kSaveItem[] = "Save1";
 inline constexpr char kDeleteItem[] = "Delete1";
 inline constexpr char kFileSeparator[] = "N2";
@@ -61,6 +62,7 @@ inline constexpr char kUndoItem[] = "Undo1";
 inline constexpr char kRedoItem[] = "Redo1";
 inline constexpr char kRemoveSpinItem[] = "RemoveSpin1";
 inline constexpr char kCorrectSpinItem[] = "CorrectSpin1";
+inline constexpr char kPasteSpinsItem[] = "PasteSpins1";
 inline constexpr char kViewMenu[] = "View1";
 // Show/Hide of the families, in the order of kViewFamilies.
 inline constexpr std::array<const char*, 5> kFamilyItems = {"ShowHideNumbers1", "ShowHideDouble1",

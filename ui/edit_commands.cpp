@@ -1,7 +1,9 @@
 #include "ui/edit_commands.hpp"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
 
 #include "table/session.hpp"
@@ -9,6 +11,7 @@
 #include "ui/control_names.hpp"
 #include "ui/list_box.hpp"
 #include "ui/menu_builder.hpp"
+#include "ui/paste_dialog.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/translated_text.hpp"
 
@@ -31,6 +34,7 @@ EditCommands::EditCommands(QWidget* window, vornix::Session& session, const Comm
     if (row >= 0) runner_.Run([this, row] { session_.RemoveSpin(static_cast<std::size_t>(row)); });
   });
   connect(menus_.correctSpin, &QAction::triggered, this, &EditCommands::CorrectSpin);
+  connect(menus_.pasteSpins, &QAction::triggered, this, &EditCommands::PasteSpins);
   // Enter or a double-click on a history row.
   connect(history_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
     history_->setCurrentIndex(index);
@@ -62,6 +66,21 @@ void EditCommands::Update() {
   const bool row = s.CanEditSpins() && SelectedRow() >= 0;
   menus_.removeSpin->setEnabled(row);
   menus_.correctSpin->setEnabled(row);
+  // Like the other edits of the record, not while the simulation runs.
+  menus_.pasteSpins->setEnabled(!s.TimerEnabled());
+}
+
+void EditCommands::PasteSpins() {
+  Update();
+  if (!menus_.pasteSpins->isEnabled()) return;
+  if (!pasteDialog_) pasteDialog_ = new PasteSpinsDialog(window_);
+  const vornix::Session& s = session_;
+  pasteDialog_->SetText(
+      QGuiApplication::clipboard()->text(), [&s](SpinValue spin) { return s.WheelHolds(spin); },
+      s.SpinRoom());
+  if (pasteDialog_->exec() != QDialog::Accepted || !pasteDialog_->Acceptable()) return;
+  const std::vector<SpinValue> spins = pasteDialog_->SpinsToEnter();
+  runner_.Run([this, spins] { session_.PasteSpins(spins); });
 }
 
 void EditCommands::CorrectSpin() {

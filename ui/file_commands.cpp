@@ -13,8 +13,12 @@
 #include <QMimeDatabase>
 #include <QStyle>
 
+#include "errors/error.hpp"
+#include "errors/result.hpp"
+#include "files/file_io.hpp"
 #include "table/session.hpp"
 #include "ui/command_runner.hpp"
+#include "ui/import_dialog.hpp"
 
 namespace vornix::ui {
 
@@ -134,6 +138,16 @@ QFileDialog* FileCommands::OpenDialog() {
   return openDialog_;
 }
 
+QFileDialog* FileCommands::ImportFileDialog() {
+  if (!importFileDialog_) {
+    importFileDialog_ =
+        MakeFileDialog(window_, "ImportDialog1", tr("Import spins"), QFileDialog::AcceptOpen,
+                       {tr("Text and CSV files (*.txt *.csv)"), tr("All files (*)")});
+    importFileDialog_->setDefaultSuffix(QString());
+  }
+  return importFileDialog_;
+}
+
 QFileDialog* FileCommands::SaveDialog() {
   if (!saveDialog_) {
     saveDialog_ = MakeFileDialog(window_, "SaveDialog1", tr("Save file"), QFileDialog::AcceptSave,
@@ -185,6 +199,34 @@ void FileCommands::OpenNamed(const QString& path) {
   runner_.Run(
       [this, bytes = PathBytes(QFileInfo(path).absoluteFilePath())] { session_.Open(bytes); });
   NoteIgnoredBytes();
+}
+
+void FileCommands::ImportSpins() {
+  if (session_.TimerEnabled()) return;
+  const auto path = Choose(ImportFileDialog(), importName_);
+  if (!path) return;
+  // Read whole (a file of a few columns for every spin of a full record is far below the
+  // limit) and shown before anything enters; the file itself is never written.
+  std::string bytes;
+  const bool read = runner_.Run([&] {
+    const std::string full = PathBytes(*path);
+    Result<std::string> file = ReadWholeFile(full, kImportFileLimit);
+    if (!file) {
+      Failure failure = std::move(file.error());
+      if (failure.code == FailureCode::ReadFailed) failure.code = FailureCode::CannotOpen;
+      failure.path = full;
+      throw Error(std::move(failure));
+    }
+    bytes = std::move(*file);
+  });
+  if (!read) return;
+  if (!importDialog_) importDialog_ = new ImportSpinsDialog(window_);
+  const vornix::Session& s = session_;
+  importDialog_->SetFile(
+      std::move(bytes), [&s](SpinValue spin) { return s.WheelHolds(spin); }, s.SpinRoom());
+  if (importDialog_->exec() != QDialog::Accepted || !importDialog_->Acceptable()) return;
+  const std::vector<SpinValue> spins = importDialog_->SpinsToEnter();
+  RunOnFile(*path, [this, spins] { session_.PasteSpins(spins); });
 }
 
 void FileCommands::Save() {

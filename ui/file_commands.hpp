@@ -15,6 +15,7 @@ class Session;
 namespace vornix::ui {
 
 class CommandRunner;
+class ImportSpinsDialog;
 
 // The File menu's Open, Save and Delete with their kept-alive file dialogs. Each runs
 // to its end (dialog, question, errors in their boxes) through the window's command
@@ -35,10 +36,17 @@ class FileCommands : public QObject {
   void OpenNamed(const QString& path);
   void Save();    // Save1Click
   void Delete();  // Delete1Click
+  // File > Import Spins: a text or CSV file chosen in its own dialog, one of its columns
+  // shown before its spins enter as one change.
+  void ImportSpins();
 
   // OpenDialog1 and SaveDialog1, each made the first time it is wanted and kept.
   QFileDialog* OpenDialog();
   QFileDialog* SaveDialog();
+  // ImportDialog1, the file dialog of Import Spins, and the dialog that shows the file;
+  // each made the first time it is wanted (null until then) and kept.
+  QFileDialog* ImportFileDialog();
+  ImportSpinsDialog* ImportDialog() const { return importDialog_; }
 
  signals:
   // A short note for the window's notice line, such as the bytes an Open left unread.
@@ -58,6 +66,9 @@ class FileCommands : public QObject {
   QWidget* window_;
   QFileDialog* openDialog_ = nullptr;
   QFileDialog* saveDialog_ = nullptr;
+  QFileDialog* importFileDialog_ = nullptr;
+  ImportSpinsDialog* importDialog_ = nullptr;
+  QString importName_;
   QString openName_;  // shared by Open and Delete
   QString saveName_;
   QString openAcceptLabel_;  // the Open dialog's own accept caption, lent to Delete

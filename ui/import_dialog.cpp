@@ -69,10 +69,10 @@ ImportSpinsDialog::ImportSpinsDialog(QWidget* parent) : QDialog(parent) {
 }
 
 std::string_view ImportSpinsDialog::Text() const {
-  return std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size()));
+  return bytes_;
 }
 
-void ImportSpinsDialog::SetFile(QByteArray bytes, SpinListPreview::Holds holds, std::size_t room) {
+void ImportSpinsDialog::SetFile(std::string bytes, SpinListPreview::Holds holds, std::size_t room) {
   bytes_ = std::move(bytes);
   holds_ = std::move(holds);
   room_ = room;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDialog>
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/spin_list_preview.hpp"
@@ -13,6 +14,10 @@ class QDialogButtonBox;
 class QTableWidget;
 
 namespace vornix::ui {
+
+// The largest file Import Spins reads: a column of every spin of a full record, with a
+// time and a few more fields on each row, is well below it.
+inline constexpr std::size_t kImportFileLimit = std::size_t{8} << 20;
 
 // File > Import Spins: one column of a text or CSV file. The dialog shows the file's first
 // rows, lets the player pick the column, say whether the first row is a header and in which
@@ -26,7 +31,7 @@ class ImportSpinsDialog : public QDialog {
   // The file's bytes, the wheel in force, and how many spins the record can still take. The
   // column first offered is the one with the most spins; the header box is ticked when that
   // column's first field names no spin.
-  void SetFile(QByteArray bytes, SpinListPreview::Holds holds, std::size_t room);
+  void SetFile(std::string bytes, SpinListPreview::Holds holds, std::size_t room);
 
   std::vector<SpinValue> SpinsToEnter() const { return preview_->SpinsToEnter(); }
   bool Acceptable() const { return preview_->Acceptable(); }
@@ -37,7 +42,7 @@ class ImportSpinsDialog : public QDialog {
   std::string_view Text() const;
   void ReadColumn();
 
-  QByteArray bytes_;
+  std::string bytes_;
   char delimiter_ = ',';
   SpinListPreview::Holds holds_;
   std::size_t room_ = 0;

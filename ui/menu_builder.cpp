@@ -39,6 +39,8 @@ Menus BuildMenus(QMainWindow* window) {
                             QKeySequence(Qt::CTRL | Qt::Key_N));
   m.open = addItem(file, names::kOpenItem, QCoreApplication::translate("Table", "&Open..."),
                    QKeySequence(Qt::CTRL | Qt::Key_O));
+  m.importSpins = addItem(file, names::kImportSpinsItem,
+                          QCoreApplication::translate("Table", "&Import Spins..."));
   m.save = addItem(file, names::kSaveItem, QCoreApplication::translate("Table", "&Save"),
                    QKeySequence(Qt::CTRL | Qt::Key_S));
   m.deleteFile = addItem(file, names::kDeleteItem, QCoreApplication::translate("Table", "&Delete"),
@@ -61,6 +63,12 @@ Menus BuildMenus(QMainWindow* window) {
               QKeySequence(Qt::Key_Delete));
   m.correctSpin = addItem(edit, names::kCorrectSpinItem,
                           QCoreApplication::translate("Table", "&Correct spin..."));
+  edit->addSeparator();
+  // The main window has no text field, so Ctrl+V is free for the list of spins; a dialog's
+  // field keeps its own paste.
+  m.pasteSpins =
+      addItem(edit, names::kPasteSpinsItem, QCoreApplication::translate("Table", "&Paste Spins"),
+              QKeySequence(Qt::CTRL | Qt::Key_V));
 
   struct Item {
     const char* name;

@@ -14,6 +14,7 @@ namespace vornix::ui {
 struct Menus {
   QAction* newSimulation = nullptr;
   QAction* open = nullptr;
+  QAction* importSpins = nullptr;  // a column of a text or CSV file
   QAction* save = nullptr;
   QAction* deleteFile = nullptr;
   QAction* exit = nullptr;
@@ -21,6 +22,7 @@ struct Menus {
   QAction* redo = nullptr;
   QAction* removeSpin = nullptr;
   QAction* correctSpin = nullptr;
+  QAction* pasteSpins = nullptr;       // the clipboard's list of spins (Ctrl+V)
   std::array<QAction*, 5> families{};  // F2..F6, in the order of kViewFamilies
   QAction* statistics = nullptr;       // Statistics1: the statistics window (Ctrl+T)
   std::array<QAction*, 3> counter{};   // F7..F9: Miss, Max. Miss, Count

@@ -37,6 +37,7 @@ constexpr Pattern kPatterns[] = {
     {QT_TRANSLATE_NOOP("Messages", "'%1' is not a regular file")},
     {QT_TRANSLATE_NOOP("Messages", "'%1' is not a regular file: the settings were not saved")},
     {QT_TRANSLATE_NOOP("Messages", "%1 is larger than 1 MiB: it is no settings file")},
+    {QT_TRANSLATE_NOOP("Messages", "%1 is larger than %2 bytes")},
     {QT_TRANSLATE_NOOP(
         "Messages",
         "%1 in %2 is a symbolic link, and Vornix does not write through links: the settings "

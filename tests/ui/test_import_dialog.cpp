@@ -63,7 +63,7 @@ class TestImportDialog : public QObject {
     QFETCH(int, rows);
     QFETCH(int, columns);
     ImportSpinsDialog dialog;
-    dialog.SetFile(file, European, 100);
+    dialog.SetFile(file.toStdString(), European, 100);
     QCOMPARE(Child<QComboBox>(dialog, "ImportColumn")->currentIndex(), column);
     QCOMPARE(Child<QCheckBox>(dialog, "ImportHeader")->isChecked(), header);
     QCOMPARE(Child<QTableWidget>(dialog, "ImportRows")->rowCount(), rows);

@@ -574,10 +574,12 @@ class TestMainWindow : public QObject {
       }
     }
     QCOMPARE(shared, QStringList({"&Counter"}));
+    // The designed items, with Import Spins after Open.
     const QList<QAction*> file = t->Find<QMenu>("File1")->actions();
-    QCOMPARE(file.size(), 6);
-    QVERIFY(file[4]->isSeparator());
-    QCOMPARE(file[4]->objectName(), QString("N2"));
+    QCOMPARE(file.size(), 7);
+    QCOMPARE(file[2]->objectName(), QString("ImportSpins1"));
+    QVERIFY(file[5]->isSeparator());
+    QCOMPARE(file[5]->objectName(), QString("N2"));
   }
 
   void shortcutsReachTheirCommands_data() {
