@@ -1219,6 +1219,10 @@
         <source>The record has room for %1 more spins and the list holds %2: nothing is entered.</source>
         <translation>Die Aufzeichnung hat Platz für %1 weitere Coups, die Liste enthält %2: nichts wird eingetragen.</translation>
     </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::StatisticsWindow</name>

@@ -1219,6 +1219,10 @@
         <source>The record has room for %1 more spins and the list holds %2: nothing is entered.</source>
         <translation>El registro tiene sitio para %1 tiradas más y la lista contiene %2: no se introduce nada.</translation>
     </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>fila %1, columna %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::StatisticsWindow</name>

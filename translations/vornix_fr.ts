@@ -1219,6 +1219,10 @@
         <source>The record has room for %1 more spins and the list holds %2: nothing is entered.</source>
         <translation>L’enregistrement a de la place pour %1 coups de plus et la liste en contient %2 : rien n’est saisi.</translation>
     </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::StatisticsWindow</name>

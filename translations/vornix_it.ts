@@ -1219,6 +1219,10 @@
         <source>The record has room for %1 more spins and the list holds %2: nothing is entered.</source>
         <translation>La registrazione ha posto per altri %1 giri e l’elenco ne contiene %2: non si inserisce nulla.</translation>
     </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>riga %1, colonna %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::StatisticsWindow</name>

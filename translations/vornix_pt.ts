@@ -1219,6 +1219,10 @@
         <source>The record has room for %1 more spins and the list holds %2: nothing is entered.</source>
         <translation>O registro tem espaço para mais %1 giros e a lista contém %2: nada é registrado.</translation>
     </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>linha %1, coluna %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::StatisticsWindow</name>

@@ -43,7 +43,7 @@ ImportSpinsDialog::ImportSpinsDialog(QWidget* parent) : QDialog(parent) {
   choice->addWidget(column_, 1);
   choice->addWidget(header_);
 
-  preview_ = new SpinListPreview("Import", this);
+  preview_ = new SpinListPreview("Import", SpinListPreview::Places::RowColumn, this);
 
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons_->setObjectName("ImportButtons");

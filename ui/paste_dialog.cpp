@@ -9,7 +9,7 @@ namespace vornix::ui {
 PasteSpinsDialog::PasteSpinsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("PasteDialog");
   setWindowTitle(tr("Paste Spins"));
-  preview_ = new SpinListPreview("Paste", this);
+  preview_ = new SpinListPreview("Paste", SpinListPreview::Places::PieceLineColumn, this);
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons_->setObjectName("PasteButtons");
   QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);

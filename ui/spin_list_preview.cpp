@@ -22,7 +22,8 @@ QString SpinName(SpinValue spin) {
 
 }  // namespace
 
-SpinListPreview::SpinListPreview(const QString& prefix, QWidget* parent) : QWidget(parent) {
+SpinListPreview::SpinListPreview(const QString& prefix, Places places, QWidget* parent)
+    : QWidget(parent), places_(places) {
   auto named = [&prefix](QWidget* widget, const char* name) {
     widget->setObjectName(prefix + QLatin1String(name));
   };
@@ -106,9 +107,9 @@ void SpinListPreview::Refresh() {
   unreadCaption_->setText(tr("Not read: %1").arg(list_.unreadCount));
   QStringList lines;
   for (const UnreadToken& token : list_.unread) {
-    lines << tr("piece %1, line %2, column %3: %4")
-                 .arg(token.index)
-                 .arg(token.line)
+    lines << (places_ == Places::RowColumn
+                  ? tr("row %1, column %2: %3").arg(token.line)
+                  : tr("piece %1, line %2, column %3: %4").arg(token.index).arg(token.line))
                  .arg(token.column)
                  .arg(FromUtf8(token.text));
   }

@@ -26,7 +26,11 @@ class SpinListPreview : public QWidget {
  public:
   using Holds = std::function<bool(SpinValue)>;
 
-  SpinListPreview(const QString& prefix, QWidget* parent = nullptr);
+  // Where an unread piece stands: a pasted text's piece, line and column, or an imported
+  // file's row and column.
+  enum class Places { PieceLineColumn, RowColumn };
+
+  SpinListPreview(const QString& prefix, Places places, QWidget* parent = nullptr);
 
   void Show(SpinList list, Holds holds, std::size_t room);
 
@@ -45,6 +49,7 @@ class SpinListPreview : public QWidget {
   Holds holds_;
   std::size_t room_ = 0;
   bool acceptable_ = false;
+  Places places_;
 
   QLabel* count_ = nullptr;
   QRadioButton* newestFirst_ = nullptr;

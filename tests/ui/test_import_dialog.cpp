@@ -93,6 +93,13 @@ class TestImportDialog : public QObject {
     QVERIFY(Child<QLabel>(dialog, "ImportRefusal")->text().contains("has no 00"));
   }
 
+  void namesAnUnreadFieldByRowAndColumn() {
+    ImportSpinsDialog dialog;
+    dialog.SetFile("n;when\n5;now\nred;later\n", European, 100);
+    QCOMPARE(Child<QPlainTextEdit>(dialog, "ImportUnread")->toPlainText(),
+             QString("row 3, column 1: red"));
+  }
+
   void aFileWithoutSpinsOffersNothing() {
     ImportSpinsDialog dialog;
     dialog.SetFile("", European, 100);
