@@ -207,18 +207,21 @@ FileReport ReadReport(const Options& options, const WheelOrder& order, const std
     return report;
   }
   HistoryContents& contents = input->contents;
-  std::vector<SpinValue> spins;
+  std::vector<std::uint8_t> spins;  // one byte a spin: 0..37 fit
   if (options.stats) {
     // Oldest first: the file's last line is its oldest spin. The table keeps the oldest
     // up to the limit, as the window's Open does.
     if (input->allSpins.empty()) {
-      spins = contents.Spins();
-      std::reverse(spins.begin(), spins.end());
+      const std::size_t most = options.allSpins
+                                   ? contents.spinCount
+                                   : static_cast<std::size_t>(StatisticsStore::SpinLimit);
+      spins.reserve(std::min(contents.lines.size(), most));
+      for (auto line = contents.lines.rbegin();
+           line != contents.lines.rend() && spins.size() < most; ++line) {
+        if (const auto spin = line->Spin()) spins.push_back(static_cast<std::uint8_t>(*spin));
+      }
     } else {
       spins = std::move(input->allSpins);
-    }
-    if (!options.allSpins && spins.size() > static_cast<std::size_t>(StatisticsStore::SpinLimit)) {
-      spins.resize(static_cast<std::size_t>(StatisticsStore::SpinLimit));
     }
   }
   if (options.stats && !options.allSpins &&
