@@ -246,12 +246,13 @@ void InRanges(std::size_t ranges, Work&& work) {
 }  // namespace
 
 std::optional<CountedSpins> CountHistorySpins(int fd, std::size_t keptSpins,
-                                              std::int64_t rangeBytes) {
+                                              std::int64_t rangeBytes, std::int64_t textBytes) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   const off_t start = ::lseek(fd, 0, SEEK_CUR);
   if (start < 0) return std::nullopt;
-  const off_t fileEnd = std::max(st.st_size, start);
+  off_t fileEnd = std::max(st.st_size, start);
+  if (textBytes >= 0) fileEnd = std::min<off_t>(fileEnd, start + textBytes);
 
   // Cut into ranges at line starts; each range counted on its own thread.
   const off_t bytes = fileEnd - start;

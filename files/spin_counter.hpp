@@ -28,8 +28,11 @@ struct CountedSpins {
 // however large the file. The descriptor's offset is not moved.
 // The file is cut at line starts into ranges of about `rangeBytes` (at most 64 of them),
 // counted on all cores; the spins are the same for any cut.
+// `textBytes`, when not negative: the text ends that many bytes after the offset (at a
+// NUL), and only those bytes are read.
 inline constexpr std::int64_t kSpinCountRange = 2 * 1024 * 1024;
 std::optional<CountedSpins> CountHistorySpins(int fd, std::size_t keptSpins,
-                                              std::int64_t rangeBytes = kSpinCountRange);
+                                              std::int64_t rangeBytes = kSpinCountRange,
+                                              std::int64_t textBytes = -1);
 
 }  // namespace vornix

@@ -8,8 +8,11 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "files/file_io.hpp"
 #include "files/history_file.hpp"
@@ -87,8 +90,9 @@ namespace {
 class ReportMemory : public testing_files::TempDirTest {
  protected:
   // A file of `lines` one-digit lines, the shortest a spin takes: the most spins a byte.
-  std::string ShortLines(std::size_t lines) {
-    const std::string path = Path("many.vns").string();
+  // After them, `after` (a NUL and what follows: the text ends there).
+  std::string ShortLines(const std::string& name, std::size_t lines, const std::string& after) {
+    const std::string path = Path(name).string();
     std::string block;
     for (int i = 0; i < 4096; ++i) block += std::to_string(i % 10) + "\n";
     const FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
@@ -98,6 +102,7 @@ class ReportMemory : public testing_files::TempDirTest {
       EXPECT_EQ(::write(fd.get(), block.data(), 2 * now), static_cast<ssize_t>(2 * now));
       left -= now;
     }
+    EXPECT_EQ(::write(fd.get(), after.data(), after.size()), static_cast<ssize_t>(after.size()));
     return path;
   }
 };
@@ -110,8 +115,13 @@ constexpr std::size_t kMostHeap = std::size_t{48} << 20;
 
 TEST_F(ReportMemory, AllSpinsPastItsLimitHoldsOneByteASpinKept) {
   const std::size_t past = 5000;
-  const std::string path = ShortLines(kAllSpinsLimit + past);
-  for (const char* format : {"json", "text"}) {
+  const std::string plain = ShortLines("many.vns", kAllSpinsLimit + past, "");
+  // A text that ends at a NUL is read from the start for where it ends: its lines must not
+  // be kept beside the spins.
+  const std::string nul = ShortLines("nul.vns", kAllSpinsLimit + past, std::string("\0junk", 5));
+  const std::vector<std::pair<std::string, const char*>> cases = {
+      {plain, "json"}, {plain, "text"}, {nul, "json"}};
+  for (const auto& [path, format] : cases) {
     const std::size_t before = live;
     peak.store(before);
     const RunResult run = RunCommand({"--stats", "--all-spins", "--format", format, path});
@@ -120,10 +130,26 @@ TEST_F(ReportMemory, AllSpinsPastItsLimitHoldsOneByteASpinKept) {
                            std::to_string(kAllSpinsLimit) + " were left out of the figures"),
               std::string::npos)
         << run.err;
-    RecordProperty(std::string("peak_heap_bytes_") + format, std::to_string(peak - before));
-    EXPECT_GT(peak - before, kAllSpinsLimit) << format;  // every spin kept was held
-    EXPECT_LT(peak - before, kMostHeap) << format;
+    RecordProperty("peak_heap_bytes_" + std::filesystem::path(path).stem().string() + "_" + format,
+                   std::to_string(peak - before));
+    EXPECT_GT(peak - before, kAllSpinsLimit) << path << ' ' << format;  // every spin kept was held
+    EXPECT_LT(peak - before, kMostHeap) << path << ' ' << format;
   }
+}
+
+// Standard input is read line by line, the oldest lines kept: past the limit each new
+// line must not move all those kept.
+TEST_F(ReportMemory, AllSpinsOnStandardInputPastItsLimitKeepsTheOldest) {
+  const std::size_t past = 5000;
+  std::string text;
+  text.reserve(2 * (kAllSpinsLimit + past) + 3);
+  for (std::size_t i = 0; i < kAllSpinsLimit + past; ++i) text += i < past ? "5\n" : "7\n";
+  text += "00\n";
+  const RunResult run = RunCommand({"--stats", "--all-spins", "--format", "csv"}, text);
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.err.find(std::to_string(past + 1) + " newest spins past the --all-spins limit"),
+            std::string::npos)
+      << run.err;
 }
 
 }  // namespace
