@@ -84,3 +84,8 @@ for input in full.vns ten-million.vns at-the-limit.vns crlf-at-the-limit.vns \
   peak="$(measure "$input" "$report" --stats --all-spins "$input" | awk '{ print $2 }')"
   printf '  %-34s %8.2f MiB  %.2f x\n' "$input" "$peak" "$(echo "$peak / $anchor" | bc -l)"
 done
+peak="$(measure stream /bin/sh -c "yes 7 | head -n 50000000 | '$report' --stats --all-spins > /dev/null" | awk '{ print $2 }')"
+printf '  %-34s %8.2f MiB  %.2f x\n' "a pipe of 5 x 10^7 lines" "$peak" "$(echo "$peak / $anchor" | bc -l)"
+{ yes 7 | head -n 50000000; printf '\0junk'; } > nul-past-the-limit.vns 2>/dev/null || true
+peak="$(measure nul "$report" --stats --all-spins nul-past-the-limit.vns | awk '{ print $2 }')"
+printf '  %-34s %8.2f MiB  %.2f x\n' "the same, a NUL after them" "$peak" "$(echo "$peak / $anchor" | bc -l)"

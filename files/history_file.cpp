@@ -92,11 +92,13 @@ void HistoryParser::Add(HistoryLine line) {
   ++lineCount_;
   // Compacted once the lines kept are passed by kListedLineLimit / 2 more: at each line past
   // them it would move them all, for every line of a long file. The room grows to that
-  // size exactly, not by doubling past it.
+  // size exactly, not by doubling past it, and from at most half of it: the old room and
+  // the new are held together while the lines move.
   std::vector<HistoryLine>& lines = contents_.lines;
   const std::size_t most = std::max(kListedLineLimit, keptSpins_) + kListedLineLimit / 2;
   if (lines.size() == lines.capacity() && lines.capacity() < most) {
-    lines.reserve(std::min(most, std::max<std::size_t>(2 * lines.capacity(), 64)));
+    const std::size_t twice = std::max<std::size_t>(2 * lines.capacity(), 64);
+    lines.reserve(2 * twice > most ? most : twice);
   }
   lines.push_back(line);
   if (!line.empty()) ++contents_.spinCount;
