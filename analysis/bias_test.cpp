@@ -88,7 +88,10 @@ SpinTally SpinTally::Of(const StatisticsStore& store) {
   return tally;
 }
 
-SpinTally SpinTally::Of(std::span<const SpinValue> spins) {
+namespace {
+
+template <typename Spin>
+SpinTally TallyOf(std::span<const Spin> spins) {
   SpinTally tally;
   for (const SpinValue spin : spins) {
     if (!IsSpinValue(spin)) continue;
@@ -96,6 +99,15 @@ SpinTally SpinTally::Of(std::span<const SpinValue> spins) {
     ++tally.spins;
   }
   return tally;
+}
+
+}  // namespace
+
+SpinTally SpinTally::Of(std::span<const SpinValue> spins) {
+  return TallyOf(spins);
+}
+SpinTally SpinTally::Of(std::span<const std::uint8_t> spins) {
+  return TallyOf(spins);
 }
 
 double ChiSquareUpperTail(double statistic, int df) {

@@ -21,6 +21,7 @@ struct SpinTally {
   static SpinTally Of(const StatisticsStore& store);
   // A sequence of spins, e.g. the last N of a record.
   static SpinTally Of(std::span<const SpinValue> spins);
+  static SpinTally Of(std::span<const std::uint8_t> spins);  // one byte a spin
 };
 
 // The chance of the upper tail of chi^2 with `df` degrees of freedom at `statistic`

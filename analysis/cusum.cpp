@@ -72,6 +72,14 @@ bool CusumMonitor::Feed(SpinValue spin) {
 }
 
 void CusumMonitor::FeedAll(std::span<const SpinValue> spins) {
+  FeedSpans(spins);
+}
+void CusumMonitor::FeedAll(std::span<const std::uint8_t> spins) {
+  FeedSpans(spins);
+}
+
+template <typename Spin>
+void CusumMonitor::FeedSpans(std::span<const Spin> spins) {
   // Feed's steps for each spin, with the states' figures in local arrays and the spin
   // count in a register: the same sums in the same order, so the same S to the last bit.
   std::array<double, kSpinValueCount> s{}, max{}, hit{}, miss{};
@@ -117,6 +125,11 @@ std::vector<CusumPocket> CusumMonitor::Pockets() const {
 }
 
 CusumResult CusumOf(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount) {
+  CusumMonitor monitor(order, pocketCount);
+  monitor.FeedAll(spins);
+  return {monitor.Pockets(), monitor.Threshold()};
+}
+CusumResult CusumOf(std::span<const std::uint8_t> spins, const WheelOrder& order, int pocketCount) {
   CusumMonitor monitor(order, pocketCount);
   monitor.FeedAll(spins);
   return {monitor.Pockets(), monitor.Threshold()};

@@ -43,11 +43,15 @@ class CusumMonitor {
   bool Feed(SpinValue spin);
   // Every spin of a run, as Feed one at a time gives it, but without the alarms' news.
   void FeedAll(std::span<const SpinValue> spins);
+  void FeedAll(std::span<const std::uint8_t> spins);  // one byte a spin
   std::vector<CusumPocket> Pockets() const;
   double Threshold() const { return threshold_; }
   std::int64_t Spins() const { return spins_; }
 
  private:
+  template <typename Spin>
+  void FeedSpans(std::span<const Spin> spins);
+
   struct State {
     bool onWheel = false;
     double hit = 0;   // ln(p1/p0)
@@ -67,5 +71,6 @@ struct CusumResult {
   double threshold = 0;
 };
 CusumResult CusumOf(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount);
+CusumResult CusumOf(std::span<const std::uint8_t> spins, const WheelOrder& order, int pocketCount);
 
 }  // namespace vornix

@@ -9,9 +9,11 @@
 #include "statistics/bet_catalogue.hpp"
 
 namespace vornix {
+namespace {
 
-DealerSignature DealerSignatureOf(std::span<const SpinValue> spins, const WheelOrder& order,
-                                  int pocketCount) {
+template <typename Spin>
+DealerSignature DealerSignatureOver(std::span<const Spin> spins, const WheelOrder& order,
+                                    int pocketCount) {
   DealerSignature result;
   const auto pockets = static_cast<std::size_t>(pocketCount);
   result.counts.assign(pockets, 0);
@@ -87,6 +89,17 @@ DealerSignature DealerSignatureOf(std::span<const SpinValue> spins, const WheelO
   return result;
 }
 
+}  // namespace
+
+DealerSignature DealerSignatureOf(std::span<const SpinValue> spins, const WheelOrder& order,
+                                  int pocketCount) {
+  return DealerSignatureOver(spins, order, pocketCount);
+}
+DealerSignature DealerSignatureOf(std::span<const std::uint8_t> spins, const WheelOrder& order,
+                                  int pocketCount) {
+  return DealerSignatureOver(spins, order, pocketCount);
+}
+
 namespace {
 
 // Runs at least this long are counted in parts on threads of their own.
@@ -105,8 +118,8 @@ class RunsCounter {
     last_ = first;
   }
   // Each value's part: 0 left out, 1 the first kind, 2 the second.
-  template <typename Part>
-  void AddAll(std::span<const SpinValue> spins, Part&& part) {
+  template <typename Spin, typename Part>
+  void AddAll(std::span<const Spin> spins, Part&& part) {
     std::int64_t runs = runs_, first = first_, second = second_;
     // Without a branch even for the values left out (greens come at random too), and with
     // the chains from one spin to the next one operation long: the last kind counted, and
@@ -169,8 +182,8 @@ RunsTest RunsCounter::Finish() const {
   return test;
 }
 
-template <typename Kind>
-RunsTest RunsOver(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount,
+template <typename Spin, typename Kind>
+RunsTest RunsOver(std::span<const Spin> spins, const WheelOrder& order, int pocketCount,
                   Kind kind) {
   const PocketWeights weights = PocketWeightsOf(order, pocketCount);
   // Each value's part once: 0 left out, 1 the first kind, 2 the second.
@@ -179,7 +192,7 @@ RunsTest RunsOver(std::span<const SpinValue> spins, const WheelOrder& order, int
     if (v == kDoubleZero || weights[static_cast<std::size_t>(v)] == 0) continue;
     part[static_cast<std::size_t>(v)] = kind(static_cast<SpinValue>(v)) ? 1 : 2;
   }
-  auto count = [&part](std::span<const SpinValue> some) {
+  auto count = [&part](std::span<const Spin> some) {
     RunsCounter counter;
     counter.AddAll(some, [&part](SpinValue spin) -> std::uint8_t {
       return IsSpinValue(spin) ? part[static_cast<std::size_t>(spin)] : 0;
@@ -211,8 +224,16 @@ RunsTest RunsTestOf(std::span<const std::uint8_t> sequence) {
 RunsTest RedBlackRuns(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount) {
   return RunsOver(spins, order, pocketCount, [](SpinValue v) { return IsRedNumber(v); });
 }
+RunsTest RedBlackRuns(std::span<const std::uint8_t> spins, const WheelOrder& order,
+                      int pocketCount) {
+  return RunsOver(spins, order, pocketCount, [](SpinValue v) { return IsRedNumber(v); });
+}
 
 RunsTest HighLowRuns(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount) {
+  return RunsOver(spins, order, pocketCount, [](SpinValue v) { return v >= 19; });
+}
+RunsTest HighLowRuns(std::span<const std::uint8_t> spins, const WheelOrder& order,
+                     int pocketCount) {
   return RunsOver(spins, order, pocketCount, [](SpinValue v) { return v >= 19; });
 }
 

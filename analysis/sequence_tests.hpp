@@ -30,8 +30,10 @@ struct DealerSignature {
   bool numberTwice = false;  // the wheel names some number twice
 };
 
-// `spins` oldest first.
+// `spins` oldest first; a long run may come as one byte a spin.
 DealerSignature DealerSignatureOf(std::span<const SpinValue> spins, const WheelOrder& order,
+                                  int pocketCount);
+DealerSignature DealerSignatureOf(std::span<const std::uint8_t> spins, const WheelOrder& order,
                                   int pocketCount);
 
 // The Wald-Wolfowitz runs test on a two-valued sequence (non-zero: the first kind): too few runs
@@ -49,6 +51,9 @@ RunsTest RunsTestOf(std::span<const std::uint8_t> sequence);
 // Red against black (greens and numbers off the wheel left out) and high (19-36) against
 // low (1-18), over spins oldest first.
 RunsTest RedBlackRuns(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount);
+RunsTest RedBlackRuns(std::span<const std::uint8_t> spins, const WheelOrder& order,
+                      int pocketCount);
 RunsTest HighLowRuns(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount);
+RunsTest HighLowRuns(std::span<const std::uint8_t> spins, const WheelOrder& order, int pocketCount);
 
 }  // namespace vornix

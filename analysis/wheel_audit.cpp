@@ -61,10 +61,9 @@ AuditedTest Audited(ChiSquareResult test, const SpinTally& tally, const WheelOrd
   return audited;
 }
 
-}  // namespace
-
-WheelAudit AuditOf(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount,
-                   const MonteCarloOptions& options) {
+template <typename Spin>
+WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int pocketCount,
+                     const MonteCarloOptions& options) {
   WheelAudit audit;
   // The passes over the spins in order are each a pass of their own: over a long run
   // (--all-spins) they go on beside the tallies' figures and the Monte Carlo draws.
@@ -102,6 +101,17 @@ WheelAudit AuditOf(std::span<const SpinValue> spins, const WheelOrder& order, in
   audit.power = PowerLines(audit.numbers.test.cells);
   audit.cusum = cusum.get();
   return audit;
+}
+
+}  // namespace
+
+WheelAudit AuditOf(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount,
+                   const MonteCarloOptions& options) {
+  return AuditOver(spins, order, pocketCount, options);
+}
+WheelAudit AuditOf(std::span<const std::uint8_t> spins, const WheelOrder& order, int pocketCount,
+                   const MonteCarloOptions& options) {
+  return AuditOver(spins, order, pocketCount, options);
 }
 
 std::string AuditVerdict(const AuditedTest& audited) {

@@ -51,8 +51,11 @@ struct WheelAudit {
   MonteCarloOptions monteCarlo;
 };
 
-// `spins` oldest first (a record's spins, or LastSpins of them for a window).
+// `spins` oldest first (a record's spins, or LastSpins of them for a window); a long run
+// (the report's --all-spins) comes as one byte a spin, half the memory, the same figures.
 WheelAudit AuditOf(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount,
+                   const MonteCarloOptions& options = {});
+WheelAudit AuditOf(std::span<const std::uint8_t> spins, const WheelOrder& order, int pocketCount,
                    const MonteCarloOptions& options = {});
 
 // The verdict of a test as Verdict writes it, and with a Monte Carlo p-value where the

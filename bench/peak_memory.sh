@@ -3,7 +3,7 @@
 # inputs, each against its anchor, the same program on an empty file, measured in the
 # same run. Children run from vornix_child_launcher, so each peak is the child's own.
 #   bench/peak_memory.sh [BUILD]      BUILD defaults to build/release (then build/debug)
-# The inputs (about 1.2 GB on the disk, most of it one long line) go to a temporary
+# The inputs (about 1.6 GB on the disk, most of it one long line) go to a temporary
 # folder, removed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -66,3 +66,26 @@ for stream in "yes 1 | head -n 100000000" "head -c 1000000000 /dev/zero | tr '\\
   printf '  %-34s %8.2f MiB\n' "$stream" "$peak"
 done
 run_table "window (vornix_open_probe)" "$probe"
+
+# --stats --all-spins keeps one byte a spin up to its limit, whatever the file's size:
+# against the plain report on a full file (32767 spins), in the same run.
+set +o pipefail
+shuf -r -i 0-37 -n 32767 --random-source=<(yes) | sed 's/^37$/00/' > full.vns
+shuf -r -i 0-37 -n 10000000 --random-source=<(yes) | sed 's/^37$/00/' > ten-million.vns
+yes 7 | head -n 33554432 > at-the-limit.vns
+yes 7 | head -n 50000000 > past-the-limit-of-all-spins.vns
+shuf -r -i 0-37 -n 33554432 --random-source=<(yes) | sed 's/^37$/00/; s/$/\r/' > crlf-at-the-limit.vns
+set -o pipefail
+echo "vornix-report --stats --all-spins"
+anchor="$(measure anchor "$report" full.vns | awk '{ print $2 }')"
+printf '  %-34s %8.2f MiB  1.00 x\n' "plain, full file (anchor)" "$anchor"
+for input in full.vns ten-million.vns at-the-limit.vns crlf-at-the-limit.vns \
+  past-the-limit-of-all-spins.vns; do
+  peak="$(measure "$input" "$report" --stats --all-spins "$input" | awk '{ print $2 }')"
+  printf '  %-34s %8.2f MiB  %.2f x\n' "$input" "$peak" "$(echo "$peak / $anchor" | bc -l)"
+done
+peak="$(measure stream /bin/sh -c "yes 7 | head -n 50000000 | '$report' --stats --all-spins > /dev/null" | awk '{ print $2 }')"
+printf '  %-34s %8.2f MiB  %.2f x\n' "a pipe of 5 x 10^7 lines" "$peak" "$(echo "$peak / $anchor" | bc -l)"
+{ yes 7 | head -n 50000000; printf '\0junk'; } > nul-past-the-limit.vns 2>/dev/null || true
+peak="$(measure nul "$report" --stats --all-spins nul-past-the-limit.vns | awk '{ print $2 }')"
+printf '  %-34s %8.2f MiB  %.2f x\n' "the same, a NUL after them" "$peak" "$(echo "$peak / $anchor" | bc -l)"

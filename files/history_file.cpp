@@ -71,7 +71,8 @@ bool HistoryParser::Finish() {
     return false;
   }
   // A last line without a line end is still a line.
-  if (partialSize_ > 0) return EndLine();
+  if (partialSize_ > 0 && !EndLine()) return false;
+  if (contents_.lines.size() > std::max(kListedLineLimit, keptSpins_)) Compact();
   return true;
 }
 
@@ -89,9 +90,19 @@ bool HistoryParser::EndLine() {
 
 void HistoryParser::Add(HistoryLine line) {
   ++lineCount_;
-  contents_.lines.push_back(line);
+  // Compacted once the lines kept are passed by kListedLineLimit / 2 more: at each line past
+  // them it would move them all, for every line of a long file. The room grows to that
+  // size exactly, not by doubling past it, and from at most half of it: the old room and
+  // the new are held together while the lines move.
+  std::vector<HistoryLine>& lines = contents_.lines;
+  const std::size_t most = std::max(kListedLineLimit, keptSpins_) + kListedLineLimit / 2;
+  if (lines.size() == lines.capacity() && lines.capacity() < most) {
+    const std::size_t twice = std::max<std::size_t>(2 * lines.capacity(), 64);
+    lines.reserve(2 * twice > most ? most : twice);
+  }
+  lines.push_back(line);
   if (!line.empty()) ++contents_.spinCount;
-  if (contents_.lines.size() >= std::max(kListedLineLimit, keptSpins_)) Compact();
+  if (lines.size() >= most) Compact();
 }
 
 void HistoryParser::Compact() {

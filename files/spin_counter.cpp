@@ -65,11 +65,12 @@ inline LineLook Look(const unsigned char* p) {
 
 #if defined(__SSE2__)
 // The lines of the 64 bytes at `p` (a line's start) that end there in LF or CR LF, each
-// spin put at into[count]: the bytes they take, or 0 when the window holds a lone CR (or no
+// spin put at sink.At(count): the bytes they take, or 0 when the window holds a lone CR (or no
 // LF at all) and the next line is read by Look. `p[64]` must be readable. The line ends are
 // found by comparing 16 bytes at a time, so that a line's start no longer waits on the line
 // before it; `bad` is set for a line that is no line of a spin file.
-inline std::size_t Window(const unsigned char* p, SpinValue* into, std::size_t& count, bool& bad) {
+template <typename Sink>
+inline std::size_t Window(const unsigned char* p, const Sink& sink, std::size_t& count, bool& bad) {
   std::uint64_t lf = 0, cr = 0;
   for (int k = 0; k < 4; ++k) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
@@ -95,7 +96,7 @@ inline std::size_t Window(const unsigned char* p, SpinValue* into, std::size_t& 
     const int two = one * 10 + (b1 - '0');
     const bool twoGood = d0 & d1 & ((one != 0) | (b1 == '0')) & (two <= 37);
     const bool good = (length == 0) | ((length == 1) & d0) | ((length == 2) & twoGood);
-    into[count] = static_cast<SpinValue>(length == 1 ? one : (one == 0 ? kDoubleZero : two));
+    *sink.At(count) = static_cast<std::uint8_t>(length == 1 ? one : (one == 0 ? kDoubleZero : two));
     count += length != 0;
     wrong |= !good;
     start = e + 1;
@@ -105,19 +106,38 @@ inline std::size_t Window(const unsigned char* p, SpinValue* into, std::size_t& 
 }
 #endif
 
-// The spins of the lines that start in [from, to) (`from` a line's start), newest first,
-// put at `into` (room for RangeRoom(from, to)); the last of them may end past `to`, up to
-// `fileEnd`. `buffer` holds kBufferBytes. Nothing for a line that is no line of a spin
-// file, a read error, or more than `most` spins.
-constexpr std::size_t kBufferBytes = kLongestLine + kCountBlock + kLongestLine;
-std::size_t RangeRoom(off_t from, off_t to) {
-  // A spin takes two bytes at least with its line end (the file's last line one without),
-  // and a blank line's place is written before it is passed over.
-  return static_cast<std::size_t>(to - from) / 2 + 3;
-}
+// Where a range's reading puts its spins, the count-th (newest first) at At(count); a
+// blank line's place is asked for too, before it is passed over, and written.
+//
+// Counting alone: every spin into a few bytes of the thread's own, over and over.
+struct Tally {
+  static constexpr std::size_t kBytes = 128;
+  std::uint8_t* scratch;
+  std::uint8_t* At(std::size_t count) const { return scratch + (count & (kBytes - 1)); }
+};
+// Keeping: the spins `skip` and on (the first `skip`, the newest, are left out), `keep` of
+// them, at place[0..keep) in the order read; any other write goes to the thread's `spare`
+// byte. One compare for both, as `count - skip` wraps below `skip`.
+struct Keep {
+  std::uint8_t* place;
+  std::size_t skip;
+  std::size_t keep;
+  std::uint8_t* spare;
+  std::uint8_t* At(std::size_t count) const {
+    const std::size_t i = count - skip;
+    return i < keep ? place + i : spare;
+  }
+};
 
-std::optional<std::size_t> CountRange(int fd, off_t from, off_t to, off_t fileEnd, std::size_t most,
-                                      SpinValue* into, char* buffer) {
+// The spins of the lines that start in [from, to) (`from` a line's start), newest first,
+// put at sink.At(0), sink.At(1), ...: their count. The last of them may end past `to`, up
+// to `fileEnd`. `buffer` holds kBufferBytes. Nothing for a line that is no line of a spin
+// file or a read error.
+constexpr std::size_t kBufferBytes = kLongestLine + kCountBlock + kLongestLine;
+
+template <typename Sink>
+std::optional<std::size_t> CountRange(int fd, off_t from, off_t to, off_t fileEnd, const Sink& sink,
+                                      char* buffer) {
   std::size_t count = 0;
   std::size_t held = 0;  // bytes of an unfinished line from the block before
   off_t at = from;       // the file offset of the next byte to read
@@ -148,7 +168,7 @@ std::optional<std::size_t> CountRange(int fd, off_t from, off_t to, off_t fileEn
 #if defined(__SSE2__)
       if (stop - p > 65) {
         bool bad = false;
-        const std::size_t used = Window(p, into, count, bad);
+        const std::size_t used = Window(p, sink, count, bad);
         if (bad) return std::nullopt;
         if (used > 0) {
           p += used;
@@ -158,11 +178,10 @@ std::optional<std::size_t> CountRange(int fd, off_t from, off_t to, off_t fileEn
 #endif
       const LineLook line = Look(p);
       if (line.value == kBad) return std::nullopt;  // a NUL too: the text ends there
-      into[count] = static_cast<SpinValue>(line.value);
+      *sink.At(count) = static_cast<std::uint8_t>(line.value);
       count += line.value != kBlank;
       p += line.length + line.end;
     }
-    if (count > most) return std::nullopt;
     if (last || ended) return count;
     held = static_cast<std::size_t>(end - p);
     std::memmove(buffer, p, held);
@@ -227,12 +246,13 @@ void InRanges(std::size_t ranges, Work&& work) {
 }  // namespace
 
 std::optional<CountedSpins> CountHistorySpins(int fd, std::size_t keptSpins,
-                                              std::int64_t rangeBytes) {
+                                              std::int64_t rangeBytes, std::int64_t textBytes) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   const off_t start = ::lseek(fd, 0, SEEK_CUR);
   if (start < 0) return std::nullopt;
-  const off_t fileEnd = std::max(st.st_size, start);
+  off_t fileEnd = std::max(st.st_size, start);
+  if (textBytes >= 0) fileEnd = std::min<off_t>(fileEnd, start + textBytes);
 
   // Cut into ranges at line starts; each range counted on its own thread.
   const off_t bytes = fileEnd - start;
@@ -247,50 +267,68 @@ std::optional<CountedSpins> CountHistorySpins(int fd, std::size_t keptSpins,
   }
   cut.push_back(fileEnd);
 
-  // Each range's spins in a place of its own in one buffer, and each thread's block, all in
-  // huge pages: written once, they would otherwise fault in 4 KiB at a time.
-  std::vector<std::size_t> region(ranges + 1, 0);
-  for (std::size_t r = 0; r < ranges; ++r) {
-    region[r + 1] = region[r] + RangeRoom(cut[r], std::max(cut[r + 1], cut[r]));
-  }
-  const std::unique_ptr<SpinValue[]> found(new SpinValue[region[ranges]]);
-  InHugePages(found.get(), region[ranges] * sizeof(SpinValue));
+  // Each thread's block, in huge pages: written whole, it would otherwise fault in 4 KiB at
+  // a time. After it, the thread's few bytes to count into and its spare byte.
   const std::size_t threads = ThreadsFor(ranges);
-  const std::unique_ptr<char[]> blocks(new char[threads * kBufferBytes]);
-  InHugePages(blocks.get(), threads * kBufferBytes);
-  std::vector<std::optional<std::size_t>> counts(ranges);
-  InRanges(ranges, [&](std::size_t r, std::size_t t) {
-    counts[r] = cut[r] < cut[r + 1]
-                    ? CountRange(fd, cut[r], cut[r + 1], fileEnd, keptSpins,
-                                 found.get() + region[r], blocks.get() + t * kBufferBytes)
-                    : std::optional<std::size_t>(0);
-  });
-  std::size_t total = 0;
-  std::vector<std::size_t> place(ranges);  // where each range's spins go, oldest first
-  for (std::size_t r = ranges; r-- > 0;) {
-    if (!counts[r]) return std::nullopt;
-    place[r] = total;
-    total += *counts[r];
-  }
-  if (total > keptSpins) return std::nullopt;
+  constexpr std::size_t kThreadBytes = kBufferBytes + Tally::kBytes + 1;
+  const std::unique_ptr<char[]> blocks(new char[threads * kThreadBytes]);
+  InHugePages(blocks.get(), threads * kThreadBytes);
+  auto block = [&](std::size_t t) { return blocks.get() + t * kThreadBytes; };
+  auto scratch = [&](std::size_t t) {
+    return reinterpret_cast<std::uint8_t*>(block(t) + kBufferBytes);
+  };
+  auto read = [&](std::size_t r, std::size_t t, const auto& sink) {
+    return cut[r] < cut[r + 1] ? CountRange(fd, cut[r], cut[r + 1], fileEnd, sink, block(t))
+                               : std::optional<std::size_t>(0);
+  };
 
-  // Oldest first: the last range's last spin is the file's oldest.
+  // Two passes over the file: the first counts each range's spins, so that the second
+  // puts them straight where they belong in the one buffer they are kept in, sized to
+  // what is kept and no more, whatever the file's size (a file past `keptSpins` spins
+  // keeps its oldest, the last ranges').
+  std::vector<std::optional<std::size_t>> counts(ranges);
+  InRanges(ranges,
+           [&](std::size_t r, std::size_t t) { counts[r] = read(r, t, Tally{scratch(t)}); });
+  std::size_t total = 0;
+  for (const auto& count : counts) {
+    if (!count) return std::nullopt;
+    total += *count;
+  }
+  const std::size_t kept = std::min(total, keptSpins);
+
+  // Oldest first: the last range's last spin is the file's oldest. Range r keeps its last
+  // keep[r] spins, at place[r].
   CountedSpins counted;
-  std::vector<SpinValue>& spins = counted.oldestFirst;
-  spins.reserve(total);
-  InHugePages(spins.data(), total * sizeof(SpinValue));
-  spins.resize(total);
-  InRanges(ranges, [&](std::size_t r, std::size_t) {
-    const SpinValue* const from = found.get() + region[r];
-    std::reverse_copy(from, from + *counts[r], spins.begin() + static_cast<long>(place[r]));
+  std::vector<std::uint8_t>& spins = counted.oldestFirst;
+  spins.reserve(kept);
+  InHugePages(spins.data(), kept);
+  spins.resize(kept);
+  std::vector<std::size_t> place(ranges), keep(ranges);
+  for (std::size_t r = ranges, placed = 0; r-- > 0;) {
+    keep[r] = std::min(*counts[r], kept - placed);
+    place[r] = placed;
+    placed += keep[r];
+  }
+  // The second pass must find what the first did: the file changed if not.
+  std::atomic<bool> changed{false};
+  InRanges(ranges, [&](std::size_t r, std::size_t t) {
+    if (keep[r] == 0) return;
+    const Keep sink{spins.data() + place[r], *counts[r] - keep[r], keep[r],
+                    scratch(t) + Tally::kBytes};
+    if (read(r, t, sink) != counts[r]) {
+      changed = true;
+      return;
+    }
+    std::reverse(sink.place, sink.place + sink.keep);
   });
+  if (changed) return std::nullopt;
 
   // The table takes the oldest spins up to the limit.
-  const std::size_t kept = std::min(spins.size(), kReplayedSpins);
+  const std::size_t listed = std::min(spins.size(), kReplayedSpins);
   std::vector<HistoryLine>& lines = counted.input.contents.lines;
-  lines.reserve(kept);
-  for (std::size_t i = kept; i-- > 0;) lines.push_back(*HistoryLine::Of(SpinText(spins[i])));
-  counted.input.contents.spinCount = spins.size();
+  lines.reserve(listed);
+  for (std::size_t i = listed; i-- > 0;) lines.push_back(*HistoryLine::Of(SpinText(spins[i])));
+  counted.input.contents.spinCount = total;
   counted.input.textBytes = static_cast<std::uint64_t>(bytes);
   return counted;
 }

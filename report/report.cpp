@@ -1,10 +1,14 @@
 #include "report/report.hpp"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -191,6 +195,42 @@ Result<WheelOrder, WheelStringError> ReportWheel(const Options& options) {
   return ParseWheelString(PresetWheelString(options.wheel).value_or(options.wheelString));
 }
 
+// The spins of the listed lines, oldest (the last line) first, at most `most`, one byte
+// each. The list is taken from its end in steps and each step's pages are given back at
+// once, so that a long list and its spins are not held whole side by side; the lines the
+// table replays (the last ones, with the oldest spins up to the limit) stay listed.
+std::vector<std::uint8_t> TakeSpins(HistoryContents& contents, std::size_t most) {
+  std::vector<HistoryLine>& lines = contents.lines;
+  const auto limit = static_cast<std::size_t>(StatisticsStore::SpinLimit);
+  std::size_t tableLines = 0;
+  for (std::size_t n = 0; tableLines < lines.size() && n < limit; ++tableLines) {
+    n += !lines[lines.size() - 1 - tableLines].empty();
+  }
+  std::vector<HistoryLine> table(lines.end() - static_cast<std::ptrdiff_t>(tableLines),
+                                 lines.end());
+  std::vector<std::uint8_t> spins;
+  spins.reserve(std::min(lines.size(), most));
+  constexpr std::size_t kStep = std::size_t{4} << 20;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  while (!lines.empty() && spins.size() < most) {
+    const std::size_t end = lines.size(), from = end - std::min(end, kStep);
+    for (std::size_t i = end; i-- > from && spins.size() < most;) {
+      if (const auto spin = lines[i].Spin()) spins.push_back(static_cast<std::uint8_t>(*spin));
+    }
+    lines.resize(from);
+    // The pages past the lines left hold nothing now.
+    const auto first =
+        (reinterpret_cast<std::uintptr_t>(lines.data() + from) + page - 1) & ~(page - 1);
+    const auto last =
+        reinterpret_cast<std::uintptr_t>(lines.data() + lines.capacity()) & ~(page - 1);
+    if (lines.capacity() >= kStep && last > first) {
+      ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    }
+  }
+  lines = std::move(table);
+  return spins;
+}
+
 FileReport ReadReport(const Options& options, const WheelOrder& order, const std::string& name,
                       std::istream& in) {
   FileReport report;
@@ -207,18 +247,16 @@ FileReport ReadReport(const Options& options, const WheelOrder& order, const std
     return report;
   }
   HistoryContents& contents = input->contents;
-  std::vector<SpinValue> spins;
+  std::vector<std::uint8_t> spins;  // one byte a spin: 0..37 fit
   if (options.stats) {
     // Oldest first: the file's last line is its oldest spin. The table keeps the oldest
     // up to the limit, as the window's Open does.
     if (input->allSpins.empty()) {
-      spins = contents.Spins();
-      std::reverse(spins.begin(), spins.end());
+      spins = TakeSpins(contents, options.allSpins
+                                      ? contents.spinCount
+                                      : static_cast<std::size_t>(StatisticsStore::SpinLimit));
     } else {
       spins = std::move(input->allSpins);
-    }
-    if (!options.allSpins && spins.size() > static_cast<std::size_t>(StatisticsStore::SpinLimit)) {
-      spins.resize(static_cast<std::size_t>(StatisticsStore::SpinLimit));
     }
   }
   if (options.stats && !options.allSpins &&

@@ -24,7 +24,7 @@ struct ReportData {
   bool stats = false;
   // --stats: the spins of the auditor's figures, oldest first: those the store holds, or
   // with --all-spins every spin of the file.
-  std::vector<SpinValue> spins;
+  std::vector<std::uint8_t> spins;  // one byte a spin: 0..37 fit
   bool allSpins = false;
   MonteCarloOptions monteCarlo;
   // Several files: each report names its file, and its figures are made before any is

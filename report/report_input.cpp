@@ -55,6 +55,21 @@ ReportInputResult ReadDescriptor(int fd, std::size_t keptSpins) {
       }
     } else if (auto counted = CountHistorySpins(fd, keptSpins)) {
       return ReportInput{std::move(counted->input), std::move(counted->oldestFirst), 0};
+    } else if (const off_t start = ::lseek(fd, 0, SEEK_CUR); start >= 0) {
+      // A text that ends at a NUL (or a bad line): read from the start for where the text
+      // ends and what is wrong, keeping the table's lines only, then its spins counted up
+      // to there, one byte each: the lines of every spin would take as much again.
+      HistoryInputResult read = ReadHistoryFrom(fd, kReplayedSpins);
+      auto* input = std::get_if<HistoryInput>(&read);
+      if (!input || ::lseek(fd, start, SEEK_SET) != start) return FromStart(std::move(read));
+      if (auto text = CountHistorySpins(fd, keptSpins, kSpinCountRange,
+                                        static_cast<std::int64_t>(input->textBytes))) {
+        text->input.ignoredBytes = input->ignoredBytes;
+        text->input.textBytes = input->textBytes;
+        return ReportInput{std::move(text->input), std::move(text->oldestFirst), 0};
+      }
+      // The file changed between the readings: every spin from the start after all.
+      if (::lseek(fd, start, SEEK_SET) != start) return FromStart(std::move(read));
     }
   }
   return FromStart(ReadHistoryFrom(fd, keptSpins));

@@ -14,7 +14,7 @@ namespace vornix {
 struct ReportInput : HistoryInput {
   // Every spin of the file, oldest first, when they were counted apart from the lines
   // (--all-spins on a regular file); empty when the lines hold every spin read.
-  std::vector<SpinValue> allSpins;
+  std::vector<std::uint8_t> allSpins;
   // The bytes at the file's start left unread: the lines after them hold the oldest
   // spins up to the limit, all that the table takes.
   std::uint64_t unreadBytes = 0;

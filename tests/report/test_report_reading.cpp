@@ -44,6 +44,12 @@ class ReportReading : public testing_files::TempDirTest {
 };
 
 // The oldest `kept` spins of a listing, newest first: what a replay of it takes.
+// The spins of `contents`, oldest first, one byte each: what the counter keeps.
+std::vector<std::uint8_t> OldestFirst(const HistoryContents& contents) {
+  const std::vector<SpinValue> spins = contents.Spins();
+  return {spins.rbegin(), spins.rend()};
+}
+
 std::vector<SpinValue> Oldest(const HistoryContents& contents, std::size_t kept) {
   std::vector<SpinValue> spins = contents.Spins();
   if (spins.size() > kept) spins.erase(spins.begin(), spins.end() - static_cast<long>(kept));
@@ -167,9 +173,7 @@ TEST_F(ReportReading, LongFilesReadFromTheEndOrCountedGiveTheSpinsOfTheReadingFr
     const auto counted = CountHistorySpins(fd.get(), kAllSpinsLimit);
     ASSERT_TRUE(counted);
     const HistoryContents all = FromStart(path, kAllSpinsLimit);
-    std::vector<SpinValue> oldestFirst = all.Spins();
-    std::reverse(oldestFirst.begin(), oldestFirst.end());
-    EXPECT_EQ(counted->oldestFirst, oldestFirst);
+    EXPECT_EQ(counted->oldestFirst, OldestFirst(all));
     EXPECT_EQ(counted->input.contents.spinCount, all.spinCount);
     EXPECT_EQ(counted->input.contents.Spins(), Oldest(all, kReplayedSpins));
     EXPECT_EQ(::lseek(fd.get(), 0, SEEK_CUR), 0);
@@ -181,8 +185,7 @@ TEST_F(ReportReading, TheCountIsTheSameWhereverTheFileIsCut) {
   for (const std::string& text : kTexts) {
     const std::string path = Write(text);
     const FileDescriptor fd = Open(path);
-    std::vector<SpinValue> oldestFirst = FromStart(path, kAllSpinsLimit).Spins();
-    std::reverse(oldestFirst.begin(), oldestFirst.end());
+    const std::vector<std::uint8_t> oldestFirst = OldestFirst(FromStart(path, kAllSpinsLimit));
     for (const std::int64_t range : {1, 2, 3, 5, 1 << 20}) {
       const auto counted = CountHistorySpins(fd.get(), kAllSpinsLimit, range);
       ASSERT_TRUE(counted) << Escaped(text) << range;
@@ -192,8 +195,7 @@ TEST_F(ReportReading, TheCountIsTheSameWhereverTheFileIsCut) {
   const std::string text = RandomFile(9, 20000);
   const std::string path = Write(text);
   const FileDescriptor fd = Open(path);
-  std::vector<SpinValue> oldestFirst = FromStart(path, kAllSpinsLimit).Spins();
-  std::reverse(oldestFirst.begin(), oldestFirst.end());
+  const std::vector<std::uint8_t> oldestFirst = OldestFirst(FromStart(path, kAllSpinsLimit));
   for (const std::int64_t range : {7, 1000, 4096}) {
     const auto counted = CountHistorySpins(fd.get(), kAllSpinsLimit, range);
     ASSERT_TRUE(counted) << range;
@@ -222,14 +224,30 @@ TEST_F(ReportReading, BothStartWhereTheDescriptorStands) {
   EXPECT_EQ(tail->unreadBytes, 0u);
   const auto counted = CountHistorySpins(fd.get(), kAllSpinsLimit);
   ASSERT_TRUE(counted);
-  EXPECT_EQ(counted->oldestFirst, (std::vector<SpinValue>{6, 5}));
+  EXPECT_EQ(counted->oldestFirst, (std::vector<std::uint8_t>{6, 5}));
   EXPECT_EQ(::lseek(fd.get(), 0, SEEK_CUR), 3);
 }
 
-TEST_F(ReportReading, MoreSpinsThanTheCounterKeepsAreLeftToTheReadingFromTheStart) {
-  const FileDescriptor fd = Open(Write("1\r\n2\r\n3\r\n"));
-  EXPECT_FALSE(CountHistorySpins(fd.get(), 2));
-  EXPECT_TRUE(CountHistorySpins(fd.get(), 3));
+TEST_F(ReportReading, PastWhatTheCounterKeepsItKeepsTheOldestAndCountsEveryOne) {
+  // The oldest spins are the file's last lines: those kept fall in the last ranges, and
+  // the range where they start keeps only its own last ones, wherever the cuts fall.
+  const std::string text = RandomFile(11, 5000, {"\n", "\r\n"});
+  const std::string path = Write(text);
+  const FileDescriptor fd = Open(path);
+  const HistoryContents all = FromStart(path, kAllSpinsLimit);
+  const std::vector<std::uint8_t> oldestFirst = OldestFirst(all);
+  ASSERT_GT(oldestFirst.size(), 3000u);
+  for (const std::size_t kept : {std::size_t{0}, std::size_t{1}, std::size_t{2999},
+                                 oldestFirst.size() - 1, oldestFirst.size()}) {
+    for (const std::int64_t range : {3, 1000, 1 << 20}) {
+      const auto counted = CountHistorySpins(fd.get(), kept, range);
+      ASSERT_TRUE(counted) << kept << ' ' << range;
+      EXPECT_EQ(counted->oldestFirst,
+                std::vector<std::uint8_t>(oldestFirst.begin(), oldestFirst.begin() + kept))
+          << kept << ' ' << range;
+      EXPECT_EQ(counted->input.contents.spinCount, all.spinCount) << kept << ' ' << range;
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------
