@@ -57,6 +57,18 @@ void* operator new[](std::size_t size) {
 void* operator new(std::size_t size, std::align_val_t align) {
   return Aligned(size, align);
 }
+// The nothrow forms too (std::stable_sort's buffer takes one), or their memory would come
+// from the library's new and go back through the free() below.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  void* p = std::malloc(std::max<std::size_t>(size, 1));
+  if (p == nullptr) return nullptr;
+  return Counted(p);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  void* p = std::malloc(std::max<std::size_t>(size, 1));
+  if (p == nullptr) return nullptr;
+  return Counted(p);
+}
 void* operator new[](std::size_t size, std::align_val_t align) {
   return Aligned(size, align);
 }
@@ -73,6 +85,12 @@ void operator delete[](void* p, std::size_t) noexcept {
   Uncounted(p);
 }
 void operator delete(void* p, std::align_val_t) noexcept {
+  Uncounted(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+  Uncounted(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
   Uncounted(p);
 }
 void operator delete[](void* p, std::align_val_t) noexcept {
