@@ -74,17 +74,15 @@ class Session {
   std::string TypedPending() const { return typed_.PendingText(); }
   // Milliseconds until a waiting digit commits by itself; nothing when none waits.
   std::optional<std::int64_t> TypedDeadlineMs() const;
-  // Whether the wheel in force holds a number: 00 only on a wheel of 38 pockets.
-  bool WheelHolds(SpinValue spin) const;
 
   // ---- Undo, redo, corrections
   // Each is refused (false, nothing changes) while the simulation runs. After each, the
   // store, the spin total, the labels and the history list are rebuilt by replaying the
   // record, so they are what a fresh session shows after entering the remaining spins in
   // order.
-  bool CanUndo() const { return !TimerEnabled() && Record().CanUndo(); }
-  bool CanRedo() const { return !TimerEnabled() && Record().CanRedo(); }
-  bool CanEditSpins() const { return !TimerEnabled() && !History().empty(); }
+  bool CanUndo() const { return !simulation_.Running() && scored_.Record().CanUndo(); }
+  bool CanRedo() const { return !simulation_.Running() && scored_.Record().CanRedo(); }
+  bool CanEditSpins() const { return !simulation_.Running() && !scored_.History().empty(); }
   // "Undo spin 17", "Redo Clear all"; "Undo" and "Redo" when there is nothing to name.
   std::string UndoCaption() const;
   std::string RedoCaption() const;
@@ -103,15 +101,13 @@ class Session {
   // room for them all.
   bool PasteSpins(const std::vector<SpinValue>& oldestFirst);
   // How many more spins the record can take.
-  std::size_t SpinRoom() const { return vornix::Record::kSpinLimit - Record().size(); }
-  const vornix::Record& Record() const { return scored_.Record(); }
+  std::size_t SpinRoom() const { return vornix::Record::kSpinLimit - scored_.Record().size(); }
 
   // ---- The journal (autosave)
   // Keeps the record in `folder` from now on, after restoring what is there when
   // `restore`. The text is for the user (a damaged journal set aside, another copy
   // running, a folder that cannot be written), empty when all went well.
   std::string StartJournal(const std::string& folder, bool restore);
-  bool Autosaving() const { return scored_.Journalled(); }
   std::size_t RestoredSpins() const { return restoredSpins_; }
   // A one-line note of the last start, for the notice line: a lock that no running copy
   // held was replaced. Empty otherwise.
@@ -178,50 +174,27 @@ class Session {
   }
 
   // ---- State, as the window shows it
-  const StatisticsStore& Store() const { return scored_.Store(); }
-  const WheelOrder& Order() const { return wheel_.order; }
-  std::optional<WheelKind> SelectedWheel() const { return wheel_.selected; }
-  int CurrentPocketCount() const { return wheel_.Pockets(); }
-  const std::string& CustomA() const { return wheel_.customA; }
-  const std::string& CustomE() const { return wheel_.customE; }
-  // The wheel string that a kind reads: a preset or a custom edit's text.
-  std::string_view WheelString(WheelKind kind) const;
-  const std::array<std::string, kSectorCount>& SectorTexts() const { return wheel_.sectorTexts; }
-
-  const SpinHistory& History() const { return scored_.History(); }
   bool HistoryListVisible() const { return historyVisible_; }  // else the staging list
   // The lines of the file opened last, in file order, while the staging list shows.
   const GenerationList<HistoryLine>& Staging() const { return staging_; }
-  const std::vector<HistoryLine>& StagingLines() const { return staging_.Items(); }
-  std::uint64_t StagingGeneration() const { return staging_.generation(); }
 
   std::string TotalText() const;  // the spin total's text: empty until first written
   // What a bet label shows: nothing until the first refresh, then the counter field of
   // the display mode. LabelText is that value as the label's text.
   std::optional<int> LabelValue(int catalogueIndex) const {
     if (!labelsWritten_) return std::nullopt;
-    return Store().Field(catalogueIndex, mode_);
+    return scored_.Store().Field(catalogueIndex, mode_);
   }
   std::string LabelText(int catalogueIndex) const;
   bool LabelsWritten() const { return labelsWritten_; }
   DisplayMode Mode() const { return mode_; }
   bool FamilyShown(ViewFamily family) const { return shown_[static_cast<std::size_t>(family)]; }
-  TableLayout Layout() const { return wheel_.layout; }
   bool LabelVisible(int catalogueIndex) const;
-  // The store is full: every further spin is refused until Clear all.
-  bool AtSpinLimit() const { return Store().TotalSpins() >= StatisticsStore::SpinLimit; }
-  // The 00 cell of the table, its button and its outline: the American layout only.
-  bool DoubleZeroCellVisible() const { return wheel_.layout == TableLayout::American; }
 
-  bool TimerEnabled() const { return simulation_.Running(); }
-  std::uint32_t IntervalMs() const { return simulation_.IntervalMs(); }
-  bool StopVisible() const { return simulation_.StopVisible(); }
-  bool IndicatorVisible() const { return simulation_.IndicatorVisible(); }
   // The Speed dialog's text as last confirmed with OK (the value lives for the run).
   const std::string& DelayText() const { return delayText_; }
 
  private:
-  void SetLayout(TableLayout layout) { wheel_.layout = layout; }
   // EnterSpin's steps for a spin that is listed or not, from the simulation or not.
   void EnterSpinAs(SpinValue spin, bool listed, bool simulated);
   void ClearAllState();

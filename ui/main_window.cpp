@@ -70,7 +70,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
 
   historyModel_ = new ListModel(HistoryListSource(session_), this);
   stagingModel_ = new ListModel(StagingListSource(session_), this);
-  stagingShown_ = session_.StagingGeneration();
+  stagingShown_ = session_.Staging().generation();
   // Creation order is stacking order: the table, then the command strip, then the lists.
   table_ = BuildTable(client);
   strip_ = BuildCommandStrip(client);
@@ -199,8 +199,8 @@ void MainWindow::Render() {
   for (std::size_t i = 0; i < menus_.families.size(); ++i) {
     menus_.families[i]->setChecked(s.FamilyShown(kViewFamilies[i]));
   }
-  if (s.StagingGeneration() != stagingShown_) {
-    stagingShown_ = s.StagingGeneration();
+  if (s.Staging().generation() != stagingShown_) {
+    stagingShown_ = s.Staging().generation();
     stagingModel_->Replaced();
   }
   RenderFrame();

@@ -235,7 +235,7 @@ void TestDialogs::wheelRadioReportsOnlyWhenTheMarkMoves() {
 
   QTest::mouseClick(european, Qt::LeftButton);
   QCOMPARE(selected.count(), 1);
-  QCOMPARE(session_->SelectedWheel(), WheelKind::European);
+  QCOMPARE(session_->Wheel().selected, WheelKind::European);
   QVERIFY(european->isChecked());
   QVERIFY(!american->isChecked());
 
@@ -248,7 +248,7 @@ void TestDialogs::wheelRadioReportsOnlyWhenTheMarkMoves() {
   european->setFocus();
   QTest::keyClick(european, Qt::Key_Down);
   QCOMPARE(selected.count(), 2);
-  QCOMPARE(session_->SelectedWheel(), WheelKind::CustomA);
+  QCOMPARE(session_->Wheel().selected, WheelKind::CustomA);
 }
 
 void TestDialogs::wheelSelectionTakesEffectWhileOpen() {
@@ -259,7 +259,7 @@ void TestDialogs::wheelSelectionTakesEffectWhileOpen() {
   TableLayout layoutSeen = TableLayout::American;
   bool stillOpen = false;
   connect(&dialog, &WheelDialog::wheelSelected, this, [&] {
-    layoutSeen = session_->Layout();
+    layoutSeen = session_->Wheel().layout;
     stillOpen = dialog.isVisible();
   });
 
@@ -275,11 +275,11 @@ void TestDialogs::wheelSelectionTakesEffectWhileOpen() {
   QCOMPARE(selected.count(), 1);
   QCOMPARE(layoutSeen, TableLayout::European);
   QVERIFY(stillOpen);
-  QCOMPARE(session_->CurrentPocketCount(), 37);
-  QCOMPARE(session_->Order()[0], 5);
+  QCOMPARE(session_->Wheel().Pockets(), 37);
+  QCOMPARE(session_->Wheel().order[0], 5);
   // A change of wheel leaves the record alone.
-  QCOMPARE(session_->Store().TotalSpins(), 1);
-  QCOMPARE(session_->History().size(), std::size_t{1});
+  QCOMPARE(session_->Scored().Store().TotalSpins(), 1);
+  QCOMPARE(session_->Scored().History().size(), std::size_t{1});
 }
 
 void TestDialogs::wheelCustomStringTakesEffectOnlyWhenChosenAnew() {
@@ -288,23 +288,23 @@ void TestDialogs::wheelCustomStringTakesEffectOnlyWhenChosenAnew() {
   dialog.show();
   auto* edit = Child<QLineEdit>(&dialog, "ACustom");
   auto* customA = Child<QRadioButton>(&dialog, "RadioButton3");
-  const vornix::WheelOrder american = session_->Order();
+  const vornix::WheelOrder american = session_->Wheel().order;
 
   QTest::keyClicks(edit, "1,2,3");
-  QCOMPARE(session_->CustomA(), "1,2,3");  // the edit's text, as typed
-  QCOMPARE(session_->Order(), american);   // but not yet in use
+  QCOMPARE(session_->Wheel().customA, "1,2,3");  // the edit's text, as typed
+  QCOMPARE(session_->Wheel().order, american);   // but not yet in use
 
   QTest::mouseClick(customA, Qt::LeftButton);
-  QCOMPARE(session_->Order()[2], 3);
-  QCOMPARE(session_->Order()[3], 0);
+  QCOMPARE(session_->Wheel().order[2], 3);
+  QCOMPARE(session_->Wheel().order[3], 0);
 
   QTest::keyClicks(edit, ",4");
   QTest::mouseClick(customA, Qt::LeftButton);  // carries the mark: nothing
-  QCOMPARE(session_->Order()[3], 0);
+  QCOMPARE(session_->Wheel().order[3], 0);
 
   QTest::mouseClick(Child<QRadioButton>(&dialog, "RadioButton1"), Qt::LeftButton);
   QTest::mouseClick(customA, Qt::LeftButton);
-  QCOMPARE(session_->Order()[3], 4);
+  QCOMPARE(session_->Wheel().order[3], 4);
 }
 
 void TestDialogs::wheelBadCustomString_data() {
@@ -336,8 +336,8 @@ void TestDialogs::wheelBadCustomString() {
   // Start from a wheel of the other layout, so a layout change would show.
   const WheelKind before = radio == "RadioButton4" ? WheelKind::American : WheelKind::European;
   session_->SelectWheel(before);
-  const TableLayout layout = session_->Layout();
-  const auto sectorTexts = session_->SectorTexts();
+  const TableLayout layout = session_->Wheel().layout;
+  const auto sectorTexts = session_->Wheel().sectorTexts;
   WheelDialog dialog(*session_, *runner_, window_.get());
   QSignalSpy selected(&dialog, &WheelDialog::wheelSelected);
   dialog.show();
@@ -355,12 +355,12 @@ void TestDialogs::wheelBadCustomString() {
   QCOMPARE(selected.count(), 1);
   // The mark stays on the button clicked; layout and pocket texts stay as they were.
   QVERIFY(Child<QRadioButton>(&dialog, qPrintable(radio))->isChecked());
-  QCOMPARE(session_->SelectedWheel(),
+  QCOMPARE(session_->Wheel().selected,
            radio == "RadioButton4" ? WheelKind::CustomE : WheelKind::CustomA);
-  QCOMPARE(session_->Layout(), layout);
-  QVERIFY(session_->SectorTexts() == sectorTexts);
-  QCOMPARE(session_->Order()[0], 7);
-  for (int p = kept; p < vornix::WheelOrder::kSize; ++p) QCOMPARE(session_->Order()[p], 0);
+  QCOMPARE(session_->Wheel().layout, layout);
+  QVERIFY(session_->Wheel().sectorTexts == sectorTexts);
+  QCOMPARE(session_->Wheel().order[0], 7);
+  for (int p = kept; p < vornix::WheelOrder::kSize; ++p) QCOMPARE(session_->Wheel().order[p], 0);
 }
 
 void TestDialogs::wheelSyncFromSession() {
@@ -369,14 +369,14 @@ void TestDialogs::wheelSyncFromSession() {
   session_->SetCustomA("9,8");
   session_->SetCustomE("1,2,3");
   session_->SelectWheel(WheelKind::CustomE);
-  const vornix::WheelOrder order = session_->Order();
+  const vornix::WheelOrder order = session_->Wheel().order;
 
   dialog.SyncFromSession();
   QCOMPARE(Child<QLineEdit>(&dialog, "ACustom")->text(), QString("9,8"));
   QCOMPARE(Child<QLineEdit>(&dialog, "ECustom")->text(), QString("1,2,3"));
   QVERIFY(Child<QRadioButton>(&dialog, "RadioButton4")->isChecked());
   QCOMPARE(selected.count(), 0);  // bringing the marks in line selects nothing
-  QCOMPARE(session_->Order(), order);
+  QCOMPARE(session_->Wheel().order, order);
 
   session_->SelectWheel(WheelKind::American);
   dialog.SyncFromSession();
@@ -397,13 +397,13 @@ void TestDialogs::wheelCustomEditsKeepEveryByte() {
   QCOMPARE(a->text().size(), qsizetype(longText.size()));
   QTest::keyClick(a, Qt::Key_End);
   QTest::keyClicks(a, "x");
-  QCOMPARE(session_->CustomA(), longText + "x");
+  QCOMPARE(session_->Wheel().customA, longText + "x");
 
   // A character that a single-byte file cannot hold is refused rather than changed.
   auto* e = Child<QLineEdit>(&dialog, "ECustom");
   Type(e, QString::fromUtf8("1\u00e9\u20ac"));
   QCOMPARE(e->text(), QString::fromUtf8("1\u00e9"));
-  QCOMPARE(session_->CustomE(), "1\xE9");
+  QCOMPARE(session_->Wheel().customE, "1\xE9");
 }
 
 void TestDialogs::wheelOkOnlyCloses_data() {
@@ -431,8 +431,8 @@ void TestDialogs::wheelOkOnlyCloses() {
   QVERIFY2(driver.Done(), qPrintable(driver.Failure()));
   QVERIFY(!dialog.isVisible());
   QCOMPARE(selected.count(), 0);
-  QCOMPARE(session_->SelectedWheel(), WheelKind::American);
-  QCOMPARE(session_->CustomE(), "1,2");  // kept for the settings file, not applied
+  QCOMPARE(session_->Wheel().selected, WheelKind::American);
+  QCOMPARE(session_->Wheel().customE, "1,2");  // kept for the settings file, not applied
   QCOMPARE(Child<QLineEdit>(&dialog, "ECustom")->text(), QString("1,2"));
 }
 
@@ -560,7 +560,7 @@ void TestDialogs::delayOk() {
   }
   QCOMPARE(dialog.exec(), int(QDialog::Accepted));
   QVERIFY2(driver.Done(), qPrintable(driver.Failure()));
-  QCOMPARE(session_->IntervalMs(), interval);
+  QCOMPARE(session_->Simulation().IntervalMs(), interval);
   if (!message.isEmpty()) {
     QCOMPARE(box.text, message);
     QCOMPARE(box.title, QString("Vornix"));
@@ -583,7 +583,7 @@ void TestDialogs::delayKeepsItsTextForTheRun() {
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY2(driver.Done(), qPrintable(driver.Failure()));
-    QCOMPARE(session_->IntervalMs(), 7000u);
+    QCOMPARE(session_->Simulation().IntervalMs(), 7000u);
   }
   {  // typed and closed without OK: the text stays, the interval does not change
     QString shown;
@@ -596,7 +596,7 @@ void TestDialogs::delayKeepsItsTextForTheRun() {
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QVERIFY2(driver.Done(), qPrintable(driver.Failure()));
     QCOMPARE(shown, QString("7"));
-    QCOMPARE(session_->IntervalMs(), 7000u);
+    QCOMPARE(session_->Simulation().IntervalMs(), 7000u);
   }
   QCOMPARE(spin->text(), QString("8"));
 }

@@ -68,7 +68,7 @@ class TestListModel : public QObject {
     QSignalSpy inserted(&h.model, &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(&h.model, &QAbstractItemModel::modelReset);
     h.session.EnterSpin(9);  // counted, not listed while the simulation runs
-    QCOMPARE(h.session.Store().TotalSpins(), 2);
+    QCOMPARE(h.session.Scored().Store().TotalSpins(), 2);
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(reset.count(), 0);
     QCOMPARE(Rows(h.model), QStringList({"4"}));

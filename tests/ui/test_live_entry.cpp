@@ -203,7 +203,7 @@ class TestLiveEntry : public QObject {
     t.window.Render();
     QVERIFY(t.Type("0"));
     QVERIFY(t.Rows().isEmpty());
-    QCOMPARE(t.session.Store().TotalSpins(), 0);
+    QCOMPARE(t.session.Scored().Store().TotalSpins(), 0);
   }
 
   void escapeDropsADigitFirstAndThenStops() {
@@ -211,11 +211,11 @@ class TestLiveEntry : public QObject {
     QVERIFY(t.Show());
     t.session.ApplyDelay("100");  // no tick comes during the test
     t.Find<QPushButton>("BtnRun")->click();
-    QVERIFY(t.session.TimerEnabled());
+    QVERIFY(t.session.Simulation().Running());
     QVERIFY(t.Type("1X"));
-    QVERIFY2(t.session.TimerEnabled(), "the first Esc only drops the digit");
+    QVERIFY2(t.session.Simulation().Running(), "the first Esc only drops the digit");
     QVERIFY(t.Type("X"));
-    QVERIFY(!t.session.TimerEnabled());
+    QVERIFY(!t.session.Simulation().Running());
   }
 
   void shortcutsStillWork() {
@@ -399,7 +399,7 @@ class TestLiveEntry : public QObject {
     QTRY_COMPARE(catcher.box.count, 1);
     QVERIFY2(catcher.box.text.contains("is not a Vornix journal"), qPrintable(catcher.box.text));
     QCOMPARE(catcher.box.icon, QMessageBox::Critical);
-    QVERIFY(t.session.Autosaving());
+    QVERIFY(t.session.Scored().Journalled());
     QStringList aside = QDir(folder).entryList({"record.damaged-*"});
     QCOMPARE(aside.size(), 1);
   }

@@ -368,7 +368,7 @@ class TestMainWindow : public QObject {
     QTest::qWait(50);
     t->Key(Qt::Key_Escape);
     QCOMPARE(t->Label("LBr")->text(), QString::fromStdString(t->session.TotalText()));
-    QCOMPARE(t->Rows().first(), QString::fromStdString(t->session.History().Text(0)));
+    QCOMPARE(t->Rows().first(), QString::fromStdString(t->session.Scored().History().Text(0)));
     VerifyLabelsMatchSession(*t);
   }
 
@@ -449,13 +449,13 @@ class TestMainWindow : public QObject {
     t->Action("New1")->trigger();
     int atClose = -1;
     // The spins counted while the box is open; the display may follow a frame later.
-    ModalCatcher catcher(150, [&] { atClose = t->session.Store().TotalSpins(); });
+    ModalCatcher catcher(150, [&] { atClose = t->session.Scored().Store().TotalSpins(); });
     t->Action("About1")->trigger();  // modal: returns when the catcher closes it
     QCOMPARE(catcher.dialogs, 1);
     QVERIFY2(atClose >= 20, qPrintable(QString::number(atClose)));
     t->Click("BtnStop");
     QVERIFY(Total(*t) >= atClose);
-    QCOMPARE(Total(*t), int(t->session.Store().TotalSpins()));
+    QCOMPARE(Total(*t), int(t->session.Scored().Store().TotalSpins()));
     QCOMPARE(t->Rows().size(), Total(*t));
   }
 
@@ -626,13 +626,13 @@ class TestMainWindow : public QObject {
     QWidget* startFocus = QApplication::focusWidget();
     QCOMPARE(startFocus, t->Find("Btn1"));
     QTest::keyClick(startFocus, Qt::Key_Space);
-    QCOMPARE(t->session.Store().TotalSpins(), 0);
+    QCOMPARE(t->session.Scored().Store().TotalSpins(), 0);
 
     t->Click("Btn17");
-    QCOMPARE(t->session.Store().TotalSpins(), 1);
+    QCOMPARE(t->session.Scored().Store().TotalSpins(), 1);
     QCOMPARE(QApplication::focusWidget(), startFocus);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(t->session.Store().TotalSpins(), 1);
+    QCOMPARE(t->session.Scored().Store().TotalSpins(), 1);
     QCOMPARE(t->Rows(), QStringList({"17"}));
 
     QPushButton* btn2 = t->Button("Btn2");
@@ -663,7 +663,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(QApplication::focusWidget(), startFocus);
     t->Click("Btn5");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(t->session.Store().TotalSpins(), 1);
+    QCOMPARE(t->session.Scored().Store().TotalSpins(), 1);
     QCOMPARE(t->Rows(), QStringList({"5"}));
   }
 
@@ -728,7 +728,7 @@ class TestMainWindow : public QObject {
     t->Click("Btn6");
     QCOMPARE(lbr->text(), QString("32767"));
     QCOMPARE(t->Label("Ln5")->text(), ln5);
-    QCOMPARE(t->session.History().size(), std::size_t(32767));
+    QCOMPARE(t->session.Scored().History().size(), std::size_t(32767));
     QCOMPARE(t->List("ListBox1")->model()->index(0, 0).data().toString(), QString("5"));
 
     t->Click("BtnClear");

@@ -30,7 +30,7 @@ QStringList WrongLabels(const vornix::Session& session, const std::vector<QLabel
   QStringList wrong;
   for (int i = 0; i < vornix::kBetCount; ++i) {
     const QLabel* label = labels[std::size_t(i)];
-    const QString want = QString::number(session.Store().Field(i, session.Mode()));
+    const QString want = QString::number(session.Scored().Store().Field(i, session.Mode()));
     if (label->text() != want) wrong << label->objectName() + "=" + label->text();
   }
   return wrong;
