@@ -290,7 +290,7 @@ void BM_SimulationWithStatisticsOpen(benchmark::State& state) {
           }
         }
         QApplication::processEvents();
-        session.ApplyDelay("0");
+        session.SetIntervalMs(0);
         session.Run();
         window.Render();
         QApplication::processEvents();

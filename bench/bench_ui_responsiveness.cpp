@@ -74,7 +74,7 @@ void BM_QueuedBehindSimulation(benchmark::State& state) {
   vornix::ui::MainWindow window(session);
   window.show();
   QApplication::processEvents();
-  session.ApplyDelay("0");
+  session.SetIntervalMs(0);
   window.findChild<QAction*>("New1")->trigger();
   QAction* showCount = window.findChild<QAction*>("ShowCount");
   bool handled = false;

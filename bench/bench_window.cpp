@@ -374,7 +374,7 @@ void BM_OneMillisecondSimulation(benchmark::State& state) {
                                      false);
         }
         shown.session.Open(path);
-        shown.session.ApplyDelay("0");
+        shown.session.SetIntervalMs(0);
         shown.window.Render();
         shown.session.Run();
         shown.window.Render();

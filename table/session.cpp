@@ -103,15 +103,6 @@ void Session::Tick() {
   }
 }
 
-void Session::ApplyDelay(std::string_view spinEditText) {
-  const std::int64_t seconds = ParseIntegerText(spinEditText).value_or(0);
-  if (seconds < 0 || seconds * 1000 > 0xFFFFFFFFLL) {
-    throw Error("Delay must be from 0 to 4294967 seconds");
-  }
-  simulation_.SetIntervalMs(static_cast<std::uint32_t>(seconds * 1000));
-  delayText_ = std::string(spinEditText);
-}
-
 // ---- Table display
 
 void Session::ShowCounter(DisplayMode mode) {

@@ -120,9 +120,8 @@ class Session {
   void Run();
   void Stop();
   void Tick();  // one tick of the simulation timer: nothing while it is disabled
-  // The Delay dialog's OK with the spin edit's text. Refuses a negative delay or one
-  // whose milliseconds do not fit 32 bits, leaving the interval as it was.
-  void ApplyDelay(std::string_view spinEditText);
+  // The simulation timer's interval from now on; 0 runs it as fast as the timer goes.
+  void SetIntervalMs(std::uint32_t ms) { simulation_.SetIntervalMs(ms); }
 
   // ---- Table display
   void ShowCounter(DisplayMode mode);  // the three Counter commands
@@ -191,9 +190,6 @@ class Session {
   bool FamilyShown(ViewFamily family) const { return shown_[static_cast<std::size_t>(family)]; }
   bool LabelVisible(int catalogueIndex) const;
 
-  // The Speed dialog's text as last confirmed with OK (the value lives for the run).
-  const std::string& DelayText() const { return delayText_; }
-
  private:
   // EnterSpin's steps for a spin that is listed or not, from the simulation or not.
   void EnterSpinAs(SpinValue spin, bool listed, bool simulated);
@@ -217,7 +213,6 @@ class Session {
   DisplayMode mode_ = DisplayMode::Miss;
   std::array<bool, 5> shown_ = {true, true, true, true, true};
 
-  std::string delayText_ = "1";
   vornix::SettingsFolder settingsFolder_;
   std::uint64_t openIgnoredBytes_ = 0;
   std::size_t openSpinsLeftOut_ = 0;

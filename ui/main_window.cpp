@@ -304,7 +304,7 @@ WheelDialog* MainWindow::wheelDialog() {
 }
 
 DelayDialog* MainWindow::delayDialog() {
-  if (!delayDialog_) delayDialog_ = new DelayDialog(session_, runner_, this);
+  if (!delayDialog_) delayDialog_ = new DelayDialog(session_, delayText_, runner_, this);
   return delayDialog_;
 }
 

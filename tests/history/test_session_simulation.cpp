@@ -71,7 +71,7 @@ TEST_F(Simulation, NewSimulationClearsButDoesNotReseed) {
   Session once = Make();
   twice.SelectWheel(WheelKind::American);
   once.SelectWheel(WheelKind::American);
-  twice.ApplyDelay("2");
+  twice.SetIntervalMs(2000);
   twice.NewSimulation();
   Ticks(twice, 10);
   twice.NewSimulation();
@@ -318,62 +318,18 @@ TEST_F(Simulation, RunAtTheLimitChangesNothingNotEvenTheIndicator) {
 
 // ---- The Delay dialog's OK
 
-struct DelayCase {
-  std::string text;
-  std::optional<std::uint32_t> intervalMs;  // nothing: refused
-};
-
-void PrintTo(const DelayCase& c, std::ostream* os) {
-  *os << "'" << c.text << "'";
-}
-
-class Delay : public testing::TestWithParam<DelayCase> {};
-
-TEST_P(Delay, SetsTheIntervalOrRefusesTheValue) {
-  const DelayCase& c = GetParam();
-  Session s;
-  s.ApplyDelay("7");
-  ASSERT_EQ(s.Simulation().IntervalMs(), 7000u);
-  if (c.intervalMs) {
-    EXPECT_NO_THROW(s.ApplyDelay(c.text));
-    EXPECT_EQ(s.Simulation().IntervalMs(), *c.intervalMs);
-    return;
-  }
-  try {
-    s.ApplyDelay(c.text);
-    ADD_FAILURE() << "'" << c.text << "' was accepted";
-  } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "Delay must be from 0 to 4294967 seconds");
-  }
-  EXPECT_EQ(s.Simulation().IntervalMs(), 7000u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Delay,
-    testing::Values(DelayCase{"0", 1u}, DelayCase{"3", 3000u}, DelayCase{"1", 1000u},
-                    DelayCase{"+2", 2000u}, DelayCase{" 4", 4000u}, DelayCase{"$A", 10000u},
-                    DelayCase{"-0", 1u}, DelayCase{"4294967", 4294967000u},
-                    // Not a whole number: counts as 0.
-                    DelayCase{"", 1u}, DelayCase{"1.5", 1u}, DelayCase{"1,5", 1u},
-                    DelayCase{"abc", 1u}, DelayCase{"3 ", 1u}, DelayCase{"99999999999", 1u},
-                    // Negative, or too many milliseconds for the timer.
-                    DelayCase{"-1", std::nullopt}, DelayCase{"-4294967", std::nullopt},
-                    DelayCase{"4294968", std::nullopt}, DelayCase{"2147483647", std::nullopt},
-                    DelayCase{"-2147483648", std::nullopt}, DelayCase{"$FFFFFFFF", std::nullopt}));
-
 TEST(Delay, TheIntervalOutlivesEveryOtherSimulationCommand) {
   Session s;
   s.SelectWheel(WheelKind::American);
   EXPECT_EQ(s.Simulation().IntervalMs(), 1000u);
-  s.ApplyDelay("5");
+  s.SetIntervalMs(5000);
   s.NewSimulation();
   s.Tick();
   s.Stop();
   s.Run();
   s.ClearAll();
   EXPECT_EQ(s.Simulation().IntervalMs(), 5000u);
-  EXPECT_EQ(s.DelayText(), "5");
-  s.ApplyDelay("5");  // the interval it already has
+  s.SetIntervalMs(5000);  // the interval it already has
   EXPECT_EQ(s.Simulation().IntervalMs(), 5000u);
 }
 

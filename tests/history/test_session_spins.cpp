@@ -52,7 +52,6 @@ TEST(SessionStart, HoldsTheStateOfAFreshProgram) {
   EXPECT_EQ(s.Simulation().IntervalMs(), 1000u);
   EXPECT_FALSE(s.Simulation().StopVisible());
   EXPECT_FALSE(s.Simulation().IndicatorVisible());
-  EXPECT_EQ(s.DelayText(), "1");
   for (int i = 0; i < kBetCount; ++i) EXPECT_TRUE(s.LabelVisible(i)) << i;
 }
 
@@ -179,7 +178,7 @@ TEST(ClearAll, EmptiesTheRecordAndKeepsTheSettings) {
   Session s;
   Populate(s);
   s.SetCustomA("1,2");
-  s.ApplyDelay("3");
+  s.SetIntervalMs(3000);
   s.NewSimulation();
   s.Tick();
   s.Tick();

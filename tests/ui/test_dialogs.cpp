@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 
+#include "errors/error.hpp"
 #include "folder_fixture.hpp"
 #include "modal_driver.hpp"
 #include "table/session.hpp"
@@ -94,6 +95,8 @@ class TestDialogs : public QObject {
   void spinEditTyping();
   void spinEditSteps_data();
   void spinEditSteps();
+  void delayIntervalOfText_data();
+  void delayIntervalOfText();
   void delayOk_data();
   void delayOk();
   void delayKeepsItsTextForTheRun();
@@ -112,6 +115,7 @@ class TestDialogs : public QObject {
   WorkingFolder dir_;
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<Session> session_;
+  std::string delayText_;  // the window's kept Delay text
   std::unique_ptr<vornix::ui::CommandRunner> runner_;
 };
 
@@ -124,6 +128,7 @@ void TestDialogs::initTestCase() {
 void TestDialogs::init() {
   window_ = std::make_unique<QWidget>();
   session_ = std::make_unique<Session>();
+  delayText_ = "1";
   runner_ = std::make_unique<vornix::ui::CommandRunner>(window_.get(), [] {});
 }
 
@@ -135,7 +140,7 @@ void TestDialogs::cleanup() {
 
 QDialog* TestDialogs::MakeDialog(const QString& name) {
   if (name == "Whell") return new WheelDialog(*session_, *runner_, window_.get());
-  if (name == "Delay") return new DelayDialog(*session_, *runner_, window_.get());
+  if (name == "Delay") return new DelayDialog(*session_, delayText_, *runner_, window_.get());
   return new AboutDialog(window_.get());
 }
 
@@ -477,7 +482,7 @@ void TestDialogs::spinEditTyping() {
   QFETCH(QString, keys);
   QFETCH(QString, text);
   QFETCH(int, refused);
-  DelayDialog dialog(*session_, *runner_, window_.get());
+  DelayDialog dialog(*session_, delayText_, *runner_, window_.get());
   auto* spin = Child<SpinEdit>(&dialog, "SpinEdit1");
   spin->setLocale(QLocale(locale));
   QSignalSpy beeps(spin, &SpinEdit::refused);
@@ -509,7 +514,7 @@ void TestDialogs::spinEditSteps() {
   QFETCH(QString, before);
   QFETCH(int, key);
   QFETCH(QString, after);
-  DelayDialog dialog(*session_, *runner_, window_.get());
+  DelayDialog dialog(*session_, delayText_, *runner_, window_.get());
   auto* spin = Child<SpinEdit>(&dialog, "SpinEdit1");
   spin->setLocale(QLocale::c());
   dialog.show();
@@ -520,6 +525,53 @@ void TestDialogs::spinEditSteps() {
   spin->setText(before);
   spin->stepBy(key == Qt::Key_Down ? -1 : key == Qt::Key_Up ? 1 : 0);
   if (key == Qt::Key_Up || key == Qt::Key_Down) QCOMPARE(spin->text(), after);
+}
+
+void TestDialogs::delayIntervalOfText_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("accepted");
+  QTest::addColumn<uint>("interval");  // of the simulation, once the session has it
+  const auto row = [](const char* text, bool accepted, uint interval) {
+    QTest::newRow(*text ? text : "(empty)") << QString(text) << accepted << interval;
+  };
+  row("0", true, 1u);
+  row("3", true, 3000u);
+  row("1", true, 1000u);
+  row("+2", true, 2000u);
+  row(" 4", true, 4000u);
+  row("$A", true, 10000u);
+  row("-0", true, 1u);
+  row("4294967", true, 4294967000u);
+  // Not a whole number: counts as 0.
+  row("", true, 1u);
+  row("1.5", true, 1u);
+  row("1,5", true, 1u);
+  row("abc", true, 1u);
+  row("3 ", true, 1u);
+  row("99999999999", true, 1u);
+  // Negative, or too many milliseconds for the timer: the interval stays.
+  row("-1", false, 7000u);
+  row("-4294967", false, 7000u);
+  row("4294968", false, 7000u);
+  row("2147483647", false, 7000u);
+  row("-2147483648", false, 7000u);
+  row("$FFFFFFFF", false, 7000u);
+}
+
+void TestDialogs::delayIntervalOfText() {
+  QFETCH(QString, text);
+  QFETCH(bool, accepted);
+  QFETCH(uint, interval);
+  session_->SetIntervalMs(7000);
+  const auto ms = vornix::ui::DelayIntervalMs(text.toStdString());
+  QCOMPARE(ms.ok(), accepted);
+  if (ms) {
+    session_->SetIntervalMs(*ms);
+  } else {
+    QCOMPARE(QString::fromStdString(vornix::Error(ms.error()).what()),
+             QString("Delay must be from 0 to 4294967 seconds"));
+  }
+  QCOMPARE(session_->Simulation().IntervalMs(), interval);
 }
 
 void TestDialogs::delayOk_data() {
@@ -539,7 +591,7 @@ void TestDialogs::delayOk() {
   QFETCH(QString, text);
   QFETCH(uint, interval);
   QFETCH(QString, message);
-  DelayDialog dialog(*session_, *runner_, window_.get());
+  DelayDialog dialog(*session_, delayText_, *runner_, window_.get());
   Child<SpinEdit>(&dialog, "SpinEdit1")->setLocale(QLocale::c());
 
   BoxSeen box;
@@ -569,7 +621,7 @@ void TestDialogs::delayOk() {
 }
 
 void TestDialogs::delayKeepsItsTextForTheRun() {
-  DelayDialog dialog(*session_, *runner_, window_.get());
+  DelayDialog dialog(*session_, delayText_, *runner_, window_.get());
   auto* spin = Child<SpinEdit>(&dialog, "SpinEdit1");
   QCOMPARE(spin->text(), QString("1"));
 
@@ -602,7 +654,7 @@ void TestDialogs::delayKeepsItsTextForTheRun() {
 }
 
 // The seconds as typed, in a locale whose decimal separator is no single-byte character,
-// are the text the dialog shows when it is made again from the session.
+// are the text the dialog shows when it is made again from the kept text.
 void TestDialogs::delayTextComesBackAsTyped() {
   const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
   const QString separator = arabic.decimalPoint();
@@ -611,7 +663,7 @@ void TestDialogs::delayTextComesBackAsTyped() {
   }
   const QString typed = "2" + separator + "5";
   {
-    DelayDialog dialog(*session_, *runner_, window_.get());
+    DelayDialog dialog(*session_, delayText_, *runner_, window_.get());
     auto* spin = Child<SpinEdit>(&dialog, "SpinEdit1");
     spin->setLocale(arabic);
     ModalDriver driver;
@@ -626,7 +678,7 @@ void TestDialogs::delayTextComesBackAsTyped() {
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY2(driver.Done(), qPrintable(driver.Failure()));
   }
-  DelayDialog again(*session_, *runner_, window_.get());
+  DelayDialog again(*session_, delayText_, *runner_, window_.get());
   QCOMPARE(Child<SpinEdit>(&again, "SpinEdit1")->text(), typed);
 }
 

@@ -63,7 +63,7 @@ class TestListModel : public QObject {
   void aSpinCountedButNotListedInsertsNothing() {
     History h;
     h.session.EnterSpin(4);
-    h.session.ApplyDelay("4294967");  // a tick far away: the spins below are clicked
+    h.session.SetIntervalMs(4294967000u);  // a tick far away: the spins below are clicked
     h.session.Run();
     QSignalSpy inserted(&h.model, &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(&h.model, &QAbstractItemModel::modelReset);

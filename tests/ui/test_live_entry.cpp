@@ -209,7 +209,7 @@ class TestLiveEntry : public QObject {
   void escapeDropsADigitFirstAndThenStops() {
     LiveTable t;
     QVERIFY(t.Show());
-    t.session.ApplyDelay("100");  // no tick comes during the test
+    t.session.SetIntervalMs(100000);  // no tick comes during the test
     t.Find<QPushButton>("BtnRun")->click();
     QVERIFY(t.session.Simulation().Running());
     QVERIFY(t.Type("1X"));
@@ -274,7 +274,7 @@ class TestLiveEntry : public QObject {
     QCOMPARE(t.Action("Undo1")->text(), QString("&Undo correction of 17 to 00"));
 
     // While the simulation runs, none of them is available.
-    t.session.ApplyDelay("100");
+    t.session.SetIntervalMs(100000);
     t.Find<QPushButton>("BtnRun")->click();
     t.Select(0);
     for (const char* name : {"Undo1", "Redo1", "RemoveSpin1", "CorrectSpin1"}) {

@@ -88,7 +88,7 @@ class LongSimulation : public QObject {
     table.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(table.window.get()));
     vornix::Session& session = table.session;
-    session.ApplyDelay("0");
+    session.SetIntervalMs(0);
     table.window->findChild<QAction*>("New1")->trigger();
     QCOMPARE(table.clock->IntervalMs(), 1u);
     QVERIFY(table.clock->Running());
@@ -157,7 +157,7 @@ class LongSimulation : public QObject {
     auto table = ShowTable();
     QVERIFY(table);
     vornix::Session& session = table->session;
-    session.ApplyDelay("0");
+    session.SetIntervalMs(0);
     table->Action("New1")->trigger();
     QCOMPARE(table->Timer1()->interval(), 1);
     QVERIFY(table->Timer1()->isActive());

@@ -326,7 +326,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(t->Label("LBr")->text(), QString("0"));
     QVERIFY(t->Rows().isEmpty());
 
-    t->session.ApplyDelay("0");
+    t->session.SetIntervalMs(0);
     t->window.Render();
     QCOMPARE(t->Timer1()->interval(), 1);
     QTRY_VERIFY(Total(*t) >= 20);
@@ -353,7 +353,7 @@ class TestMainWindow : public QObject {
   void fastSimulationDisplayCatchesUp() {
     auto t = ShowTable();
     QVERIFY(t);
-    t->session.ApplyDelay("0");
+    t->session.SetIntervalMs(0);
     t->Key(Qt::Key_N, Qt::ControlModifier);
     QTRY_VERIFY(Total(*t) >= 50);
     // When the ticks stop coming, the last of them still reaches the window. (Stopped
@@ -423,20 +423,20 @@ class TestMainWindow : public QObject {
     // A new interval starts a full count-down of its own.
     QTest::qWait(300);
     before = timer->remainingTime();
-    t->session.ApplyDelay("3");
+    t->session.SetIntervalMs(3000);
     t->window.Render();
     QCOMPARE(timer->interval(), 3000);
     QVERIFY(timer->remainingTime() > before);
     // The same interval again changes nothing.
     QTest::qWait(200);
     before = timer->remainingTime();
-    t->session.ApplyDelay("3");
+    t->session.SetIntervalMs(3000);
     t->window.Render();
     QVERIFY(timer->remainingTime() <= before);
 
     // The longest delay the dialog takes is longer than a timer can wait: it waits as
     // long as it can and keeps running.
-    t->session.ApplyDelay("4294967");
+    t->session.SetIntervalMs(4294967000u);
     t->window.Render();
     QCOMPARE(timer->interval(), INT_MAX);
     QVERIFY(timer->isActive());
@@ -445,7 +445,7 @@ class TestMainWindow : public QObject {
   void ticksGoOnWhileADialogIsOpen() {
     auto t = ShowTable();
     QVERIFY(t);
-    t->session.ApplyDelay("0");
+    t->session.SetIntervalMs(0);
     t->Action("New1")->trigger();
     int atClose = -1;
     // The spins counted while the box is open; the display may follow a frame later.
@@ -605,7 +605,7 @@ class TestMainWindow : public QObject {
     auto t = ShowTable();
     QVERIFY(t);
     // The simulation runs, so each command falls between two ticks.
-    t->session.ApplyDelay("0");
+    t->session.SetIntervalMs(0);
     t->Click("BtnRun");
     QSignalSpy spy(t->Action(action), &QAction::triggered);
     ModalCatcher catcher;  // closes the file dialogs and questions the commands open

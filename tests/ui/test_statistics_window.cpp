@@ -931,7 +931,7 @@ void TestStatisticsFromTheTable::followsClicksAndTheSimulation() {
 
   // A running simulation: the window renders when the table does, so once the table
   // shows the final total after Stop, so does the window.
-  table_->session.ApplyDelay("0.001");
+  table_->session.SetIntervalMs(0);
   table_->Click("BtnRun");
   QTRY_VERIFY_WITH_TIMEOUT(table_->session.Scored().Store().TotalSpins() > 200, 20000);
   table_->Click("BtnStop");

@@ -77,7 +77,7 @@ class TestTableView : public QObject {
     ManualClock* clock = own.get();
     vornix::ui::MainWindow window(session, nullptr, std::move(own));
     window.show();
-    session.ApplyDelay("0");
+    session.SetIntervalMs(0);
     window.findChild<QAction*>("New1")->trigger();
     window.findChild<QAction*>(counter)->trigger();
     const std::vector<QLabel*> labels = BetLabels(window);

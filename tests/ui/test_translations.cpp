@@ -39,7 +39,9 @@
 
 #include "analysis/bet_words.hpp"
 #include "analysis/bias_test.hpp"
+#include "errors/error.hpp"
 #include "ui/command_line.hpp"
+#include "ui/delay_dialog.hpp"
 #include "ui/error_box.hpp"
 #include "ui/help_window.hpp"
 #include "ui/language.hpp"
@@ -737,7 +739,8 @@ class TranslationsTest : public QObject {
             [&] { session.Open(dir.filePath("none.vns").toStdString()); });
     const std::string bad = write("bad.vns", "12\nabc\n");
     failure("open of a bad line", [&] { session.Open(bad); });
-    failure("a long delay", [&] { session.ApplyDelay("5000000"); });
+    failure("a long delay",
+            [&] { throw vornix::Error(vornix::ui::DelayIntervalMs("5000000").error()); });
     session.SetCustomA("1,x,3");
     failure("a bad wheel string", [&] { session.ClickWheel(vornix::WheelKind::CustomA); });
     session.ClickWheel(vornix::WheelKind::American);
