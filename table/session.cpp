@@ -326,46 +326,6 @@ void Session::SaveSettings() const {
   }
 }
 
-// ---- Typed entry
-
-Session::TypedKeyResult Session::EnterTyped(const TypedEntry::Result& typed) {
-  TypedKeyResult result{typed.consumed, false};
-  for (int i = 0; i < typed.count; ++i) {
-    const auto spin = static_cast<SpinValue>(typed.numbers[static_cast<std::size_t>(i)]);
-    if (wheel_.Holds(spin)) {
-      EnterSpin(spin);
-    } else {
-      result.refused = true;
-    }
-  }
-  return result;
-}
-
-Session::TypedKeyResult Session::TypeKey(TypedKey key, int digit) {
-  const std::int64_t now = steady_();
-  switch (key) {
-    case TypedKey::Digit:
-      return EnterTyped(typed_.Digit(digit, now, wheel_.Holds(kDoubleZero)));
-    case TypedKey::Commit:
-      return EnterTyped(typed_.Commit(now));
-    case TypedKey::Backspace:
-      return EnterTyped(typed_.Backspace(now));
-    case TypedKey::Escape:
-      return EnterTyped(typed_.Escape(now));
-  }
-  return {};
-}
-
-Session::TypedKeyResult Session::TypedPause() {
-  return EnterTyped(typed_.Poll(steady_()));
-}
-
-std::optional<std::int64_t> Session::TypedDeadlineMs() const {
-  const auto deadline = typed_.Deadline();
-  if (!deadline) return std::nullopt;
-  return std::max<std::int64_t>(0, *deadline - steady_());
-}
-
 // ---- Undo, redo, corrections
 
 std::string Session::UndoCaption() const {

@@ -14,7 +14,6 @@
 #include "files/history_file.hpp"
 #include "files/settings_file.hpp"
 #include "input/simulation.hpp"
-#include "input/typed_entry.hpp"
 #include "record/generation_list.hpp"
 #include "record/journal.hpp"
 #include "record/record.hpp"
@@ -36,7 +35,7 @@ inline constexpr std::array<ViewFamily, 5> kViewFamilies = {
 
 // One table and every command on it, without any toolkit: the record with its statistics,
 // history list and journal (ScoredRecord), the wheel in force (WheelChoice), the
-// simulation and typed entry. The window renders this state, forwards clicks, keys and
+// simulation. The window renders this state, forwards clicks, keys and
 // timer ticks, and listens to the record for what changed.
 // A command that fails throws Error with its Failure, whose text the user is shown;
 // whatever it changed before the failure stays.
@@ -54,26 +53,15 @@ class Session {
   const ScoredRecord& Scored() const { return scored_; }
   const vornix::Simulation& Simulation() const { return simulation_; }
   const WheelChoice& Wheel() const { return wheel_; }
+  // The steady clock the session was made with, for what keeps time beside it (the
+  // pause of typed entry).
+  const MonotonicClock& SteadyClock() const { return steady_; }
 
   // ---- Spin entry, history, Clear all
   // The one path of every spin: counts it and, unless the simulation timer runs, lists
   // it. A spin refused at the limit changes nothing.
   void EnterSpin(SpinValue spin);
   void ClearAll();
-
-  // ---- Typed entry
-  enum class TypedKey { Digit, Commit, Backspace, Escape };  // Commit: Enter or Space
-  struct TypedKeyResult {
-    bool consumed = false;  // else the key keeps its ordinary job (Esc: Stop)
-    bool refused = false;   // a number the wheel in force does not hold: beep
-  };
-  // A key of the main window. The spins it completes enter through EnterSpin.
-  TypedKeyResult TypeKey(TypedKey key, int digit = 0);
-  // The window's timer for TypedDeadlineMs() has fired.
-  TypedKeyResult TypedPause();
-  std::string TypedPending() const { return typed_.PendingText(); }
-  // Milliseconds until a waiting digit commits by itself; nothing when none waits.
-  std::optional<std::int64_t> TypedDeadlineMs() const;
 
   // ---- Undo, redo, corrections
   // Each is refused (false, nothing changes) while the simulation runs. After each, the
@@ -198,12 +186,10 @@ class Session {
   // change itself.
   bool ApplyEdit(const Change& change);
   std::uint32_t CurrentOrderIndex();
-  TypedKeyResult EnterTyped(const TypedEntry::Result& typed);
 
   ScoredRecord scored_;
   WheelChoice wheel_;
   vornix::Simulation simulation_;
-  TypedEntry typed_;
   MonotonicClock steady_;
 
   bool historyVisible_ = true;

@@ -210,7 +210,8 @@ void MainWindow::RenderFrame() {
   QElapsedTimer cost;
   cost.start();
   const vornix::Session& s = session_;
-  tableView_->Render(s, zoom_->Current(), shown_);
+  tableView_->Render(s, typedKeys_ ? typedKeys_->Pending() : std::string(), zoom_->Current(),
+                     shown_);
   editCommands_->Update();
   unusualMisses_->Render(s);
   SetVisibleIfChanged(lists_.history, s.HistoryListVisible());

@@ -46,7 +46,8 @@ void TableView::OnRecordChanged(const vornix::Session& session, const RecordNoti
   }
 }
 
-void TableView::Render(const vornix::Session& session, const Zoom& zoom, bool shown) {
+void TableView::Render(const vornix::Session& session, const std::string& typedPending,
+                       const Zoom& zoom, bool shown) {
   const bool labels = everything_ || newSpins_;
   if (everything_) {
     RenderAllLabels(session);
@@ -59,7 +60,7 @@ void TableView::Render(const vornix::Session& session, const Zoom& zoom, bool sh
   won_.reset();
   RenderSpins(session);
   if (labels) RenderLastSpin(session);
-  RenderStrip(session);
+  RenderStrip(session, typedPending);
 }
 
 void TableView::RenderLabel(const vornix::Session& s, int bet) {
@@ -152,8 +153,8 @@ void TableView::RenderLastSpin(const vornix::Session& s) {
   }
 }
 
-void TableView::RenderStrip(const vornix::Session& s) {
-  const QString pending = FromUtf8(s.TypedPending());
+void TableView::RenderStrip(const vornix::Session& s, const std::string& typedPending) {
+  const QString pending = FromUtf8(typedPending);
   if (strip_.typedPending->text() != pending) {
     strip_.typedPending->setText(pending);
     strip_.typedPending->setAccessibleName(PendingName(pending));

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "folder_fixture.hpp"
+#include "input/typed_entry.hpp"
 #include "record/journal.hpp"
 #include "table/session.hpp"
 #include "ui/main_window.hpp"
