@@ -34,9 +34,9 @@ inline constexpr std::array<ViewFamily, 5> kViewFamilies = {
     ViewFamily::TwoColumns};
 
 // One table and every command on it, without any toolkit: the record with its statistics,
-// history list and journal (ScoredRecord), the wheel in force (WheelChoice), the
-// simulation. The window renders this state, forwards clicks, keys and
-// timer ticks, and listens to the record for what changed.
+// history list and journal (ScoredRecord), the wheel in force (WheelChoice) and the
+// simulation. The window renders this state, forwards clicks, typed spins (TypedSpins)
+// and timer ticks, and listens to the record for what changed.
 // A command that fails throws Error with its Failure, whose text the user is shown;
 // whatever it changed before the failure stays.
 class Session {
