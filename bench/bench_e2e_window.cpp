@@ -116,7 +116,8 @@ void BM_NaiveReplayRenderingEverySpin(benchmark::State& state) {
   std::uniform_int_distribution<int> pocket(0, 37);
   const bool paint = state.range(0) != 0;
   for (auto _ : state) {
-    if (session.Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit) session.ClearAll();
+    if (session.Scored().Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit)
+      session.ClearAll();
     session.EnterSpin(static_cast<vornix::SpinValue>(pocket(random)));
     window.Render();
     if (paint) window.repaint();

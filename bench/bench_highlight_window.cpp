@@ -50,7 +50,7 @@ void BM_SpinAndRenderHighlightAgainstOff(benchmark::State& state) {
   QElapsedTimer clock;
   for (auto _ : state) {
     const auto spin = static_cast<vornix::SpinValue>(pocket(random));
-    if (onSession.Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit) {
+    if (onSession.Scored().Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit) {
       offSession.ClearAll();
       onSession.ClearAll();
     }

@@ -116,7 +116,7 @@ void BM_HandSpin(benchmark::State& state) {
   const auto spins = RandomSpins(1024);
   std::size_t i = 0;
   for (auto _ : state) {
-    if (s.Store().TotalSpins() >= StatisticsStore::SpinLimit - 1) {
+    if (s.Scored().Store().TotalSpins() >= StatisticsStore::SpinLimit - 1) {
       state.PauseTiming();
       s.ClearAll();
       state.ResumeTiming();

@@ -99,7 +99,7 @@ void BM_ReplayThroughSession(benchmark::State& state) {
     vornix::Session session;
     session.SelectWheel(vornix::WheelKind::American);
     session.Replay(contents);
-    benchmark::DoNotOptimize(session.Store().TotalSpins());
+    benchmark::DoNotOptimize(session.Scored().Store().TotalSpins());
   }
 }
 BENCHMARK(BM_ReplayThroughSession)->Unit(benchmark::kMicrosecond);

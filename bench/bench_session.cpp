@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "table/session.hpp"
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/statistics_store.hpp"
+#include "table/session.hpp"
 
 namespace vornix {
 namespace {
@@ -59,11 +59,11 @@ void BM_OpenLongFile(benchmark::State& state) {
     for (int i = 0; i < kBetCount; ++i) textBytes += session.LabelText(i).size();
     textBytes += session.TotalText().size();
   }
-  if (session.Store().TotalSpins() != StatisticsStore::SpinLimit) {
+  if (session.Scored().Store().TotalSpins() != StatisticsStore::SpinLimit) {
     state.SkipWithError("the file was not replayed whole");
   }
   benchmark::DoNotOptimize(textBytes);
-  state.counters["spins"] = session.Store().TotalSpins();
+  state.counters["spins"] = session.Scored().Store().TotalSpins();
 }
 BENCHMARK(BM_OpenLongFile)->Unit(benchmark::kMillisecond);
 
@@ -73,7 +73,8 @@ void BM_Tick(benchmark::State& state) {
   session.NewSimulation();
   for (auto _ : state) {
     // At the limit ticks do nothing: start afresh (once every 32767 ticks).
-    if (session.Store().TotalSpins() == StatisticsStore::SpinLimit) session.NewSimulation();
+    if (session.Scored().Store().TotalSpins() == StatisticsStore::SpinLimit)
+      session.NewSimulation();
     session.Tick();
   }
   state.SetItemsProcessed(state.iterations());
@@ -87,7 +88,8 @@ void BM_TickAndLabels(benchmark::State& state) {
   session.NewSimulation();
   std::size_t textBytes = 0;
   for (auto _ : state) {
-    if (session.Store().TotalSpins() == StatisticsStore::SpinLimit) session.NewSimulation();
+    if (session.Scored().Store().TotalSpins() == StatisticsStore::SpinLimit)
+      session.NewSimulation();
     session.Tick();
     textBytes += session.TotalText().size();
     for (int i = 0; i < kBetCount; ++i) textBytes += session.LabelText(i).size();

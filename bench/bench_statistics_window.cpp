@@ -52,8 +52,8 @@ struct FullRecord {
     session.SelectWheel(wheel);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> pocket(0, vornix::PocketCount(wheel) - 1);
-    while (session.Store().TotalSpins() < vornix::StatisticsStore::SpinLimit) {
-      session.EnterSpin(session.Order()[pocket(random)]);
+    while (session.Scored().Store().TotalSpins() < vornix::StatisticsStore::SpinLimit) {
+      session.EnterSpin(session.Wheel().order[pocket(random)]);
     }
     window.show();
     QApplication::processEvents();
@@ -80,10 +80,10 @@ BENCHMARK(BM_BareWidgetRepaint)->Unit(benchmark::kMicrosecond);
 void BM_ReplayRecord(benchmark::State& state) {
   App();
   FullRecord full;
-  const std::vector<vornix::SpinValue> spins = full.session.History().NewestFirst();
+  const std::vector<vornix::SpinValue> spins = full.session.Scored().History().NewestFirst();
   const std::vector<vornix::SpinValue> oldestFirst(spins.rbegin(), spins.rend());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(vornix::CountersOver(oldestFirst, full.session.Order()));
+    benchmark::DoNotOptimize(vornix::CountersOver(oldestFirst, full.session.Wheel().order));
   }
 }
 BENCHMARK(BM_ReplayRecord)->Unit(benchmark::kMicrosecond);
@@ -188,8 +188,8 @@ void BM_GapsPageAsSpinsCome(benchmark::State& state) {
   session.SelectWheel(vornix::WheelKind::European);
   std::mt19937 random(11);
   std::uniform_int_distribution<int> pocket(0, 36);
-  const auto spin = [&] { session.EnterSpin(session.Order()[pocket(random)]); };
-  while (session.Store().TotalSpins() < length) spin();
+  const auto spin = [&] { session.EnterSpin(session.Wheel().order[pocket(random)]); };
+  while (session.Scored().Store().TotalSpins() < length) spin();
   StatisticsWindow window(session);
   window.show();
   window.findChild<QTabWidget*>("StatisticsPages")->setCurrentIndex(StatisticsWindow::kGapsPage);
@@ -206,11 +206,11 @@ void BM_GapsPageAsSpinsCome(benchmark::State& state) {
     const auto rendered = clock.nsecsElapsed();
     window.repaint();
     const auto painted = clock.nsecsElapsed();
-    const auto& recorded = session.Record().Spins();
+    const auto& recorded = session.Scored().Record().Spins();
     std::vector<vornix::SpinValue> spins(recorded.size());
     for (std::size_t i = 0; i < recorded.size(); ++i) spins[i] = recorded[i].value;
     clock.restart();
-    benchmark::DoNotOptimize(vornix::CountersOver(spins, session.Order()));
+    benchmark::DoNotOptimize(vornix::CountersOver(spins, session.Wheel().order));
     replayNs += static_cast<double>(clock.nsecsElapsed());
     renderNs += static_cast<double>(rendered);
     pageNs += static_cast<double>(painted);
@@ -290,13 +290,13 @@ void BM_SimulationWithStatisticsOpen(benchmark::State& state) {
           }
         }
         QApplication::processEvents();
-        session.ApplyDelay("0");
+        session.SetIntervalMs(0);
         session.Run();
         window.Render();
         QApplication::processEvents();
         if (window.statisticsWindow())
           window.statisticsWindow()->installEventFilter(&statisticsPaints);
-        const int before = session.Store().TotalSpins();
+        const int before = session.Scored().Store().TotalSpins();
         const double cpu = ProcessCpuSeconds();
         QElapsedTimer clock;
         clock.start();
@@ -305,7 +305,7 @@ void BM_SimulationWithStatisticsOpen(benchmark::State& state) {
         loop.exec();
         simulatedMs += clock.elapsed();
         simulatedCpu += ProcessCpuSeconds() - cpu;
-        spins += session.Store().TotalSpins() - before;
+        spins += session.Scored().Store().TotalSpins() - before;
         if (window.statisticsWindow())
           window.statisticsWindow()->removeEventFilter(&statisticsPaints);
         session.Stop();

@@ -74,22 +74,22 @@ void BM_QueuedBehindSimulation(benchmark::State& state) {
   vornix::ui::MainWindow window(session);
   window.show();
   QApplication::processEvents();
-  session.ApplyDelay("0");
+  session.SetIntervalMs(0);
   window.findChild<QAction*>("New1")->trigger();
   QAction* showCount = window.findChild<QAction*>("ShowCount");
   bool handled = false;
   const auto connection = QObject::connect(showCount, &QAction::triggered, [&] { handled = true; });
   std::int64_t behind = 0;
   for (auto _ : state) {
-    if (session.Store().TotalSpins() > 30000) {
+    if (session.Scored().Store().TotalSpins() > 30000) {
       state.PauseTiming();
       window.findChild<QAction*>("New1")->trigger();
       state.ResumeTiming();
     }
-    const int before = session.Store().TotalSpins();
+    const int before = session.Scored().Store().TotalSpins();
     const qint64 ns = QueuedLatencyNs(
         showCount, [showCount] { showCount->trigger(); }, handled);
-    behind += session.Store().TotalSpins() - before;
+    behind += session.Scored().Store().TotalSpins() - before;
     state.SetIterationTime(static_cast<double>(ns) / 1e9);
   }
   QObject::disconnect(connection);

@@ -101,7 +101,7 @@ void BM_OpenFullFile(benchmark::State& state) {
     shown.window.Render();
     if (paint) ShownWindow::Paint();
   }
-  if (shown.session.Store().TotalSpins() != vornix::StatisticsStore::SpinLimit) {
+  if (shown.session.Scored().Store().TotalSpins() != vornix::StatisticsStore::SpinLimit) {
     state.SkipWithError("the file was not replayed to its end");
   }
 }
@@ -140,14 +140,15 @@ void BM_SpinRenderAtFullRecord(benchmark::State& state) {
   std::int64_t spins = 0;
   int text = 0;
   for (auto _ : state) {
-    if (shown.session.Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit) {
+    if (shown.session.Scored().Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit) {
       state.PauseTiming();
       refill();
       state.ResumeTiming();
     }
     const auto spin = static_cast<vornix::SpinValue>(pocket(random));
-    const int labels = count ? shown.session.Store().BetsWonBy(spin, shown.session.Order()).count
-                             : vornix::kBetCount;
+    const int labels =
+        count ? shown.session.Scored().Store().BetsWonBy(spin, shown.session.Wheel().order).count
+              : vornix::kBetCount;
     QElapsedTimer clock;
     clock.start();
     numbers[static_cast<std::size_t>(spin)]->click();
@@ -187,7 +188,7 @@ void BM_TickWithWindowUpdate(benchmark::State& state) {
   };
   refill();
   for (auto _ : state) {
-    if (shown.session.Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit) {
+    if (shown.session.Scored().Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit) {
       state.PauseTiming();
       refill();
       state.ResumeTiming();
@@ -223,7 +224,7 @@ void BM_AccessibleNamesOfASpin(benchmark::State& state) {
   int n = 0;
   QElapsedTimer clock;
   for (auto _ : state) {
-    if (shown.session.Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit) {
+    if (shown.session.Scored().Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit) {
       state.PauseTiming();
       refill();
       state.ResumeTiming();
@@ -294,7 +295,8 @@ void BM_FrameAfterFiftyTicks(benchmark::State& state) {
   refill();
   for (auto _ : state) {
     state.PauseTiming();
-    if (shown.session.Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit - 50) refill();
+    if (shown.session.Scored().Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit - 50)
+      refill();
     for (int i = 0; i < 50; ++i) shown.session.Tick();
     state.ResumeTiming();
     shown.window.RenderFrame();
@@ -372,7 +374,7 @@ void BM_OneMillisecondSimulation(benchmark::State& state) {
                                      false);
         }
         shown.session.Open(path);
-        shown.session.ApplyDelay("0");
+        shown.session.SetIntervalMs(0);
         shown.window.Render();
         shown.session.Run();
         shown.window.Render();
@@ -380,14 +382,14 @@ void BM_OneMillisecondSimulation(benchmark::State& state) {
         auto* total = shown.window.findChild<QWidget*>("LBr");
         shown.window.installEventFilter(&windowPaints);
         total->installEventFilter(&framePaints);
-        const int before = shown.session.Store().TotalSpins();
+        const int before = shown.session.Scored().Store().TotalSpins();
         QElapsedTimer clock;
         clock.start();
         QEventLoop loop;
         QTimer::singleShot(kRoundMs, &loop, &QEventLoop::quit);
         loop.exec();
         simulatedMs += clock.elapsed();
-        spins += shown.session.Store().TotalSpins() - before;
+        spins += shown.session.Scored().Store().TotalSpins() - before;
         shown.window.removeEventFilter(&windowPaints);
         total->removeEventFilter(&framePaints);
         shown.session.Stop();

@@ -165,7 +165,7 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
       FUZZ_REQUIRE(e.what() == message);
     }
     FUZZ_REQUIRE(threw);
-    FUZZ_REQUIRE(session.Store().TotalSpins() == 1);
+    FUZZ_REQUIRE(session.Scored().Store().TotalSpins() == 1);
     return;
   }
 
@@ -182,9 +182,9 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
       FUZZ_REQUIRE(e.what() == message);
     }
     FUZZ_REQUIRE(threw);
-    FUZZ_REQUIRE(session.Store().TotalSpins() == 1);
-    FUZZ_REQUIRE(session.History().size() == 1 && session.History().At(0) == 17);
-    CheckStore(session.Store(), Tally({17}), session.Order());
+    FUZZ_REQUIRE(session.Scored().Store().TotalSpins() == 1);
+    FUZZ_REQUIRE(session.Scored().History().size() == 1 && session.Scored().History().At(0) == 17);
+    CheckStore(session.Scored().Store(), Tally({17}), session.Wheel().order);
     return;
   }
 
@@ -201,11 +201,11 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
   const std::size_t kept = std::min<std::size_t>(n, StatisticsStore::SpinLimit);
   const std::vector<SpinValue> replayed(spins.end() - static_cast<std::ptrdiff_t>(kept),
                                         spins.end());
-  FUZZ_REQUIRE(session.History().NewestFirst() == replayed);
-  FUZZ_REQUIRE(session.StagingLines() == contents.lines);
+  FUZZ_REQUIRE(session.Scored().History().NewestFirst() == replayed);
+  FUZZ_REQUIRE(session.Staging().Items() == contents.lines);
   FUZZ_REQUIRE(session.HistoryListVisible() == (kept > 0));
   FUZZ_REQUIRE(session.TotalText() == std::to_string(kept));
-  CheckStore(session.Store(), Tally(replayed), session.Order());
+  CheckStore(session.Scored().Store(), Tally(replayed), session.Wheel().order);
 
   // Save, and Open the saved file in a fresh session: the same spins and counters.
   session.Save(savedPath);
@@ -213,10 +213,10 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
   Session reopened;
   Start(reopened, wheel);
   reopened.Open(savedPath);
-  FUZZ_REQUIRE(reopened.StagingLines().size() == replayed.size());
-  FUZZ_REQUIRE(reopened.History().NewestFirst() == replayed);
+  FUZZ_REQUIRE(reopened.Staging().Items().size() == replayed.size());
+  FUZZ_REQUIRE(reopened.Scored().History().NewestFirst() == replayed);
   for (int i = 0; i < kBetCount; ++i) {
-    FUZZ_REQUIRE(reopened.Store().Counter(i) == session.Store().Counter(i));
+    FUZZ_REQUIRE(reopened.Scored().Store().Counter(i) == session.Scored().Store().Counter(i));
   }
 }
 

@@ -85,10 +85,10 @@ void CheckStart(std::string_view bytes, const JournalContents& read) {
     session.SelectWheel(WheelKind::American);
     message = session.StartJournal(folder.string(), true);
     FUZZ_REQUIRE(message.empty() == (read.damage == JournalDamage::None));
-    FUZZ_REQUIRE(session.Autosaving());
-    FUZZ_REQUIRE(session.Record() == read.record);
-    FUZZ_REQUIRE(session.Store().TotalSpins() == static_cast<int>(read.record.size()));
-    FUZZ_REQUIRE(session.History().size() == read.record.ListedCount());
+    FUZZ_REQUIRE(session.Scored().Journalled());
+    FUZZ_REQUIRE(session.Scored().Record() == read.record);
+    FUZZ_REQUIRE(session.Scored().Store().TotalSpins() == static_cast<int>(read.record.size()));
+    FUZZ_REQUIRE(session.Scored().History().size() == read.record.ListedCount());
   }
 
   // After the session: the new journal, the damaged file kept, and nothing else (no lock,

@@ -76,7 +76,7 @@ struct Parse {
 
 Parse ParseKind(const Session& session, WheelKind kind) {
   Parse parse;
-  auto parsed = ParseWheelString(session.WheelString(kind));
+  auto parsed = ParseWheelString(session.Wheel().WheelString(kind));
   if (parsed) {
     parse.order = *parsed;
   } else {
@@ -113,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(expected.familyShown[FamilyPlace(i)] ==
                  (lines[settings_line::kShowNumbers + i] != "FALSE"));
   }
-  FUZZ_REQUIRE(first.CustomA() == lines[settings_line::kCustomA]);
-  FUZZ_REQUIRE(first.CustomE() == lines[settings_line::kCustomE]);
+  FUZZ_REQUIRE(first.Wheel().customA == lines[settings_line::kCustomA]);
+  FUZZ_REQUIRE(first.Wheel().customE == lines[settings_line::kCustomE]);
 
   // The wheel lines in order: each "TRUE" selects, the first failure stops the load.
   std::optional<WheelKind> selected;
@@ -133,16 +133,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   FUZZ_REQUIRE(load.error == error);
-  FUZZ_REQUIRE(first.SelectedWheel() == selected);
-  FUZZ_REQUIRE(first.Order() == current);
-  CheckEntriesArePockets(first.Order());
+  FUZZ_REQUIRE(first.Wheel().selected == selected);
+  FUZZ_REQUIRE(first.Wheel().order == current);
+  CheckEntriesArePockets(first.Wheel().order);
   if (selected) {
-    FUZZ_REQUIRE(first.Layout() ==
+    FUZZ_REQUIRE(first.Wheel().layout ==
                  (IsAmericanLayoutKind(*selected) ? TableLayout::American : TableLayout::European));
-    CheckSectorTexts(first.SectorTexts(), lastGood, PocketCount(selected));
+    CheckSectorTexts(first.Wheel().sectorTexts, lastGood, PocketCount(selected));
   } else {
-    FUZZ_REQUIRE(first.Layout() == TableLayout::American);
-    for (const std::string& text : first.SectorTexts()) FUZZ_REQUIRE(text.empty());
+    FUZZ_REQUIRE(first.Wheel().layout == TableLayout::American);
+    for (const std::string& text : first.Wheel().sectorTexts) FUZZ_REQUIRE(text.empty());
   }
 
   if (!selected) return 0;
@@ -153,8 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
     written.familyShown[FamilyPlace(i)] = first.FamilyShown(kViewFamilies[i]);
   }
-  written.customA = first.CustomA();
-  written.customE = first.CustomE();
+  written.customA = first.Wheel().customA;
+  written.customE = first.Wheel().customE;
   written.wheelsSelected = {*selected};
   FUZZ_REQUIRE(ReadBack(kSettingsFileName) == FormatSettingsLines(LinesOfSettings(written)));
 
@@ -164,11 +164,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const ViewFamily family : kViewFamilies) {
     FUZZ_REQUIRE(next.FamilyShown(family) == first.FamilyShown(family));
   }
-  FUZZ_REQUIRE(next.CustomA() == first.CustomA());
-  FUZZ_REQUIRE(next.CustomE() == first.CustomE());
-  FUZZ_REQUIRE(next.SelectedWheel() == selected);
-  FUZZ_REQUIRE(next.Order() == lastGood);
-  FUZZ_REQUIRE(next.SectorTexts() == first.SectorTexts());
-  FUZZ_REQUIRE(next.Layout() == first.Layout());
+  FUZZ_REQUIRE(next.Wheel().customA == first.Wheel().customA);
+  FUZZ_REQUIRE(next.Wheel().customE == first.Wheel().customE);
+  FUZZ_REQUIRE(next.Wheel().selected == selected);
+  FUZZ_REQUIRE(next.Wheel().order == lastGood);
+  FUZZ_REQUIRE(next.Wheel().sectorTexts == first.Wheel().sectorTexts);
+  FUZZ_REQUIRE(next.Wheel().layout == first.Wheel().layout);
   return 0;
 }

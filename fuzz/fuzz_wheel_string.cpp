@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Session session;
   session.SelectWheel(WheelKind::American);
-  const auto textsBefore = session.SectorTexts();
+  const auto textsBefore = session.Wheel().sectorTexts;
   if (kind == WheelKind::CustomA) {
     session.SetCustomA(text);
   } else {
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     error = e.what();
   }
 
-  CheckEntriesArePockets(session.Order());
+  CheckEntriesArePockets(session.Wheel().order);
   FUZZ_REQUIRE(error.has_value() == expected.badField.has_value());
   if (error) {
     // The field is quoted escaped, a NUL in it too (a C string would end there).
@@ -135,30 +135,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::size_t bad = *expected.badField;
     for (std::size_t p = 0; p < WheelOrder::Entries{}.size(); ++p) {
-      FUZZ_REQUIRE(session.Order().entries()[p] == (p < bad ? expected.entries[p] : 0));
+      FUZZ_REQUIRE(session.Wheel().order.entries()[p] == (p < bad ? expected.entries[p] : 0));
     }
-    FUZZ_REQUIRE(session.SelectedWheel() == WheelKind::American);
-    FUZZ_REQUIRE(session.Layout() == TableLayout::American);
-    FUZZ_REQUIRE(session.SectorTexts() == textsBefore);
+    FUZZ_REQUIRE(session.Wheel().selected == WheelKind::American);
+    FUZZ_REQUIRE(session.Wheel().layout == TableLayout::American);
+    FUZZ_REQUIRE(session.Wheel().sectorTexts == textsBefore);
   } else {
-    FUZZ_REQUIRE(session.Order().entries() == expected.entries);
-    FUZZ_REQUIRE(session.SelectedWheel() == kind);
-    FUZZ_REQUIRE(session.Layout() ==
+    FUZZ_REQUIRE(session.Wheel().order.entries() == expected.entries);
+    FUZZ_REQUIRE(session.Wheel().selected == kind);
+    FUZZ_REQUIRE(session.Wheel().layout ==
                  (kind == WheelKind::CustomA ? TableLayout::American : TableLayout::European));
-    CheckSectorTexts(session.SectorTexts(), session.Order(), PocketCount(kind));
+    CheckSectorTexts(session.Wheel().sectorTexts, session.Wheel().order, PocketCount(kind));
   }
 
   // A short simulation on whatever order is in force.
   session.NewSimulation();
   constexpr int kTicks = 64;
   for (int i = 0; i < kTicks; ++i) session.Tick();
-  const std::vector<SpinValue> drawn = session.History().NewestFirst();
+  const std::vector<SpinValue> drawn = session.Scored().History().NewestFirst();
   FUZZ_REQUIRE(drawn.size() == static_cast<std::size_t>(kTicks));
   for (const SpinValue spin : drawn) {
     bool onWheel = false;
-    for (int p = 0; p < session.CurrentPocketCount(); ++p) onWheel |= session.Order()[p] == spin;
+    for (int p = 0; p < session.Wheel().Pockets(); ++p) onWheel |= session.Wheel().order[p] == spin;
     FUZZ_REQUIRE(onWheel);
   }
-  CheckStore(session.Store(), Tally(drawn), session.Order());
+  CheckStore(session.Scored().Store(), Tally(drawn), session.Wheel().order);
   return 0;
 }

@@ -31,6 +31,8 @@ class StatisticsStore {
   void ClearStore();
 
   std::int16_t TotalSpins() const { return totalSpins_; }
+  // The store is full: every further spin is refused until it is cleared.
+  bool AtSpinLimit() const { return totalSpins_ >= SpinLimit; }
 
   BetCounter Counter(int index) const {
     const std::size_t lane = laneOf_[static_cast<std::size_t>(index)];

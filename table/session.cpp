@@ -36,11 +36,11 @@ Session::Session(TimeOfDayClock clock, MonotonicClock steady)
 // ---- Spin entry, history, Clear all
 
 void Session::EnterSpin(SpinValue spin) {
-  EnterSpinAs(spin, !TimerEnabled(), false);
+  EnterSpinAs(spin, !simulation_.Running(), false);
 }
 
 void Session::EnterSpinAs(SpinValue spin, bool listed, bool simulated) {
-  if (AtSpinLimit() || !IsSpinValue(spin)) return;
+  if (scored_.Store().AtSpinLimit() || !IsSpinValue(spin)) return;
   const RecordedSpin recorded{spin, listed, CurrentOrderIndex()};
   totalWritten_ = true;
   historyVisible_ = true;
@@ -51,14 +51,14 @@ void Session::EnterSpinAs(SpinValue spin, bool listed, bool simulated) {
 }
 
 std::uint32_t Session::CurrentOrderIndex() {
-  if (orderIndex_ == kNoOrder) orderIndex_ = scored_.Intern(wheel_.order, CurrentPocketCount());
+  if (orderIndex_ == kNoOrder) orderIndex_ = scored_.Intern(wheel_.order, wheel_.Pockets());
   return orderIndex_;
 }
 
 void Session::ClearAll() {
   ClearAllState();
   // Clearing an empty record changes nothing that undo could bring back.
-  if (Record().size() > 0) scored_.Apply(Change::Replace(ChangeKind::ClearAll));
+  if (scored_.Record().size() > 0) scored_.Apply(Change::Replace(ChangeKind::ClearAll));
 }
 
 void Session::ClearAllState() {
@@ -74,11 +74,11 @@ void Session::ClearAllState() {
 void Session::NewSimulation() {
   ClearAllState();
   simulation_.Start();
-  if (Record().size() > 0) scored_.Apply(Change::Replace(ChangeKind::NewSimulation));
+  if (scored_.Record().size() > 0) scored_.Apply(Change::Replace(ChangeKind::NewSimulation));
 }
 
 void Session::Run() {
-  if (AtSpinLimit()) return;
+  if (scored_.Store().AtSpinLimit()) return;
   historyVisible_ = true;
   simulation_.Run();
 }
@@ -90,26 +90,17 @@ void Session::Stop() {
 
 void Session::Tick() {
   // Only a running simulation ticks; a stray call must not list a spin twice.
-  if (!TimerEnabled()) return;
-  if (AtSpinLimit()) {
+  if (!simulation_.Running()) return;
+  if (scored_.Store().AtSpinLimit()) {
     // The last simulated spins still reach the journal while the ticks do nothing.
     scored_.FlushJournalIfDue();
     return;
   }
   // The wheel strings admit only pockets, so every entry names a number button.
-  if (const auto spin = simulation_.Tick(wheel_.order, CurrentPocketCount())) {
+  if (const auto spin = simulation_.Tick(wheel_.order, wheel_.Pockets())) {
     // A spin entered while the simulation runs lists nothing; the tick lists its own.
     EnterSpinAs(*spin, true, true);
   }
-}
-
-void Session::ApplyDelay(std::string_view spinEditText) {
-  const std::int64_t seconds = ParseIntegerText(spinEditText).value_or(0);
-  if (seconds < 0 || seconds * 1000 > 0xFFFFFFFFLL) {
-    throw Error("Delay must be from 0 to 4294967 seconds");
-  }
-  simulation_.SetIntervalMs(static_cast<std::uint32_t>(seconds * 1000));
-  delayText_ = std::string(spinEditText);
 }
 
 // ---- Table display
@@ -159,7 +150,7 @@ bool Session::LabelVisible(int catalogueIndex) const {
 }
 
 std::string Session::TotalText() const {
-  return totalWritten_ ? std::to_string(Store().TotalSpins()) : std::string();
+  return totalWritten_ ? std::to_string(scored_.Store().TotalSpins()) : std::string();
 }
 
 std::string Session::LabelText(int catalogueIndex) const {
@@ -168,11 +159,6 @@ std::string Session::LabelText(int catalogueIndex) const {
 }
 
 // ---- Wheel
-
-std::string_view Session::WheelString(WheelKind kind) const {
-  if (const auto preset = PresetWheelString(kind)) return *preset;
-  return kind == WheelKind::CustomA ? wheel_.customA : wheel_.customE;
-}
 
 void Session::ClickWheel(WheelKind kind) {
   if (wheel_.selected == kind) return;
@@ -183,7 +169,7 @@ void Session::ClickWheel(WheelKind kind) {
 void Session::SelectWheel(WheelKind kind) {
   // The next spin interns whatever order is in force.
   orderIndex_ = kNoOrder;
-  auto parsed = ParseWheelString(WheelString(kind));
+  auto parsed = ParseWheelString(wheel_.WheelString(kind));
   if (!parsed) {
     // A bad string still changes the order: the pockets as far as the string was read
     // are put in force (the rest 0), and spins entered afterwards count on that partial
@@ -193,7 +179,7 @@ void Session::SelectWheel(WheelKind kind) {
     throw Error(std::move(parsed.error().failure));
   }
   wheel_.order = *parsed;
-  SetLayout(IsAmericanLayoutKind(kind) ? TableLayout::American : TableLayout::European);
+  wheel_.layout = IsAmericanLayoutKind(kind) ? TableLayout::American : TableLayout::European;
   wheel_.sectorTexts = vornix::SectorTexts(wheel_.order, PocketCount(kind));
   wheel_.selected = kind;
 }
@@ -203,7 +189,7 @@ void Session::SelectWheel(WheelKind kind) {
 void Session::Save(const std::string& path) const {
   const std::string full = FullFileName(path);
   RemoveLeftoverTemporaries(std::filesystem::path(full).parent_path().string());
-  Status failure = WriteFileAtomically(path, FormatHistory(History().NewestFirst()));
+  Status failure = WriteFileAtomically(path, FormatHistory(scored_.History().NewestFirst()));
   if (!failure) return;
   switch (failure->code) {
     case FailureCode::SymbolicLink:
@@ -271,7 +257,7 @@ void Session::Replay(HistoryContents contents) {
   // The record takes the spins themselves: a full file's are a quarter of a megabyte.
   historyVisible_ = kept > 0;
   staging_.Assign(std::move(contents.lines));
-  if (Record().size() > 0 || !spins.empty()) {
+  if (scored_.Record().size() > 0 || !spins.empty()) {
     scored_.Apply(Change::Replace(ChangeKind::Open, std::move(spins)));
   }
 }
@@ -340,66 +326,22 @@ void Session::SaveSettings() const {
   }
 }
 
-// ---- Typed entry
-
-bool Session::WheelHolds(SpinValue spin) const {
-  return wheel_.Holds(spin);
-}
-
-Session::TypedKeyResult Session::EnterTyped(const TypedEntry::Result& typed) {
-  TypedKeyResult result{typed.consumed, false};
-  for (int i = 0; i < typed.count; ++i) {
-    const auto spin = static_cast<SpinValue>(typed.numbers[static_cast<std::size_t>(i)]);
-    if (WheelHolds(spin)) {
-      EnterSpin(spin);
-    } else {
-      result.refused = true;
-    }
-  }
-  return result;
-}
-
-Session::TypedKeyResult Session::TypeKey(TypedKey key, int digit) {
-  const std::int64_t now = steady_();
-  switch (key) {
-    case TypedKey::Digit:
-      return EnterTyped(typed_.Digit(digit, now, WheelHolds(kDoubleZero)));
-    case TypedKey::Commit:
-      return EnterTyped(typed_.Commit(now));
-    case TypedKey::Backspace:
-      return EnterTyped(typed_.Backspace(now));
-    case TypedKey::Escape:
-      return EnterTyped(typed_.Escape(now));
-  }
-  return {};
-}
-
-Session::TypedKeyResult Session::TypedPause() {
-  return EnterTyped(typed_.Poll(steady_()));
-}
-
-std::optional<std::int64_t> Session::TypedDeadlineMs() const {
-  const auto deadline = typed_.Deadline();
-  if (!deadline) return std::nullopt;
-  return std::max<std::int64_t>(0, *deadline - steady_());
-}
-
 // ---- Undo, redo, corrections
 
 std::string Session::UndoCaption() const {
-  const std::string what = Record().UndoText();
+  const std::string what = scored_.Record().UndoText();
   return what.empty() ? "Undo" : "Undo " + what;
 }
 
 std::string Session::RedoCaption() const {
-  const std::string what = Record().RedoText();
+  const std::string what = scored_.Record().RedoText();
   return what.empty() ? "Redo" : "Redo " + what;
 }
 
 bool Session::ApplyEdit(const Change& change) {
-  if (TimerEnabled()) return false;
+  if (simulation_.Running()) return false;
   // A refused change leaves the lists as they are.
-  const vornix::Record& record = Record();
+  const vornix::Record& record = scored_.Record();
   const std::uint64_t revision = record.revision();
   staging_.Clear();
   historyVisible_ = true;
@@ -418,36 +360,36 @@ bool Session::Redo() {
 }
 
 bool Session::RemoveSpin(std::size_t row) {
-  if (TimerEnabled()) return false;
-  const std::size_t index = Record().IndexOfRow(row);
+  if (simulation_.Running()) return false;
+  const std::size_t index = scored_.Record().IndexOfRow(row);
   if (index == vornix::Record::npos) return false;
   return ApplyEdit(Change::Remove(index));
 }
 
 bool Session::CorrectSpin(std::size_t row, std::string_view text) {
-  if (TimerEnabled()) return false;
-  const std::size_t index = Record().IndexOfRow(row);
+  if (simulation_.Running()) return false;
+  const std::size_t index = scored_.Record().IndexOfRow(row);
   if (index == vornix::Record::npos) return false;
   const auto value = HistoryLineSpin(text);
   if (!value) {
     throw Error("'" + LineTextForMessage(text) + "' is not a spin: type 0 to 36, or 00");
   }
-  const RecordedSpin& spin = Record().Spins()[index];
+  const RecordedSpin& spin = scored_.Record().Spins()[index];
   if (spin.value == *value) return false;
-  if (!Record().Orders()[spin.order].Holds(*value)) {
+  if (!scored_.Record().Orders()[spin.order].Holds(*value)) {
     throw Error("The wheel of that spin has no " + SpinText(*value));
   }
   return ApplyEdit(Change::Correct(index, *value));
 }
 
 bool Session::PasteSpins(const std::vector<SpinValue>& oldestFirst) {
-  if (TimerEnabled() || oldestFirst.empty() || oldestFirst.size() > SpinRoom()) return false;
+  if (simulation_.Running() || oldestFirst.empty() || oldestFirst.size() > SpinRoom()) return false;
   for (const SpinValue spin : oldestFirst) {
-    if (!IsSpinValue(spin) || !WheelHolds(spin)) return false;
+    if (!IsSpinValue(spin) || !wheel_.Holds(spin)) return false;
   }
   std::vector<RecordedSpin> spins;
-  spins.reserve(Record().size() + oldestFirst.size());
-  spins = Record().Spins();
+  spins.reserve(scored_.Record().size() + oldestFirst.size());
+  spins = scored_.Record().Spins();
   const std::uint32_t order = CurrentOrderIndex();
   for (const SpinValue spin : oldestFirst) spins.push_back(RecordedSpin{spin, true, order});
   return ApplyEdit(Change::Replace(ChangeKind::Paste, std::move(spins)));

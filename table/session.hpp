@@ -14,7 +14,6 @@
 #include "files/history_file.hpp"
 #include "files/settings_file.hpp"
 #include "input/simulation.hpp"
-#include "input/typed_entry.hpp"
 #include "record/generation_list.hpp"
 #include "record/journal.hpp"
 #include "record/record.hpp"
@@ -35,9 +34,9 @@ inline constexpr std::array<ViewFamily, 5> kViewFamilies = {
     ViewFamily::TwoColumns};
 
 // One table and every command on it, without any toolkit: the record with its statistics,
-// history list and journal (ScoredRecord), the wheel in force (WheelChoice), the
-// simulation and typed entry. The window renders this state, forwards clicks, keys and
-// timer ticks, and listens to the record for what changed.
+// history list and journal (ScoredRecord), the wheel in force (WheelChoice) and the
+// simulation. The window renders this state, forwards clicks, typed spins (TypedSpins)
+// and timer ticks, and listens to the record for what changed.
 // A command that fails throws Error with its Failure, whose text the user is shown;
 // whatever it changed before the failure stays.
 class Session {
@@ -54,6 +53,9 @@ class Session {
   const ScoredRecord& Scored() const { return scored_; }
   const vornix::Simulation& Simulation() const { return simulation_; }
   const WheelChoice& Wheel() const { return wheel_; }
+  // The steady clock the session was made with, for what keeps time beside it (the
+  // pause of typed entry).
+  const MonotonicClock& SteadyClock() const { return steady_; }
 
   // ---- Spin entry, history, Clear all
   // The one path of every spin: counts it and, unless the simulation timer runs, lists
@@ -61,30 +63,14 @@ class Session {
   void EnterSpin(SpinValue spin);
   void ClearAll();
 
-  // ---- Typed entry
-  enum class TypedKey { Digit, Commit, Backspace, Escape };  // Commit: Enter or Space
-  struct TypedKeyResult {
-    bool consumed = false;  // else the key keeps its ordinary job (Esc: Stop)
-    bool refused = false;   // a number the wheel in force does not hold: beep
-  };
-  // A key of the main window. The spins it completes enter through EnterSpin.
-  TypedKeyResult TypeKey(TypedKey key, int digit = 0);
-  // The window's timer for TypedDeadlineMs() has fired.
-  TypedKeyResult TypedPause();
-  std::string TypedPending() const { return typed_.PendingText(); }
-  // Milliseconds until a waiting digit commits by itself; nothing when none waits.
-  std::optional<std::int64_t> TypedDeadlineMs() const;
-  // Whether the wheel in force holds a number: 00 only on a wheel of 38 pockets.
-  bool WheelHolds(SpinValue spin) const;
-
   // ---- Undo, redo, corrections
   // Each is refused (false, nothing changes) while the simulation runs. After each, the
   // store, the spin total, the labels and the history list are rebuilt by replaying the
   // record, so they are what a fresh session shows after entering the remaining spins in
   // order.
-  bool CanUndo() const { return !TimerEnabled() && Record().CanUndo(); }
-  bool CanRedo() const { return !TimerEnabled() && Record().CanRedo(); }
-  bool CanEditSpins() const { return !TimerEnabled() && !History().empty(); }
+  bool CanUndo() const { return !simulation_.Running() && scored_.Record().CanUndo(); }
+  bool CanRedo() const { return !simulation_.Running() && scored_.Record().CanRedo(); }
+  bool CanEditSpins() const { return !simulation_.Running() && !scored_.History().empty(); }
   // "Undo spin 17", "Redo Clear all"; "Undo" and "Redo" when there is nothing to name.
   std::string UndoCaption() const;
   std::string RedoCaption() const;
@@ -103,15 +89,13 @@ class Session {
   // room for them all.
   bool PasteSpins(const std::vector<SpinValue>& oldestFirst);
   // How many more spins the record can take.
-  std::size_t SpinRoom() const { return vornix::Record::kSpinLimit - Record().size(); }
-  const vornix::Record& Record() const { return scored_.Record(); }
+  std::size_t SpinRoom() const { return vornix::Record::kSpinLimit - scored_.Record().size(); }
 
   // ---- The journal (autosave)
   // Keeps the record in `folder` from now on, after restoring what is there when
   // `restore`. The text is for the user (a damaged journal set aside, another copy
   // running, a folder that cannot be written), empty when all went well.
   std::string StartJournal(const std::string& folder, bool restore);
-  bool Autosaving() const { return scored_.Journalled(); }
   std::size_t RestoredSpins() const { return restoredSpins_; }
   // A one-line note of the last start, for the notice line: a lock that no running copy
   // held was replaced. Empty otherwise.
@@ -124,9 +108,8 @@ class Session {
   void Run();
   void Stop();
   void Tick();  // one tick of the simulation timer: nothing while it is disabled
-  // The Delay dialog's OK with the spin edit's text. Refuses a negative delay or one
-  // whose milliseconds do not fit 32 bits, leaving the interval as it was.
-  void ApplyDelay(std::string_view spinEditText);
+  // The simulation timer's interval from now on; 0 runs it as fast as the timer goes.
+  void SetIntervalMs(std::uint32_t ms) { simulation_.SetIntervalMs(ms); }
 
   // ---- Table display
   void ShowCounter(DisplayMode mode);  // the three Counter commands
@@ -178,50 +161,24 @@ class Session {
   }
 
   // ---- State, as the window shows it
-  const StatisticsStore& Store() const { return scored_.Store(); }
-  const WheelOrder& Order() const { return wheel_.order; }
-  std::optional<WheelKind> SelectedWheel() const { return wheel_.selected; }
-  int CurrentPocketCount() const { return wheel_.Pockets(); }
-  const std::string& CustomA() const { return wheel_.customA; }
-  const std::string& CustomE() const { return wheel_.customE; }
-  // The wheel string that a kind reads: a preset or a custom edit's text.
-  std::string_view WheelString(WheelKind kind) const;
-  const std::array<std::string, kSectorCount>& SectorTexts() const { return wheel_.sectorTexts; }
-
-  const SpinHistory& History() const { return scored_.History(); }
   bool HistoryListVisible() const { return historyVisible_; }  // else the staging list
   // The lines of the file opened last, in file order, while the staging list shows.
   const GenerationList<HistoryLine>& Staging() const { return staging_; }
-  const std::vector<HistoryLine>& StagingLines() const { return staging_.Items(); }
-  std::uint64_t StagingGeneration() const { return staging_.generation(); }
 
   std::string TotalText() const;  // the spin total's text: empty until first written
   // What a bet label shows: nothing until the first refresh, then the counter field of
   // the display mode. LabelText is that value as the label's text.
   std::optional<int> LabelValue(int catalogueIndex) const {
     if (!labelsWritten_) return std::nullopt;
-    return Store().Field(catalogueIndex, mode_);
+    return scored_.Store().Field(catalogueIndex, mode_);
   }
   std::string LabelText(int catalogueIndex) const;
   bool LabelsWritten() const { return labelsWritten_; }
   DisplayMode Mode() const { return mode_; }
   bool FamilyShown(ViewFamily family) const { return shown_[static_cast<std::size_t>(family)]; }
-  TableLayout Layout() const { return wheel_.layout; }
   bool LabelVisible(int catalogueIndex) const;
-  // The store is full: every further spin is refused until Clear all.
-  bool AtSpinLimit() const { return Store().TotalSpins() >= StatisticsStore::SpinLimit; }
-  // The 00 cell of the table, its button and its outline: the American layout only.
-  bool DoubleZeroCellVisible() const { return wheel_.layout == TableLayout::American; }
-
-  bool TimerEnabled() const { return simulation_.Running(); }
-  std::uint32_t IntervalMs() const { return simulation_.IntervalMs(); }
-  bool StopVisible() const { return simulation_.StopVisible(); }
-  bool IndicatorVisible() const { return simulation_.IndicatorVisible(); }
-  // The Speed dialog's text as last confirmed with OK (the value lives for the run).
-  const std::string& DelayText() const { return delayText_; }
 
  private:
-  void SetLayout(TableLayout layout) { wheel_.layout = layout; }
   // EnterSpin's steps for a spin that is listed or not, from the simulation or not.
   void EnterSpinAs(SpinValue spin, bool listed, bool simulated);
   void ClearAllState();
@@ -229,12 +186,10 @@ class Session {
   // change itself.
   bool ApplyEdit(const Change& change);
   std::uint32_t CurrentOrderIndex();
-  TypedKeyResult EnterTyped(const TypedEntry::Result& typed);
 
   ScoredRecord scored_;
   WheelChoice wheel_;
   vornix::Simulation simulation_;
-  TypedEntry typed_;
   MonotonicClock steady_;
 
   bool historyVisible_ = true;
@@ -244,7 +199,6 @@ class Session {
   DisplayMode mode_ = DisplayMode::Miss;
   std::array<bool, 5> shown_ = {true, true, true, true, true};
 
-  std::string delayText_ = "1";
   vornix::SettingsFolder settingsFolder_;
   std::uint64_t openIgnoredBytes_ = 0;
   std::size_t openSpinsLeftOut_ = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "wheel/sectors.hpp"
 #include "wheel/spin_value.hpp"
@@ -24,6 +25,11 @@ struct WheelChoice {
   std::array<std::string, kSectorCount> sectorTexts;
 
   int Pockets() const { return PocketCount(selected); }
+  // The wheel string that a kind reads: a preset or a custom edit's text.
+  std::string_view WheelString(WheelKind kind) const {
+    if (const auto preset = PresetWheelString(kind)) return *preset;
+    return kind == WheelKind::CustomA ? customA : customE;
+  }
   // Whether the wheel in force holds a number: 00 only on a wheel of 38 pockets.
   bool Holds(SpinValue spin) const {
     const int pockets = Pockets();

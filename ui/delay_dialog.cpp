@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "errors/error.hpp"
 #include "table/session.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/command_runner.hpp"
@@ -11,6 +12,7 @@
 #include "ui/qt_text.hpp"
 #include "ui/spin_edit.hpp"
 #include "ui/table_layout.hpp"
+#include "wheel/integer_text.hpp"
 
 namespace vornix::ui {
 
@@ -28,8 +30,15 @@ QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, int 
 
 }  // namespace
 
-DelayDialog::DelayDialog(vornix::Session& session, const CommandRunner& runner, QWidget* parent)
-    : QDialog(parent), session_(session), runner_(runner) {
+Result<std::uint32_t> DelayIntervalMs(std::string_view secondsText) {
+  const std::int64_t seconds = ParseIntegerText(secondsText).value_or(0);
+  if (seconds < 0 || seconds * 1000 > 0xFFFFFFFFLL) return Failure{FailureCode::DelayOutOfRange};
+  return static_cast<std::uint32_t>(seconds * 1000);
+}
+
+DelayDialog::DelayDialog(vornix::Session& session, std::string& keptText,
+                         const CommandRunner& runner, QWidget* parent)
+    : QDialog(parent), session_(session), keptText_(keptText), runner_(runner) {
   setObjectName(names::kSpeedDialog);
   setWindowTitle(tr("Delay"));
   setFont(TableFont(11, false));
@@ -43,7 +52,7 @@ DelayDialog::DelayDialog(vornix::Session& session, const CommandRunner& runner, 
   seconds_->setObjectName(names::kSpeedSeconds);
   seconds_->setGeometry(64, 16, 49, 30);
   seconds_->setFont(big);
-  seconds_->setText(FromUtf8(session_.DelayText()));
+  seconds_->setText(FromUtf8(keptText_));
 
   MakeCaption(this, names::kSecondsCaption, tr("Sec."), 120, 24, big);
 
@@ -58,7 +67,14 @@ DelayDialog::DelayDialog(vornix::Session& session, const CommandRunner& runner, 
 void DelayDialog::OnOk() {
   accept();
   // Closed first: a refused delay is reported over the window, not over the dialog.
-  runner_.Run([this] { session_.ApplyDelay(ToUtf8(seconds_->text())); });
+  runner_.Run([this] {
+    const std::string text = ToUtf8(seconds_->text());
+    const Result<std::uint32_t> interval = DelayIntervalMs(text);
+    // A refused delay leaves the interval and the kept text as they were.
+    if (!interval) throw Error(interval.error());
+    session_.SetIntervalMs(*interval);
+    keptText_ = text;
+  });
 }
 
 }  // namespace vornix::ui

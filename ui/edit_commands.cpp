@@ -51,7 +51,7 @@ EditCommands::EditCommands(QWidget* window, vornix::Session& session, const Comm
 int EditCommands::SelectedRow() const {
   const QModelIndex current = history_->currentIndex();
   if (!current.isValid() || !history_->selectionModel()->isSelected(current)) return -1;
-  if (static_cast<std::size_t>(current.row()) >= session_.History().size()) return -1;
+  if (static_cast<std::size_t>(current.row()) >= session_.Scored().History().size()) return -1;
   return current.row();
 }
 
@@ -87,7 +87,7 @@ void EditCommands::CorrectSpin() {
   Update();
   if (!menus_.correctSpin->isEnabled()) return;
   const int row = SelectedRow();
-  const QString now = FromUtf8(session_.History().Text(static_cast<std::size_t>(row)));
+  const QString now = FromUtf8(session_.Scored().History().Text(static_cast<std::size_t>(row)));
   QInputDialog prompt(window_);
   prompt.setObjectName(names::kCorrectSpinDialog);
   // The prompt's words were the main window's first, and keep its translations.

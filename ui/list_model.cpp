@@ -76,12 +76,12 @@ void FollowRecord(ListModel* history, RecordNotifier* record) {
 
 ListSource HistoryListSource(const vornix::Session& session) {
   const vornix::Session* s = &session;
-  return {[s] { return s->History().size(); },
-          [s](std::size_t row) { return FromUtf8(s->History().Text(row)); }, true,
+  return {[s] { return s->Scored().History().size(); },
+          [s](std::size_t row) { return FromUtf8(s->Scored().History().Text(row)); }, true,
           [s](std::size_t row) -> QVariant {
             // Red and green as on the table; the black numbers keep the list's own text
             // colour, which stays readable whatever the desktop's theme.
-            const SpinValue spin = s->History().At(row);
+            const SpinValue spin = s->Scored().History().At(row);
             if (spin == 0 || spin == kDoubleZero) return QBrush(kGreen);
             if (IsRedNumber(spin)) return QBrush(kRed);
             return {};

@@ -70,7 +70,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
 
   historyModel_ = new ListModel(HistoryListSource(session_), this);
   stagingModel_ = new ListModel(StagingListSource(session_), this);
-  stagingShown_ = session_.StagingGeneration();
+  stagingShown_ = session_.Staging().generation();
   // Creation order is stacking order: the table, then the command strip, then the lists.
   table_ = BuildTable(client);
   strip_ = BuildCommandStrip(client);
@@ -200,8 +200,8 @@ void MainWindow::Render() {
   for (std::size_t i = 0; i < menus_.families.size(); ++i) {
     menus_.families[i]->setChecked(s.FamilyShown(kViewFamilies[i]));
   }
-  if (s.StagingGeneration() != stagingShown_) {
-    stagingShown_ = s.StagingGeneration();
+  if (s.Staging().generation() != stagingShown_) {
+    stagingShown_ = s.Staging().generation();
     stagingModel_->Replaced();
   }
   RenderFrame();
@@ -211,7 +211,8 @@ void MainWindow::RenderFrame() {
   QElapsedTimer cost;
   cost.start();
   const vornix::Session& s = session_;
-  tableView_->Render(s, zoom_->Current(), shown_);
+  tableView_->Render(s, typedKeys_ ? typedKeys_->Pending() : std::string(), zoom_->Current(),
+                     shown_);
   editCommands_->Update();
   unusualMisses_->Render(s);
   SetVisibleIfChanged(lists_.history, s.HistoryListVisible());
@@ -305,7 +306,7 @@ WheelDialog* MainWindow::wheelDialog() {
 }
 
 DelayDialog* MainWindow::delayDialog() {
-  if (!delayDialog_) delayDialog_ = new DelayDialog(session_, runner_, this);
+  if (!delayDialog_) delayDialog_ = new DelayDialog(session_, delayText_, runner_, this);
   return delayDialog_;
 }
 

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "analysis/highlight.hpp"
 #include "ui/command_runner.hpp"
@@ -132,6 +133,7 @@ class MainWindow : public QMainWindow {
   JournalStart* journal_ = nullptr;
 
   DelayDialog* delayDialog_ = nullptr;
+  std::string delayText_ = "1";  // the Delay dialog's seconds, as last confirmed
   WheelDialog* wheelDialog_ = nullptr;
   AboutDialog* aboutDialog_ = nullptr;
   FileCommands* fileCommands_ = nullptr;

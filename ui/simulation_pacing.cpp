@@ -45,10 +45,10 @@ void SimulationPacing::RenderWhenDue() {
 
 void SimulationPacing::FollowSession() {
   // A new interval restarts a running clock: its next tick is a full interval away.
-  const std::uint32_t interval = session_.IntervalMs();
+  const std::uint32_t interval = session_.Simulation().IntervalMs();
   if (interval != clock_->IntervalMs()) clock_->SetIntervalMs(interval);
-  if (session_.TimerEnabled() != clock_->Running()) {
-    if (session_.TimerEnabled()) {
+  if (session_.Simulation().Running() != clock_->Running()) {
+    if (session_.Simulation().Running()) {
       clock_->Start();
     } else {
       clock_->Stop();

@@ -478,16 +478,16 @@ void StatisticsWindow::RecordChanged(const vornix::RecordNotice& notice) {
 
 bool StatisticsWindow::GatherSpins() {
   const RecordSpan span = Span();
-  const WheelOrder& order = session_.Order();
-  const int pocketCount = session_.CurrentPocketCount();
-  const std::uint64_t revision = session_.Record().revision();
+  const WheelOrder& order = session_.Wheel().order;
+  const int pocketCount = session_.Wheel().Pockets();
+  const std::uint64_t revision = session_.Scored().Record().revision();
   const bool same = gathered_ && !newSpins_ && revision == revision_ && span == span_ &&
                     order == order_ && pocketCount == pocketCount_;
   if (same) return false;
   if (!gathered_ || span != span_ || revision != revision_) {
     // The record, not the history list: a spin clicked while the simulation runs is
     // counted but not listed, and every figure here counts it as the table does.
-    const std::vector<RecordedSpin>& recorded = session_.Record().Spins();
+    const std::vector<RecordedSpin>& recorded = session_.Scored().Record().Spins();
     const std::size_t total = recorded.size();
     const int length = SpanLength(span);
     const std::size_t first =
@@ -512,7 +512,7 @@ void StatisticsWindow::Render() {
   // 1 ms timer are lost (at four frames a second the simulation lost 2-3% of them, at two
   // 1-2%). A render asked for sooner is caught up by the timer; once the simulation stops,
   // every render is shown at once.
-  if (session_.TimerEnabled() && sinceRender_.isValid() &&
+  if (session_.Simulation().Running() && sinceRender_.isValid() &&
       sinceRender_.elapsed() < kRunningFrameMs) {
     if (!catchUp_->isActive()) {
       catchUp_->start(static_cast<int>(kRunningFrameMs - sinceRender_.elapsed()));

@@ -40,12 +40,14 @@ void TableView::OnRecordChanged(const vornix::Session& session, const RecordNoti
   }
   newSpins_ = true;
   // The wheel in force is the one the spin was counted on.
-  for (const std::uint8_t bet : session.Store().BetsWonBy(notice.spin, session.Order())) {
+  for (const std::uint8_t bet :
+       session.Scored().Store().BetsWonBy(notice.spin, session.Wheel().order)) {
     won_.set(bet);
   }
 }
 
-void TableView::Render(const vornix::Session& session, const Zoom& zoom, bool shown) {
+void TableView::Render(const vornix::Session& session, const std::string& typedPending,
+                       const Zoom& zoom, bool shown) {
   const bool labels = everything_ || newSpins_;
   if (everything_) {
     RenderAllLabels(session);
@@ -58,7 +60,7 @@ void TableView::Render(const vornix::Session& session, const Zoom& zoom, bool sh
   won_.reset();
   RenderSpins(session);
   if (labels) RenderLastSpin(session);
-  RenderStrip(session);
+  RenderStrip(session, typedPending);
 }
 
 void TableView::RenderLabel(const vornix::Session& s, int bet) {
@@ -74,7 +76,7 @@ void TableView::RenderAllLabels(const vornix::Session& s) {
 }
 
 void TableView::RenderLabelsAfterSpins(const vornix::Session& s) {
-  const StatisticsStore& store = s.Store();
+  const StatisticsStore& store = s.Scored().Store();
   switch (s.Mode()) {
     case DisplayMode::Miss:
       // Every Miss moved: the bets won went back to 0, the others on by one.
@@ -104,7 +106,7 @@ void TableView::RenderSpins(const vornix::Session& s) {
     table_.spinsLabel->setText(total);
     table_.spinsLabel->setAccessibleName(TotalName(total));
   }
-  const bool atLimit = s.AtSpinLimit();
+  const bool atLimit = s.Scored().Store().AtSpinLimit();
   // The note shows exactly while the store is full.
   if (table_.spinLimitNote->isHidden() != atLimit) return;
   QPalette palette = table_.spinsLabel->palette();
@@ -117,16 +119,16 @@ void TableView::RenderSpins(const vornix::Session& s) {
 }
 
 void TableView::RenderCells(const vornix::Session& s, const Zoom& zoom, bool shown) {
-  const auto& sectorTexts = s.SectorTexts();
+  const auto& sectorTexts = s.Wheel().sectorTexts;
   for (std::size_t i = 0; i < table_.pocketTexts.size(); ++i) {
     table_.pocketTexts[i]->setText(FromUtf8(sectorTexts[i]));
   }
 
   // The table layout: the 00 cell and the place of the 0 cell.
-  const bool american = s.DoubleZeroCellVisible();
+  const bool american = (s.Wheel().layout == vornix::TableLayout::American);
   SetVisibleIfChanged(table_.numberButtons[kDoubleZero], american);
   SetVisibleIfChanged(table_.doubleZeroCell, american);
-  const QPoint shift = ZeroCellOffset(s.Layout());
+  const QPoint shift = ZeroCellOffset(s.Wheel().layout);
   MoveIfChanged(table_.zeroCell, zoom.Scale(kZeroCell.topLeft() + shift));
   MoveIfChanged(table_.numberButtons[0], zoom.Scale(NumberButtonRect(0).topLeft() + shift));
   MoveIfChanged(table_.zeroLabel, zoom.Scale(NumberLabelRect(0).topLeft() + shift));
@@ -141,7 +143,7 @@ void TableView::RenderCells(const vornix::Session& s, const Zoom& zoom, bool sho
 
 void TableView::RenderLastSpin(const vornix::Session& s) {
   // The record's newest spin: every spin counted is in it, listed or not.
-  const auto& spins = s.Record().Spins();
+  const auto& spins = s.Scored().Record().Spins();
   const int last = spins.empty() ? -1 : static_cast<int>(spins.back().value);
   for (int n = 0; n < kSpinValueCount; ++n) {
     NumberButton* button = table_.numberButtons[static_cast<std::size_t>(n)];
@@ -151,18 +153,18 @@ void TableView::RenderLastSpin(const vornix::Session& s) {
   }
 }
 
-void TableView::RenderStrip(const vornix::Session& s) {
-  const QString pending = FromUtf8(s.TypedPending());
+void TableView::RenderStrip(const vornix::Session& s, const std::string& typedPending) {
+  const QString pending = FromUtf8(typedPending);
   if (strip_.typedPending->text() != pending) {
     strip_.typedPending->setText(pending);
     strip_.typedPending->setAccessibleName(PendingName(pending));
   }
   SetVisibleIfChanged(strip_.typedPending, !pending.isEmpty());
 
-  SetVisibleIfChanged(strip_.stop, s.StopVisible());
+  SetVisibleIfChanged(strip_.stop, s.Simulation().StopVisible());
   // The indicator takes the notice's place.
-  if (s.IndicatorVisible()) SetVisibleIfChanged(strip_.notice, false);
-  SetVisibleIfChanged(strip_.simulationIndicator, s.IndicatorVisible());
+  if (s.Simulation().IndicatorVisible()) SetVisibleIfChanged(strip_.notice, false);
+  SetVisibleIfChanged(strip_.simulationIndicator, s.Simulation().IndicatorVisible());
 }
 
 bool ShowBetTooltip(QObject* watched, QEvent* event, const vornix::Session& s,
@@ -170,9 +172,9 @@ bool ShowBetTooltip(QObject* watched, QEvent* event, const vornix::Session& s,
   const QVariant index = watched->property("betIndex");
   if (!index.isValid()) return false;
   const int bet = index.toInt();
-  const StatisticsStore& store = s.Store();
-  const std::string text = BetTooltip(bet, store.Counter(bet), store.TotalSpins(), s.Order(),
-                                      s.CurrentPocketCount(), level);
+  const StatisticsStore& store = s.Scored().Store();
+  const std::string text = BetTooltip(bet, store.Counter(bet), store.TotalSpins(), s.Wheel().order,
+                                      s.Wheel().Pockets(), level);
   // The words are UTF-8 (the six lines have an en dash).
   QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
                      LocaleFigures(TranslatedUtf8(text)), static_cast<QWidget*>(watched));

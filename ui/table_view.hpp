@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <string>
 
 #include "analysis/highlight.hpp"
 #include "ui/table_builder.hpp"
@@ -34,7 +35,8 @@ class TableView {
   void Invalidate() { everything_ = true; }
 
   // `shown`: the window has been shown, and the mode captions with it.
-  void Render(const vornix::Session& session, const Zoom& zoom, bool shown);
+  void Render(const vornix::Session& session, const std::string& typedPending, const Zoom& zoom,
+              bool shown);
 
  private:
   void RenderAllLabels(const vornix::Session& session);
@@ -43,7 +45,7 @@ class TableView {
   void RenderCells(const vornix::Session& session, const Zoom& zoom, bool shown);
   void RenderSpins(const vornix::Session& session);
   void RenderLastSpin(const vornix::Session& session);
-  void RenderStrip(const vornix::Session& session);
+  void RenderStrip(const vornix::Session& session, const std::string& typedPending);
 
   const TableWidgets& table_;
   const CommandStrip& strip_;

@@ -16,13 +16,13 @@
 
 namespace vornix::ui {
 
-using Key = vornix::Session::TypedKey;
-using KeyResult = vornix::Session::TypedKeyResult;
+using Key = vornix::TypedSpins::Key;
+using KeyResult = vornix::TypedSpins::KeyResult;
 
 TypedKeys::TypedKeys(QMainWindow* window, vornix::Session& session, const CommandRunner& runner)
     : QObject(window),
       window_(window),
-      session_(session),
+      typed_(session, session.SteadyClock()),
       runner_(runner),
       pause_(new QTimer(this)) {
   pause_->setObjectName(names::kTypedEntryTimer);
@@ -53,27 +53,27 @@ bool TypedKeys::KeyPressed(QObject* watched, QKeyEvent* key) {
     return false;
   }
   KeyResult typed;
-  runner_.Run([&] { typed = session_.TypeKey(typedKey, digit); });
+  runner_.Run([&] { typed = typed_.Type(typedKey, digit); });
   AfterKey(typed.refused);
   return typed.consumed;
 }
 
 bool TypedKeys::Escape() {
   KeyResult typed;
-  runner_.Run([&] { typed = session_.TypeKey(Key::Escape); });
+  runner_.Run([&] { typed = typed_.Type(Key::Escape); });
   AfterKey(typed.refused);
   return typed.consumed;
 }
 
 void TypedKeys::Pause() {
   KeyResult typed;
-  runner_.Run([&] { typed = session_.TypedPause(); });
+  runner_.Run([&] { typed = typed_.Pause(); });
   AfterKey(typed.refused);
 }
 
 void TypedKeys::AfterKey(bool refused) {
   if (refused) QApplication::beep();
-  if (const auto left = session_.TypedDeadlineMs()) {
+  if (const auto left = typed_.DeadlineMs()) {
     pause_->start(static_cast<int>(std::min<std::int64_t>(*left, INT_MAX)));
   } else {
     pause_->stop();

@@ -33,12 +33,12 @@ void UnusualMisses::Render(const vornix::Session& s) {
   }
   // The thresholds change only with the level or the wheel; a render then compares
   // integers.
-  const int pockets = s.CurrentPocketCount();
+  const int pockets = s.Wheel().Pockets();
   const bool anew =
-      unusualLevel_ != level_ || !(unusualOrder_ == s.Order()) || unusualPockets_ != pockets;
+      unusualLevel_ != level_ || !(unusualOrder_ == s.Wheel().order) || unusualPockets_ != pockets;
   if (anew) {
     unusualLevel_ = level_;
-    unusualOrder_ = s.Order();
+    unusualOrder_ = s.Wheel().order;
     unusualPockets_ = pockets;
     const auto chances = WinChances(unusualOrder_, pockets);
     for (std::size_t i = 0; i < unusualFrom_.size(); ++i) {
@@ -47,7 +47,7 @@ void UnusualMisses::Render(const vornix::Session& s) {
   }
   // Off, no label turns red: the labels were put back when the level went off.
   if (level_ == HighlightLevel::Off && !anew) return;
-  const StatisticsStore& store = s.Store();
+  const StatisticsStore& store = s.Scored().Store();
   for (std::size_t i = 0; i < table_.labels.size(); ++i) {
     const bool red =
         unusualFrom_[i] != INT_MAX && store.Counter(static_cast<int>(i)).Miss >= unusualFrom_[i];

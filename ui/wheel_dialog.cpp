@@ -93,7 +93,7 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
     });
 
     if (kind == WheelKind::American || kind == WheelKind::European) {
-      edit->setText(FromUtf8(session_.WheelString(kind)));
+      edit->setText(FromUtf8(session_.Wheel().WheelString(kind)));
       edit->setReadOnly(true);
       FitText(edit);
     } else {
@@ -129,9 +129,9 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
 
 void WheelDialog::SyncFromSession() {
   syncing_ = true;
-  edits_[2]->setText(FromFileBytes(session_.CustomA()));
-  edits_[3]->setText(FromFileBytes(session_.CustomE()));
-  const std::optional<WheelKind> selected = session_.SelectedWheel();
+  edits_[2]->setText(FromFileBytes(session_.Wheel().customA));
+  edits_[3]->setText(FromFileBytes(session_.Wheel().customE));
+  const std::optional<WheelKind> selected = session_.Wheel().selected;
   if (selected) {
     radios_[static_cast<std::size_t>(*selected)]->setChecked(true);
   } else if (QAbstractButton* marked = group_->checkedButton()) {

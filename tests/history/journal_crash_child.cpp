@@ -18,18 +18,18 @@ int main(int argc, char** argv) {
   vornix::Session s;
   s.SelectWheel(vornix::WheelKind::American);
   const std::string message = s.StartJournal(argv[1], true);
-  if (!message.empty() || !s.Autosaving()) {
+  if (!message.empty() || !s.Scored().Journalled()) {
     std::printf("E %s\n", message.c_str());
     return 1;
   }
-  std::printf("R %zu\n", s.Record().size());
+  std::printf("R %zu\n", s.Scored().Record().size());
   std::fflush(stdout);
   std::mt19937 rng(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)));
   auto pick = [&](unsigned n) { return static_cast<int>(rng() % n); };
   for (;;) {
     const int op = pick(100);
     char line[64];
-    const auto listed = s.History().size();
+    const auto listed = s.Scored().History().size();
     if (op < 55) {
       std::snprintf(line, sizeof line, "S %d", pick(38));
     } else if (op < 63 && listed > 0) {

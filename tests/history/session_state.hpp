@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "table/session.hpp"
 #include "statistics/bet_catalogue.hpp"
+#include "table/session.hpp"
 
 namespace vornix {
 
@@ -26,7 +26,8 @@ namespace vornix::testing_session {
 
 inline std::vector<std::string> HistoryTexts(const Session& s) {
   std::vector<std::string> texts;
-  for (std::size_t row = 0; row < s.History().size(); ++row) texts.push_back(s.History().Text(row));
+  for (std::size_t row = 0; row < s.Scored().History().size(); ++row)
+    texts.push_back(s.Scored().History().Text(row));
   return texts;
 }
 
@@ -38,7 +39,7 @@ inline std::vector<std::string> LineTexts(const std::vector<HistoryLine>& lines)
 }
 
 inline std::vector<std::string> StagingTexts(const Session& s) {
-  return LineTexts(s.StagingLines());
+  return LineTexts(s.Staging().Items());
 }
 
 inline std::vector<std::string> LabelTexts(const Session& s) {
@@ -49,7 +50,7 @@ inline std::vector<std::string> LabelTexts(const Session& s) {
 
 inline std::vector<BetCounter> Counters(const Session& s) {
   std::vector<BetCounter> all;
-  for (int i = 0; i < kBetCount; ++i) all.push_back(s.Store().Counter(i));
+  for (int i = 0; i < kBetCount; ++i) all.push_back(s.Scored().Store().Counter(i));
   return all;
 }
 
@@ -88,7 +89,7 @@ struct SessionState {
 
 inline SessionState StateOf(const Session& s) {
   SessionState state{};
-  state.totalSpins = s.Store().TotalSpins();
+  state.totalSpins = s.Scored().Store().TotalSpins();
   state.totalText = s.TotalText();
   state.counters = Counters(s);
   state.labels = LabelTexts(s);
@@ -98,16 +99,16 @@ inline SessionState StateOf(const Session& s) {
   state.staging = StagingTexts(s);
   state.mode = s.Mode();
   for (ViewFamily f : kViewFamilies) state.shown[static_cast<std::size_t>(f)] = s.FamilyShown(f);
-  state.layout = s.Layout();
-  state.wheel = s.SelectedWheel();
-  state.order = s.Order().entries();
-  state.sectorTexts = s.SectorTexts();
-  state.customA = s.CustomA();
-  state.customE = s.CustomE();
-  state.timerEnabled = s.TimerEnabled();
-  state.intervalMs = s.IntervalMs();
-  state.stopVisible = s.StopVisible();
-  state.indicatorVisible = s.IndicatorVisible();
+  state.layout = s.Wheel().layout;
+  state.wheel = s.Wheel().selected;
+  state.order = s.Wheel().order.entries();
+  state.sectorTexts = s.Wheel().sectorTexts;
+  state.customA = s.Wheel().customA;
+  state.customE = s.Wheel().customE;
+  state.timerEnabled = s.Simulation().Running();
+  state.intervalMs = s.Simulation().IntervalMs();
+  state.stopVisible = s.Simulation().StopVisible();
+  state.indicatorVisible = s.Simulation().IndicatorVisible();
   return state;
 }
 

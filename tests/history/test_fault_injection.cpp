@@ -368,19 +368,20 @@ TEST_F(FaultTest, OpenOfMoreLinesThanTheLimitReplaysTheOldest) {
 
   const std::vector<SpinValue> oldest(newestFirst.end() - StatisticsStore::SpinLimit,
                                       newestFirst.end());
-  EXPECT_EQ(session.Store().TotalSpins(), StatisticsStore::SpinLimit);
-  EXPECT_EQ(session.History().NewestFirst(), oldest);
-  EXPECT_EQ(session.StagingLines().size(), kLines);
+  EXPECT_EQ(session.Scored().Store().TotalSpins(), StatisticsStore::SpinLimit);
+  EXPECT_EQ(session.Scored().History().NewestFirst(), oldest);
+  EXPECT_EQ(session.Staging().Items().size(), kLines);
   // The counters are those of the oldest spins entered one by one, oldest first.
   Session byHand;
   byHand.SelectWheel(WheelKind::European);
   for (auto spin = oldest.rbegin(); spin != oldest.rend(); ++spin) byHand.EnterSpin(*spin);
   for (int i = 0; i < kBetCount; ++i) {
-    ASSERT_EQ(session.Store().Counter(i), byHand.Store().Counter(i)) << "bet " << i;
+    ASSERT_EQ(session.Scored().Store().Counter(i), byHand.Scored().Store().Counter(i))
+        << "bet " << i;
   }
   // At the limit a further spin is refused, and Save writes what was replayed.
   session.EnterSpin(3);
-  EXPECT_EQ(session.Store().TotalSpins(), StatisticsStore::SpinLimit);
+  EXPECT_EQ(session.Scored().Store().TotalSpins(), StatisticsStore::SpinLimit);
   session.Save((dir_ / "again.vns").string());
   EXPECT_EQ(ReadBytes(dir_ / "again.vns"), FormatHistory(oldest));
 }
@@ -427,7 +428,7 @@ TEST_P(JunkSettings, StartUpDoesNotCrashAndLeavesAConsistentState) {
     // Junk does not parse: the message names the bad field and no wheel is selected.
     ASSERT_TRUE(error);
     EXPECT_FALSE(error->empty());
-    EXPECT_EQ(session.SelectedWheel(), std::nullopt);
+    EXPECT_EQ(session.Wheel().selected, std::nullopt);
   }
   EXPECT_EQ(session.FamilyShown(ViewFamily::Numbers),
             lines[settings_line::kShowNumbers] != "FALSE");
@@ -438,21 +439,21 @@ TEST_P(JunkSettings, StartUpDoesNotCrashAndLeavesAConsistentState) {
             lines[settings_line::kShowColumns] != "FALSE");
   EXPECT_EQ(session.FamilyShown(ViewFamily::TwoColumns),
             lines[settings_line::kShowTwoColumns] != "FALSE");
-  EXPECT_EQ(session.CustomA(), lines[settings_line::kCustomA]);
-  EXPECT_EQ(session.CustomE(), lines[settings_line::kCustomE]);
-  for (const std::int16_t entry : session.Order().entries()) {
+  EXPECT_EQ(session.Wheel().customA, lines[settings_line::kCustomA]);
+  EXPECT_EQ(session.Wheel().customE, lines[settings_line::kCustomE]);
+  for (const std::int16_t entry : session.Wheel().order.entries()) {
     EXPECT_TRUE(IsSpinValue(entry)) << entry;
   }
 
   // The program goes on: spins count, and Exit writes a file the next start reads back.
   session.EnterSpin(12);
-  EXPECT_EQ(session.Store().TotalSpins(), 1);
+  EXPECT_EQ(session.Scored().Store().TotalSpins(), 1);
   session.SaveSettings();
   Session next;
   next.LoadSettings();
-  EXPECT_EQ(next.CustomA(), session.CustomA());
-  EXPECT_EQ(next.CustomE(), session.CustomE());
-  EXPECT_EQ(next.SelectedWheel(), session.SelectedWheel());
+  EXPECT_EQ(next.Wheel().customA, session.Wheel().customA);
+  EXPECT_EQ(next.Wheel().customE, session.Wheel().customE);
+  EXPECT_EQ(next.Wheel().selected, session.Wheel().selected);
   for (const ViewFamily family : kViewFamilies) {
     EXPECT_EQ(next.FamilyShown(family), session.FamilyShown(family));
   }

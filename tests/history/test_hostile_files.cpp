@@ -195,7 +195,7 @@ TEST_F(HostileTest, ADeviceNamedDirectlyIsNeitherWrittenNorRead) {
   session.EnterSpin(4);
   EXPECT_EQ(FailureOf([&] { session.Save("/dev/zero"); }), "'/dev/zero' is not a regular file");
   EXPECT_EQ(FailureOf([&] { session.Open("/dev/zero"); }), "'/dev/zero' is not a regular file");
-  EXPECT_EQ(session.Store().TotalSpins(), 1);
+  EXPECT_EQ(session.Scored().Store().TotalSpins(), 1);
 }
 
 TEST_F(HostileTest, ASettingsFileLargerThanAnyGoodOneIsRefusedUnread) {
@@ -211,7 +211,7 @@ TEST_F(HostileTest, ASettingsFileLargerThanAnyGoodOneIsRefusedUnread) {
   EXPECT_EQ(FailureOf([&] { refused.LoadSettings(); }),
             (dir_ / kSettingsFileName).string() + " is larger than 1 MiB: it is no settings file");
   EXPECT_TRUE(refused.FamilyShown(ViewFamily::Numbers));
-  EXPECT_EQ(refused.SelectedWheel(), std::nullopt);
+  EXPECT_EQ(refused.Wheel().selected, std::nullopt);
 
   // A sparse one of a gigabyte is refused by its size alone.
   const FileDescriptor fd(::open((dir_ / kSettingsFileName).c_str(), O_WRONLY | O_TRUNC));
@@ -291,7 +291,7 @@ TEST_P(HostileContents, AreRefusedOrReadByTheNulRuleWithTheIgnoredBytesNamed) {
     return;
   }
   session.Open("in.vns");
-  EXPECT_EQ(session.Store().TotalSpins(), c.spins);
+  EXPECT_EQ(session.Scored().Store().TotalSpins(), c.spins);
   EXPECT_EQ(session.OpenIgnoredBytes(), c.ignored);
 }
 
@@ -343,7 +343,7 @@ TEST_F(HostileTest, ASparseFileIsJudgedWithoutReadingItsHoles) {
                 "Cannot open file " + path.string() + ": the file holds no text, only NUL bytes");
     } else {
       session.Open(path.string());
-      EXPECT_EQ(session.Store().TotalSpins(), 0);
+      EXPECT_EQ(session.Scored().Store().TotalSpins(), 0);
       EXPECT_EQ(session.OpenIgnoredBytes(), static_cast<std::uint64_t>(kSize));
     }
   }
@@ -419,10 +419,11 @@ TEST_F(HostileTest, SpinsPastTheLimitKeepTheOldestAndBoundedMemory) {
   session.SelectWheel(WheelKind::European);
   HistoryContents contents = input->contents;
   session.Replay(std::move(contents));
-  ASSERT_EQ(session.Store().TotalSpins(), StatisticsStore::SpinLimit);
+  ASSERT_EQ(session.Scored().Store().TotalSpins(), StatisticsStore::SpinLimit);
   // The oldest spin is the file's last line, "9"; the newest replayed is 32767 lines up.
-  EXPECT_EQ(session.History().NewestFirst().back(), 9);
-  EXPECT_EQ(session.History().NewestFirst().front(), 9 - (StatisticsStore::SpinLimit - 1) % 9);
+  EXPECT_EQ(session.Scored().History().NewestFirst().back(), 9);
+  EXPECT_EQ(session.Scored().History().NewestFirst().front(),
+            9 - (StatisticsStore::SpinLimit - 1) % 9);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@
 
 #include "crash_change.hpp"
 #include "files/history_file.hpp"
-#include "table/session.hpp"
 #include "session_state.hpp"
+#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
 
 namespace vornix {
@@ -104,7 +104,8 @@ TEST_F(JournalCrash, TheRestoredRecordIsWhatWasAcknowledged) {
         if (line[0] == 'E') FAIL() << "the child could not start: " << line;
         if (line[0] == 'R') {
           started = true;
-          EXPECT_EQ(line, "R " + std::to_string(mirror.Record().size())) << "round " << round;
+          EXPECT_EQ(line, "R " + std::to_string(mirror.Scored().Record().size()))
+              << "round " << round;
         } else if (line[0] == 'I') {
           underWay = line.substr(2);
         } else if (line[0] == 'A') {
@@ -150,14 +151,15 @@ TEST_F(JournalCrash, TheRestoredRecordIsWhatWasAcknowledged) {
           << "round " << round << ": " << message;
       ++tornEnds;
     }
-    if (!(restored.Record() == mirror.Record()) && !underWay.empty()) {
+    if (!(restored.Scored().Record() == mirror.Scored().Record()) && !underWay.empty()) {
       // Killed after the change reached the journal but before it was acknowledged.
       Apply(mirror, underWay, historyFile);
       ++caughtMidChange;
     }
-    ASSERT_TRUE(restored.Record() == mirror.Record())
+    ASSERT_TRUE(restored.Scored().Record() == mirror.Scored().Record())
         << "round " << round << ", under way: '" << underWay << "', restored "
-        << restored.Record().size() << " spins, acknowledged " << mirror.Record().size();
+        << restored.Scored().Record().size() << " spins, acknowledged "
+        << mirror.Scored().Record().size();
     EXPECT_EQ(HistoryTexts(restored), HistoryTexts(mirror));
     EXPECT_EQ(Counters(restored), Counters(mirror));
   }

@@ -62,7 +62,7 @@ class JournalFile : public testing_files::TempDirTest {
 TEST_F(JournalFile, TheNextStartRestoresEveryChangeAfterAClose) {
   {
     auto s = Start();
-    EXPECT_TRUE(s->Autosaving());
+    EXPECT_TRUE(s->Scored().Journalled());
     for (int v : {5, 0, 37, 17}) s->EnterSpin(static_cast<SpinValue>(v));
     s->ClickWheel(WheelKind::European);
     s->EnterSpin(12);
@@ -94,7 +94,7 @@ TEST_F(JournalFile, AStartWithoutRestoringKeepsTheLastRecordAside) {
   }
   const std::string before = ReadBytes(JournalPath());
   auto s = Start(false);
-  EXPECT_EQ(s->Store().TotalSpins(), 0);
+  EXPECT_EQ(s->Scored().Store().TotalSpins(), 0);
   EXPECT_EQ(s->RestoredSpins(), 0u);
   EXPECT_EQ(ReadBytes(Path("data") / Journal::kPreviousName), before);
   // And what this run records is kept from now on.
@@ -129,7 +129,7 @@ TEST_P(DamagedJournal, IsSetAsideWithAMessageAndItsSoundPartRestored) {
   auto s = Start(true, &message);
   EXPECT_NE(message.find(GetParam().says), std::string::npos) << message;
   EXPECT_EQ(HistoryTexts(*s), GetParam().restored);
-  EXPECT_TRUE(s->Autosaving());
+  EXPECT_TRUE(s->Scored().Journalled());
 
   // The bad file is kept byte for byte under a new name that the message gives.
   const auto others = Others();
@@ -212,10 +212,10 @@ TEST_F(JournalFile, ASecondCopyRunsWithoutAutosaveAndLeavesTheFirstsJournalAlone
   first->EnterSpin(4);
   std::string message;
   auto second = Start(true, &message);
-  EXPECT_FALSE(second->Autosaving());
+  EXPECT_FALSE(second->Scored().Journalled());
   EXPECT_NE(message.find("Another copy of Vornix"), std::string::npos) << message;
   EXPECT_NE(message.find("without autosave"), std::string::npos) << message;
-  EXPECT_EQ(second->Store().TotalSpins(), 0) << "the second copy restores nothing";
+  EXPECT_EQ(second->Scored().Store().TotalSpins(), 0) << "the second copy restores nothing";
   const std::string before = ReadBytes(JournalPath());
   second->EnterSpin(30);
   second->ClearAll();
@@ -243,9 +243,9 @@ TEST_F(JournalFile, SimulatedSpinsReachTheFileWithinAQuarterSecond) {
   s->EnterSpin(21);
   EXPECT_GT(size(), flushed);
   s->Stop();
-  const auto record = s->Record();
+  const auto record = s->Scored().Record();
   s.reset();
-  EXPECT_TRUE(Start()->Record() == record);
+  EXPECT_TRUE(Start()->Scored().Record() == record);
 }
 
 TEST_F(JournalFile, StopWritesTheWaitingSimulatedSpins) {
@@ -271,10 +271,10 @@ TEST_F(JournalFile, FullRecordsInTheUndoHistoryReadBackTheSame) {
     s->RemoveSpin(static_cast<std::size_t>(i));
   }
   s->Undo();
-  const Record record = s->Record();
+  const Record record = s->Scored().Record();
   s.reset();
   auto again = Start();
-  EXPECT_TRUE(again->Record() == record);
+  EXPECT_TRUE(again->Scored().Record() == record);
   EXPECT_EQ(again->RestoredSpins(), 32767u);
 }
 
@@ -293,9 +293,9 @@ TEST_F(JournalFile, ManySmallChangesKeepTheFileSmall) {
   }
   EXPECT_GE(compactions, 3);
   EXPECT_LT(largest, 2 * Journal::kCompactMinBytes);
-  const Record record = s->Record();
+  const Record record = s->Scored().Record();
   s.reset();
-  EXPECT_TRUE(Start()->Record() == record);
+  EXPECT_TRUE(Start()->Scored().Record() == record);
 }
 
 TEST_F(JournalFile, AFailedWriteStopsAutosaveWithAMessageAndKeepsTheSpin) {
@@ -321,8 +321,8 @@ TEST_F(JournalFile, AFailedWriteStopsAutosaveWithAMessageAndKeepsTheSpin) {
   sigaction(SIGXFSZ, &old, nullptr);
 
   EXPECT_NE(message.find("Autosave has stopped"), std::string::npos) << message;
-  EXPECT_FALSE(s->Autosaving());
-  EXPECT_EQ(s->Store().TotalSpins(), 2) << "the spin itself is counted";
+  EXPECT_FALSE(s->Scored().Journalled());
+  EXPECT_EQ(s->Scored().Store().TotalSpins(), 2) << "the spin itself is counted";
   EXPECT_NO_THROW(s->EnterSpin(3));
   s.reset();
   // The file holds what was written before the failure.
@@ -333,10 +333,10 @@ TEST_F(JournalFile, AFolderThatCannotBeMadeMeansNoAutosaveAndNoCrash) {
   WriteBytes(Path("data"), "a file where the folder should be");
   std::string message;
   auto s = Start(true, &message);
-  EXPECT_FALSE(s->Autosaving());
+  EXPECT_FALSE(s->Scored().Journalled());
   EXPECT_NE(message.find("without autosave"), std::string::npos) << message;
   s->EnterSpin(5);
-  EXPECT_EQ(s->Store().TotalSpins(), 1);
+  EXPECT_EQ(s->Scored().Store().TotalSpins(), 1);
   EXPECT_EQ(ReadBytes(Path("data")), "a file where the folder should be");
 }
 

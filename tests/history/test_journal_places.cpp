@@ -131,7 +131,7 @@ TEST_P(HostilePlace, StartsAtOnceSaysWhyAndChangesNothingOutside) {
       if (!user->Bound()) GTEST_SKIP() << "cannot drop root's rights";
     }
     auto s = Start(&message);
-    EXPECT_EQ(s->Autosaving(), c.autosave) << message;
+    EXPECT_EQ(s->Scored().Journalled(), c.autosave) << message;
     notice = s->JournalNotice();
     restored = HistoryTexts(*s);
     if (c.autosave) s->EnterSpin(9);
@@ -348,14 +348,14 @@ TEST_F(JournalPlaces, ALinkSwappedInDuringTheRunIsNeverWrittenThrough) {
     s->Undo();
   }
   s->EnterSpin(20);
-  const Record record = s->Record();
+  const Record record = s->Scored().Record();
   s.reset();
   EXPECT_EQ(ReadBytes(dir_ / "victim"), kPrecious);
   // The compaction put the journal back under its own name, in place of the link.
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(JournalPath())));
   auto again = Start(&message);
   EXPECT_EQ(message, "");
-  EXPECT_TRUE(again->Record() == record);
+  EXPECT_TRUE(again->Scored().Record() == record);
 }
 
 TEST_F(JournalPlaces, TheJournalStaysInItsFolderWhenTheWorkingDirectoryMoves) {
@@ -463,8 +463,8 @@ TEST_P(HugeJournal, IsJudgedWithoutBeingReadAndSetAside) {
   std::string message;
   auto s = Start(&message);
   EXPECT_NE(message.find(GetParam().says), std::string::npos) << message;
-  EXPECT_TRUE(s->Autosaving());
-  EXPECT_EQ(s->Store().TotalSpins(), 0);
+  EXPECT_TRUE(s->Scored().Journalled());
+  EXPECT_EQ(s->Scored().Store().TotalSpins(), 0);
   EXPECT_LT(PeakRssBytes() - peakBefore, std::size_t{16} << 20);
   ASSERT_EQ(Aside().size(), 1u);
   EXPECT_EQ(fs::file_size(Data() / Aside()[0]), std::uintmax_t{2} << 30) << "kept whole";
@@ -526,7 +526,7 @@ TEST_F(JournalPlaces, AFullDiskNamesItsCauseAndKeepsWhatWasWritten) {
   }
   EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
   EXPECT_NE(message.find("Autosave has stopped"), std::string::npos) << message;
-  EXPECT_FALSE(s.Autosaving());
+  EXPECT_FALSE(s.Scored().Journalled());
   std::vector<std::string> names;
   for (const std::string& n : Names(folder)) {
     if (n != Journal::kFileName && n != Journal::kLockName) names.push_back(n);
@@ -566,7 +566,7 @@ TEST_F(JournalPlaces, AStartOnAFullDiskRestoresTheRecordAndNamesTheCause) {
   s.SelectWheel(WheelKind::American);
   const std::string message = s.StartJournal(folder.string(), true);
   EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
-  EXPECT_FALSE(s.Autosaving());
+  EXPECT_FALSE(s.Scored().Journalled());
   EXPECT_EQ(HistoryTexts(s), (std::vector<std::string>{"8", "7"}));
 }
 

@@ -169,11 +169,11 @@ TEST_F(HistoryFiles, DoubleZeroIsReplayedOnTheEuropeanWheelToo) {
   Session s;
   s.SelectWheel(WheelKind::European);
   s.Open("in.vns");
-  EXPECT_EQ(s.Store().Counter(BetFamily::Numbers, 37).Count, 1);
+  EXPECT_EQ(s.Scored().Store().Counter(BetFamily::Numbers, 37).Count, 1);
   // No tested run of the European wheel holds 00: the last sectors take it.
-  EXPECT_EQ(s.Store().Counter(BetFamily::Sectors, 2).Count, 1);
-  EXPECT_EQ(s.Store().Counter(BetFamily::Sectors, 5).Count, 1);
-  EXPECT_EQ(s.Store().Counter(BetFamily::Sectors, 9).Count, 1);
+  EXPECT_EQ(s.Scored().Store().Counter(BetFamily::Sectors, 2).Count, 1);
+  EXPECT_EQ(s.Scored().Store().Counter(BetFamily::Sectors, 5).Count, 1);
+  EXPECT_EQ(s.Scored().Store().Counter(BetFamily::Sectors, 9).Count, 1);
 }
 
 TEST_F(HistoryFiles, OpeningAnEmptyFileLeavesTheEmptyStagingListShowing) {
@@ -184,9 +184,9 @@ TEST_F(HistoryFiles, OpeningAnEmptyFileLeavesTheEmptyStagingListShowing) {
   EXPECT_EQ(s.TotalText(), "0");
   EXPECT_EQ(testing_session::LabelTexts(s), std::vector<std::string>(kBetCount, "0"));
   EXPECT_FALSE(s.HistoryListVisible());
-  EXPECT_TRUE(s.StagingLines().empty());
-  EXPECT_FALSE(s.TimerEnabled());
-  EXPECT_FALSE(s.IndicatorVisible());
+  EXPECT_TRUE(s.Staging().Items().empty());
+  EXPECT_FALSE(s.Simulation().Running());
+  EXPECT_FALSE(s.Simulation().IndicatorVisible());
   s.Run();  // Run shows the history list again
   EXPECT_TRUE(s.HistoryListVisible());
 }
@@ -206,12 +206,12 @@ TEST_F(HistoryFiles, OpenWhileTheSimulationRunsStopsItAndListsTheReplay) {
   WriteBytes(Path("in.vns"), "1\r\n2\r\n3\r\n");
   Session s;
   Busy(s);
-  ASSERT_TRUE(s.TimerEnabled());
+  ASSERT_TRUE(s.Simulation().Running());
   s.Open("in.vns");
-  EXPECT_FALSE(s.TimerEnabled());
-  EXPECT_FALSE(s.StopVisible());
+  EXPECT_FALSE(s.Simulation().Running());
+  EXPECT_FALSE(s.Simulation().StopVisible());
   EXPECT_EQ(HistoryTexts(s), (std::vector<std::string>{"1", "2", "3"}));
-  EXPECT_EQ(s.Store().TotalSpins(), 3);
+  EXPECT_EQ(s.Scored().Store().TotalSpins(), 3);
 }
 
 TEST_F(HistoryFiles, ALongFileReplaysItsOldestSpinsUpToTheLimit) {
@@ -228,15 +228,15 @@ TEST_F(HistoryFiles, ALongFileReplaysItsOldestSpinsUpToTheLimit) {
   EXPECT_EQ(s.TotalText(), "32767");
   // The newest line, the first, is the one left out.
   EXPECT_EQ(HistoryTexts(s), std::vector<std::string>(lines.begin() + 1, lines.end()));
-  EXPECT_EQ(s.StagingLines().size(), lines.size());
-  EXPECT_EQ(s.Store().Counter(BetFamily::Numbers, 0).Count,
+  EXPECT_EQ(s.Staging().Items().size(), lines.size());
+  EXPECT_EQ(s.Scored().Store().Counter(BetFamily::Numbers, 0).Count,
             std::count(lines.begin() + 1, lines.end(), "0"));
   EXPECT_EQ(s.OpenSpinsLeftOut(), 1u);
   // The free replay, with no session and no folder, gives the same figures.
   StatisticsStore alone;
-  ReplayInto(std::get<HistoryContents>(ParseHistory(bytes)), s.Order(), alone);
+  ReplayInto(std::get<HistoryContents>(ParseHistory(bytes)), s.Wheel().order, alone);
   for (int i = 0; i < kBetCount; ++i) {
-    EXPECT_EQ(alone.Counter(i), s.Store().Counter(i))
+    EXPECT_EQ(alone.Counter(i), s.Scored().Store().Counter(i))
         << BetCatalogue()[static_cast<std::size_t>(i)].label;
   }
   // A file within the limit leaves nothing out.

@@ -110,7 +110,7 @@ std::unique_ptr<Session> Replayed(const Model& m, WheelKind current) {
   Session& s = *made;
   Prepare(s);
   for (const ModelSpin& spin : m.spins) {
-    if (s.SelectedWheel() != spin.wheel) s.SelectWheel(spin.wheel);
+    if (s.Wheel().selected != spin.wheel) s.SelectWheel(spin.wheel);
     if (!spin.listed) s.Run();
     s.EnterSpin(static_cast<SpinValue>(spin.value));
     if (!spin.listed) s.Stop();
@@ -120,12 +120,12 @@ std::unique_ptr<Session> Replayed(const Model& m, WheelKind current) {
 }
 
 void ExpectShowsTheSame(const Session& actual, const Session& expected, const std::string& where) {
-  ASSERT_EQ(actual.Store().TotalSpins(), expected.Store().TotalSpins()) << where;
+  ASSERT_EQ(actual.Scored().Store().TotalSpins(), expected.Scored().Store().TotalSpins()) << where;
   EXPECT_EQ(actual.TotalText(), expected.TotalText()) << where;
   EXPECT_EQ(HistoryTexts(actual), HistoryTexts(expected)) << where;
   EXPECT_EQ(LabelTexts(actual), LabelTexts(expected)) << where;
   EXPECT_EQ(Counters(actual), Counters(expected)) << where;
-  EXPECT_EQ(actual.SectorTexts(), expected.SectorTexts()) << where;
+  EXPECT_EQ(actual.Wheel().sectorTexts, expected.Wheel().sectorTexts) << where;
   EXPECT_TRUE(actual.HistoryListVisible()) << where;
 }
 
@@ -134,7 +134,7 @@ void ExpectShowsTheSame(const Session& actual, const Session& expected, const st
 // read again whole.
 class CounterView {
  public:
-  explicit CounterView(Session& s) : s_(s), revision_(s.Record().revision()) {
+  explicit CounterView(Session& s) : s_(s), revision_(s.Scored().Record().revision()) {
     ReadAll();
     s.Scored().Subscribe([this](const RecordNotice& n) { Told(n); });
   }
@@ -145,7 +145,7 @@ class CounterView {
  private:
   void ReadAll() {
     counters_.clear();
-    for (int i = 0; i < kBetCount; ++i) counters_.push_back(s_.Store().Counter(i));
+    for (int i = 0; i < kBetCount; ++i) counters_.push_back(s_.Scored().Store().Counter(i));
   }
   void Told(const RecordNotice& n) {
     rose_ = rose_ && n.revision > revision_;
@@ -154,10 +154,10 @@ class CounterView {
       ReadAll();
       return;
     }
-    const vornix::Record& record = s_.Record();
+    const vornix::Record& record = s_.Scored().Record();
     const WheelOrder& order = record.Orders()[record.Spins()[n.first].order].order;
     std::vector<bool> won(kBetCount, false);
-    for (const std::uint8_t index : s_.Store().BetsWonBy(n.spin, order)) won[index] = true;
+    for (const std::uint8_t index : s_.Scored().Store().BetsWonBy(n.spin, order)) won[index] = true;
     for (int i = 0; i < kBetCount; ++i) {
       BetCounter& c = counters_[static_cast<std::size_t>(i)];
       if (won[static_cast<std::size_t>(i)]) {
@@ -226,7 +226,7 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
           m.Add({v, kind, false});
         } else {
           s.Tick();
-          m.Add({s.History().At(0), kind, true});
+          m.Add({s.Scored().History().At(0), kind, true});
         }
         now_ += 100;
         EXPECT_FALSE(s.CanUndo() || s.CanRedo() || s.CanEditSpins());
@@ -284,7 +284,7 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
       if (!m.spins.empty()) m.Change({}, "New Simulation");
       for (int i = 0, n = pick(4); i < n; ++i) {
         s.Tick();
-        m.Add({s.History().At(0), kind, true});
+        m.Add({s.Scored().History().At(0), kind, true});
       }
       s.Stop();
     } else if (op < 90) {
@@ -303,7 +303,7 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
     // A view that kept up from the notices alone shows what the store holds, and no
     // change went untold.
     EXPECT_EQ(view.Counters(), Counters(s)) << where;
-    EXPECT_EQ(view.Revision(), s.Record().revision()) << where;
+    EXPECT_EQ(view.Revision(), s.Scored().Record().revision()) << where;
     EXPECT_TRUE(view.RevisionsRose()) << where;
     EXPECT_EQ(s.UndoCaption(), m.undo.empty() ? "Undo" : "Undo " + m.undo.back().caption) << where;
     EXPECT_EQ(s.RedoCaption(), m.redo.empty() ? "Redo" : "Redo " + m.redo.back().caption) << where;
@@ -321,7 +321,7 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
       ASSERT_EQ(restored.StartJournal(copy.string(), true), "") << where;
       EXPECT_EQ(restored.RestoredSpins(), m.spins.size()) << where;
       ExpectShowsTheSame(restored, s, where + ", restored");
-      EXPECT_TRUE(restored.Record() == s.Record()) << where;
+      EXPECT_TRUE(restored.Scored().Record() == s.Scored().Record()) << where;
       EXPECT_EQ(restored.UndoCaption(), s.UndoCaption()) << where;
       EXPECT_EQ(restored.RedoCaption(), s.RedoCaption()) << where;
       if (HasFailure()) return;

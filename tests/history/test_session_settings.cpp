@@ -57,13 +57,13 @@ class Settings : public testing_files::WorkingDirTest {};
 TEST_F(Settings, WithoutAFileTheAmericanWheelIsSelected) {
   Session s;
   s.LoadSettings();
-  EXPECT_EQ(s.SelectedWheel(), WheelKind::American);
-  EXPECT_EQ(s.Order().entries(), OrderOf(kAmericanWheelString));
-  EXPECT_EQ(s.Layout(), TableLayout::American);
-  EXPECT_EQ(s.SectorTexts()[0], " 1 3 5 7 9 12 14 16 18 20 22 24 26 28 29 31 33 35 00");
+  EXPECT_EQ(s.Wheel().selected, WheelKind::American);
+  EXPECT_EQ(s.Wheel().order.entries(), OrderOf(kAmericanWheelString));
+  EXPECT_EQ(s.Wheel().layout, TableLayout::American);
+  EXPECT_EQ(s.Wheel().sectorTexts[0], " 1 3 5 7 9 12 14 16 18 20 22 24 26 28 29 31 33 35 00");
   EXPECT_EQ(Shown(s), kAllShown);
-  EXPECT_EQ(s.CustomA(), "");
-  EXPECT_EQ(s.CustomE(), "");
+  EXPECT_EQ(s.Wheel().customA, "");
+  EXPECT_EQ(s.Wheel().customE, "");
   EXPECT_TRUE(Names(dir_).empty()) << "loading writes nothing";
 }
 
@@ -90,11 +90,11 @@ TEST_F(Settings, TheNextRunReadsBackWhatExitWrote) {
   Session next;
   next.LoadSettings();
   EXPECT_EQ(Shown(next), Shown(first));
-  EXPECT_EQ(next.CustomA(), "3, 00,7");
-  EXPECT_EQ(next.CustomE(), "1,2,3");
-  EXPECT_EQ(next.SelectedWheel(), WheelKind::CustomE);
-  EXPECT_EQ(next.Order().entries(), first.Order().entries());
-  EXPECT_EQ(next.Layout(), TableLayout::European);
+  EXPECT_EQ(next.Wheel().customA, "3, 00,7");
+  EXPECT_EQ(next.Wheel().customE, "1,2,3");
+  EXPECT_EQ(next.Wheel().selected, WheelKind::CustomE);
+  EXPECT_EQ(next.Wheel().order.entries(), first.Wheel().order.entries());
+  EXPECT_EQ(next.Wheel().layout, TableLayout::European);
 }
 
 TEST_F(Settings, SaveWritesTheCustomTextsAsTypedAndNoWheelWhenNoneIsMarked) {
@@ -115,7 +115,7 @@ TEST_F(Settings, TheFileStaysInTheStartFolderWhenTheWorkingDirectoryMoves) {
   // A file dialog moves the working directory to the folder of the file it chose.
   std::filesystem::current_path(Path("elsewhere"));
   s.LoadSettings();
-  EXPECT_EQ(s.SelectedWheel(), WheelKind::European);
+  EXPECT_EQ(s.Wheel().selected, WheelKind::European);
   EXPECT_FALSE(s.FamilyShown(ViewFamily::Fours));
   s.FamilyToggle(ViewFamily::Numbers);
   s.SaveSettings();
@@ -142,7 +142,7 @@ TEST_F(Settings, ASettingsFolderSetLaterIsReadAndWritten) {
   Session s;
   s.SetSettingsFolder(Path("other").string());
   s.LoadSettings();
-  EXPECT_EQ(s.SelectedWheel(), WheelKind::European);
+  EXPECT_EQ(s.Wheel().selected, WheelKind::European);
   s.ClickWheel(WheelKind::American);
   s.SaveSettings();
   EXPECT_EQ(ReadBytes(Path("other/VNX.INI")),
@@ -173,13 +173,13 @@ TEST_P(LoadSettings, AppliesTheLinesAsWritten) {
   Session s;
   EXPECT_NO_THROW(s.LoadSettings());
   EXPECT_EQ(Shown(s), c.shown);
-  EXPECT_EQ(s.CustomA(), c.customA);
-  EXPECT_EQ(s.CustomE(), c.customE);
-  EXPECT_EQ(s.SelectedWheel(), c.wheel);
-  EXPECT_EQ(s.Order().entries(), c.order);
+  EXPECT_EQ(s.Wheel().customA, c.customA);
+  EXPECT_EQ(s.Wheel().customE, c.customE);
+  EXPECT_EQ(s.Wheel().selected, c.wheel);
+  EXPECT_EQ(s.Wheel().order.entries(), c.order);
   if (!c.wheel) {
-    EXPECT_EQ(s.Layout(), TableLayout::American);
-    for (const std::string& text : s.SectorTexts()) EXPECT_EQ(text, "");
+    EXPECT_EQ(s.Wheel().layout, TableLayout::American);
+    for (const std::string& text : s.Wheel().sectorTexts) EXPECT_EQ(text, "");
   }
 }
 
@@ -279,13 +279,13 @@ TEST_F(Settings, ABadCustomStringStopsLoadingThere) {
   Session s;
   EXPECT_EQ(FailureOf([&] { s.LoadSettings(); }), "'x' is not a valid integer value");
   EXPECT_FALSE(s.FamilyShown(ViewFamily::Numbers));
-  EXPECT_EQ(s.CustomA(), "4,x");
-  EXPECT_EQ(s.CustomE(), "1,2");
-  EXPECT_FALSE(s.SelectedWheel());  // Custom E, on the line after, was not applied
+  EXPECT_EQ(s.Wheel().customA, "4,x");
+  EXPECT_EQ(s.Wheel().customE, "1,2");
+  EXPECT_FALSE(s.Wheel().selected);  // Custom E, on the line after, was not applied
   WheelOrder::Entries partial{};
   partial[0] = 4;
-  EXPECT_EQ(s.Order().entries(), partial);
-  EXPECT_EQ(s.Layout(), TableLayout::American);
+  EXPECT_EQ(s.Wheel().order.entries(), partial);
+  EXPECT_EQ(s.Wheel().layout, TableLayout::American);
 }
 
 TEST_F(Settings, AfterAGoodSelectionABadOneKeepsTheFirstMark) {
@@ -295,11 +295,11 @@ TEST_F(Settings, AfterAGoodSelectionABadOneKeepsTheFirstMark) {
   Session s;
   EXPECT_EQ(FailureOf([&] { s.LoadSettings(); }),
             "'99' is not a pocket: use 0 to 37, or 00 for double zero");
-  EXPECT_EQ(s.SelectedWheel(), WheelKind::European);
-  EXPECT_EQ(s.Layout(), TableLayout::European);
+  EXPECT_EQ(s.Wheel().selected, WheelKind::European);
+  EXPECT_EQ(s.Wheel().layout, TableLayout::European);
   WheelOrder::Entries partial{};
   partial[0] = 5;
-  EXPECT_EQ(s.Order().entries(), partial);
+  EXPECT_EQ(s.Wheel().order.entries(), partial);
 }
 
 TEST_F(Settings, AFileThatCannotBeReadIsReportedAndNothingIsApplied) {
@@ -309,7 +309,7 @@ TEST_F(Settings, AFileThatCannotBeReadIsReportedAndNothingIsApplied) {
   Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
   EXPECT_EQ(FailureOf([&] { s.LoadSettings(); }), "File access denied");
-  EXPECT_FALSE(s.SelectedWheel());
+  EXPECT_FALSE(s.Wheel().selected);
   EXPECT_EQ(Shown(s), kAllShown);
 }
 
@@ -317,7 +317,7 @@ TEST_F(Settings, AFolderNamedLikeTheFileCannotBeRead) {
   std::filesystem::create_directory(Path("VNX.INI"));
   Session s;
   EXPECT_EQ(FailureOf([&] { s.LoadSettings(); }), "File access denied");
-  EXPECT_FALSE(s.SelectedWheel());
+  EXPECT_FALSE(s.Wheel().selected);
   EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "File access denied");
   EXPECT_TRUE(std::filesystem::is_directory(Path("VNX.INI")));
 }
@@ -353,7 +353,7 @@ TEST_F(Settings, AStartInAFolderThatNoLongerExistsHasNoFileAndCannotSaveOne) {
   Session s;
   EXPECT_EQ(s.SettingsFolder(), "");
   EXPECT_NO_THROW(s.LoadSettings());
-  EXPECT_EQ(s.SelectedWheel(), WheelKind::American);
+  EXPECT_EQ(s.Wheel().selected, WheelKind::American);
   EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "Invalid filename");
   // Nor does a later working directory take its place.
   std::filesystem::current_path(dir_);
@@ -399,7 +399,7 @@ TEST_P(HeldFolder, KeepsVnxIniInTheFolderThatWasOpened) {
   c.change(Path("start"), Path("decoy"));
 
   s.LoadSettings();  // the held folder has no file: the decoy's European is not read
-  EXPECT_EQ(s.SelectedWheel(), WheelKind::American);
+  EXPECT_EQ(s.Wheel().selected, WheelKind::American);
   s.FamilyToggle(ViewFamily::Columns);
   EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), c.failure);
   EXPECT_EQ(ReadBytes(Path("decoy/VNX.INI")), kExample);

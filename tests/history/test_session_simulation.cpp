@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "errors/error.hpp"
-#include "table/session.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
+#include "table/session.hpp"
 
 namespace vornix {
 namespace {
@@ -71,14 +71,14 @@ TEST_F(Simulation, NewSimulationClearsButDoesNotReseed) {
   Session once = Make();
   twice.SelectWheel(WheelKind::American);
   once.SelectWheel(WheelKind::American);
-  twice.ApplyDelay("2");
+  twice.SetIntervalMs(2000);
   twice.NewSimulation();
   Ticks(twice, 10);
   twice.NewSimulation();
-  EXPECT_EQ(twice.Store().TotalSpins(), 0);
-  EXPECT_TRUE(twice.History().empty());
-  EXPECT_TRUE(twice.TimerEnabled());
-  EXPECT_EQ(twice.IntervalMs(), 2000u);
+  EXPECT_EQ(twice.Scored().Store().TotalSpins(), 0);
+  EXPECT_TRUE(twice.Scored().History().empty());
+  EXPECT_TRUE(twice.Simulation().Running());
+  EXPECT_EQ(twice.Simulation().IntervalMs(), 2000u);
   Ticks(twice, 10);
 
   once.NewSimulation();
@@ -94,10 +94,10 @@ TEST_F(Simulation, NewSimulationStartsWithoutEnteringASpin) {
   s.EnterSpin(4);
   s.NewSimulation();
   EXPECT_EQ(s.TotalText(), "0");
-  EXPECT_TRUE(s.History().empty());
-  EXPECT_TRUE(s.TimerEnabled());
-  EXPECT_TRUE(s.StopVisible());
-  EXPECT_TRUE(s.IndicatorVisible());
+  EXPECT_TRUE(s.Scored().History().empty());
+  EXPECT_TRUE(s.Simulation().Running());
+  EXPECT_TRUE(s.Simulation().StopVisible());
+  EXPECT_TRUE(s.Simulation().IndicatorVisible());
   EXPECT_TRUE(s.HistoryListVisible());
 }
 
@@ -133,14 +133,14 @@ TEST_F(Simulation, StopThenRunResumesOnTheSameRecord) {
   s.NewSimulation();
   Ticks(s, 5);
   s.Stop();
-  EXPECT_FALSE(s.TimerEnabled());
-  EXPECT_TRUE(s.StopVisible());
-  EXPECT_TRUE(s.IndicatorVisible());
+  EXPECT_FALSE(s.Simulation().Running());
+  EXPECT_TRUE(s.Simulation().StopVisible());
+  EXPECT_TRUE(s.Simulation().IndicatorVisible());
   const auto paused = StateOf(s);
   s.Run();
-  EXPECT_TRUE(s.TimerEnabled());
+  EXPECT_TRUE(s.Simulation().Running());
   Ticks(s, 3);
-  EXPECT_EQ(s.Store().TotalSpins(), 8);
+  EXPECT_EQ(s.Scored().Store().TotalSpins(), 8);
   const auto entered = Entered(s);
   auto before = paused.history;
   std::reverse(before.begin(), before.end());
@@ -153,11 +153,11 @@ TEST_F(Simulation, RunOnTopOfSpinsEnteredByHand) {
   s.EnterSpin(1);
   s.EnterSpin(2);
   s.Run();
-  EXPECT_TRUE(s.TimerEnabled());
-  EXPECT_TRUE(s.StopVisible());
-  EXPECT_TRUE(s.IndicatorVisible());
+  EXPECT_TRUE(s.Simulation().Running());
+  EXPECT_TRUE(s.Simulation().StopVisible());
+  EXPECT_TRUE(s.Simulation().IndicatorVisible());
   Ticks(s, 4);
-  EXPECT_EQ(s.Store().TotalSpins(), 6);
+  EXPECT_EQ(s.Scored().Store().TotalSpins(), 6);
   const auto entered = Entered(s);
   ASSERT_EQ(entered.size(), 6u);
   EXPECT_EQ(entered[0], "1");
@@ -171,12 +171,13 @@ TEST_F(Simulation, EveryTickListsItsSpinOnce) {
   std::map<std::string, int> listed;
   for (int i = 0; i < 500; ++i) {
     s.Tick();
-    ASSERT_EQ(s.History().size(), static_cast<std::size_t>(s.Store().TotalSpins()));
-    ++listed[s.History().Text(0)];
+    ASSERT_EQ(s.Scored().History().size(),
+              static_cast<std::size_t>(s.Scored().Store().TotalSpins()));
+    ++listed[s.Scored().History().Text(0)];
   }
   // What is listed is what was counted.
   for (int v = 0; v < 38; ++v) {
-    EXPECT_EQ(s.Store().Counter(BetFamily::Numbers, v).Count, listed[SpinText(v)]) << v;
+    EXPECT_EQ(s.Scored().Store().Counter(BetFamily::Numbers, v).Count, listed[SpinText(v)]) << v;
   }
   EXPECT_EQ(s.TotalText(), "500");
 }
@@ -187,14 +188,14 @@ TEST_F(Simulation, ANumberClickedWhileRunningIsCountedButNotListed) {
   s.NewSimulation();
   Ticks(s, 3);
   s.EnterSpin(17);
-  EXPECT_EQ(s.Store().TotalSpins(), 4);
-  EXPECT_EQ(s.History().size(), 3u);
+  EXPECT_EQ(s.Scored().Store().TotalSpins(), 4);
+  EXPECT_EQ(s.Scored().History().size(), 3u);
   EXPECT_EQ(s.TotalText(), "4");
-  EXPECT_GE(s.Store().Counter(BetFamily::Numbers, 17).Count, 1);
+  EXPECT_GE(s.Scored().Store().Counter(BetFamily::Numbers, 17).Count, 1);
   s.Stop();
   s.EnterSpin(17);
-  EXPECT_EQ(s.History().size(), 4u);
-  EXPECT_EQ(s.History().Text(0), "17");
+  EXPECT_EQ(s.Scored().History().size(), 4u);
+  EXPECT_EQ(s.Scored().History().Text(0), "17");
 }
 
 TEST_F(Simulation, ClearAllWhileRunningStopsIt) {
@@ -203,9 +204,9 @@ TEST_F(Simulation, ClearAllWhileRunningStopsIt) {
   s.NewSimulation();
   Ticks(s, 3);
   s.ClearAll();
-  EXPECT_FALSE(s.TimerEnabled());
-  EXPECT_FALSE(s.StopVisible());
-  EXPECT_FALSE(s.IndicatorVisible());
+  EXPECT_FALSE(s.Simulation().Running());
+  EXPECT_FALSE(s.Simulation().StopVisible());
+  EXPECT_FALSE(s.Simulation().IndicatorVisible());
   s.EnterSpin(9);
   EXPECT_EQ(HistoryTexts(s), (std::vector<std::string>{"9"}));
 }
@@ -243,12 +244,13 @@ TEST_P(Draws, ComeUniformlyFromTheWheelsPositions) {
   s.SetCustomE(c.custom);
   s.SelectWheel(c.kind);
   s.NewSimulation();
-  const int positions = s.CurrentPocketCount();
+  const int positions = s.Wheel().Pockets();
   const int perPosition = 800;  // stays below the spin limit
   for (int i = 0; i < positions * perPosition; ++i) s.Tick();
 
   std::map<std::string, int> counts;
-  for (std::size_t row = 0; row < s.History().size(); ++row) ++counts[s.History().Text(row)];
+  for (std::size_t row = 0; row < s.Scored().History().size(); ++row)
+    ++counts[s.Scored().History().Text(row)];
   std::set<std::string> drawn;
   for (const auto& [text, n] : counts) drawn.insert(text);
   EXPECT_EQ(drawn, c.drawn) << c.what;
@@ -284,8 +286,8 @@ TEST_F(Simulation, ANewWheelIsDrawnFromAtTheNextTick) {
   Ticks(s, 20);
   s.ClickWheel(WheelKind::CustomA);
   Ticks(s, 20);
-  for (std::size_t row = 0; row < 20; ++row) EXPECT_EQ(s.History().Text(row), "0");
-  EXPECT_EQ(s.Store().TotalSpins(), 40);
+  for (std::size_t row = 0; row < 20; ++row) EXPECT_EQ(s.Scored().History().Text(row), "0");
+  EXPECT_EQ(s.Scored().Store().TotalSpins(), 40);
 }
 
 TEST_F(Simulation, AtTheLimitTicksDoNothingAndTheStateStaysRunning) {
@@ -294,13 +296,13 @@ TEST_F(Simulation, AtTheLimitTicksDoNothingAndTheStateStaysRunning) {
   s.NewSimulation();
   Ticks(s, StatisticsStore::SpinLimit);
   EXPECT_EQ(s.TotalText(), "32767");
-  EXPECT_EQ(s.History().size(), 32767u);
+  EXPECT_EQ(s.Scored().History().size(), 32767u);
   const auto full = StateOf(s);
   Ticks(s, 5);
   EXPECT_EQ(StateOf(s), full);
-  EXPECT_TRUE(s.TimerEnabled());
-  EXPECT_TRUE(s.IndicatorVisible());
-  EXPECT_TRUE(s.StopVisible());
+  EXPECT_TRUE(s.Simulation().Running());
+  EXPECT_TRUE(s.Simulation().IndicatorVisible());
+  EXPECT_TRUE(s.Simulation().StopVisible());
 }
 
 TEST_F(Simulation, RunAtTheLimitChangesNothingNotEvenTheIndicator) {
@@ -310,69 +312,25 @@ TEST_F(Simulation, RunAtTheLimitChangesNothingNotEvenTheIndicator) {
   const auto full = StateOf(s);
   s.Run();
   EXPECT_EQ(StateOf(s), full);
-  EXPECT_FALSE(s.IndicatorVisible());
+  EXPECT_FALSE(s.Simulation().IndicatorVisible());
   EXPECT_EQ(clock_.reads, 0);
 }
 
 // ---- The Delay dialog's OK
 
-struct DelayCase {
-  std::string text;
-  std::optional<std::uint32_t> intervalMs;  // nothing: refused
-};
-
-void PrintTo(const DelayCase& c, std::ostream* os) {
-  *os << "'" << c.text << "'";
-}
-
-class Delay : public testing::TestWithParam<DelayCase> {};
-
-TEST_P(Delay, SetsTheIntervalOrRefusesTheValue) {
-  const DelayCase& c = GetParam();
-  Session s;
-  s.ApplyDelay("7");
-  ASSERT_EQ(s.IntervalMs(), 7000u);
-  if (c.intervalMs) {
-    EXPECT_NO_THROW(s.ApplyDelay(c.text));
-    EXPECT_EQ(s.IntervalMs(), *c.intervalMs);
-    return;
-  }
-  try {
-    s.ApplyDelay(c.text);
-    ADD_FAILURE() << "'" << c.text << "' was accepted";
-  } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "Delay must be from 0 to 4294967 seconds");
-  }
-  EXPECT_EQ(s.IntervalMs(), 7000u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Delay,
-    testing::Values(DelayCase{"0", 1u}, DelayCase{"3", 3000u}, DelayCase{"1", 1000u},
-                    DelayCase{"+2", 2000u}, DelayCase{" 4", 4000u}, DelayCase{"$A", 10000u},
-                    DelayCase{"-0", 1u}, DelayCase{"4294967", 4294967000u},
-                    // Not a whole number: counts as 0.
-                    DelayCase{"", 1u}, DelayCase{"1.5", 1u}, DelayCase{"1,5", 1u},
-                    DelayCase{"abc", 1u}, DelayCase{"3 ", 1u}, DelayCase{"99999999999", 1u},
-                    // Negative, or too many milliseconds for the timer.
-                    DelayCase{"-1", std::nullopt}, DelayCase{"-4294967", std::nullopt},
-                    DelayCase{"4294968", std::nullopt}, DelayCase{"2147483647", std::nullopt},
-                    DelayCase{"-2147483648", std::nullopt}, DelayCase{"$FFFFFFFF", std::nullopt}));
-
 TEST(Delay, TheIntervalOutlivesEveryOtherSimulationCommand) {
   Session s;
   s.SelectWheel(WheelKind::American);
-  EXPECT_EQ(s.IntervalMs(), 1000u);
-  s.ApplyDelay("5");
+  EXPECT_EQ(s.Simulation().IntervalMs(), 1000u);
+  s.SetIntervalMs(5000);
   s.NewSimulation();
   s.Tick();
   s.Stop();
   s.Run();
   s.ClearAll();
-  EXPECT_EQ(s.IntervalMs(), 5000u);
-  EXPECT_EQ(s.DelayText(), "5");
-  s.ApplyDelay("5");  // the interval it already has
-  EXPECT_EQ(s.IntervalMs(), 5000u);
+  EXPECT_EQ(s.Simulation().IntervalMs(), 5000u);
+  s.SetIntervalMs(5000);  // the interval it already has
+  EXPECT_EQ(s.Simulation().IntervalMs(), 5000u);
 }
 
 }  // namespace

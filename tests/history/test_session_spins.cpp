@@ -37,22 +37,21 @@ TEST(SessionStart, HoldsTheStateOfAFreshProgram) {
   EXPECT_EQ(s.TotalText(), "");
   EXPECT_EQ(LabelTexts(s), AllLabels(""));
   EXPECT_FALSE(s.LabelsWritten());
-  EXPECT_TRUE(s.History().empty());
+  EXPECT_TRUE(s.Scored().History().empty());
   EXPECT_TRUE(s.HistoryListVisible());
-  EXPECT_TRUE(s.StagingLines().empty());
+  EXPECT_TRUE(s.Staging().Items().empty());
   EXPECT_EQ(s.Mode(), DisplayMode::Miss);
   for (ViewFamily f : kViewFamilies) EXPECT_TRUE(s.FamilyShown(f));
-  EXPECT_EQ(s.Layout(), TableLayout::American);
-  EXPECT_FALSE(s.SelectedWheel());
-  EXPECT_EQ(s.Order().entries(), WheelOrder::Entries{});
-  for (const std::string& text : s.SectorTexts()) EXPECT_EQ(text, "");
-  EXPECT_EQ(s.CustomA(), "");
-  EXPECT_EQ(s.CustomE(), "");
-  EXPECT_FALSE(s.TimerEnabled());
-  EXPECT_EQ(s.IntervalMs(), 1000u);
-  EXPECT_FALSE(s.StopVisible());
-  EXPECT_FALSE(s.IndicatorVisible());
-  EXPECT_EQ(s.DelayText(), "1");
+  EXPECT_EQ(s.Wheel().layout, TableLayout::American);
+  EXPECT_FALSE(s.Wheel().selected);
+  EXPECT_EQ(s.Wheel().order.entries(), WheelOrder::Entries{});
+  for (const std::string& text : s.Wheel().sectorTexts) EXPECT_EQ(text, "");
+  EXPECT_EQ(s.Wheel().customA, "");
+  EXPECT_EQ(s.Wheel().customE, "");
+  EXPECT_FALSE(s.Simulation().Running());
+  EXPECT_EQ(s.Simulation().IntervalMs(), 1000u);
+  EXPECT_FALSE(s.Simulation().StopVisible());
+  EXPECT_FALSE(s.Simulation().IndicatorVisible());
   for (int i = 0; i < kBetCount; ++i) EXPECT_TRUE(s.LabelVisible(i)) << i;
 }
 
@@ -80,7 +79,8 @@ TEST(EnterSpin, CountsThroughTheStoreAgainstTheSelectedWheel) {
     s.EnterSpin(static_cast<SpinValue>(v));
     store.RecordSpin(static_cast<SpinValue>(v), european);
   }
-  for (int i = 0; i < kBetCount; ++i) EXPECT_EQ(s.Store().Counter(i), store.Counter(i)) << i;
+  for (int i = 0; i < kBetCount; ++i)
+    EXPECT_EQ(s.Scored().Store().Counter(i), store.Counter(i)) << i;
 }
 
 struct ModeCase {
@@ -178,11 +178,11 @@ TEST(ClearAll, EmptiesTheRecordAndKeepsTheSettings) {
   Session s;
   Populate(s);
   s.SetCustomA("1,2");
-  s.ApplyDelay("3");
+  s.SetIntervalMs(3000);
   s.NewSimulation();
   s.Tick();
   s.Tick();
-  ASSERT_TRUE(s.TimerEnabled());
+  ASSERT_TRUE(s.Simulation().Running());
   const auto before = StateOf(s);
 
   s.ClearAll();
@@ -219,12 +219,12 @@ TEST(ClearAll, EmptiesAndHidesTheStagingList) {
     Session s;
     s.SelectWheel(WheelKind::American);
     s.Replay(file);
-    ASSERT_EQ(s.StagingLines(), file.lines);
+    ASSERT_EQ(s.Staging().Items(), file.lines);
     ASSERT_EQ(s.HistoryListVisible(), !(file.spinCount == 0));
-    const auto generation = s.StagingGeneration();
+    const auto generation = s.Staging().generation();
     s.ClearAll();
-    EXPECT_TRUE(s.StagingLines().empty());
-    EXPECT_NE(s.StagingGeneration(), generation);
+    EXPECT_TRUE(s.Staging().Items().empty());
+    EXPECT_NE(s.Staging().generation(), generation);
     EXPECT_TRUE(s.HistoryListVisible());
   }
 }
@@ -238,8 +238,8 @@ TEST(SpinLimit, TheLastSpinIsListedAndLaterOnesChangeNothing) {
   EXPECT_EQ(s.TotalText(), "32766");
   s.EnterSpin(37);
   EXPECT_EQ(s.TotalText(), "32767");
-  EXPECT_EQ(s.History().size(), 32767u);
-  EXPECT_EQ(s.History().Text(0), "00");
+  EXPECT_EQ(s.Scored().History().size(), 32767u);
+  EXPECT_EQ(s.Scored().History().Text(0), "00");
 
   const auto full = StateOf(s);
   for (int v = 0; v < kSpinValueCount; ++v) s.EnterSpin(static_cast<SpinValue>(v));
@@ -300,14 +300,14 @@ INSTANTIATE_TEST_SUITE_P(ViewCommands, FamilyToggle,
                                                     Numbered("L2_", 1, 11)}));
 
 void ExpectAmericanLayout(const Session& s) {
-  EXPECT_EQ(s.Layout(), TableLayout::American);
-  EXPECT_TRUE(s.DoubleZeroCellVisible());
+  EXPECT_EQ(s.Wheel().layout, TableLayout::American);
+  EXPECT_TRUE(s.Wheel().layout == TableLayout::American);
   EXPECT_TRUE(LabelVisible(s, "Ln12345"));
 }
 
 void ExpectEuropeanLayout(const Session& s) {
-  EXPECT_EQ(s.Layout(), TableLayout::European);
-  EXPECT_FALSE(s.DoubleZeroCellVisible());
+  EXPECT_EQ(s.Wheel().layout, TableLayout::European);
+  EXPECT_FALSE(s.Wheel().layout == TableLayout::American);
   EXPECT_FALSE(LabelVisible(s, "Ln37"));
   EXPECT_FALSE(LabelVisible(s, "Ln2_0"));
   EXPECT_FALSE(LabelVisible(s, "Ln12345"));
@@ -410,11 +410,11 @@ TEST_P(SelectWheel, BuildsTheOrderLayoutAndPocketTexts) {
   s.SelectWheel(c.kind);
   WheelOrder::Entries expected{};
   std::copy(c.order.begin(), c.order.end(), expected.begin());
-  EXPECT_EQ(s.Order().entries(), expected);
-  EXPECT_EQ(s.SelectedWheel(), c.kind);
-  EXPECT_EQ(s.CurrentPocketCount(), c.pockets);
-  EXPECT_EQ(s.Layout(), c.layout);
-  EXPECT_EQ(s.SectorTexts(), c.texts);
+  EXPECT_EQ(s.Wheel().order.entries(), expected);
+  EXPECT_EQ(s.Wheel().selected, c.kind);
+  EXPECT_EQ(s.Wheel().Pockets(), c.pockets);
+  EXPECT_EQ(s.Wheel().layout, c.layout);
+  EXPECT_EQ(s.Wheel().sectorTexts, c.texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -493,9 +493,9 @@ TEST(SelectWheel, LeavesTheRecordAndTheLabelsAlone) {
   EXPECT_EQ(after.history, before.history);
   EXPECT_EQ(after.totalText, before.totalText);
   // Later spins are counted against the new sectors: 00 is on no tested run now.
-  const BetCounter sec44 = s.Store().Counter(BetFamily::Sectors, 9);
+  const BetCounter sec44 = s.Scored().Store().Counter(BetFamily::Sectors, 9);
   s.EnterSpin(37);
-  EXPECT_EQ(s.Store().Counter(BetFamily::Sectors, 9).Count, sec44.Count + 1);
+  EXPECT_EQ(s.Scored().Store().Counter(BetFamily::Sectors, 9).Count, sec44.Count + 1);
 }
 
 TEST(SelectWheel, ClickingTheKindAlreadyMarkedDoesNothing) {
@@ -504,20 +504,20 @@ TEST(SelectWheel, ClickingTheKindAlreadyMarkedDoesNothing) {
   s.ClickWheel(WheelKind::CustomA);
   s.SetCustomA("4,5");
   s.ClickWheel(WheelKind::CustomA);
-  EXPECT_EQ(s.Order()[0], 1);
-  EXPECT_EQ(s.Order()[2], 3);
-  EXPECT_EQ(s.CustomA(), "4,5");
+  EXPECT_EQ(s.Wheel().order[0], 1);
+  EXPECT_EQ(s.Wheel().order[2], 3);
+  EXPECT_EQ(s.Wheel().customA, "4,5");
   // The edited text takes effect once another kind has been selected in between.
   s.ClickWheel(WheelKind::American);
   s.ClickWheel(WheelKind::CustomA);
-  EXPECT_EQ(s.Order()[0], 4);
-  EXPECT_EQ(s.Order()[2], 0);
+  EXPECT_EQ(s.Wheel().order[0], 4);
+  EXPECT_EQ(s.Wheel().order[2], 0);
 }
 
 TEST(SelectWheel, AClickedKindThatFailsKeepsItsMarkAndThePartialOrder) {
   Session s;
   s.ClickWheel(WheelKind::European);
-  const auto europeanTexts = s.SectorTexts();
+  const auto europeanTexts = s.Wheel().sectorTexts;
   s.SetCustomA("1,2,x,4");
   try {
     s.ClickWheel(WheelKind::CustomA);
@@ -525,13 +525,13 @@ TEST(SelectWheel, AClickedKindThatFailsKeepsItsMarkAndThePartialOrder) {
   } catch (const Error& e) {
     EXPECT_STREQ(e.what(), "'x' is not a valid integer value");
   }
-  EXPECT_EQ(s.SelectedWheel(), WheelKind::CustomA);
+  EXPECT_EQ(s.Wheel().selected, WheelKind::CustomA);
   WheelOrder::Entries expected{};
   expected[0] = 1;
   expected[1] = 2;
-  EXPECT_EQ(s.Order().entries(), expected);
-  EXPECT_EQ(s.Layout(), TableLayout::European);
-  EXPECT_EQ(s.SectorTexts(), europeanTexts);
+  EXPECT_EQ(s.Wheel().order.entries(), expected);
+  EXPECT_EQ(s.Wheel().layout, TableLayout::European);
+  EXPECT_EQ(s.Wheel().sectorTexts, europeanTexts);
   // Its radio button is on already: another click reports nothing.
   EXPECT_NO_THROW(s.ClickWheel(WheelKind::CustomA));
 }
@@ -545,21 +545,21 @@ TEST(SelectWheel, ASelectionFromStartUpThatFailsLeavesNoKindMarked) {
   } catch (const Error& e) {
     EXPECT_STREQ(e.what(), "'38' is not a pocket: use 0 to 37, or 00 for double zero");
   }
-  EXPECT_FALSE(s.SelectedWheel());
-  EXPECT_EQ(s.Order()[0], 5);
-  EXPECT_EQ(s.Order()[1], 0);
-  EXPECT_EQ(s.Layout(), TableLayout::American);
-  for (const std::string& text : s.SectorTexts()) EXPECT_EQ(text, "");
+  EXPECT_FALSE(s.Wheel().selected);
+  EXPECT_EQ(s.Wheel().order[0], 5);
+  EXPECT_EQ(s.Wheel().order[1], 0);
+  EXPECT_EQ(s.Wheel().layout, TableLayout::American);
+  for (const std::string& text : s.Wheel().sectorTexts) EXPECT_EQ(text, "");
 }
 
 TEST(SelectWheel, WheelStringsOfTheKinds) {
   Session s;
   s.SetCustomA("a");
   s.SetCustomE("e");
-  EXPECT_EQ(s.WheelString(WheelKind::American), kAmericanWheelString);
-  EXPECT_EQ(s.WheelString(WheelKind::European), kEuropeanWheelString);
-  EXPECT_EQ(s.WheelString(WheelKind::CustomA), "a");
-  EXPECT_EQ(s.WheelString(WheelKind::CustomE), "e");
+  EXPECT_EQ(s.Wheel().WheelString(WheelKind::American), kAmericanWheelString);
+  EXPECT_EQ(s.Wheel().WheelString(WheelKind::European), kEuropeanWheelString);
+  EXPECT_EQ(s.Wheel().WheelString(WheelKind::CustomA), "a");
+  EXPECT_EQ(s.Wheel().WheelString(WheelKind::CustomE), "e");
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "table/session.hpp"
 #include "report/report.hpp"
 #include "report_run.hpp"
 #include "statistics/bet_catalogue.hpp"
+#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
 #include "wheel/wheel_order.hpp"
 
@@ -535,14 +535,14 @@ TEST_F(ReportFiles, PrintWhatOpenLeavesInTheWindow) {
   Session window;
   window.SelectWheel(WheelKind::European);
   window.Open(path);
-  ASSERT_EQ(window.Store().TotalSpins(), 32767);
+  ASSERT_EQ(window.Scored().Store().TotalSpins(), 32767);
 
   const RunResult r = RunCommand({"--wheel", "european", "--format", "csv", path}, "");
   ASSERT_EQ(r.code, 0) << r.err;
   const auto rows = CsvRows(r.out);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(kBetCount));
   for (int i = 0; i < kBetCount; ++i) {
-    const BetCounter c = window.Store().Counter(i);
+    const BetCounter c = window.Scored().Store().Counter(i);
     EXPECT_EQ(rows[static_cast<std::size_t>(i)].counts, (Counts{c.Miss, c.MaxMiss, c.Count}))
         << rows[static_cast<std::size_t>(i)].label;
   }

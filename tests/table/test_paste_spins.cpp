@@ -14,7 +14,7 @@ namespace {
 using Spins = std::vector<SpinValue>;
 
 Spins Listed(const Session& s) {
-  return s.History().NewestFirst();
+  return s.Scored().History().NewestFirst();
 }
 
 TEST(PasteSpins, EnterListedAsOneChangeThatOneUndoTakesBack) {
@@ -23,12 +23,12 @@ TEST(PasteSpins, EnterListedAsOneChangeThatOneUndoTakesBack) {
   s.EnterSpin(5);
   ASSERT_TRUE(s.PasteSpins({17, kDoubleZero, 0}));
   EXPECT_EQ(Listed(s), (Spins{0, kDoubleZero, 17, 5}));
-  EXPECT_EQ(s.Store().TotalSpins(), 4);
-  EXPECT_EQ(s.Store().Counter(BetFamily::Numbers, 17).Count, 1);
+  EXPECT_EQ(s.Scored().Store().TotalSpins(), 4);
+  EXPECT_EQ(s.Scored().Store().Counter(BetFamily::Numbers, 17).Count, 1);
   EXPECT_EQ(s.UndoCaption(), "Undo Paste");
   ASSERT_TRUE(s.Undo());
   EXPECT_EQ(Listed(s), (Spins{5}));
-  EXPECT_EQ(s.Store().TotalSpins(), 1);
+  EXPECT_EQ(s.Scored().Store().TotalSpins(), 1);
   EXPECT_EQ(s.RedoCaption(), "Redo Paste");
   ASSERT_TRUE(s.Redo());
   EXPECT_EQ(Listed(s), (Spins{0, kDoubleZero, 17, 5}));
@@ -43,7 +43,8 @@ TEST(PasteSpins, ScoresThemUnderTheWheelInForce) {
   ASSERT_TRUE(pasted.PasteSpins(spins));
   for (const SpinValue spin : spins) clicked.EnterSpin(spin);
   for (int i = 0; i < kBetCount; ++i) {
-    EXPECT_EQ(pasted.Store().Counter(i), clicked.Store().Counter(i)) << "bet " << i;
+    EXPECT_EQ(pasted.Scored().Store().Counter(i), clicked.Scored().Store().Counter(i))
+        << "bet " << i;
   }
 }
 
@@ -67,10 +68,10 @@ TEST(PasteSpins, IsRefusedWhole) {
     s.SelectWheel(c.wheel);
     for (std::size_t i = 0; i < c.already; ++i) s.EnterSpin(static_cast<SpinValue>(i % 37));
     if (c.running) s.Run();
-    const std::uint64_t revision = s.Record().revision();
+    const std::uint64_t revision = s.Scored().Record().revision();
     EXPECT_FALSE(s.PasteSpins(c.spins)) << c.what;
-    EXPECT_EQ(s.Record().revision(), revision) << c.what;
-    EXPECT_EQ(s.Record().size(), c.already) << c.what;
+    EXPECT_EQ(s.Scored().Record().revision(), revision) << c.what;
+    EXPECT_EQ(s.Scored().Record().size(), c.already) << c.what;
   }
 }
 
@@ -81,7 +82,7 @@ TEST(PasteSpins, FillsTheRecordToTheLimitExactly) {
   ASSERT_EQ(s.SpinRoom(), std::size_t{32766});
   ASSERT_TRUE(s.PasteSpins(Spins(32766, 7)));
   EXPECT_EQ(s.SpinRoom(), 0u);
-  EXPECT_TRUE(s.AtSpinLimit());
+  EXPECT_TRUE(s.Scored().Store().AtSpinLimit());
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(TableNotices, EachCommandThatChangesTheRecordIsToldOnce) {
     EXPECT_EQ(told[0].what, c.kind) << c.what;
     EXPECT_EQ(told[0].count, c.count) << c.what;
     EXPECT_EQ(told[0].everything, c.everything) << c.what;
-    EXPECT_EQ(told[0].revision, s_.Record().revision()) << c.what;
+    EXPECT_EQ(told[0].revision, s_.Scored().Record().revision()) << c.what;
   }
   // The simulation lists its own spins; a spin clicked meanwhile is counted, not listed.
   const auto tick = During([&] { s_.Tick(); });
@@ -120,13 +120,13 @@ TEST_F(TableNotices, ARestoredJournalIsToldOnceAsAWholeNewRecord) {
     ASSERT_EQ(before.StartJournal(folder, true), "");
     for (int v = 0; v < 300; ++v) before.EnterSpin(static_cast<SpinValue>(v % 37));
   }
-  const std::uint64_t revision = s_.Record().revision();
+  const std::uint64_t revision = s_.Scored().Record().revision();
   const auto told = During([&] { ASSERT_EQ(s_.StartJournal(folder, true), ""); });
   ASSERT_EQ(told.size(), 1u);
   EXPECT_TRUE(told[0].everything);
   EXPECT_EQ(told[0].count, 300u);
   EXPECT_GT(told[0].revision, revision);
-  EXPECT_EQ(s_.Store().TotalSpins(), 300);
+  EXPECT_EQ(s_.Scored().Store().TotalSpins(), 300);
 }
 
 // A journal started again in its own folder: the table lets go of its lock first, so the
@@ -136,9 +136,9 @@ TEST_F(TableNotices, AJournalStartedAgainInItsFolderKeepsTheRecord) {
   ASSERT_EQ(s_.StartJournal(folder, true), "");
   for (const SpinValue v : {4, 5, 6}) s_.EnterSpin(v);
   EXPECT_EQ(s_.StartJournal(folder, true), "");
-  EXPECT_TRUE(s_.Autosaving());
+  EXPECT_TRUE(s_.Scored().Journalled());
   EXPECT_EQ(s_.RestoredSpins(), 3u);
-  EXPECT_EQ(s_.Store().TotalSpins(), 3);
+  EXPECT_EQ(s_.Scored().Store().TotalSpins(), 3);
 }
 
 }  // namespace

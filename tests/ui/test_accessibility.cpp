@@ -114,7 +114,7 @@ class TestAccessibility : public QObject {
 
     // The spin limit: LBr turns red, and says so.
     QVERIFY(!Description(t->Label("LBr")).contains("limit"));
-    while (t->session.Store().TotalSpins() < vornix::StatisticsStore::SpinLimit) {
+    while (t->session.Scored().Store().TotalSpins() < vornix::StatisticsStore::SpinLimit) {
       t->session.EnterSpin(5);
     }
     t->window.Render();

@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 
+#include "errors/error.hpp"
 #include "folder_fixture.hpp"
 #include "modal_driver.hpp"
 #include "table/session.hpp"
@@ -94,6 +95,8 @@ class TestDialogs : public QObject {
   void spinEditTyping();
   void spinEditSteps_data();
   void spinEditSteps();
+  void delayIntervalOfText_data();
+  void delayIntervalOfText();
   void delayOk_data();
   void delayOk();
   void delayKeepsItsTextForTheRun();
@@ -112,6 +115,7 @@ class TestDialogs : public QObject {
   WorkingFolder dir_;
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<Session> session_;
+  std::string delayText_;  // the window's kept Delay text
   std::unique_ptr<vornix::ui::CommandRunner> runner_;
 };
 
@@ -124,6 +128,7 @@ void TestDialogs::initTestCase() {
 void TestDialogs::init() {
   window_ = std::make_unique<QWidget>();
   session_ = std::make_unique<Session>();
+  delayText_ = "1";
   runner_ = std::make_unique<vornix::ui::CommandRunner>(window_.get(), [] {});
 }
 
@@ -135,7 +140,7 @@ void TestDialogs::cleanup() {
 
 QDialog* TestDialogs::MakeDialog(const QString& name) {
   if (name == "Whell") return new WheelDialog(*session_, *runner_, window_.get());
-  if (name == "Delay") return new DelayDialog(*session_, *runner_, window_.get());
+  if (name == "Delay") return new DelayDialog(*session_, delayText_, *runner_, window_.get());
   return new AboutDialog(window_.get());
 }
 
@@ -235,7 +240,7 @@ void TestDialogs::wheelRadioReportsOnlyWhenTheMarkMoves() {
 
   QTest::mouseClick(european, Qt::LeftButton);
   QCOMPARE(selected.count(), 1);
-  QCOMPARE(session_->SelectedWheel(), WheelKind::European);
+  QCOMPARE(session_->Wheel().selected, WheelKind::European);
   QVERIFY(european->isChecked());
   QVERIFY(!american->isChecked());
 
@@ -248,7 +253,7 @@ void TestDialogs::wheelRadioReportsOnlyWhenTheMarkMoves() {
   european->setFocus();
   QTest::keyClick(european, Qt::Key_Down);
   QCOMPARE(selected.count(), 2);
-  QCOMPARE(session_->SelectedWheel(), WheelKind::CustomA);
+  QCOMPARE(session_->Wheel().selected, WheelKind::CustomA);
 }
 
 void TestDialogs::wheelSelectionTakesEffectWhileOpen() {
@@ -259,7 +264,7 @@ void TestDialogs::wheelSelectionTakesEffectWhileOpen() {
   TableLayout layoutSeen = TableLayout::American;
   bool stillOpen = false;
   connect(&dialog, &WheelDialog::wheelSelected, this, [&] {
-    layoutSeen = session_->Layout();
+    layoutSeen = session_->Wheel().layout;
     stillOpen = dialog.isVisible();
   });
 
@@ -275,11 +280,11 @@ void TestDialogs::wheelSelectionTakesEffectWhileOpen() {
   QCOMPARE(selected.count(), 1);
   QCOMPARE(layoutSeen, TableLayout::European);
   QVERIFY(stillOpen);
-  QCOMPARE(session_->CurrentPocketCount(), 37);
-  QCOMPARE(session_->Order()[0], 5);
+  QCOMPARE(session_->Wheel().Pockets(), 37);
+  QCOMPARE(session_->Wheel().order[0], 5);
   // A change of wheel leaves the record alone.
-  QCOMPARE(session_->Store().TotalSpins(), 1);
-  QCOMPARE(session_->History().size(), std::size_t{1});
+  QCOMPARE(session_->Scored().Store().TotalSpins(), 1);
+  QCOMPARE(session_->Scored().History().size(), std::size_t{1});
 }
 
 void TestDialogs::wheelCustomStringTakesEffectOnlyWhenChosenAnew() {
@@ -288,23 +293,23 @@ void TestDialogs::wheelCustomStringTakesEffectOnlyWhenChosenAnew() {
   dialog.show();
   auto* edit = Child<QLineEdit>(&dialog, "ACustom");
   auto* customA = Child<QRadioButton>(&dialog, "RadioButton3");
-  const vornix::WheelOrder american = session_->Order();
+  const vornix::WheelOrder american = session_->Wheel().order;
 
   QTest::keyClicks(edit, "1,2,3");
-  QCOMPARE(session_->CustomA(), "1,2,3");  // the edit's text, as typed
-  QCOMPARE(session_->Order(), american);   // but not yet in use
+  QCOMPARE(session_->Wheel().customA, "1,2,3");  // the edit's text, as typed
+  QCOMPARE(session_->Wheel().order, american);   // but not yet in use
 
   QTest::mouseClick(customA, Qt::LeftButton);
-  QCOMPARE(session_->Order()[2], 3);
-  QCOMPARE(session_->Order()[3], 0);
+  QCOMPARE(session_->Wheel().order[2], 3);
+  QCOMPARE(session_->Wheel().order[3], 0);
 
   QTest::keyClicks(edit, ",4");
   QTest::mouseClick(customA, Qt::LeftButton);  // carries the mark: nothing
-  QCOMPARE(session_->Order()[3], 0);
+  QCOMPARE(session_->Wheel().order[3], 0);
 
   QTest::mouseClick(Child<QRadioButton>(&dialog, "RadioButton1"), Qt::LeftButton);
   QTest::mouseClick(customA, Qt::LeftButton);
-  QCOMPARE(session_->Order()[3], 4);
+  QCOMPARE(session_->Wheel().order[3], 4);
 }
 
 void TestDialogs::wheelBadCustomString_data() {
@@ -336,8 +341,8 @@ void TestDialogs::wheelBadCustomString() {
   // Start from a wheel of the other layout, so a layout change would show.
   const WheelKind before = radio == "RadioButton4" ? WheelKind::American : WheelKind::European;
   session_->SelectWheel(before);
-  const TableLayout layout = session_->Layout();
-  const auto sectorTexts = session_->SectorTexts();
+  const TableLayout layout = session_->Wheel().layout;
+  const auto sectorTexts = session_->Wheel().sectorTexts;
   WheelDialog dialog(*session_, *runner_, window_.get());
   QSignalSpy selected(&dialog, &WheelDialog::wheelSelected);
   dialog.show();
@@ -355,12 +360,12 @@ void TestDialogs::wheelBadCustomString() {
   QCOMPARE(selected.count(), 1);
   // The mark stays on the button clicked; layout and pocket texts stay as they were.
   QVERIFY(Child<QRadioButton>(&dialog, qPrintable(radio))->isChecked());
-  QCOMPARE(session_->SelectedWheel(),
+  QCOMPARE(session_->Wheel().selected,
            radio == "RadioButton4" ? WheelKind::CustomE : WheelKind::CustomA);
-  QCOMPARE(session_->Layout(), layout);
-  QVERIFY(session_->SectorTexts() == sectorTexts);
-  QCOMPARE(session_->Order()[0], 7);
-  for (int p = kept; p < vornix::WheelOrder::kSize; ++p) QCOMPARE(session_->Order()[p], 0);
+  QCOMPARE(session_->Wheel().layout, layout);
+  QVERIFY(session_->Wheel().sectorTexts == sectorTexts);
+  QCOMPARE(session_->Wheel().order[0], 7);
+  for (int p = kept; p < vornix::WheelOrder::kSize; ++p) QCOMPARE(session_->Wheel().order[p], 0);
 }
 
 void TestDialogs::wheelSyncFromSession() {
@@ -369,14 +374,14 @@ void TestDialogs::wheelSyncFromSession() {
   session_->SetCustomA("9,8");
   session_->SetCustomE("1,2,3");
   session_->SelectWheel(WheelKind::CustomE);
-  const vornix::WheelOrder order = session_->Order();
+  const vornix::WheelOrder order = session_->Wheel().order;
 
   dialog.SyncFromSession();
   QCOMPARE(Child<QLineEdit>(&dialog, "ACustom")->text(), QString("9,8"));
   QCOMPARE(Child<QLineEdit>(&dialog, "ECustom")->text(), QString("1,2,3"));
   QVERIFY(Child<QRadioButton>(&dialog, "RadioButton4")->isChecked());
   QCOMPARE(selected.count(), 0);  // bringing the marks in line selects nothing
-  QCOMPARE(session_->Order(), order);
+  QCOMPARE(session_->Wheel().order, order);
 
   session_->SelectWheel(WheelKind::American);
   dialog.SyncFromSession();
@@ -397,13 +402,13 @@ void TestDialogs::wheelCustomEditsKeepEveryByte() {
   QCOMPARE(a->text().size(), qsizetype(longText.size()));
   QTest::keyClick(a, Qt::Key_End);
   QTest::keyClicks(a, "x");
-  QCOMPARE(session_->CustomA(), longText + "x");
+  QCOMPARE(session_->Wheel().customA, longText + "x");
 
   // A character that a single-byte file cannot hold is refused rather than changed.
   auto* e = Child<QLineEdit>(&dialog, "ECustom");
   Type(e, QString::fromUtf8("1\u00e9\u20ac"));
   QCOMPARE(e->text(), QString::fromUtf8("1\u00e9"));
-  QCOMPARE(session_->CustomE(), "1\xE9");
+  QCOMPARE(session_->Wheel().customE, "1\xE9");
 }
 
 void TestDialogs::wheelOkOnlyCloses_data() {
@@ -431,8 +436,8 @@ void TestDialogs::wheelOkOnlyCloses() {
   QVERIFY2(driver.Done(), qPrintable(driver.Failure()));
   QVERIFY(!dialog.isVisible());
   QCOMPARE(selected.count(), 0);
-  QCOMPARE(session_->SelectedWheel(), WheelKind::American);
-  QCOMPARE(session_->CustomE(), "1,2");  // kept for the settings file, not applied
+  QCOMPARE(session_->Wheel().selected, WheelKind::American);
+  QCOMPARE(session_->Wheel().customE, "1,2");  // kept for the settings file, not applied
   QCOMPARE(Child<QLineEdit>(&dialog, "ECustom")->text(), QString("1,2"));
 }
 
@@ -477,7 +482,7 @@ void TestDialogs::spinEditTyping() {
   QFETCH(QString, keys);
   QFETCH(QString, text);
   QFETCH(int, refused);
-  DelayDialog dialog(*session_, *runner_, window_.get());
+  DelayDialog dialog(*session_, delayText_, *runner_, window_.get());
   auto* spin = Child<SpinEdit>(&dialog, "SpinEdit1");
   spin->setLocale(QLocale(locale));
   QSignalSpy beeps(spin, &SpinEdit::refused);
@@ -509,7 +514,7 @@ void TestDialogs::spinEditSteps() {
   QFETCH(QString, before);
   QFETCH(int, key);
   QFETCH(QString, after);
-  DelayDialog dialog(*session_, *runner_, window_.get());
+  DelayDialog dialog(*session_, delayText_, *runner_, window_.get());
   auto* spin = Child<SpinEdit>(&dialog, "SpinEdit1");
   spin->setLocale(QLocale::c());
   dialog.show();
@@ -520,6 +525,53 @@ void TestDialogs::spinEditSteps() {
   spin->setText(before);
   spin->stepBy(key == Qt::Key_Down ? -1 : key == Qt::Key_Up ? 1 : 0);
   if (key == Qt::Key_Up || key == Qt::Key_Down) QCOMPARE(spin->text(), after);
+}
+
+void TestDialogs::delayIntervalOfText_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("accepted");
+  QTest::addColumn<uint>("interval");  // of the simulation, once the session has it
+  const auto row = [](const char* text, bool accepted, uint interval) {
+    QTest::newRow(*text ? text : "(empty)") << QString(text) << accepted << interval;
+  };
+  row("0", true, 1u);
+  row("3", true, 3000u);
+  row("1", true, 1000u);
+  row("+2", true, 2000u);
+  row(" 4", true, 4000u);
+  row("$A", true, 10000u);
+  row("-0", true, 1u);
+  row("4294967", true, 4294967000u);
+  // Not a whole number: counts as 0.
+  row("", true, 1u);
+  row("1.5", true, 1u);
+  row("1,5", true, 1u);
+  row("abc", true, 1u);
+  row("3 ", true, 1u);
+  row("99999999999", true, 1u);
+  // Negative, or too many milliseconds for the timer: the interval stays.
+  row("-1", false, 7000u);
+  row("-4294967", false, 7000u);
+  row("4294968", false, 7000u);
+  row("2147483647", false, 7000u);
+  row("-2147483648", false, 7000u);
+  row("$FFFFFFFF", false, 7000u);
+}
+
+void TestDialogs::delayIntervalOfText() {
+  QFETCH(QString, text);
+  QFETCH(bool, accepted);
+  QFETCH(uint, interval);
+  session_->SetIntervalMs(7000);
+  const auto ms = vornix::ui::DelayIntervalMs(text.toStdString());
+  QCOMPARE(ms.ok(), accepted);
+  if (ms) {
+    session_->SetIntervalMs(*ms);
+  } else {
+    QCOMPARE(QString::fromStdString(vornix::Error(ms.error()).what()),
+             QString("Delay must be from 0 to 4294967 seconds"));
+  }
+  QCOMPARE(session_->Simulation().IntervalMs(), interval);
 }
 
 void TestDialogs::delayOk_data() {
@@ -539,7 +591,7 @@ void TestDialogs::delayOk() {
   QFETCH(QString, text);
   QFETCH(uint, interval);
   QFETCH(QString, message);
-  DelayDialog dialog(*session_, *runner_, window_.get());
+  DelayDialog dialog(*session_, delayText_, *runner_, window_.get());
   Child<SpinEdit>(&dialog, "SpinEdit1")->setLocale(QLocale::c());
 
   BoxSeen box;
@@ -560,7 +612,7 @@ void TestDialogs::delayOk() {
   }
   QCOMPARE(dialog.exec(), int(QDialog::Accepted));
   QVERIFY2(driver.Done(), qPrintable(driver.Failure()));
-  QCOMPARE(session_->IntervalMs(), interval);
+  QCOMPARE(session_->Simulation().IntervalMs(), interval);
   if (!message.isEmpty()) {
     QCOMPARE(box.text, message);
     QCOMPARE(box.title, QString("Vornix"));
@@ -569,7 +621,7 @@ void TestDialogs::delayOk() {
 }
 
 void TestDialogs::delayKeepsItsTextForTheRun() {
-  DelayDialog dialog(*session_, *runner_, window_.get());
+  DelayDialog dialog(*session_, delayText_, *runner_, window_.get());
   auto* spin = Child<SpinEdit>(&dialog, "SpinEdit1");
   QCOMPARE(spin->text(), QString("1"));
 
@@ -583,7 +635,7 @@ void TestDialogs::delayKeepsItsTextForTheRun() {
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY2(driver.Done(), qPrintable(driver.Failure()));
-    QCOMPARE(session_->IntervalMs(), 7000u);
+    QCOMPARE(session_->Simulation().IntervalMs(), 7000u);
   }
   {  // typed and closed without OK: the text stays, the interval does not change
     QString shown;
@@ -596,13 +648,13 @@ void TestDialogs::delayKeepsItsTextForTheRun() {
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QVERIFY2(driver.Done(), qPrintable(driver.Failure()));
     QCOMPARE(shown, QString("7"));
-    QCOMPARE(session_->IntervalMs(), 7000u);
+    QCOMPARE(session_->Simulation().IntervalMs(), 7000u);
   }
   QCOMPARE(spin->text(), QString("8"));
 }
 
 // The seconds as typed, in a locale whose decimal separator is no single-byte character,
-// are the text the dialog shows when it is made again from the session.
+// are the text the dialog shows when it is made again from the kept text.
 void TestDialogs::delayTextComesBackAsTyped() {
   const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
   const QString separator = arabic.decimalPoint();
@@ -611,7 +663,7 @@ void TestDialogs::delayTextComesBackAsTyped() {
   }
   const QString typed = "2" + separator + "5";
   {
-    DelayDialog dialog(*session_, *runner_, window_.get());
+    DelayDialog dialog(*session_, delayText_, *runner_, window_.get());
     auto* spin = Child<SpinEdit>(&dialog, "SpinEdit1");
     spin->setLocale(arabic);
     ModalDriver driver;
@@ -626,7 +678,7 @@ void TestDialogs::delayTextComesBackAsTyped() {
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY2(driver.Done(), qPrintable(driver.Failure()));
   }
-  DelayDialog again(*session_, *runner_, window_.get());
+  DelayDialog again(*session_, delayText_, *runner_, window_.get());
   QCOMPARE(Child<SpinEdit>(&again, "SpinEdit1")->text(), typed);
 }
 

@@ -126,9 +126,9 @@ class TestExitAndSettings : public QObject {
       QVERIFY2(t->Action(kFamilies[i].action)->isChecked() == on, kFamilies[i].action);
       QVERIFY2(t->Label(kFamilies[i].label)->isVisible() == on, kFamilies[i].label);
     }
-    QVERIFY(t->session.SelectedWheel() == wheel);
-    QCOMPARE(QString::fromStdString(t->session.CustomA()), customA);
-    QCOMPARE(QString::fromStdString(t->session.CustomE()), customE);
+    QVERIFY(t->session.Wheel().selected == wheel);
+    QCOMPARE(QString::fromStdString(t->session.Wheel().customA), customA);
+    QCOMPARE(QString::fromStdString(t->session.Wheel().customE), customE);
     QCOMPARE(t->Button("Btn37")->isVisible(), american);
     QCOMPARE(t->Button("Btn0")->y(), american ? 144 : 98);
     // The pocket texts are filled by a wheel selection only.
@@ -144,10 +144,10 @@ class TestExitAndSettings : public QObject {
                                    "FALSE", "FALSE", "TRUE"})));
     auto t = ShowTable();
     QVERIFY(t);
-    QVERIFY(t->session.SelectedWheel() == WheelKind::CustomE);
+    QVERIFY(t->session.Wheel().selected == WheelKind::CustomE);
     QVERIFY(!t->Button("Btn37")->isVisible());
     QVERIFY(!t->Label("Ln12345")->isVisible());
-    QCOMPARE(t->Label("Sec2_1")->text(), QString::fromStdString(t->session.SectorTexts()[0]));
+    QCOMPARE(t->Label("Sec2_1")->text(), QString::fromStdString(t->session.Wheel().sectorTexts[0]));
   }
 
   // Start-up fills the wheel dialog from the file: both custom edits as the file has
@@ -234,7 +234,7 @@ class TestExitAndSettings : public QObject {
     if (!directory) {
       // What came before the failure stays: Numbers hidden, American selected.
       QVERIFY(!t->Action("ShowHideNumbers1")->isChecked());
-      QVERIFY(t->session.SelectedWheel() != WheelKind::CustomE);
+      QVERIFY(t->session.Wheel().selected != WheelKind::CustomE);
       QVERIFY(t->Button("Btn37")->isVisible());
     }
   }

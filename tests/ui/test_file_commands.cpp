@@ -49,7 +49,8 @@ QString FileNameText(QWidget* dialog) {
 
 std::vector<std::string> HistoryTexts(const Session& session) {
   std::vector<std::string> texts;
-  for (const auto spin : session.History().NewestFirst()) texts.push_back(vornix::SpinText(spin));
+  for (const auto spin : session.Scored().History().NewestFirst())
+    texts.push_back(vornix::SpinText(spin));
   return texts;
 }
 
@@ -183,8 +184,8 @@ void TestFileCommands::saveWritesTheHistoryAndMovesTheWorkingDirectory() {
   QCOMPARE(directory, QDir(dir_->path()).absolutePath());  // opens in "."
   QCOMPARE(Bytes(target), QByteArray("00\r\n0\r\n5\r\n"));
   QCOMPARE(QDir::currentPath(), QDir(dir_->filePath("games")).absolutePath());
-  QCOMPARE(session_->Store().TotalSpins(), 3);
-  QCOMPARE(session_->History().size(), std::size_t{3});
+  QCOMPARE(session_->Scored().Store().TotalSpins(), 3);
+  QCOMPARE(session_->Scored().History().size(), std::size_t{3});
 }
 
 void TestFileCommands::saveAddsTheDefaultSuffixAndReplacesWithoutAsking() {
@@ -217,7 +218,7 @@ void TestFileCommands::saveFailureShowsTheGeneralBox() {
   QCOMPARE(box.text, "Cannot create file " + target + ".");
   QCOMPARE(box.title, QString("Vornix"));
   QCOMPARE(box.icon, QMessageBox::Critical);
-  QCOMPARE(session_->History().size(), std::size_t{1});
+  QCOMPARE(session_->Scored().History().size(), std::size_t{1});
   QCOMPARE(QDir::currentPath(), before);
 }
 
@@ -233,7 +234,7 @@ void TestFileCommands::openReplaysTheFile() {
   });
   Run(&FileCommands::Open, driver);
   QCOMPARE(title, QString("Open file"));
-  QCOMPARE(session_->Store().TotalSpins(), 3);
+  QCOMPARE(session_->Scored().Store().TotalSpins(), 3);
   QCOMPARE(HistoryTexts(*session_), (std::vector<std::string>{"00", "0", "5"}));
   QCOMPARE(QDir::currentPath(), QDir(dir_->filePath("saved")).absolutePath());
 }
@@ -270,9 +271,9 @@ void TestFileCommands::openSaysWhatItLeftOut() {
   driver.Then("OpenDialog1", [&](QWidget* d) { ChooseFile(d, "long.vns"); });
   Run(&FileCommands::Open, driver);
   QCOMPARE(seen, notices);
-  QCOMPARE(session_->Store().TotalSpins(), std::min(spins, 32767));
+  QCOMPARE(session_->Scored().Store().TotalSpins(), std::min(spins, 32767));
   // The oldest were kept: every one of them reads 2, and none of the newest 1s counts.
-  const auto& store = session_->Store();
+  const auto& store = session_->Scored().Store();
   QCOMPARE(static_cast<int>(store.Counter(vornix::BetFamily::Numbers, 2).Count),
            std::min(spins, 32767));
   QCOMPARE(static_cast<int>(store.Counter(vornix::BetFamily::Numbers, 1).Count), 0);
@@ -552,7 +553,7 @@ void TestFileCommands::dialogsShowUnreadableFoldersAndGoOn() {
   QCOMPARE(QDir::currentPath(), QDir(folder).absolutePath());
   // And the program goes on.
   session_->EnterSpin(8);
-  QCOMPARE(session_->Store().TotalSpins(), 1);
+  QCOMPARE(session_->Scored().Store().TotalSpins(), 1);
 }
 
 // A file without an extension whose first bytes say PDF: a dialog that reads files to

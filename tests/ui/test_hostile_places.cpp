@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "folder_fixture.hpp"
-#include "table/session.hpp"
 #include "modal_driver.hpp"
+#include "table/session.hpp"
 #include "ui/main_window.hpp"
 
 using vornix::Session;
@@ -143,7 +143,7 @@ void TestHostilePlaces::openNamesTheBytesANulLeftUnread() {
                                               12));
   Show();
   window_->OpenFile(dir_->filePath("cut.vns"));
-  QCOMPARE(session_->Store().TotalSpins(), 2);
+  QCOMPARE(session_->Scored().Store().TotalSpins(), 2);
   auto* notice = window_->findChild<QLabel*>("RestoreNotice");
   QVERIFY(notice);
   QVERIFY(notice->isVisible());

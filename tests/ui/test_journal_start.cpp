@@ -40,7 +40,7 @@ class TestJournalStart : public QObject {
     ModalCatcher catcher;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(session.Autosaving());
+    QVERIFY(session.Scored().Journalled());
     auto* notice = window.findChild<QLabel*>("RestoreNotice");
     QVERIFY(notice->isVisible());
     QCOMPARE(notice->text(), QString("Old lock replaced"));
@@ -62,7 +62,7 @@ class TestJournalStart : public QObject {
     QVERIFY2(catcher.box.text.contains("HOME is the root folder"), qPrintable(catcher.box.text));
     QVERIFY2(catcher.box.text.contains("without autosave"), qPrintable(catcher.box.text));
     QCOMPARE(catcher.box.icon, QMessageBox::Critical);
-    QVERIFY(!session.Autosaving());
+    QVERIFY(!session.Scored().Journalled());
   }
 };
 

@@ -63,12 +63,12 @@ class TestListModel : public QObject {
   void aSpinCountedButNotListedInsertsNothing() {
     History h;
     h.session.EnterSpin(4);
-    h.session.ApplyDelay("4294967");  // a tick far away: the spins below are clicked
+    h.session.SetIntervalMs(4294967000u);  // a tick far away: the spins below are clicked
     h.session.Run();
     QSignalSpy inserted(&h.model, &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(&h.model, &QAbstractItemModel::modelReset);
     h.session.EnterSpin(9);  // counted, not listed while the simulation runs
-    QCOMPARE(h.session.Store().TotalSpins(), 2);
+    QCOMPARE(h.session.Scored().Store().TotalSpins(), 2);
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(reset.count(), 0);
     QCOMPARE(Rows(h.model), QStringList({"4"}));

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "folder_fixture.hpp"
+#include "input/typed_entry.hpp"
 #include "record/journal.hpp"
 #include "table/session.hpp"
 #include "ui/main_window.hpp"
@@ -203,19 +204,19 @@ class TestLiveEntry : public QObject {
     t.window.Render();
     QVERIFY(t.Type("0"));
     QVERIFY(t.Rows().isEmpty());
-    QCOMPARE(t.session.Store().TotalSpins(), 0);
+    QCOMPARE(t.session.Scored().Store().TotalSpins(), 0);
   }
 
   void escapeDropsADigitFirstAndThenStops() {
     LiveTable t;
     QVERIFY(t.Show());
-    t.session.ApplyDelay("100");  // no tick comes during the test
+    t.session.SetIntervalMs(100000);  // no tick comes during the test
     t.Find<QPushButton>("BtnRun")->click();
-    QVERIFY(t.session.TimerEnabled());
+    QVERIFY(t.session.Simulation().Running());
     QVERIFY(t.Type("1X"));
-    QVERIFY2(t.session.TimerEnabled(), "the first Esc only drops the digit");
+    QVERIFY2(t.session.Simulation().Running(), "the first Esc only drops the digit");
     QVERIFY(t.Type("X"));
-    QVERIFY(!t.session.TimerEnabled());
+    QVERIFY(!t.session.Simulation().Running());
   }
 
   void shortcutsStillWork() {
@@ -274,7 +275,7 @@ class TestLiveEntry : public QObject {
     QCOMPARE(t.Action("Undo1")->text(), QString("&Undo correction of 17 to 00"));
 
     // While the simulation runs, none of them is available.
-    t.session.ApplyDelay("100");
+    t.session.SetIntervalMs(100000);
     t.Find<QPushButton>("BtnRun")->click();
     t.Select(0);
     for (const char* name : {"Undo1", "Redo1", "RemoveSpin1", "CorrectSpin1"}) {
@@ -399,7 +400,7 @@ class TestLiveEntry : public QObject {
     QTRY_COMPARE(catcher.box.count, 1);
     QVERIFY2(catcher.box.text.contains("is not a Vornix journal"), qPrintable(catcher.box.text));
     QCOMPARE(catcher.box.icon, QMessageBox::Critical);
-    QVERIFY(t.session.Autosaving());
+    QVERIFY(t.session.Scored().Journalled());
     QStringList aside = QDir(folder).entryList({"record.damaged-*"});
     QCOMPARE(aside.size(), 1);
   }

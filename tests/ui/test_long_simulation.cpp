@@ -50,7 +50,8 @@ void RunFor(int ms) {
 
 std::vector<vornix::BetCounter> Counters(const vornix::Session& session) {
   std::vector<vornix::BetCounter> counters;
-  for (int i = 0; i < vornix::kBetCount; ++i) counters.push_back(session.Store().Counter(i));
+  for (int i = 0; i < vornix::kBetCount; ++i)
+    counters.push_back(session.Scored().Store().Counter(i));
   return counters;
 }
 
@@ -87,7 +88,7 @@ class LongSimulation : public QObject {
     table.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(table.window.get()));
     vornix::Session& session = table.session;
-    session.ApplyDelay("0");
+    session.SetIntervalMs(0);
     table.window->findChild<QAction*>("New1")->trigger();
     QCOMPARE(table.clock->IntervalMs(), 1u);
     QVERIFY(table.clock->Running());
@@ -97,17 +98,17 @@ class LongSimulation : public QObject {
     QAction* showCount = table.window->findChild<QAction*>("ShowCount");
     int handledAt = -1;
     const auto connection = connect(showCount, &QAction::triggered, this,
-                                    [&] { handledAt = session.Store().TotalSpins(); });
+                                    [&] { handledAt = session.Scored().Store().TotalSpins(); });
     int previous = 0;
-    while (session.Store().TotalSpins() < StatisticsStore::SpinLimit) {
+    while (session.Scored().Store().TotalSpins() < StatisticsStore::SpinLimit) {
       if (previous == 2000) {
         QMetaObject::invokeMethod(showCount, &QAction::trigger, Qt::QueuedConnection);
       }
       QCOMPARE(table.clock->Tick(250), 250);
       QCoreApplication::processEvents();
-      const int now = session.Store().TotalSpins();
+      const int now = session.Scored().Store().TotalSpins();
       QCOMPARE(now, std::min(previous + 250, int(StatisticsStore::SpinLimit)));
-      QCOMPARE(session.History().size(), std::size_t(now));
+      QCOMPARE(session.Scored().History().size(), std::size_t(now));
       previous = now;
     }
     disconnect(connection);
@@ -121,8 +122,8 @@ class LongSimulation : public QObject {
       QCoreApplication::processEvents();
     }
     QVERIFY(table.clock->Running());
-    QCOMPARE(session.Store().TotalSpins(), StatisticsStore::SpinLimit);
-    QCOMPARE(session.History().size(), std::size_t(StatisticsStore::SpinLimit));
+    QCOMPARE(session.Scored().Store().TotalSpins(), StatisticsStore::SpinLimit);
+    QCOMPARE(session.Scored().History().size(), std::size_t(StatisticsStore::SpinLimit));
     const long growthKb = PeakRssKb() - rssAtFull;
     QVERIFY2(growthKb < 2048, qPrintable(QString("peak RSS grew by %1 kB").arg(growthKb)));
     // The frame that was put off behind the ticks comes by itself.
@@ -140,7 +141,7 @@ class LongSimulation : public QObject {
     session.Save(path);
     session.Open(path);
     table.window->Render();
-    QCOMPARE(session.Store().TotalSpins(), StatisticsStore::SpinLimit);
+    QCOMPARE(session.Scored().Store().TotalSpins(), StatisticsStore::SpinLimit);
     QVERIFY(Counters(session) == simulated);
     QCOMPARE(table.Rows().size(), StatisticsStore::SpinLimit);
     QCOMPARE(table.Rows().front(), newest);
@@ -156,7 +157,7 @@ class LongSimulation : public QObject {
     auto table = ShowTable();
     QVERIFY(table);
     vornix::Session& session = table->session;
-    session.ApplyDelay("0");
+    session.SetIntervalMs(0);
     table->Action("New1")->trigger();
     QCOMPARE(table->Timer1()->interval(), 1);
     QVERIFY(table->Timer1()->isActive());
@@ -164,23 +165,23 @@ class LongSimulation : public QObject {
     // A command queued behind the running ticks is handled, and the ticks go on around
     // it: each one counted and listed once, none lost. (How soon it is handled is a
     // figure of bench/bench_ui_responsiveness, not a pass or fail.)
-    QVERIFY(RunUntil([&] { return session.Store().TotalSpins() > 50; }, 60000));
+    QVERIFY(RunUntil([&] { return session.Scored().Store().TotalSpins() > 50; }, 60000));
     int handledAt = -1;
     QAction* showCount = table->Action("ShowCount");
     const auto connection = connect(showCount, &QAction::triggered, this,
-                                    [&] { handledAt = session.Store().TotalSpins(); });
+                                    [&] { handledAt = session.Scored().Store().TotalSpins(); });
     QElapsedTimer running;
     running.start();
-    int previous = session.Store().TotalSpins();
+    int previous = session.Scored().Store().TotalSpins();
     for (int round = 0; round < 20 || running.elapsed() < 1000; ++round) {
       handledAt = -1;
-      const int queuedAt = session.Store().TotalSpins();
+      const int queuedAt = session.Scored().Store().TotalSpins();
       QMetaObject::invokeMethod(showCount, &QAction::trigger, Qt::QueuedConnection);
       QVERIFY(RunUntil([&] { return handledAt >= 0; }, 5000));
       QVERIFY(handledAt >= queuedAt);
-      QVERIFY(RunUntil([&] { return session.Store().TotalSpins() > previous; }, 5000));
-      const int now = session.Store().TotalSpins();
-      QCOMPARE(session.History().size(), std::size_t(now));
+      QVERIFY(RunUntil([&] { return session.Scored().Store().TotalSpins() > previous; }, 5000));
+      const int now = session.Scored().Store().TotalSpins();
+      QCOMPARE(session.Scored().History().size(), std::size_t(now));
       previous = now;
     }
     disconnect(connection);
@@ -189,9 +190,9 @@ class LongSimulation : public QObject {
 
     table->Click("BtnStop");
     QVERIFY(!table->Timer1()->isActive());
-    const int stoppedAt = session.Store().TotalSpins();
+    const int stoppedAt = session.Scored().Store().TotalSpins();
     RunFor(20);
-    QCOMPARE(session.Store().TotalSpins(), stoppedAt);
+    QCOMPARE(session.Scored().Store().TotalSpins(), stoppedAt);
   }
 
  private:

@@ -326,7 +326,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(t->Label("LBr")->text(), QString("0"));
     QVERIFY(t->Rows().isEmpty());
 
-    t->session.ApplyDelay("0");
+    t->session.SetIntervalMs(0);
     t->window.Render();
     QCOMPARE(t->Timer1()->interval(), 1);
     QTRY_VERIFY(Total(*t) >= 20);
@@ -353,7 +353,7 @@ class TestMainWindow : public QObject {
   void fastSimulationDisplayCatchesUp() {
     auto t = ShowTable();
     QVERIFY(t);
-    t->session.ApplyDelay("0");
+    t->session.SetIntervalMs(0);
     t->Key(Qt::Key_N, Qt::ControlModifier);
     QTRY_VERIFY(Total(*t) >= 50);
     // When the ticks stop coming, the last of them still reaches the window. (Stopped
@@ -368,7 +368,7 @@ class TestMainWindow : public QObject {
     QTest::qWait(50);
     t->Key(Qt::Key_Escape);
     QCOMPARE(t->Label("LBr")->text(), QString::fromStdString(t->session.TotalText()));
-    QCOMPARE(t->Rows().first(), QString::fromStdString(t->session.History().Text(0)));
+    QCOMPARE(t->Rows().first(), QString::fromStdString(t->session.Scored().History().Text(0)));
     VerifyLabelsMatchSession(*t);
   }
 
@@ -423,20 +423,20 @@ class TestMainWindow : public QObject {
     // A new interval starts a full count-down of its own.
     QTest::qWait(300);
     before = timer->remainingTime();
-    t->session.ApplyDelay("3");
+    t->session.SetIntervalMs(3000);
     t->window.Render();
     QCOMPARE(timer->interval(), 3000);
     QVERIFY(timer->remainingTime() > before);
     // The same interval again changes nothing.
     QTest::qWait(200);
     before = timer->remainingTime();
-    t->session.ApplyDelay("3");
+    t->session.SetIntervalMs(3000);
     t->window.Render();
     QVERIFY(timer->remainingTime() <= before);
 
     // The longest delay the dialog takes is longer than a timer can wait: it waits as
     // long as it can and keeps running.
-    t->session.ApplyDelay("4294967");
+    t->session.SetIntervalMs(4294967000u);
     t->window.Render();
     QCOMPARE(timer->interval(), INT_MAX);
     QVERIFY(timer->isActive());
@@ -445,17 +445,17 @@ class TestMainWindow : public QObject {
   void ticksGoOnWhileADialogIsOpen() {
     auto t = ShowTable();
     QVERIFY(t);
-    t->session.ApplyDelay("0");
+    t->session.SetIntervalMs(0);
     t->Action("New1")->trigger();
     int atClose = -1;
     // The spins counted while the box is open; the display may follow a frame later.
-    ModalCatcher catcher(150, [&] { atClose = t->session.Store().TotalSpins(); });
+    ModalCatcher catcher(150, [&] { atClose = t->session.Scored().Store().TotalSpins(); });
     t->Action("About1")->trigger();  // modal: returns when the catcher closes it
     QCOMPARE(catcher.dialogs, 1);
     QVERIFY2(atClose >= 20, qPrintable(QString::number(atClose)));
     t->Click("BtnStop");
     QVERIFY(Total(*t) >= atClose);
-    QCOMPARE(Total(*t), int(t->session.Store().TotalSpins()));
+    QCOMPARE(Total(*t), int(t->session.Scored().Store().TotalSpins()));
     QCOMPARE(t->Rows().size(), Total(*t));
   }
 
@@ -607,7 +607,7 @@ class TestMainWindow : public QObject {
     auto t = ShowTable();
     QVERIFY(t);
     // The simulation runs, so each command falls between two ticks.
-    t->session.ApplyDelay("0");
+    t->session.SetIntervalMs(0);
     t->Click("BtnRun");
     QSignalSpy spy(t->Action(action), &QAction::triggered);
     ModalCatcher catcher;  // closes the file dialogs and questions the commands open
@@ -628,13 +628,13 @@ class TestMainWindow : public QObject {
     QWidget* startFocus = QApplication::focusWidget();
     QCOMPARE(startFocus, t->Find("Btn1"));
     QTest::keyClick(startFocus, Qt::Key_Space);
-    QCOMPARE(t->session.Store().TotalSpins(), 0);
+    QCOMPARE(t->session.Scored().Store().TotalSpins(), 0);
 
     t->Click("Btn17");
-    QCOMPARE(t->session.Store().TotalSpins(), 1);
+    QCOMPARE(t->session.Scored().Store().TotalSpins(), 1);
     QCOMPARE(QApplication::focusWidget(), startFocus);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(t->session.Store().TotalSpins(), 1);
+    QCOMPARE(t->session.Scored().Store().TotalSpins(), 1);
     QCOMPARE(t->Rows(), QStringList({"17"}));
 
     QPushButton* btn2 = t->Button("Btn2");
@@ -665,7 +665,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(QApplication::focusWidget(), startFocus);
     t->Click("Btn5");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(t->session.Store().TotalSpins(), 1);
+    QCOMPARE(t->session.Scored().Store().TotalSpins(), 1);
     QCOMPARE(t->Rows(), QStringList({"5"}));
   }
 
@@ -730,7 +730,7 @@ class TestMainWindow : public QObject {
     t->Click("Btn6");
     QCOMPARE(lbr->text(), QString("32767"));
     QCOMPARE(t->Label("Ln5")->text(), ln5);
-    QCOMPARE(t->session.History().size(), std::size_t(32767));
+    QCOMPARE(t->session.Scored().History().size(), std::size_t(32767));
     QCOMPARE(t->List("ListBox1")->model()->index(0, 0).data().toString(), QString("5"));
 
     t->Click("BtnClear");

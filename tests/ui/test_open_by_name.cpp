@@ -16,8 +16,8 @@
 #include <optional>
 
 #include "folder_fixture.hpp"
-#include "table/session.hpp"
 #include "modal_driver.hpp"
+#include "table/session.hpp"
 #include "ui/command_line.hpp"
 #include "ui/main_window.hpp"
 
@@ -43,7 +43,7 @@ namespace {
 
 QStringList History(const Session& session) {
   QStringList texts;
-  for (const auto spin : session.History().NewestFirst()) {
+  for (const auto spin : session.Scored().History().NewestFirst()) {
     texts << QString::fromStdString(vornix::SpinText(spin));
   }
   return texts;
@@ -96,7 +96,7 @@ struct Snapshot {
     return {History(s),
             LabelText(window, "LBr"),
             LabelText(window, "Ln17"),
-            s.SelectedWheel(),
+            s.Wheel().selected,
             s.FamilyShown(vornix::ViewFamily::Fours),
             QDir::currentPath()};
   }
@@ -345,7 +345,7 @@ void TestOpenByName::fileOnTheCommandLineOpensAfterTheSettings() {
   QTRY_COMPARE(History(*session_), (QStringList{"17", "0", "5"}));
   QVERIFY2(driver.Failure().isEmpty(), qPrintable(driver.Failure()));
   // The settings were loaded first and the replay did not undo them.
-  QCOMPARE(session_->SelectedWheel(), std::optional<WheelKind>(WheelKind::European));
+  QCOMPARE(session_->Wheel().selected, std::optional<WheelKind>(WheelKind::European));
   QVERIFY(!session_->FamilyShown(vornix::ViewFamily::Fours));
   // The table shows the replay: three spins, 17 the last, 5 two spins ago.
   QCOMPARE(LabelText(*window_, "LBr"), QString("3"));
@@ -385,7 +385,7 @@ void TestOpenByName::badFileOnTheCommandLineChangesNothing() {
   QCOMPARE(box.icon, QMessageBox::Critical);
 
   // The window is as after a start without a file: settings applied, nothing recorded.
-  QCOMPARE(session_->SelectedWheel(), std::optional<WheelKind>(WheelKind::European));
+  QCOMPARE(session_->Wheel().selected, std::optional<WheelKind>(WheelKind::European));
   QVERIFY(!session_->FamilyShown(vornix::ViewFamily::Fours));
   QCOMPARE(History(*session_), QStringList{});
   QCOMPARE(LabelText(*window_, "LBr"), QString());

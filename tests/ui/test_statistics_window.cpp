@@ -329,7 +329,7 @@ void TestStatisticsWindow::aRunningSimulationIsFollowedAndCaughtUp() {
     for (int i = 0; i < 10; ++i, ++ticks) session_->Tick();
     window_->Render();
   }
-  QCOMPARE(session_->Store().TotalSpins(), ticks);
+  QCOMPARE(session_->Scored().Store().TotalSpins(), ticks);
   QTRY_COMPARE_WITH_TIMEOUT(LabelText("SpinsShown"), QString("%1 spins").arg(ticks), 10000);
 
   session_->Tick();
@@ -368,8 +368,8 @@ void TestStatisticsWindow::followsTheRecordWhileShownAndCatchesUpWhenShownAgain(
   session_->Run();
   session_->EnterSpin(17);
   session_->Stop();
-  QCOMPARE(session_->Store().TotalSpins(), 7);
-  QCOMPARE(session_->History().size(), std::size_t{6});
+  QCOMPARE(session_->Scored().Store().TotalSpins(), 7);
+  QCOMPARE(session_->Scored().History().size(), std::size_t{6});
   window_->Render();
   ShowPage(StatisticsWindow::kFrequencyPage);
   QCOMPARE(LabelText("SpinsShown"), QString("7 spins"));
@@ -834,7 +834,7 @@ void TestStatisticsFromTheTable::withoutItsModuleTheTableSaysSoAndGoesOn() {
   QVERIFY2(text.contains("vornix-statistics.so"), qPrintable(text));
   QVERIFY(!table_->window.statisticsWindow());
   table_->Click("Btn17");
-  QCOMPARE(table_->session.Store().TotalSpins(), 1);
+  QCOMPARE(table_->session.Scored().Store().TotalSpins(), 1);
 }
 
 // The module as another version of the program would have it: the same file with the
@@ -909,7 +909,7 @@ void TestStatisticsFromTheTable::menuItemOpensOneWindowThatIsNotModal() {
 
   // The table still takes clicks while it is open.
   table_->Click("Btn17");
-  QCOMPARE(table_->session.Store().TotalSpins(), 1);
+  QCOMPARE(table_->session.Scored().Store().TotalSpins(), 1);
 }
 
 void TestStatisticsFromTheTable::followsClicksAndTheSimulation() {
@@ -931,11 +931,11 @@ void TestStatisticsFromTheTable::followsClicksAndTheSimulation() {
 
   // A running simulation: the window renders when the table does, so once the table
   // shows the final total after Stop, so does the window.
-  table_->session.ApplyDelay("0.001");
+  table_->session.SetIntervalMs(0);
   table_->Click("BtnRun");
-  QTRY_VERIFY_WITH_TIMEOUT(table_->session.Store().TotalSpins() > 200, 20000);
+  QTRY_VERIFY_WITH_TIMEOUT(table_->session.Scored().Store().TotalSpins() > 200, 20000);
   table_->Click("BtnStop");
-  const int total = table_->session.Store().TotalSpins();
+  const int total = table_->session.Scored().Store().TotalSpins();
   QCOMPARE(shown->text(), QString("%1 spins").arg(total));
   QCOMPARE(table_->Label("LBr")->text(), QString::number(total));
 }

@@ -30,7 +30,7 @@ QStringList WrongLabels(const vornix::Session& session, const std::vector<QLabel
   QStringList wrong;
   for (int i = 0; i < vornix::kBetCount; ++i) {
     const QLabel* label = labels[std::size_t(i)];
-    const QString want = QString::number(session.Store().Field(i, session.Mode()));
+    const QString want = QString::number(session.Scored().Store().Field(i, session.Mode()));
     if (label->text() != want) wrong << label->objectName() + "=" + label->text();
   }
   return wrong;
@@ -77,7 +77,7 @@ class TestTableView : public QObject {
     ManualClock* clock = own.get();
     vornix::ui::MainWindow window(session, nullptr, std::move(own));
     window.show();
-    session.ApplyDelay("0");
+    session.SetIntervalMs(0);
     window.findChild<QAction*>("New1")->trigger();
     window.findChild<QAction*>(counter)->trigger();
     const std::vector<QLabel*> labels = BetLabels(window);

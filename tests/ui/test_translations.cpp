@@ -39,7 +39,9 @@
 
 #include "analysis/bet_words.hpp"
 #include "analysis/bias_test.hpp"
+#include "errors/error.hpp"
 #include "ui/command_line.hpp"
+#include "ui/delay_dialog.hpp"
 #include "ui/error_box.hpp"
 #include "ui/help_window.hpp"
 #include "ui/language.hpp"
@@ -737,7 +739,8 @@ class TranslationsTest : public QObject {
             [&] { session.Open(dir.filePath("none.vns").toStdString()); });
     const std::string bad = write("bad.vns", "12\nabc\n");
     failure("open of a bad line", [&] { session.Open(bad); });
-    failure("a long delay", [&] { session.ApplyDelay("5000000"); });
+    failure("a long delay",
+            [&] { throw vornix::Error(vornix::ui::DelayIntervalMs("5000000").error()); });
     session.SetCustomA("1,x,3");
     failure("a bad wheel string", [&] { session.ClickWheel(vornix::WheelKind::CustomA); });
     session.ClickWheel(vornix::WheelKind::American);
@@ -776,11 +779,11 @@ class TranslationsTest : public QObject {
       wheel.ClickWheel(kind);
       for (const int spin : {17, 0, 32, 17, 5})
         wheel.EnterSpin(static_cast<vornix::SpinValue>(spin));
-      const vornix::StatisticsStore& store = wheel.Store();
+      const vornix::StatisticsStore& store = wheel.Scored().Store();
       for (int bet = 0; bet < vornix::kBetCount; ++bet) {
-        messages << QString::fromStdString(vornix::BetTooltip(bet, store.Counter(bet),
-                                                              store.TotalSpins(), wheel.Order(),
-                                                              wheel.CurrentPocketCount()));
+        messages << QString::fromStdString(
+            vornix::BetTooltip(bet, store.Counter(bet), store.TotalSpins(), wheel.Wheel().order,
+                               wheel.Wheel().Pockets()));
       }
       // The bias test's verdicts: too few spins, then a wheel that favours one number.
       std::vector<vornix::SpinValue> spins(500, static_cast<vornix::SpinValue>(17));
@@ -788,10 +791,10 @@ class TranslationsTest : public QObject {
       for (const auto& tally : {vornix::SpinTally::Of(store),
                                 vornix::SpinTally::Of(std::span<const vornix::SpinValue>(spins))}) {
         messages << QString::fromStdString(vornix::Verdict(
-            vornix::NumberBiasTest(tally, wheel.Order(), wheel.CurrentPocketCount())));
+            vornix::NumberBiasTest(tally, wheel.Wheel().order, wheel.Wheel().Pockets())));
         for (int cut : {2, 3, 4}) {
           messages << QString::fromStdString(vornix::Verdict(
-              vornix::SectorBiasTest(tally, wheel.Order(), wheel.CurrentPocketCount(), cut)));
+              vornix::SectorBiasTest(tally, wheel.Wheel().order, wheel.Wheel().Pockets(), cut)));
         }
       }
     }
