@@ -67,7 +67,7 @@ void EditCommands::Update() {
   menus_.removeSpin->setEnabled(row);
   menus_.correctSpin->setEnabled(row);
   // Like the other edits of the record, not while the simulation runs.
-  menus_.pasteSpins->setEnabled(!s.TimerEnabled());
+  menus_.pasteSpins->setEnabled(!s.Simulation().Running());
 }
 
 void EditCommands::PasteSpins() {
@@ -76,7 +76,7 @@ void EditCommands::PasteSpins() {
   if (!pasteDialog_) pasteDialog_ = new PasteSpinsDialog(window_);
   const vornix::Session& s = session_;
   pasteDialog_->SetText(
-      QGuiApplication::clipboard()->text(), [&s](SpinValue spin) { return s.WheelHolds(spin); },
+      QGuiApplication::clipboard()->text(), [&s](SpinValue spin) { return s.Wheel().Holds(spin); },
       s.SpinRoom());
   if (pasteDialog_->exec() != QDialog::Accepted || !pasteDialog_->Acceptable()) return;
   const std::vector<SpinValue> spins = pasteDialog_->SpinsToEnter();

@@ -202,7 +202,7 @@ void FileCommands::OpenNamed(const QString& path) {
 }
 
 void FileCommands::ImportSpins() {
-  if (session_.TimerEnabled()) return;
+  if (session_.Simulation().Running()) return;
   const auto path = Choose(ImportFileDialog(), importName_);
   if (!path) return;
   // Read whole (a file of a few columns for every spin of a full record is far below the
@@ -223,7 +223,7 @@ void FileCommands::ImportSpins() {
   if (!importDialog_) importDialog_ = new ImportSpinsDialog(window_);
   const vornix::Session& s = session_;
   importDialog_->SetFile(
-      std::move(bytes), [&s](SpinValue spin) { return s.WheelHolds(spin); }, s.SpinRoom());
+      std::move(bytes), [&s](SpinValue spin) { return s.Wheel().Holds(spin); }, s.SpinRoom());
   if (importDialog_->exec() != QDialog::Accepted || !importDialog_->Acceptable()) return;
   const std::vector<SpinValue> spins = importDialog_->SpinsToEnter();
   RunOnFile(*path, [this, spins] { session_.PasteSpins(spins); });

@@ -81,7 +81,7 @@ class TestSpinsFromElsewhere : public QObject {
     t->Action("PasteSpins1")->trigger();
     QVERIFY2(driver.Done(), qPrintable(driver.Failure()));
     QVERIFY(t->Rows().isEmpty());
-    QCOMPARE(t->session.Record().revision(), std::uint64_t{0});
+    QCOMPARE(t->session.Scored().Record().revision(), std::uint64_t{0});
   }
 
   void pasteWaitsWhileTheSimulationRuns() {
