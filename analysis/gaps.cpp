@@ -76,7 +76,10 @@ SpanGapExpectation ExpectedGapsWithin(std::span<const double> chances, int spins
       e.gaps += gaps;
       sum += gaps * g;
       chance *= q;
-      if (chance == 0) break;
+      // Once q^(g-1) is below 1e-24 the gaps still to come add less than one part in 10^18
+      // to the sums (their share shrinks geometrically), far below a double's precision:
+      // stopping there makes a long span cost a few thousand steps, not one per spin.
+      if (chance < 1e-24 * p * p) break;
     }
   }
   if (e.gaps > 0) e.mean = sum / e.gaps;

@@ -139,7 +139,8 @@ void BM_RenderPage(benchmark::State& state) {
 BENCHMARK(BM_RenderPage)
     ->ArgNames({"page", "paint"})
     ->ArgsProduct({{StatisticsWindow::kFrequencyPage, StatisticsWindow::kBiasPage,
-                    StatisticsWindow::kGapsPage, StatisticsWindow::kNamedBetsPage},
+                    StatisticsWindow::kGapsPage, StatisticsWindow::kNamedBetsPage,
+                    StatisticsWindow::kSignaturePage},
                    {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
@@ -152,7 +153,7 @@ void BM_RepaintPage(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintPage)
     ->ArgName("page")
-    ->DenseRange(StatisticsWindow::kFrequencyPage, StatisticsWindow::kNamedBetsPage)
+    ->DenseRange(StatisticsWindow::kFrequencyPage, StatisticsWindow::kSignaturePage)
     ->Unit(benchmark::kMicrosecond);
 
 // A render that finds the record as it was: the cost of every table frame while the

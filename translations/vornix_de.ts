@@ -1375,10 +1375,6 @@
         <translation>Beobachtet</translation>
     </message>
     <message>
-        <source>Geometric expectation</source>
-        <translation>Geometrische Erwartung</translation>
-    </message>
-    <message>
         <source>Spins from one win to the next</source>
         <translation>Coups von einem Treffer zum nächsten</translation>
     </message>
@@ -1477,6 +1473,82 @@
     <message>
         <source>Cannot write %1: the picture cannot be made</source>
         <translation>%1 kann nicht geschrieben werden: das Bild kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>95% interval of the chance</source>
+        <translation>95-%-Intervall der Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>Chance from</source>
+        <translation>W. von</translation>
+    </message>
+    <message>
+        <source>Chance to</source>
+        <translation>W. bis</translation>
+    </message>
+    <message>
+        <source>Chance above 1/36</source>
+        <translation>W. über 1/36</translation>
+    </message>
+    <message>
+        <source>At this record length the test would see a pocket at %1 with 80% power</source>
+        <translation>Bei dieser Länge der Aufzeichnung erkennt der Test ein Fach mit %1 mit 80 % Trennschärfe</translation>
+    </message>
+    <message>
+        <source>The test would need %1 spins to see a pocket at %2 with 80% power</source>
+        <translation>Der Test bräuchte %1 Coups, um ein Fach mit %2 mit 80 % Trennschärfe zu erkennen</translation>
+    </message>
+    <message>
+        <source>Strongest arc: %1 (%2 pockets), %3 spins against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
+        <translation>Auffälligster Bogen: %1 (%2 Fächer), %3 Coups gegen %4 erwartet, z = %5, %6 nach Monte Carlo (%7 Ziehungen, Startwert %8)</translation>
+    </message>
+    <message>
+        <source>Strongest arc: none yet</source>
+        <translation>Auffälligster Bogen: noch keiner</translation>
+    </message>
+    <message>
+        <source>Runs of red and black: %1 runs, %2 expected, z = %3, %4</source>
+        <translation>Serien von Rot und Schwarz: %1 Serien, %2 erwartet, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Runs of high and low: %1 runs, %2 expected, z = %3, %4</source>
+        <translation>Serien von Passe und Manque: %1 Serien, %2 erwartet, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Holm p-value</source>
+        <translation>p-Wert nach Holm</translation>
+    </message>
+    <message>
+        <source>Expected within the span</source>
+        <translation>Erwartet innerhalb der Spanne</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4 spin pairs)</source>
+        <translation>Signatur des Croupiers: χ² = %1, FG = %2, %3 (%4 Coup-Paare)</translation>
+    </message>
+    <message>
+        <source>Most frequent distance: %1 pockets.</source>
+        <translation>Häufigster Abstand: %1 Fächer.</translation>
+    </message>
+    <message>
+        <source>A number the wheel names twice is measured from its first pocket.</source>
+        <translation>Eine Zahl, die der Kessel zweimal nennt, wird von ihrem ersten Fach aus gemessen.</translation>
+    </message>
+    <message>
+        <source>Distance on the wheel from one spin to the next</source>
+        <translation>Abstand im Kessel von einem Coup zum nächsten</translation>
+    </message>
+    <message>
+        <source>Pockets clockwise</source>
+        <translation>Fächer im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>&amp;Dealer&apos;s signature</source>
+        <translation>&amp;Signatur des Croupiers</translation>
     </message>
 </context>
 <context>

@@ -1375,10 +1375,6 @@
         <translation>Observado</translation>
     </message>
     <message>
-        <source>Geometric expectation</source>
-        <translation>Esperanza geométrica</translation>
-    </message>
-    <message>
         <source>Spins from one win to the next</source>
         <translation>Tiradas de un acierto al siguiente</translation>
     </message>
@@ -1477,6 +1473,82 @@
     <message>
         <source>Cannot write %1: the picture cannot be made</source>
         <translation>No se puede escribir %1: no se puede crear la imagen</translation>
+    </message>
+    <message>
+        <source>95% interval of the chance</source>
+        <translation>Intervalo del 95 % de la probabilidad</translation>
+    </message>
+    <message>
+        <source>Chance from</source>
+        <translation>Probabilidad desde</translation>
+    </message>
+    <message>
+        <source>Chance to</source>
+        <translation>Probabilidad hasta</translation>
+    </message>
+    <message>
+        <source>Chance above 1/36</source>
+        <translation>Probabilidad sobre 1/36</translation>
+    </message>
+    <message>
+        <source>At this record length the test would see a pocket at %1 with 80% power</source>
+        <translation>Con esta longitud de registro la prueba vería un número a %1 con una potencia del 80 %</translation>
+    </message>
+    <message>
+        <source>The test would need %1 spins to see a pocket at %2 with 80% power</source>
+        <translation>La prueba necesitaría %1 tiradas para ver un número a %2 con una potencia del 80 %</translation>
+    </message>
+    <message>
+        <source>Strongest arc: %1 (%2 pockets), %3 spins against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
+        <translation>Arco más marcado: %1 (%2 casillas), %3 tiradas frente a %4 esperadas, z = %5, %6 por Monte Carlo (%7 sorteos, semilla %8)</translation>
+    </message>
+    <message>
+        <source>Strongest arc: none yet</source>
+        <translation>Arco más marcado: ninguno todavía</translation>
+    </message>
+    <message>
+        <source>Runs of red and black: %1 runs, %2 expected, z = %3, %4</source>
+        <translation>Rachas de rojo y negro: %1 rachas, %2 esperadas, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Runs of high and low: %1 runs, %2 expected, z = %3, %4</source>
+        <translation>Rachas de pasa y falta: %1 rachas, %2 esperadas, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Holm p-value</source>
+        <translation>valor p de Holm</translation>
+    </message>
+    <message>
+        <source>Expected within the span</source>
+        <translation>Esperado dentro del tramo</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4 spin pairs)</source>
+        <translation>Firma del crupier: χ² = %1, gl = %2, %3 (%4 pares de tiradas)</translation>
+    </message>
+    <message>
+        <source>Most frequent distance: %1 pockets.</source>
+        <translation>Distancia más frecuente: %1 casillas.</translation>
+    </message>
+    <message>
+        <source>A number the wheel names twice is measured from its first pocket.</source>
+        <translation>Un número que el cilindro nombra dos veces se mide desde su primera casilla.</translation>
+    </message>
+    <message>
+        <source>Distance on the wheel from one spin to the next</source>
+        <translation>Distancia en el cilindro de una tirada a la siguiente</translation>
+    </message>
+    <message>
+        <source>Pockets clockwise</source>
+        <translation>Casillas en sentido horario</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>&amp;Dealer&apos;s signature</source>
+        <translation>Fi&amp;rma del crupier</translation>
     </message>
 </context>
 <context>

@@ -1375,10 +1375,6 @@
         <translation>Observé</translation>
     </message>
     <message>
-        <source>Geometric expectation</source>
-        <translation>Espérance géométrique</translation>
-    </message>
-    <message>
         <source>Spins from one win to the next</source>
         <translation>Coups d’une sortie à la suivante</translation>
     </message>
@@ -1477,6 +1473,82 @@
     <message>
         <source>Cannot write %1: the picture cannot be made</source>
         <translation>Impossible d’écrire %1 : l’image ne peut pas être créée</translation>
+    </message>
+    <message>
+        <source>95% interval of the chance</source>
+        <translation>Intervalle à 95 % de la probabilité</translation>
+    </message>
+    <message>
+        <source>Chance from</source>
+        <translation>Probabilité de</translation>
+    </message>
+    <message>
+        <source>Chance to</source>
+        <translation>Probabilité à</translation>
+    </message>
+    <message>
+        <source>Chance above 1/36</source>
+        <translation>Chance au-dessus de 1/36</translation>
+    </message>
+    <message>
+        <source>At this record length the test would see a pocket at %1 with 80% power</source>
+        <translation>À cette longueur d’enregistrement, le test verrait un numéro à %1 avec une puissance de 80 %</translation>
+    </message>
+    <message>
+        <source>The test would need %1 spins to see a pocket at %2 with 80% power</source>
+        <translation>Le test aurait besoin de %1 coups pour voir un numéro à %2 avec une puissance de 80 %</translation>
+    </message>
+    <message>
+        <source>Strongest arc: %1 (%2 pockets), %3 spins against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
+        <translation>Arc le plus marqué : %1 (%2 cases), %3 coups pour %4 attendus, z = %5, %6 par Monte-Carlo (%7 tirages, graine %8)</translation>
+    </message>
+    <message>
+        <source>Strongest arc: none yet</source>
+        <translation>Arc le plus marqué : aucun pour l’instant</translation>
+    </message>
+    <message>
+        <source>Runs of red and black: %1 runs, %2 expected, z = %3, %4</source>
+        <translation>Séries de rouge et noir : %1 séries, %2 attendues, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Runs of high and low: %1 runs, %2 expected, z = %3, %4</source>
+        <translation>Séries de passe et manque : %1 séries, %2 attendues, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Holm p-value</source>
+        <translation>valeur p de Holm</translation>
+    </message>
+    <message>
+        <source>Expected within the span</source>
+        <translation>Attendu dans la plage</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4 spin pairs)</source>
+        <translation>Signature du croupier : χ² = %1, ddl = %2, %3 (%4 paires de coups)</translation>
+    </message>
+    <message>
+        <source>Most frequent distance: %1 pockets.</source>
+        <translation>Distance la plus fréquente : %1 cases.</translation>
+    </message>
+    <message>
+        <source>A number the wheel names twice is measured from its first pocket.</source>
+        <translation>Un numéro que le cylindre nomme deux fois est mesuré depuis sa première case.</translation>
+    </message>
+    <message>
+        <source>Distance on the wheel from one spin to the next</source>
+        <translation>Distance sur le cylindre d’un coup au suivant</translation>
+    </message>
+    <message>
+        <source>Pockets clockwise</source>
+        <translation>Cases dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>&amp;Dealer&apos;s signature</source>
+        <translation>&amp;Signature du croupier</translation>
     </message>
 </context>
 <context>

@@ -1375,10 +1375,6 @@
         <translation>Osservato</translation>
     </message>
     <message>
-        <source>Geometric expectation</source>
-        <translation>Attesa geometrica</translation>
-    </message>
-    <message>
         <source>Spins from one win to the next</source>
         <translation>Giri da un’uscita alla successiva</translation>
     </message>
@@ -1477,6 +1473,82 @@
     <message>
         <source>Cannot write %1: the picture cannot be made</source>
         <translation>Impossibile scrivere %1: impossibile creare l’immagine</translation>
+    </message>
+    <message>
+        <source>95% interval of the chance</source>
+        <translation>Intervallo del 95% della probabilità</translation>
+    </message>
+    <message>
+        <source>Chance from</source>
+        <translation>Probabilità da</translation>
+    </message>
+    <message>
+        <source>Chance to</source>
+        <translation>Probabilità a</translation>
+    </message>
+    <message>
+        <source>Chance above 1/36</source>
+        <translation>Probabilità sopra 1/36</translation>
+    </message>
+    <message>
+        <source>At this record length the test would see a pocket at %1 with 80% power</source>
+        <translation>Con questa lunghezza di registrazione il test vedrebbe un numero a %1 con una potenza dell’80%</translation>
+    </message>
+    <message>
+        <source>The test would need %1 spins to see a pocket at %2 with 80% power</source>
+        <translation>Il test avrebbe bisogno di %1 giri per vedere un numero a %2 con una potenza dell’80%</translation>
+    </message>
+    <message>
+        <source>Strongest arc: %1 (%2 pockets), %3 spins against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
+        <translation>Arco più marcato: %1 (%2 caselle), %3 giri contro %4 attesi, z = %5, %6 con Monte Carlo (%7 estrazioni, seme %8)</translation>
+    </message>
+    <message>
+        <source>Strongest arc: none yet</source>
+        <translation>Arco più marcato: ancora nessuno</translation>
+    </message>
+    <message>
+        <source>Runs of red and black: %1 runs, %2 expected, z = %3, %4</source>
+        <translation>Serie di rosso e nero: %1 serie, %2 attese, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Runs of high and low: %1 runs, %2 expected, z = %3, %4</source>
+        <translation>Serie di passe e manque: %1 serie, %2 attese, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Holm p-value</source>
+        <translation>valore p di Holm</translation>
+    </message>
+    <message>
+        <source>Expected within the span</source>
+        <translation>Atteso entro l’intervallo</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4 spin pairs)</source>
+        <translation>Firma del croupier: χ² = %1, gdl = %2, %3 (%4 coppie di giri)</translation>
+    </message>
+    <message>
+        <source>Most frequent distance: %1 pockets.</source>
+        <translation>Distanza più frequente: %1 caselle.</translation>
+    </message>
+    <message>
+        <source>A number the wheel names twice is measured from its first pocket.</source>
+        <translation>Un numero che il cilindro nomina due volte è misurato dalla sua prima casella.</translation>
+    </message>
+    <message>
+        <source>Distance on the wheel from one spin to the next</source>
+        <translation>Distanza sul cilindro da un giro al successivo</translation>
+    </message>
+    <message>
+        <source>Pockets clockwise</source>
+        <translation>Caselle in senso orario</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>&amp;Dealer&apos;s signature</source>
+        <translation>Fi&amp;rma del croupier</translation>
     </message>
 </context>
 <context>

@@ -1375,10 +1375,6 @@
         <translation>Observado</translation>
     </message>
     <message>
-        <source>Geometric expectation</source>
-        <translation>Expectativa geométrica</translation>
-    </message>
-    <message>
         <source>Spins from one win to the next</source>
         <translation>Giros de um acerto ao seguinte</translation>
     </message>
@@ -1477,6 +1473,82 @@
     <message>
         <source>Cannot write %1: the picture cannot be made</source>
         <translation>Não é possível gravar %1: a imagem não pode ser criada</translation>
+    </message>
+    <message>
+        <source>95% interval of the chance</source>
+        <translation>Intervalo de 95% da probabilidade</translation>
+    </message>
+    <message>
+        <source>Chance from</source>
+        <translation>Probabilidade de</translation>
+    </message>
+    <message>
+        <source>Chance to</source>
+        <translation>Probabilidade até</translation>
+    </message>
+    <message>
+        <source>Chance above 1/36</source>
+        <translation>Probabilidade acima de 1/36</translation>
+    </message>
+    <message>
+        <source>At this record length the test would see a pocket at %1 with 80% power</source>
+        <translation>Com este tamanho de registro o teste veria um número a %1 com poder de 80%</translation>
+    </message>
+    <message>
+        <source>The test would need %1 spins to see a pocket at %2 with 80% power</source>
+        <translation>O teste precisaria de %1 giros para ver um número a %2 com poder de 80%</translation>
+    </message>
+    <message>
+        <source>Strongest arc: %1 (%2 pockets), %3 spins against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
+        <translation>Arco mais marcado: %1 (%2 casas), %3 giros contra %4 esperados, z = %5, %6 por Monte Carlo (%7 sorteios, semente %8)</translation>
+    </message>
+    <message>
+        <source>Strongest arc: none yet</source>
+        <translation>Arco mais marcado: nenhum ainda</translation>
+    </message>
+    <message>
+        <source>Runs of red and black: %1 runs, %2 expected, z = %3, %4</source>
+        <translation>Sequências de vermelho e preto: %1 sequências, %2 esperadas, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Runs of high and low: %1 runs, %2 expected, z = %3, %4</source>
+        <translation>Sequências de passe e falta: %1 sequências, %2 esperadas, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Holm p-value</source>
+        <translation>valor p de Holm</translation>
+    </message>
+    <message>
+        <source>Expected within the span</source>
+        <translation>Esperado dentro do trecho</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4 spin pairs)</source>
+        <translation>Assinatura do crupiê: χ² = %1, gl = %2, %3 (%4 pares de giros)</translation>
+    </message>
+    <message>
+        <source>Most frequent distance: %1 pockets.</source>
+        <translation>Distância mais frequente: %1 casas.</translation>
+    </message>
+    <message>
+        <source>A number the wheel names twice is measured from its first pocket.</source>
+        <translation>Um número que o cilindro nomeia duas vezes é medido a partir da sua primeira casa.</translation>
+    </message>
+    <message>
+        <source>Distance on the wheel from one spin to the next</source>
+        <translation>Distância no cilindro de um giro ao seguinte</translation>
+    </message>
+    <message>
+        <source>Pockets clockwise</source>
+        <translation>Casas no sentido horário</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distância</translation>
+    </message>
+    <message>
+        <source>&amp;Dealer&apos;s signature</source>
+        <translation>Assina&amp;tura do crupiê</translation>
     </message>
 </context>
 <context>

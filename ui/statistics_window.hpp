@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "ui/paint_cost.hpp"
@@ -30,6 +31,7 @@ class QBarSet;
 class QChart;
 class QChartView;
 class QLineSeries;
+class QScatterSeries;
 class QValueAxis;
 QT_END_NAMESPACE
 
@@ -39,7 +41,9 @@ class Session;
 
 namespace vornix {
 struct RecordNotice;
-}
+struct WheelAudit;
+struct DealerSignature;
+}  // namespace vornix
 
 namespace vornix::ui {
 
@@ -62,7 +66,7 @@ int SpanLength(RecordSpan span);
 class StatisticsWindow : public QWidget {
   Q_OBJECT
  public:
-  enum Page { kFrequencyPage, kBiasPage, kGapsPage, kNamedBetsPage, kPageCount };
+  enum Page { kFrequencyPage, kBiasPage, kGapsPage, kNamedBetsPage, kSignaturePage, kPageCount };
   // The least time between two renders while the simulation runs.
   static constexpr qint64 kRunningFrameMs = 1000;
 
@@ -101,6 +105,7 @@ class StatisticsWindow : public QWidget {
   void BuildBiasPage();
   void BuildGapsPage();
   void BuildNamedBetsPage();
+  void BuildSignaturePage();
 
   // Takes the spins of the span from the session's record when the notices said
   // anything but new spins, or the span is another; true when the spins, the wheel or
@@ -112,6 +117,11 @@ class StatisticsWindow : public QWidget {
   void RenderGaps();
   void FillGapTable() const;
   void RenderNamedBets();
+  void RenderSignature();
+  void RenderAuditFigures(const vornix::WheelAudit& audit);
+  static QString SignatureText(const vornix::DealerSignature& signature);
+  // The auditor's figures of the spins shown, made once for the pages that show them.
+  const vornix::WheelAudit& Audit();
   void UpdateExportButtons();
 
   void ExportCsv();
@@ -152,6 +162,8 @@ class StatisticsWindow : public QWidget {
   QLineSeries* bandUpper_ = nullptr;
   QLineSeries* bandLower_ = nullptr;
   QAreaSeries* band_ = nullptr;
+  QScatterSeries* intervalLow_ = nullptr;
+  QScatterSeries* intervalHigh_ = nullptr;
   QStringList frequencyCategories_;
   FigureTableModel* frequencyTable_ = nullptr;
 
@@ -160,6 +172,27 @@ class StatisticsWindow : public QWidget {
   QLabel* verdict_ = nullptr;
   FigureTableModel* deviations_ = nullptr;
   FigureTableModel* biasTests_ = nullptr;
+  QLabel* arcScan_ = nullptr;
+  QLabel* signatureTest_ = nullptr;
+  QLabel* redBlackRuns_ = nullptr;
+  QLabel* highLowRuns_ = nullptr;
+  QLabel* powerLine_ = nullptr;
+
+  // The dealer's signature
+  QLabel* signatureSummary_ = nullptr;
+  QChartView* signatureView_ = nullptr;
+  QChart* signatureChart_ = nullptr;
+  QBarSet* distanceBars_ = nullptr;
+  QBarCategoryAxis* signatureX_ = nullptr;
+  QValueAxis* signatureY_ = nullptr;
+  QLineSeries* signatureExpected_ = nullptr;
+  QLineSeries* signatureUpper_ = nullptr;
+  QLineSeries* signatureLower_ = nullptr;
+  QStringList signatureCategories_;
+  FigureTableModel* signatureTable_ = nullptr;
+
+  // Made by Audit() once after the spins change; empty until then.
+  std::unique_ptr<vornix::WheelAudit> audit_;
 
   // Gaps
   QLabel* gapSummary_ = nullptr;
@@ -174,6 +207,12 @@ class StatisticsWindow : public QWidget {
   std::vector<double> gapObserved_;
   std::vector<double> gapExpectedCounts_;
   mutable bool gapTableStale_ = false;
+  // The expectation of gaps within the span, kept while the span's length and the wheel stay.
+  std::vector<double> spanGapExpected_;
+  double spanGapMean_ = 0;
+  int spanGapSpins_ = -1;
+  WheelOrder spanGapOrder_;
+  int spanGapPockets_ = 0;
 
   // Named bets and neighbours
   FigureTableModel* namedBets_ = nullptr;

@@ -29,6 +29,9 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/figure_text.hpp"
+#include "analysis/gaps.hpp"
+#include "analysis/wheel_audit.hpp"
 #include "modal_driver.hpp"
 #include "table/session.hpp"
 #include "ui/figure_table.hpp"
@@ -127,6 +130,8 @@ class TestStatisticsWindow : public QObject {
   void tooFewSpinsAndTheDoubleZeroWheel();
   void sectorCutsAreTested();
   void gapsAgainstTheGeometricLaw();
+  void gapsExpectNoGapAsLongAsTheSpan();
+  void auditFiguresOfAFixedRecord();
   void namedBetsAndNeighbours();
   void namedBetsSortNumerically();
   void csvExportWritesTheTableAsShown();
@@ -560,8 +565,23 @@ void TestStatisticsWindow::gapsAgainstTheGeometricLaw() {
   // 17 at spins 1, 3 and 10: gaps of 2 and 7 spins; 5 at spins 2 and 4: a gap of 2.
   for (SpinValue spin : {17, 5, 17, 5, 1, 2, 3, 4, 6, 17}) session_->EnterSpin(spin);
   window_->Render();
-  QVERIFY2(LabelText("GapSummary").startsWith("3 gaps, on average 3.7 spins (37 expected)"),
-           qPrintable(LabelText("GapSummary")));
+  // Within 10 spins a fair wheel shows (10 - g) p^2 q^(g-1) gaps of g for each of the 37
+  // numbers, none of 10 or more: their mean, not 1/p = 37, is what the page expects.
+  const double p = 1.0 / 37;
+  const double q = 1 - p;
+  double within = 0;
+  double withinSum = 0;
+  double firstBin = 0;
+  for (int g = 1; g < 10; ++g) {
+    const double gaps = 37 * (10 - g) * p * p * std::pow(q, g - 1);
+    within += gaps;
+    withinSum += gaps * g;
+    if (g <= 5) firstBin += gaps;
+  }
+  const QString mean = QString::number(withinSum / within, 'f', 1);
+  QVERIFY2(
+      LabelText("GapSummary").startsWith("3 gaps, on average 3.7 spins (" + mean + " expected)"),
+      qPrintable(LabelText("GapSummary")));
   const QMap<QString, double> bars = Bars("GapChart");
   QCOMPARE(bars["1-5"], 2.0);
   QCOMPARE(bars["6-10"], 1.0);
@@ -569,13 +589,13 @@ void TestStatisticsWindow::gapsAgainstTheGeometricLaw() {
   const QStringList bins = Categories("GapChart");
   QCOMPARE(bins.size(), 31);
   QCOMPARE(bins.last(), QString("151+"));
-  // Three gaps at p = 1/37: the first bin expects 3 * (1 - (36/37)^5), about 0.38.
+  // The first bin holds the expected gaps of 1 to 5 within the 10 spins.
   const QString csv = window_->PageCsv(StatisticsWindow::kGapsPage);
   const QStringList lines = csv.split('\n', Qt::SkipEmptyParts);
   QCOMPARE(lines.first(), QString("gap_from,gap_to,observed,expected"));
   const QStringList first = lines[1].split(',');
   QCOMPARE(first.mid(0, 3), QStringList({"1", "5", "2"}));
-  QVERIFY(std::abs(first[3].toDouble() - 3 * (1 - std::pow(36.0 / 37, 5))) < 1e-9);
+  QVERIFY(std::abs(first[3].toDouble() - firstBin) < 1e-9);
   QCOMPARE(lines.last().section(',', 0, 1), QString("151,"));
 
   // The export follows the page: 5 again, 9 spins after its last, is a gap of 6 to 10.
@@ -584,6 +604,117 @@ void TestStatisticsWindow::gapsAgainstTheGeometricLaw() {
   const QStringList after =
       window_->PageCsv(StatisticsWindow::kGapsPage).split('\n', Qt::SkipEmptyParts);
   QCOMPARE(after[2].section(',', 0, 2), QString("6,10,2"));
+}
+
+void TestStatisticsWindow::gapsExpectNoGapAsLongAsTheSpan() {
+  // 17 every 50 spins, the rest in turn: over the last 100 no gap of 100 or more can occur,
+  // and the chart expects nothing past the bin of 96-100.
+  for (int i = 0; i < 300; ++i)
+    session_->EnterSpin(static_cast<SpinValue>(i % 50 == 0        ? 17
+                                               : i % 36 + 1 == 17 ? 18
+                                                                  : i % 36 + 1));
+  Open();
+  window_->SetSpan(vornix::ui::RecordSpan::Last100);
+  ShowPage(StatisticsWindow::kGapsPage);
+  const QStringList lines =
+      window_->PageCsv(StatisticsWindow::kGapsPage).split('\n', Qt::SkipEmptyParts);
+  for (int row = 21; row < lines.size(); ++row) {
+    QCOMPARE(lines[row].section(',', 3).toDouble(), 0.0);
+  }
+  QVERIFY(lines[20].section(',', 3).toDouble() > 0);
+}
+
+void TestStatisticsWindow::auditFiguresOfAFixedRecord() {
+  EnterCounts(*session_, CountsNearTheCriticalValue(true));
+  Open();
+  std::vector<SpinValue> spins;
+  for (const auto& spin : session_->Record().Spins()) spins.push_back(spin.value);
+  const vornix::WheelAudit audit =
+      vornix::AuditOf(spins, session_->Order(), session_->CurrentPocketCount());
+  const auto near = [](const QString& field, double value) {
+    return std::abs(field.toDouble() - value) <= 1e-9 * std::max(1.0, std::abs(value));
+  };
+
+  // Frequencies: each pocket's exact band, interval and chance above break-even.
+  window_->findChild<QRadioButton*>("OrderByNumber")->setChecked(true);
+  const QStringList frequencies =
+      window_->PageCsv(StatisticsWindow::kFrequencyPage).split('\n', Qt::SkipEmptyParts);
+  QCOMPARE(frequencies.first().section(',', 5),
+           QString("band_low,band_high,outside_band,ci_low,ci_high,p_edge"));
+  QCOMPARE(frequencies.size() - 1, static_cast<int>(audit.pockets.size()));
+  for (const vornix::PocketFigures& f : audit.pockets) {
+    const QStringList row = frequencies[1 + f.number].split(',');
+    QCOMPARE(row[0].toInt(), f.number);
+    QCOMPARE(row[5].toLongLong(), f.band.low);
+    QCOMPARE(row[6].toLongLong(), f.band.high);
+    QVERIFY2(near(row[8], f.interval.low), qPrintable(frequencies[1 + f.number]));
+    QVERIFY2(near(row[9], f.interval.high), qPrintable(frequencies[1 + f.number]));
+    QVERIFY2(near(row[10], f.pEdge), qPrintable(frequencies[1 + f.number]));
+  }
+
+  // The bias test: Holm's p-value of each of the four tests.
+  ShowPage(StatisticsWindow::kBiasPage);
+  const QStringList tests =
+      window_->PageCsv(StatisticsWindow::kBiasPage).split('\n', Qt::SkipEmptyParts);
+  QCOMPARE(tests.first().section(',', -1), QString("holm_p_value"));
+  QVERIFY(audit.numbers.holmPValue);
+  QVERIFY2(near(tests[1].section(',', -1), *audit.numbers.holmPValue), qPrintable(tests[1]));
+  for (int cut = 0; cut < 3; ++cut) {
+    const auto& holm = audit.sectors[static_cast<std::size_t>(cut)].holmPValue;
+    QVERIFY(holm);
+    QVERIFY2(near(tests[2 + cut].section(',', -1), *holm), qPrintable(tests[2 + cut]));
+  }
+  QCOMPARE(LabelText("PowerLine"), QString::fromStdString(vornix::AuditPowerSentence(audit)));
+  const QString arc = LabelText("ArcScan");
+  QVERIFY(audit.arcs.z);
+  QStringList arcNumbers;
+  for (int number : audit.arcs.numbers) arcNumbers << QString::number(number);
+  QVERIFY2(
+      arc.contains(
+          arcNumbers.join(' ') +
+          QString(" (%1 pockets), %2 spins against ").arg(audit.arcs.length).arg(audit.arcs.count)),
+      qPrintable(arc));
+  QVERIFY2(arc.contains("z = " + QString::fromStdString(vornix::DecimalText(*audit.arcs.z, 2))),
+           qPrintable(arc));
+  QVERIFY2(
+      arc.contains(QString("(%1 draws, seed %2)").arg(audit.arcs.replicates).arg(audit.arcs.seed)),
+      qPrintable(arc));
+  const vornix::DealerSignature& signature = audit.signature;
+  QVERIFY(signature.mode);
+  QVERIFY2(LabelText("SignatureTest").contains(QString("df = %1").arg(signature.df)),
+           qPrintable(LabelText("SignatureTest")));
+  QVERIFY2(LabelText("SignatureTest")
+               .contains(QString("Most frequent distance: %1 pockets.").arg(*signature.mode)),
+           qPrintable(LabelText("SignatureTest")));
+  QVERIFY2(LabelText("SignatureTest").contains(QString("(%1 spin pairs)").arg(signature.pairs)),
+           qPrintable(LabelText("SignatureTest")));
+  for (const auto& [label, runs] :
+       {std::pair{"RedBlackRuns", audit.redBlack}, std::pair{"HighLowRuns", audit.highLow}}) {
+    QVERIFY(runs.expected && runs.z);
+    const QString text = LabelText(label);
+    QVERIFY2(text.contains(QString("%1 runs, %2 expected, z = %3")
+                               .arg(runs.runs)
+                               .arg(QString::fromStdString(vornix::DecimalText(*runs.expected, 1)))
+                               .arg(QString::fromStdString(vornix::DecimalText(*runs.z, 2)))),
+             qPrintable(text));
+  }
+
+  // The dealer's signature page: the counts of each distance against their band.
+  ShowPage(StatisticsWindow::kSignaturePage);
+  QCOMPARE(LabelText("SignatureSummary"), LabelText("SignatureTest"));
+  const QMap<QString, double> bars = Bars("SignatureChart");
+  QCOMPARE(bars.size(), static_cast<int>(signature.counts.size()));
+  const QStringList distances =
+      window_->PageCsv(StatisticsWindow::kSignaturePage).split('\n', Qt::SkipEmptyParts);
+  QCOMPARE(distances.first(), QString("distance,count,expected,band_low,band_high"));
+  for (std::size_t d = 0; d < signature.counts.size(); ++d) {
+    const QStringList row = distances[1 + static_cast<int>(d)].split(',');
+    QCOMPARE(bars[QString::number(d)], static_cast<double>(signature.counts[d]));
+    QCOMPARE(row[1].toLongLong(), signature.counts[d]);
+    QVERIFY(near(row[2], signature.expected[d]));
+    QCOMPARE(row[3].toLongLong(), signature.bands[d].low);
+    QCOMPARE(row[4].toLongLong(), signature.bands[d].high);
+  }
 }
 
 void TestStatisticsWindow::namedBetsAndNeighbours() {
@@ -695,11 +826,12 @@ void TestStatisticsWindow::csvExportWritesTheTableAsShown() {
 
   const QList<QByteArray> lines = Bytes(target).split('\n');
   QCOMPARE(lines.size(), 1 + 37 + 1);  // header, the pockets, and the last line's end
-  QCOMPARE(lines[0],
-           QByteArray("number,position,p,count,expected,band_low,band_high,outside_band"));
+  QCOMPARE(lines[0], QByteArray("number,position,p,count,expected,band_low,band_high,"
+                                "outside_band,ci_low,ci_high,p_edge"));
   QVERIFY(lines.last().isEmpty());
-  // By wheel position: 5 first; 17 at position 26. Three spins at 1/37 expect 3/37 each,
-  // and the band reaches 3/37 + 1.96 sqrt(3 * 1/37 * 36/37) = 0.63: 17's 2 lies outside.
+  // By wheel position: 5 first; 17 at position 26. Three spins at 1/37: P(X <= 0) =
+  // (36/37)^3 = 0.921 and P(X <= 1) = 0.998, so the exact band is 0 to 1 and only 17's 2
+  // lies outside (a normal band, 0.08 +- 0.55, would have put 5's single spin outside too).
   const QList<QByteArray> five = lines[1].split(',');
   QCOMPARE(five[0], QByteArray("5"));
   QCOMPARE(five[1], QByteArray("0"));
@@ -707,13 +839,19 @@ void TestStatisticsWindow::csvExportWritesTheTableAsShown() {
   QCOMPARE(five[3], QByteArray("1"));
   QVERIFY(std::abs(five[4].toDouble() - 3.0 / 37) < 1e-11);
   QCOMPARE(five[5], QByteArray("0"));
-  QCOMPARE(five[7], QByteArray("yes"));
+  QCOMPARE(five[6], QByteArray("1"));
+  QCOMPARE(five[7], QByteArray("no"));
+  // Clopper-Pearson for 1 of 3: from 1 - 0.975^(1/3) = 0.00840, where P(X >= 1) = 2.5%, to
+  // the t where P(X <= 1) = (1 - t)^3 + 3 t (1 - t)^2 = 2.5% (0.906).
+  QVERIFY(std::abs(five[8].toDouble() - (1 - std::pow(0.975, 1.0 / 3))) < 1e-9);
+  const double high = five[9].toDouble();
+  QVERIFY2(std::abs(std::pow(1 - high, 3) + 3 * high * std::pow(1 - high, 2) - 0.025) < 1e-9,
+           five[9].constData());
   const QList<QByteArray> seventeen = lines[27].split(',');
   QCOMPARE(seventeen[0], QByteArray("17"));
   QCOMPARE(seventeen[1], QByteArray("26"));
   QCOMPARE(seventeen[3], QByteArray("2"));
-  QVERIFY(std::abs(seventeen[6].toDouble() - (3.0 / 37 + 1.96 * std::sqrt(3.0 / 37 * 36 / 37))) <
-          1e-9);
+  QCOMPARE(seventeen[6], QByteArray("1"));
   QCOMPARE(seventeen[7], QByteArray("yes"));
   QCOMPARE(lines[2].split(',')[7], QByteArray("no"));  // 24 came never, inside the band
 
