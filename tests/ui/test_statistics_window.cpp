@@ -628,9 +628,9 @@ void TestStatisticsWindow::auditFiguresOfAFixedRecord() {
   EnterCounts(*session_, CountsNearTheCriticalValue(true));
   Open();
   std::vector<SpinValue> spins;
-  for (const auto& spin : session_->Record().Spins()) spins.push_back(spin.value);
+  for (const auto& spin : session_->Scored().Record().Spins()) spins.push_back(spin.value);
   const vornix::WheelAudit audit =
-      vornix::AuditOf(spins, session_->Order(), session_->CurrentPocketCount());
+      vornix::AuditOf(spins, session_->Wheel().order, session_->Wheel().Pockets());
   const auto near = [](const QString& field, double value) {
     return std::abs(field.toDouble() - value) <= 1e-9 * std::max(1.0, std::abs(value));
   };
