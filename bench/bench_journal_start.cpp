@@ -12,10 +12,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/bench_journal_start_journal.hpp"
 #include "bench/child_runs.hpp"
 #include "record/journal.hpp"
 #include "record/journal_format.hpp"
@@ -49,33 +49,7 @@ const Scratch& Folder() {
   return scratch;
 }
 
-std::vector<RecordedSpin> FullRecord(std::mt19937& random) {
-  std::vector<RecordedSpin> spins(Record::kSpinLimit);
-  for (RecordedSpin& s : spins) s = {static_cast<SpinValue>(random() % 38), true, 0};
-  return spins;
-}
-
-// A journal of full records, as long as it may grow before `limit`.
-std::string FullJournal(std::size_t limit) {
-  std::mt19937 random(20261221);
-  Record record;
-  WheelOrder order;
-  WheelOrder::Entries entries{};
-  for (int i = 0; i < WheelOrder::kSize; ++i) entries[i] = static_cast<std::int16_t>(i);
-  order.Assign(entries);
-  record.Intern(order, 38);
-  for (std::size_t i = 0; i <= Record::kUndoKept; ++i) {
-    record.Apply(Change::Replace(ChangeKind::Open, FullRecord(random)));
-  }
-  std::string bytes = JournalFileFor(record);
-  for (;;) {
-    std::string entry;
-    AppendChange(entry, Change::Replace(ChangeKind::Open, FullRecord(random)));
-    if (bytes.size() + entry.size() > limit) break;
-    bytes += entry;
-  }
-  return bytes;
-}
+using bench::FullJournal;
 
 fs::path JournalFile(const std::string& name, const std::string& bytes) {
   const fs::path path = Folder().root() / name;

@@ -2,36 +2,28 @@
 # Peak resident memory of vornix-report and of the window (vornix_open_probe) on hostile
 # inputs, each against its anchor, the same program on an empty file, measured in the
 # same run. Children run from vornix_child_launcher, so each peak is the child's own.
-#   bench/peak_memory.sh [BUILD]      BUILD defaults to build/release (then build/debug)
+#   bench/peak_memory.sh [BUILD] [journal]   BUILD defaults to build/release (then build/debug);
+#                                            "journal": the window with the largest journal only
 # The inputs (about 1.6 GB on the disk, most of it one long line) go to a temporary
 # folder, removed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-}"
+only="${2:-}"
 if [[ -z "$build" ]]; then
   for b in build/release build/debug; do [[ -x "$b/bench/vornix_child_launcher" ]] && build="$b" && break; done
 fi
 launcher="$(realpath "$build/bench/vornix_child_launcher")"
 report="$(realpath "$build/report/vornix-report")"
 probe="$(realpath "$build/bench/vornix_open_probe")"
-[[ -x "$launcher" && -x "$report" && -x "$probe" ]] || { echo "build $build first" >&2; exit 2; }
+journal_probe="$(realpath "$build/bench/vornix_journal_start_probe")"
+[[ -x "$launcher" && -x "$report" && -x "$probe" && -x "$journal_probe" ]] || { echo "build $build first" >&2; exit 2; }
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/vornix-peak.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
 mkdir -m 700 "$work/runtime" "$work/home"
 cd "$work"
-
-# The generators end on a broken pipe once head has what it wants.
-set +o pipefail
-: > empty.vns
-printf '5\r\n17\r\n00\r\n' | iconv -t UTF-16LE > utf16.vns
-truncate -s 2G sparse.vns
-{ printf '5\r\n'; head -c 1G /dev/zero | tr '\0' '7'; } > long-line.vns
-head -c 100000000 /dev/zero | tr '\0' '\n' > blank-lines.vns
-yes 17 | head -n 10000000 > past-the-limit.vns
-{ yes 5 | head -n 20000; printf '\0'; head -c 100M /dev/urandom; } > nul-then-junk.vns
-set -o pipefail
 
 # One line per input: its median peak over ROUNDS runs, in MiB, and the ratio to the
 # anchor's.
@@ -42,6 +34,42 @@ measure() {  # label, then the program and its arguments
   "$launcher" "$rounds" -- /bin/true -- "$@" 2>/dev/null | awk '$1 == 1 { print $3 }' | sort -n |
     awk -v label="$label" 'NR == 2 { printf "%s %.2f\n", label, $1 / 1024 }'
 }
+
+: > empty.vns
+
+# The window's start with the largest journal the program keeps (a full record with its
+# 100 undoable Opens, then Opens up to the largest file a start accepts), against the same
+# start with no journal, in the same run. Each start restores a fresh copy (a start
+# rewrites the journal as one snapshot) from its own data folder.
+journal_table() {
+  "$journal_probe" --make largest.vnj
+  echo "window (vornix_open_probe) with the record's journal"
+  local data="$work/data/Vornix"
+  local anchor peak
+  anchor="$(XDG_DATA_HOME="$work/data" measure anchor /bin/sh -c \
+    "rm -rf '$data' && mkdir -p -m 700 '$data' && exec '$probe' --journal empty.vns" | awk '{ print $2 }')"
+  printf '  %-34s %8.2f MiB  1.00 x\n' "no journal (anchor)" "$anchor"
+  peak="$(XDG_DATA_HOME="$work/data" measure largest /bin/sh -c \
+    "rm -rf '$data' && mkdir -p -m 700 '$data' && cp largest.vnj '$data/record.vnj' && exec '$probe' --journal empty.vns" |
+    awk '{ print $2 }')"
+  printf '  %-34s %8.2f MiB  %.2f x\n' "largest journal ($(($(stat -c %s largest.vnj) >> 20)) MiB)" "$peak" \
+    "$(echo "$peak / $anchor" | bc -l)"
+}
+
+if [[ "$only" == journal ]]; then
+  journal_table
+  exit 0
+fi
+
+# The generators end on a broken pipe once head has what it wants.
+set +o pipefail
+printf '5\r\n17\r\n00\r\n' | iconv -t UTF-16LE > utf16.vns
+truncate -s 2G sparse.vns
+{ printf '5\r\n'; head -c 1G /dev/zero | tr '\0' '7'; } > long-line.vns
+head -c 100000000 /dev/zero | tr '\0' '\n' > blank-lines.vns
+yes 17 | head -n 10000000 > past-the-limit.vns
+{ yes 5 | head -n 20000; printf '\0'; head -c 100M /dev/urandom; } > nul-then-junk.vns
+set -o pipefail
 
 run_table() {  # title, then the program; inputs as its last argument
   local title="$1"
@@ -66,6 +94,7 @@ for stream in "yes 1 | head -n 100000000" "head -c 1000000000 /dev/zero | tr '\\
   printf '  %-34s %8.2f MiB\n' "$stream" "$peak"
 done
 run_table "window (vornix_open_probe)" "$probe"
+journal_table
 
 # --stats --all-spins keeps one byte a spin up to its limit, whatever the file's size:
 # against the plain report on a full file (32767 spins), in the same run.

@@ -53,7 +53,15 @@ void CheckReader(std::string_view bytes, const JournalContents& read) {
   }
   if (read.damage == JournalDamage::None) FUZZ_REQUIRE(read.soundBytes == bytes.size());
 
-  const JournalContents again = ReadJournal(JournalFileFor(read.record));
+  const std::string file = JournalFileFor(read.record);
+  std::string pieces;
+  FUZZ_REQUIRE(WriteJournalFile(read.record, [&](std::string_view piece) {
+                 pieces.append(piece);
+                 return 0;
+               }) == 0);
+  FUZZ_REQUIRE(pieces == file);
+  FUZZ_REQUIRE(JournalFileSize(read.record) == file.size());
+  const JournalContents again = ReadJournal(file);
   FUZZ_REQUIRE(again.damage == JournalDamage::None);
   FUZZ_REQUIRE(again.record == read.record);
 

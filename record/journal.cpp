@@ -45,30 +45,29 @@ Journal::~Journal() {
 }
 
 bool Journal::WriteSnapshot(const Record& record, int* error) {
-  const std::string bytes = JournalFileFor(record);
+  const std::size_t size = JournalFileSize(record);
   // A snapshot larger than the reader takes would be refused at the next start.
-  if (bytes.size() > kJournalHeaderSize + kMaxJournalEntryBytes) {
+  if (size > kJournalHeaderSize + kMaxJournalEntryBytes) {
     *error = EFBIG;
     return false;
   }
   std::string name;
   const int fd = folder_->CreateTemporary(kTemporaryPrefix, &name, error);
   if (fd < 0) return false;
-  std::string_view rest(bytes);
-  while (!rest.empty()) {
-    const ssize_t n = ::write(fd, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      *error = n < 0 ? errno : EIO;
-      break;
+  // Written a piece at a time: a full record's snapshot is never held whole beside it.
+  *error = WriteJournalFile(record, [fd](std::string_view rest) {
+    while (!rest.empty()) {
+      const ssize_t n = ::write(fd, rest.data(), rest.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return n < 0 ? errno : EIO;
+      rest.remove_prefix(static_cast<std::size_t>(n));
     }
-    rest.remove_prefix(static_cast<std::size_t>(n));
-  }
+    return 0;
+  });
   // The snapshot is on the disk before its name replaces the old file. The rename is of
   // names in this folder: a link at the journal's name is replaced, never followed.
-  if (rest.empty() && ::fdatasync(fd) != 0) *error = errno;
-  if (!rest.empty() || *error != 0 ||
-      ::renameat(folder_->fd(), name.c_str(), folder_->fd(), kFileName) != 0) {
+  if (*error == 0 && ::fdatasync(fd) != 0) *error = errno;
+  if (*error != 0 || ::renameat(folder_->fd(), name.c_str(), folder_->fd(), kFileName) != 0) {
     if (*error == 0) *error = errno;
     ::close(fd);
     ::unlinkat(folder_->fd(), name.c_str(), 0);
@@ -78,7 +77,7 @@ bool Journal::WriteSnapshot(const Record& record, int* error) {
   // The journal goes on in the very file just written, not in whatever the name holds.
   if (fd_ >= 0) ::close(fd_);
   fd_ = fd;
-  snapshotBytes_ = bytes.size();
+  snapshotBytes_ = size;
   logBytes_ = 0;
   return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace vornix {
@@ -77,16 +78,68 @@ void PutEntry(std::string& out, JournalEntry type, PayloadFn&& payload) {
   PutU32(out, Crc32(std::string_view(out).substr(start)));
 }
 
-// Reads little-endian fields; any read past the end sets `ok` false and yields 0.
+// How much the reader asks its source for at once: entries smaller than this are read
+// many at a time, a larger one in pieces of this size.
+constexpr std::size_t kReadAhead = std::size_t{64} << 10;
+
+// The source's bytes from `base` on, as far as the last read reached.
+class Window {
+ public:
+  explicit Window(JournalSource& source) : source_(source), size_(source.Size()) {}
+
+  std::uint64_t size() const { return size_; }
+
+  // The `n` bytes from `pos` in `bytes`, fewer where the source ends: a view that the next
+  // call may end. 0, or the errno of a read that failed.
+  int Bytes(std::uint64_t pos, std::size_t n, std::string_view& bytes) {
+    if (pos >= base_ && n <= view_.size() && pos - base_ <= view_.size() - n) {
+      bytes = view_.substr(static_cast<std::size_t>(pos - base_), n);
+      return 0;
+    }
+    const std::uint64_t rest = size_ - std::min(pos, size_);
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(std::max(n, kReadAhead), rest));
+    // A large entry's buffer goes once that entry has been read.
+    if (want <= kReadAhead && buffer_.capacity() > 2 * kReadAhead) std::string().swap(buffer_);
+    base_ = pos;
+    view_ = {};
+    if (const int error = source_.Read(pos, want, buffer_, view_)) {
+      view_ = {};
+      return error;
+    }
+    if (view_.size() > want) view_ = view_.substr(0, want);
+    bytes = view_.substr(0, std::min(n, view_.size()));
+    return 0;
+  }
+
+ private:
+  JournalSource& source_;
+  const std::uint64_t size_;
+  std::uint64_t base_ = 0;
+  std::string_view view_;
+  std::string buffer_;
+};
+
+// Reads little-endian fields; any read past the end sets `ok` false and yields 0. An
+// entry's payload is either bytes in memory, whole, or read from the source a piece of
+// kReadAhead at a time, with the entry's checksum computed as the pieces come.
 class Reader {
  public:
   explicit Reader(std::string_view data) : data_(data) {}
+  // The `length` bytes from `pos` of `window`; `crc` is the checksum of the entry's
+  // bytes before them.
+  Reader(Window& window, std::uint64_t pos, std::size_t length, std::uint32_t crc)
+      : window_(&window), next_(pos), left_(length), crc_(crc) {}
 
   bool ok() const { return ok_; }
-  std::size_t remaining() const { return data_.size() - pos_; }
+  std::size_t remaining() const { return data_.size() - pos_ + left_; }
 
   std::uint8_t U8() {
     if (!Need(1)) return 0;
+    if (pos_ == data_.size() && !Refill()) {
+      ok_ = false;
+      return 0;
+    }
     return static_cast<std::uint8_t>(data_[pos_++]);
   }
   std::uint16_t U16() {
@@ -103,10 +156,65 @@ class Reader {
     return ok_;
   }
 
+  // Every byte read, and the entry whole: for a payload read in pieces, its checksum is
+  // also right. What a change does to the record waits for this.
+  bool Whole() { return ok_ && remaining() == 0 && (window_ == nullptr || Seal() == Sealed::Good); }
+
+  enum class Sealed { Good, Short, Wrong, Failed };
+  // Reads what is left of the entry and its checksum: Short when the source ended
+  // sooner than its size said, Failed when a read failed (`error`).
+  Sealed Seal() {
+    if (sealed_) return *sealed_;
+    data_ = {};
+    pos_ = 0;
+    while (left_ > 0 && Refill()) data_ = {};
+    std::string_view tail;
+    if (error_ == 0 && !short_) error_ = window_->Bytes(next_, 4, tail);
+    if (error_ != 0) {
+      sealed_ = Sealed::Failed;
+    } else if (short_ || tail.size() < 4) {
+      sealed_ = Sealed::Short;
+    } else {
+      Reader crc(tail);
+      sealed_ = crc.U32() == crc_ ? Sealed::Good : Sealed::Wrong;
+    }
+    return *sealed_;
+  }
+  int error() const { return error_; }
+
  private:
+  // The next piece of the payload; false when there is none.
+  bool Refill() {
+    if (window_ == nullptr || left_ == 0 || error_ != 0) return false;
+    const std::size_t want = std::min(left_, kReadAhead);
+    std::string_view piece;
+    if ((error_ = window_->Bytes(next_, want, piece)) != 0) {
+      left_ = 0;
+      return false;
+    }
+    if (piece.size() < want) {
+      short_ = true;
+      left_ = 0;
+    } else {
+      left_ -= want;
+    }
+    crc_ = Crc32(piece, crc_);
+    next_ += piece.size();
+    data_ = piece;
+    pos_ = 0;
+    return !piece.empty();
+  }
+
   std::string_view data_;
   std::size_t pos_ = 0;
   bool ok_ = true;
+  Window* window_ = nullptr;
+  std::uint64_t next_ = 0;
+  std::size_t left_ = 0;
+  std::uint32_t crc_ = 0;
+  int error_ = 0;
+  bool short_ = false;
+  std::optional<Sealed> sealed_;
 };
 
 RecordedSpin ReadSpin(Reader& in) {
@@ -172,7 +280,7 @@ bool ReadSnapshot(Reader& in, Record& record) {
   std::vector<RecordedSpin> spins = ReadSpins(in);
   std::deque<RecordChange> undo = ReadChanges(in);
   std::deque<RecordChange> redo = ReadChanges(in);
-  if (!in.ok() || in.remaining() != 0) return false;
+  if (!in.Whole()) return false;
   return record.Assign(std::move(orders), std::move(spins), std::move(undo), std::move(redo));
 }
 
@@ -182,7 +290,7 @@ bool ApplyEntry(JournalEntry type, Reader& in, Record& record) {
   switch (type) {
     case JournalEntry::Order: {
       const InternedOrder order = ReadOrder(in);
-      if (!in.ok() || in.remaining() != 0 || (order.pockets != 37 && order.pockets != 38)) {
+      if (!in.Whole() || (order.pockets != 37 && order.pockets != 38)) {
         return false;
       }
       const std::size_t before = record.Orders().size();
@@ -193,33 +301,33 @@ bool ApplyEntry(JournalEntry type, Reader& in, Record& record) {
     }
     case JournalEntry::Spin: {
       const RecordedSpin spin = ReadSpin(in);
-      applied = in.ok() && in.remaining() == 0 && record.Apply(Change::Add(spin));
+      applied = in.Whole() && record.Apply(Change::Add(spin));
       break;
     }
     case JournalEntry::Remove: {
       const std::uint32_t index = in.U32();
-      applied = in.ok() && in.remaining() == 0 && record.Apply(Change::Remove(index));
+      applied = in.Whole() && record.Apply(Change::Remove(index));
       break;
     }
     case JournalEntry::Correct: {
       const std::uint32_t index = in.U32();
       const std::int16_t value = in.I16();
-      applied = in.ok() && in.remaining() == 0 && record.Apply(Change::Correct(index, value));
+      applied = in.Whole() && record.Apply(Change::Correct(index, value));
       break;
     }
     case JournalEntry::Replace: {
       const std::uint8_t kind = in.U8();
       std::vector<RecordedSpin> spins = ReadSpins(in);
-      applied = in.ok() && in.remaining() == 0 && kind < kChangeKindCount &&
+      applied = in.Whole() && kind < kChangeKindCount &&
                 ReplacesRecord(static_cast<ChangeKind>(kind)) &&
                 record.Apply(Change::Replace(static_cast<ChangeKind>(kind), std::move(spins)));
       break;
     }
     case JournalEntry::Undo:
-      applied = in.remaining() == 0 && record.Apply(Change::Undo());
+      applied = in.Whole() && record.Apply(Change::Undo());
       break;
     case JournalEntry::Redo:
-      applied = in.remaining() == 0 && record.Apply(Change::Redo());
+      applied = in.Whole() && record.Apply(Change::Redo());
       break;
     case JournalEntry::Snapshot:
       return false;
@@ -309,6 +417,85 @@ std::size_t SnapshotEntryBytes(const Record& record) {
 
 }  // namespace
 
+std::size_t JournalFileSize(const Record& record) {
+  return kJournalHeaderSize + SnapshotEntryBytes(record);
+}
+
+namespace {
+
+// How much the writer gathers before it hands it to the sink.
+constexpr std::size_t kWritePiece = std::size_t{64} << 10;
+
+// Bytes gathered a piece at a time; the checksum covers those passed while `counting`.
+class PieceWriter {
+ public:
+  explicit PieceWriter(const JournalSink& sink) : sink_(sink) { buffer_.reserve(2 * kWritePiece); }
+
+  std::string& out() { return buffer_; }
+  // Hands the bytes on once a piece is full.
+  void Check() {
+    if (buffer_.size() >= kWritePiece) Pass();
+  }
+  void Pass() {
+    if (error_ == 0 && !buffer_.empty()) {
+      if (counting_) crc_ = Crc32(buffer_, crc_);
+      error_ = sink_(buffer_);
+    }
+    buffer_.clear();
+  }
+  void Count(bool on) {
+    Pass();
+    counting_ = on;
+  }
+  std::uint32_t crc() const { return crc_; }
+  int error() const { return error_; }
+
+ private:
+  const JournalSink& sink_;
+  std::string buffer_;
+  std::uint32_t crc_ = 0;
+  bool counting_ = false;
+  int error_ = 0;
+};
+
+void PutSpins(PieceWriter& w, const std::vector<RecordedSpin>& spins) {
+  PutU32(w.out(), static_cast<std::uint32_t>(spins.size()));
+  for (const RecordedSpin& spin : spins) {
+    PutSpin(w.out(), spin);
+    w.Check();
+  }
+}
+
+}  // namespace
+
+int WriteJournalFile(const Record& record, const JournalSink& sink) {
+  PieceWriter w(sink);
+  w.out() += JournalHeader();
+  w.Count(true);
+  std::string& out = w.out();
+  PutU8(out, static_cast<std::uint8_t>(JournalEntry::Snapshot));
+  PutU32(out, static_cast<std::uint32_t>(SnapshotEntryBytes(record) - kEntryOverhead));
+  PutU32(out, static_cast<std::uint32_t>(record.Orders().size()));
+  for (const InternedOrder& order : record.Orders()) {
+    PutOrder(out, order);
+    w.Check();
+  }
+  PutSpins(w, record.Spins());
+  for (const auto* history : {&record.UndoHistory(), &record.RedoHistory()}) {
+    PutU32(out, static_cast<std::uint32_t>(history->size()));
+    for (const RecordChange& change : *history) {
+      PutU8(out, static_cast<std::uint8_t>(change.kind));
+      PutU32(out, change.index);
+      PutSpin(out, change.spin);
+      PutSpins(w, change.spins);
+    }
+  }
+  w.Count(false);
+  PutU32(out, w.crc());
+  w.Pass();
+  return w.error();
+}
+
 std::string JournalFileFor(const Record& record) {
   std::string out;
   out.reserve(kJournalHeaderSize + SnapshotEntryBytes(record));
@@ -318,48 +505,6 @@ std::string JournalFileFor(const Record& record) {
 }
 
 namespace {
-
-// How much the reader asks its source for at once: entries smaller than this are read
-// many at a time, a larger one alone and whole.
-constexpr std::size_t kReadAhead = std::size_t{64} << 10;
-
-// The source's bytes from `base` on, as far as the last read reached.
-class Window {
- public:
-  explicit Window(JournalSource& source) : source_(source), size_(source.Size()) {}
-
-  std::uint64_t size() const { return size_; }
-
-  // The `n` bytes from `pos` in `bytes`, fewer where the source ends: a view that the next
-  // call may end. 0, or the errno of a read that failed.
-  int Bytes(std::uint64_t pos, std::size_t n, std::string_view& bytes) {
-    if (pos >= base_ && n <= view_.size() && pos - base_ <= view_.size() - n) {
-      bytes = view_.substr(static_cast<std::size_t>(pos - base_), n);
-      return 0;
-    }
-    const std::uint64_t rest = size_ - std::min(pos, size_);
-    const std::size_t want =
-        static_cast<std::size_t>(std::min<std::uint64_t>(std::max(n, kReadAhead), rest));
-    // A large entry's buffer goes once that entry has been read.
-    if (want <= kReadAhead && buffer_.capacity() > 2 * kReadAhead) std::string().swap(buffer_);
-    base_ = pos;
-    view_ = {};
-    if (const int error = source_.Read(pos, want, buffer_, view_)) {
-      view_ = {};
-      return error;
-    }
-    if (view_.size() > want) view_ = view_.substr(0, want);
-    bytes = view_.substr(0, std::min(n, view_.size()));
-    return 0;
-  }
-
- private:
-  JournalSource& source_;
-  const std::uint64_t size_;
-  std::uint64_t base_ = 0;
-  std::string_view view_;
-  std::string buffer_;
-};
 
 // Judges the header; false, with the damage set, when the entries after it are not to
 // be read.
@@ -432,31 +577,52 @@ JournalContents ReadJournal(JournalSource& source, int* error) {
       result.damage = JournalDamage::Corrupt;
       break;
     }
-    if ((*error = window.Bytes(pos, size, bytes)) != 0) return {};
-    if (bytes.size() < size) {
-      // The file ended sooner than its size said.
-      result.damage = JournalDamage::Torn;
-      break;
-    }
-    Reader tail(bytes.substr(5 + length, 4));
-    if (Crc32(bytes.substr(0, 5 + length)) != tail.U32()) {
-      result.damage = JournalDamage::Corrupt;
-      break;
-    }
-    Reader payload(bytes.substr(5, length));
     const auto entry = static_cast<JournalEntry>(type);
-    bool good = false;
-    if (!snapshotRead) {
-      good = entry == JournalEntry::Snapshot && ReadSnapshot(payload, result.record);
-      snapshotRead = good;
-    } else if (type >= static_cast<std::uint8_t>(JournalEntry::Order) &&
-               type <= static_cast<std::uint8_t>(JournalEntry::Redo)) {
-      good = ApplyEntry(entry, payload, result.record);
-      if (good) ++result.changes;
-    }
-    if (!good) {
-      result.damage = JournalDamage::Corrupt;
-      break;
+    // Reads the entry's payload from `payload` into the record; false when it is wrong.
+    const auto take = [&](Reader& payload) {
+      bool good = false;
+      if (!snapshotRead) {
+        good = entry == JournalEntry::Snapshot && ReadSnapshot(payload, result.record);
+        snapshotRead = good;
+      } else if (type >= static_cast<std::uint8_t>(JournalEntry::Order) &&
+                 type <= static_cast<std::uint8_t>(JournalEntry::Redo)) {
+        good = ApplyEntry(entry, payload, result.record);
+        if (good) ++result.changes;
+      }
+      return good;
+    };
+    if (size > kReadAhead) {
+      // A large entry (a full record's snapshot) is read a piece at a time, and judged as
+      // a whole one would be: torn, then its checksum, then its contents.
+      Reader payload(window, pos + 5, length, Crc32(bytes.substr(0, 5)));
+      const bool good = take(payload);
+      const Reader::Sealed sealed = payload.Seal();
+      if (sealed == Reader::Sealed::Failed) {
+        *error = payload.error();
+        return {};
+      }
+      if (sealed != Reader::Sealed::Good || !good) {
+        result.damage =
+            sealed == Reader::Sealed::Short ? JournalDamage::Torn : JournalDamage::Corrupt;
+        break;
+      }
+    } else {
+      if ((*error = window.Bytes(pos, size, bytes)) != 0) return {};
+      if (bytes.size() < size) {
+        // The file ended sooner than its size said.
+        result.damage = JournalDamage::Torn;
+        break;
+      }
+      Reader tail(bytes.substr(5 + length, 4));
+      if (Crc32(bytes.substr(0, 5 + length)) != tail.U32()) {
+        result.damage = JournalDamage::Corrupt;
+        break;
+      }
+      Reader payload(bytes.substr(5, length));
+      if (!take(payload)) {
+        result.damage = JournalDamage::Corrupt;
+        break;
+      }
     }
     pos += size;
     result.soundBytes = static_cast<std::size_t>(pos);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,13 @@ void AppendChange(std::string& out, const Change& change);
 
 // A whole journal file for `record`: the header and its snapshot.
 std::string JournalFileFor(const Record& record);
+// Its size in bytes, known before it is made.
+std::size_t JournalFileSize(const Record& record);
+// Where a journal's bytes go, a piece at a time: 0, or the errno of a write that failed.
+using JournalSink = std::function<int(std::string_view)>;
+// Puts the same bytes as JournalFileFor through `sink` in pieces of about 64 KiB, never
+// holding the whole file. 0, or the first error the sink gave (nothing more goes to it).
+int WriteJournalFile(const Record& record, const JournalSink& sink);
 
 enum class JournalDamage {
   None,
@@ -94,11 +102,10 @@ class JournalSource {
 };
 
 // Reads a journal entry by entry: the header first, then each entry through a buffer of
-// at most 64 KiB or, for a larger entry, its own size, never more than
-// kMaxJournalEntryBytes. Gives the record as the sound part gives it, and what, if
-// anything, stopped the reading. Never throws; any bytes at all give a record that obeys
-// its rules. `error` gets the errno of a read that failed, and the contents are then
-// empty.
+// at most 64 KiB, a larger entry a piece at a time with its checksum computed as it comes. Gives
+// the record as the sound part gives it, and what, if anything, stopped the reading. Never throws;
+// any bytes at all give a record that obeys its rules. `error` gets the errno of a read that
+// failed, and the contents are then empty.
 JournalContents ReadJournal(JournalSource& source, int* error);
 // The same for bytes in memory.
 JournalContents ReadJournal(std::string_view bytes);

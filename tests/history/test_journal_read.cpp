@@ -1,6 +1,7 @@
 // The journal read entry by entry from a source that hands out its bytes as a file does:
 // the same record as the bytes in memory give, read in pieces no larger than one entry or
-// the read-ahead; an entry larger than any this program writes judged without being read;
+// the read-ahead, a large entry a piece at a time and judged as a whole one; an entry
+// larger than any this program writes judged without being read;
 // a read that fails; and the largest record there is, read back and written no larger.
 
 #include <gtest/gtest.h>
@@ -89,7 +90,8 @@ LongJournal MakeLongJournal() {
     if (i % 5 == 4 && j.record.Apply(Change::Undo())) AppendChange(j.bytes, Change::Undo());
     if (i % 7000 == 6999) {
       std::vector<RecordedSpin> full(Record::kSpinLimit, RecordedSpin{17, true, order});
-      if (j.record.Apply(Change::Replace(ChangeKind::Open, full))) AppendChange(j.bytes, Change::Replace(ChangeKind::Open, full));
+      if (j.record.Apply(Change::Replace(ChangeKind::Open, full)))
+        AppendChange(j.bytes, Change::Replace(ChangeKind::Open, full));
     }
   }
   return j;
@@ -128,14 +130,15 @@ TEST(JournalRead, CutAroundEachReadAheadItKeepsEveryWholeEntry) {
   }
 }
 
-// A full record's snapshot is read through a buffer of its own size, which goes once the
-// snapshot is read: the entries after it are read through the read-ahead alone.
-TEST(JournalRead, ALargeEntrysBufferGoesOnceItIsRead) {
+// A full record's snapshot, many read-aheads long, is read a read-ahead at a time like
+// every entry after it: no read asks for more, and no buffer grows past it.
+TEST(JournalRead, ALargeEntryIsReadThroughTheReadAheadAlone) {
   Record record;
   const std::uint32_t order = record.Intern(Parsed(kEuropeanWheelString), 37);
   for (int n = 0; n < 20; ++n) {
-    record.Apply(Change::Replace(ChangeKind::Open,
-                   std::vector<RecordedSpin>(Record::kSpinLimit, RecordedSpin{5, true, order})));
+    record.Apply(Change::Replace(
+        ChangeKind::Open,
+        std::vector<RecordedSpin>(Record::kSpinLimit, RecordedSpin{5, true, order})));
   }
   std::string bytes = JournalFileFor(record);
   const std::size_t snapshot = bytes.size() - kJournalHeaderSize;
@@ -152,12 +155,143 @@ TEST(JournalRead, ALargeEntrysBufferGoesOnceItIsRead) {
   const JournalContents read = ReadJournal(source, &error);
   ASSERT_EQ(read.damage, JournalDamage::None);
   EXPECT_TRUE(read.record == record);
-  EXPECT_LE(source.largestRequest, snapshot);
-  // The reads after the snapshot's: none into a buffer the size of the snapshot.
-  ASSERT_GT(source.heldAtRead.size(), 3u);
-  for (std::size_t i = 2; i < source.heldAtRead.size(); ++i) {
+  EXPECT_LE(source.largestRequest, kReadAhead);
+  ASSERT_GT(source.heldAtRead.size(), 40u);
+  for (std::size_t i = 0; i < source.heldAtRead.size(); ++i) {
     EXPECT_LE(source.heldAtRead[i], 2 * kReadAhead) << "read " << i;
   }
+}
+
+// A snapshot read in pieces is judged as a whole one: cut or damaged on either side of
+// each piece's edge, in its payload or its checksum, it gives no record, torn where the
+// file ends too soon and damaged where a byte is wrong; the entries after a sound one
+// are read on.
+TEST(JournalRead, ASnapshotInPiecesIsJudgedAtEveryEdge) {
+  Record record;
+  const std::uint32_t order = record.Intern(Parsed(kEuropeanWheelString), 37);
+  for (int n = 0; n < 3; ++n) {
+    record.Apply(Change::Replace(
+        ChangeKind::Open,
+        std::vector<RecordedSpin>(Record::kSpinLimit - n,
+                                  RecordedSpin{static_cast<SpinValue>(n), true, order})));
+  }
+  record.Apply(Change::Undo());
+  const std::string sound = JournalFileFor(record);
+  const std::size_t end = sound.size();
+  ASSERT_GT(end, 10 * kReadAhead);
+  Record after = record;
+  const RecordedSpin spin{7, true, order};
+  ASSERT_TRUE(after.Apply(Change::Add(spin)));
+  std::string bytes = sound;
+  AppendChange(bytes, Change::Add(spin));
+
+  const auto read = [](const std::string& b) {
+    CopyingSource source(b);
+    int error = -1;
+    JournalContents contents = ReadJournal(source, &error);
+    EXPECT_EQ(error, 0);
+    EXPECT_LE(source.largestRequest, kReadAhead);
+    return contents;
+  };
+  const JournalContents whole = read(bytes);
+  EXPECT_EQ(whole.damage, JournalDamage::None);
+  EXPECT_EQ(whole.changes, 1u);
+  EXPECT_TRUE(whole.record == after);
+
+  std::vector<std::size_t> places{kJournalHeaderSize + 5, end - 5, end - 4, end - 1};
+  for (std::size_t edge = kJournalHeaderSize + kReadAhead + 5; edge < end; edge += kReadAhead) {
+    for (const std::size_t at : {edge - 1, edge, edge + 1}) places.push_back(at);
+  }
+  for (const std::size_t at : places) {
+    const JournalContents cut = read(bytes.substr(0, at));
+    EXPECT_EQ(cut.damage, JournalDamage::Torn) << "cut at " << at;
+    EXPECT_EQ(cut.soundBytes, kJournalHeaderSize) << "cut at " << at;
+    EXPECT_TRUE(cut.record == Record{}) << "cut at " << at;
+
+    std::string flipped = bytes;
+    flipped[at] = static_cast<char>(flipped[at] ^ 0x10);
+    const JournalContents wrong = read(flipped);
+    EXPECT_EQ(wrong.damage, JournalDamage::Corrupt) << "flipped at " << at;
+    EXPECT_EQ(wrong.soundBytes, kJournalHeaderSize) << "flipped at " << at;
+    EXPECT_TRUE(wrong.record == Record{}) << "flipped at " << at;
+  }
+  // Cut after the snapshot, within the change: the snapshot holds.
+  const JournalContents torn = read(bytes.substr(0, end + 3));
+  EXPECT_EQ(torn.damage, JournalDamage::Torn);
+  EXPECT_EQ(torn.soundBytes, end);
+  EXPECT_TRUE(torn.record == record);
+}
+
+// A change larger than a read-ahead (an Open of a full record) read in pieces does
+// nothing to the record unless its checksum is right.
+TEST(JournalRead, ALargeChangeWithAWrongChecksumChangesNothing) {
+  Record record;
+  const std::uint32_t order = record.Intern(Parsed(kAmericanWheelString), 38);
+  std::string bytes = JournalFileFor(record);
+  const std::size_t sound = bytes.size();
+  const Change open =
+      Change::Replace(ChangeKind::Open,
+                      std::vector<RecordedSpin>(Record::kSpinLimit, RecordedSpin{3, false, order}));
+  AppendChange(bytes, open);
+  ASSERT_GT(bytes.size() - sound, kReadAhead);
+  for (const std::size_t at : {bytes.size() - 1, sound + kReadAhead, sound + 20}) {
+    std::string flipped = bytes;
+    flipped[at] = static_cast<char>(flipped[at] ^ 0x01);
+    CopyingSource source(flipped);
+    int error = -1;
+    const JournalContents read = ReadJournal(source, &error);
+    EXPECT_EQ(read.damage, JournalDamage::Corrupt) << "flipped at " << at;
+    EXPECT_EQ(read.soundBytes, sound) << "flipped at " << at;
+    EXPECT_EQ(read.changes, 0u) << "flipped at " << at;
+    EXPECT_TRUE(read.record == record) << "flipped at " << at;
+  }
+}
+
+Record LargestRecord(std::size_t orders);
+
+// The file written a piece at a time is the file made whole, byte for byte, and no piece
+// is much larger than the read-ahead; a sink that fails gets nothing more.
+TEST(JournalWrite, InPiecesItWritesTheSameBytes) {
+  Record small;
+  const std::uint32_t order = small.Intern(Parsed(kAmericanWheelString), 38);
+  for (int i = 0; i < 100; ++i)
+    small.Apply(Change::Add(RecordedSpin{static_cast<SpinValue>(i % 38), true, order}));
+  small.Apply(Change::Undo());
+  Record redo;
+  const std::uint32_t o = redo.Intern(Parsed(kEuropeanWheelString), 37);
+  for (int n = 0; n < 4; ++n) {
+    redo.Apply(Change::Replace(
+        ChangeKind::Open,
+        std::vector<RecordedSpin>(Record::kSpinLimit - 3 * n,
+                                  RecordedSpin{static_cast<SpinValue>(n), n % 2 == 0, o})));
+  }
+  redo.Apply(Change::Undo());
+  redo.Apply(Change::Undo());
+  const struct {
+    const char* name;
+    Record record;
+  } cases[] = {{"empty", Record{}},
+               {"small", small},
+               {"redo", redo},
+               {"largest", LargestRecord(journal_bytes::kSnapshotOrders)}};
+  for (const auto& c : cases) {
+    std::string written;
+    std::size_t largest = 0;
+    const int error = WriteJournalFile(c.record, [&](std::string_view piece) {
+      largest = std::max(largest, piece.size());
+      written.append(piece);
+      return 0;
+    });
+    EXPECT_EQ(error, 0) << c.name;
+    const std::string whole = JournalFileFor(c.record);
+    EXPECT_TRUE(written == whole) << c.name;
+    EXPECT_EQ(JournalFileSize(c.record), whole.size()) << c.name;
+    EXPECT_LE(largest, kReadAhead + journal_bytes::kOrder) << c.name;
+  }
+  int calls = 0;
+  EXPECT_EQ(WriteJournalFile(redo, [&](std::string_view) { return ++calls == 3 ? ENOSPC : 0; }),
+            ENOSPC);
+  EXPECT_EQ(calls, 3);
 }
 
 // An entry whose length says more than any entry this program writes: damaged when the
