@@ -37,6 +37,7 @@ QString StatisticsWindow::SignatureText(const DealerSignature& signature) {
           .arg(signature.pValue ? LocaleFigures(Text(PValueClause(*signature.pValue)))
                                 : QStringLiteral("p = \u2014"))
           .arg(signature.pairs);
+  text += '.';
   if (signature.mode) text += ' ' + tr("Most frequent distance: %1 pockets.").arg(*signature.mode);
   if (signature.numberTwice) {
     text += ' ' + tr("A number the wheel names twice is measured from its first pocket.");
