@@ -447,12 +447,18 @@ class TestMainWindow : public QObject {
     QVERIFY(t);
     t->session.SetIntervalMs(0);
     t->Action("New1")->trigger();
+    int atOpen = -1;
     int atClose = -1;
-    // The spins counted while the box is open; the display may follow a frame later.
-    ModalCatcher catcher(150, [&] { atClose = t->session.Scored().Store().TotalSpins(); });
+    // The spins counted while the box is open; the display may follow a frame later. The
+    // box stays a second, so that a machine busy with other work still gives many ticks;
+    // without them the count would stay where it was when the box opened.
+    ModalCatcher catcher(1000, [&] { atClose = t->session.Scored().Store().TotalSpins(); });
+    QTimer::singleShot(0, &catcher, [&] { atOpen = t->session.Scored().Store().TotalSpins(); });
     t->Action("About1")->trigger();  // modal: returns when the catcher closes it
     QCOMPARE(catcher.dialogs, 1);
-    QVERIFY2(atClose >= 20, qPrintable(QString::number(atClose)));
+    QVERIFY2(
+        atClose >= atOpen + 5,
+        qPrintable(QString("%1 at the box's opening, %2 at its close").arg(atOpen).arg(atClose)));
     t->Click("BtnStop");
     QVERIFY(Total(*t) >= atClose);
     QCOMPARE(Total(*t), int(t->session.Scored().Store().TotalSpins()));
