@@ -123,25 +123,14 @@ CsvPreview PreviewCsv(std::string_view text, char delimiter, std::size_t rows) {
 
 SpinList ColumnSpins(std::string_view text, char delimiter, std::size_t column, bool header) {
   SpinList list;
-  // One byte more than any spin, so that a longer field is not read as one.
+  // A field is kept as far as a message quotes it; one that long is no spin either way.
   ForEachCsvField(
       text, delimiter, kBadLineKept,
       [&](std::size_t row, std::size_t at, std::string_view value) {
         if (at != column || (header && row == 0)) return true;
         const std::string_view piece = Trimmed(value);
         if (piece.empty()) return true;
-        if (const auto spin = SpinListValue(piece)) {
-          if (list.spins.size() < kSpinListKept) {
-            list.spins.push_back(*spin);
-          } else {
-            ++list.spinsNotKept;
-          }
-        } else {
-          if (list.unread.size() < kUnreadKept) {
-            list.unread.push_back(UnreadToken{row + 1, row + 1, at + 1, LineTextForMessage(piece)});
-          }
-          ++list.unreadCount;
-        }
+        list.Take(piece, UnreadToken{row + 1, row + 1, at + 1, {}});
         return true;
       },
       [](std::size_t) { return true; });

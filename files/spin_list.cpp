@@ -1,6 +1,7 @@
 #include "files/spin_list.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "files/history_file.hpp"
 
@@ -30,6 +31,22 @@ std::optional<SpinValue> SpinListValue(std::string_view piece) {
   return line->Spin();
 }
 
+void SpinList::Take(std::string_view piece, UnreadToken place) {
+  if (const auto spin = SpinListValue(piece)) {
+    if (spins.size() < kSpinListKept) {
+      spins.push_back(*spin);
+    } else {
+      ++spinsNotKept;
+    }
+    return;
+  }
+  if (unread.size() < kUnreadKept) {
+    place.text = LineTextForMessage(piece.substr(0, kBadLineKept));
+    unread.push_back(std::move(place));
+  }
+  ++unreadCount;
+}
+
 SpinList ParseSpinList(std::string_view text) {
   SpinList list;
   std::size_t pos = 0;
@@ -57,19 +74,7 @@ SpinList ParseSpinList(std::string_view text) {
     while (end < text.size() && !IsSeparator(text[end]) && !NoBreakSpaceAt(text, end)) ++end;
     const std::string_view piece = text.substr(pos, end - pos);
     ++index;
-    if (const auto spin = SpinListValue(piece)) {
-      if (list.spins.size() < kSpinListKept) {
-        list.spins.push_back(*spin);
-      } else {
-        ++list.spinsNotKept;
-      }
-    } else {
-      if (list.unread.size() < kUnreadKept) {
-        list.unread.push_back(UnreadToken{index, line, pos - lineStart + 1,
-                                          LineTextForMessage(piece.substr(0, kBadLineKept))});
-      }
-      ++list.unreadCount;
-    }
+    list.Take(piece, UnreadToken{index, line, pos - lineStart + 1, {}});
     pos = end;
   }
   return list;

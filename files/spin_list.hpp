@@ -35,6 +35,10 @@ struct SpinList {
   std::size_t spinsNotKept = 0;
 
   bool empty() const { return spins.empty() && unreadCount == 0 && spinsNotKept == 0; }
+
+  // One piece of the source: its spin, kept or counted, or the piece as unread at `place`
+  // (whose text is the piece's, cut and escaped here).
+  void Take(std::string_view piece, UnreadToken place);
 };
 
 // Far more spins than a record holds (32767), so a list past it is still shown whole in

@@ -11,16 +11,9 @@
 #include <QVBoxLayout>
 
 #include "files/spin_import.hpp"
+#include "ui/qt_text.hpp"
 
 namespace vornix::ui {
-
-namespace {
-
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 ImportSpinsDialog::ImportSpinsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("ImportDialog");

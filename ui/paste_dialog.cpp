@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/qt_text.hpp"
+
 namespace vornix::ui {
 
 PasteSpinsDialog::PasteSpinsDialog(QWidget* parent) : QDialog(parent) {
@@ -27,10 +29,7 @@ PasteSpinsDialog::PasteSpinsDialog(QWidget* parent) : QDialog(parent) {
 
 void PasteSpinsDialog::SetText(const QString& text, SpinListPreview::Holds holds,
                                std::size_t room) {
-  const QByteArray bytes = text.toUtf8();
-  preview_->Show(
-      ParseSpinList(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
-      std::move(holds), room);
+  preview_->Show(ParseSpinList(ToUtf8(text)), std::move(holds), room);
 }
 
 }  // namespace vornix::ui

@@ -7,17 +7,14 @@
 #include <QVBoxLayout>
 
 #include "ui/preferences.hpp"
+#include "ui/qt_text.hpp"
 
 namespace vornix::ui {
 
 namespace {
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString SpinName(SpinValue spin) {
-  return QString::fromStdString(SpinText(spin));
+  return FromUtf8(SpinText(spin));
 }
 
 }  // namespace
