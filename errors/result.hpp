@@ -50,9 +50,9 @@ enum class FailureCode {
 
 struct Failure {
   FailureCode code;
-  std::string path;
+  std::string path{};
   std::uint64_t line = 0;
-  std::string text;
+  std::string text{};
   int error = 0;
   std::uint64_t limit = 0;
 };
