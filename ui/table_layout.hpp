@@ -8,8 +8,8 @@
 #include <Qt>
 #include <array>
 
-#include "table/session.hpp"
 #include "statistics/bet_catalogue.hpp"
+#include "table/session.hpp"
 
 // Where everything on the main window's drawn table sits, and how it looks. Places are
 // client-area pixels of the American layout, the one the window opens in.
