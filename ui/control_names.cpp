@@ -37,7 +37,11 @@ QStringList MainWindowNames() {
                     kZoomInItem,      kZoomOutItem,
                     kActualSizeItem,  kWheelItem,
                     kSpeedItem,       kRestoreRecordItem,
-                    kContentsItem,    kAboutItem};
+                    kContentsItem,    kAboutItem,
+                    kTablesSeparator, kNewTableItem,
+                    kCloseTableItem,  kReopenTableItem,
+                    kTableTabs,       kTableTabsBand,
+                    kNextTableKey,    kPreviousTableKey};
   for (const char* menu :
        {kFileMenu, kEditMenu, kViewMenu, kCounterMenu, kOptionsMenu, kHighlightMenu, kHelpMenu}) {
     names << menu << MenuTitle(menu);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,29 +20,27 @@ namespace vornix::ui {
 class AboutDialog;
 class DelayDialog;
 class EditCommands;
-class FileCommands;
 class HelpWindow;
 class JournalStart;
-class ListModel;
 class NoticeLine;
-class RecordNotifier;
-class SimulationPacing;
 class StatisticsWindow;
+class TablePane;
+class TableTabs;
 class TableView;
-class TypedKeys;
 class UnusualMisses;
 class WheelDialog;
 class WindowZoom;
 
 // MainForm: the drawn betting table with its command strip, lists and menus. It holds
-// no state of its own: every click, key and tick goes to the session through Run(), and
-// Render() then brings the widgets in line with it. Each job has a part of its own
-// (the table's view, the simulation's pacing, the zoom, typed entry, the Edit menu, the
-// journal's start); the window builds them and wires its controls to them.
+// no state of its own: every click, key and tick goes to the session of the table in
+// front through Run(), and Render() then brings the widgets in line with it. Each job has
+// a part of its own (the table's view, the tables and their tabs, the zoom, the Edit menu,
+// the journal's start); the window builds them and wires its controls to them.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // `clock` paces the simulation; none: a real timer.
+  // `session` is the first table's, the one of VNX.INI. `clock` paces its simulation;
+  // none: a real timer.
   explicit MainWindow(vornix::Session& session, QWidget* parent = nullptr,
                       std::unique_ptr<SimulationClock> clock = nullptr);
   ~MainWindow() override;
@@ -61,8 +60,12 @@ class MainWindow : public QMainWindow {
   // Opens a spin file named on the command line or dropped on the window, as File > Open
   // opens the file chosen in its dialog.
   void OpenFile(const QString& path);
+  // Several files: each in a table of its own (see TableTabs::OpenFiles).
+  void OpenFiles(const QStringList& paths);
 
-  vornix::Session& session() const { return session_; }
+  // The session of the table in front.
+  vornix::Session& session() const;
+  TableTabs& Tables() const { return *tabs_; }
   // Options > Highlight unusual misses, as chosen (and stored) last.
   HighlightLevel Highlight() const;
   void SetHighlight(HighlightLevel level);
@@ -78,8 +81,9 @@ class MainWindow : public QMainWindow {
   void SetScreenSpace(std::function<QRect()> space);
   // The wheel dialog, made the first time it is asked for.
   WheelDialog* wheelDialog();
-  // View > "&Statistics...": created on first use and kept alive; null until then.
-  StatisticsWindow* statisticsWindow() const { return statisticsWindow_; }
+  // View > "&Statistics..." of the table in front: created on first use and kept alive;
+  // null until then.
+  StatisticsWindow* statisticsWindow() const;
 
  signals:
   // The window was closed, by Exit or by its own close command.
@@ -90,7 +94,7 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // One local file dragged onto the window is accepted, and opened when dropped.
+  // Local files dragged onto the window are accepted, and opened when dropped.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -104,41 +108,35 @@ class MainWindow : public QMainWindow {
   void OnNewSimulation();
   void OnEscape();
   void OnZoomApplied();
+  // The shared widgets follow the table now in front; `before` was in front until now.
+  void OnFrontChanged(TablePane* before);
+  // Makes the parts of the window that belong to one table.
+  std::unique_ptr<TablePane> MakePane(vornix::Session& session,
+                                      std::unique_ptr<SimulationClock> clock);
+  TablePane& Front() const;
   void ShowStatistics();
   // The other dialogs and the help window, each made the first time it is shown.
   DelayDialog* delayDialog();
   AboutDialog* aboutDialog();
   HelpWindow* helpWindow();
 
-  vornix::Session& session_;
   CommandRunner runner_;
+  std::unique_ptr<TableTabs> tabs_;  // the sessions of the tables and their parts
 
   TableWidgets table_;
   CommandStrip strip_;
   Lists lists_;
   Menus menus_;
-  ListModel* historyModel_ = nullptr;
-  ListModel* stagingModel_ = nullptr;
-  // The staging list is no part of the record: its generation says when it is another.
-  std::uint64_t stagingShown_ = 0;
-  RecordNotifier* notifier_ = nullptr;
 
   std::unique_ptr<TableView> tableView_;
   std::unique_ptr<UnusualMisses> unusualMisses_;
-  SimulationPacing* pacing_ = nullptr;
   WindowZoom* zoom_ = nullptr;
-  TypedKeys* typedKeys_ = nullptr;
   EditCommands* editCommands_ = nullptr;
   NoticeLine* notice_ = nullptr;
   JournalStart* journal_ = nullptr;
 
-  DelayDialog* delayDialog_ = nullptr;
-  std::string delayText_ = "1";  // the Delay dialog's seconds, as last confirmed
-  WheelDialog* wheelDialog_ = nullptr;
   AboutDialog* aboutDialog_ = nullptr;
-  FileCommands* fileCommands_ = nullptr;
   std::unique_ptr<HelpWindow> helpWindow_;
-  StatisticsWindow* statisticsWindow_ = nullptr;
 
   bool shown_ = false;  // OnFirstShow runs on the first showing only
 };

@@ -17,6 +17,9 @@ struct Menus {
   QAction* importSpins = nullptr;  // a column of a text or CSV file
   QAction* save = nullptr;
   QAction* deleteFile = nullptr;
+  QAction* newTable = nullptr;  // the tables of the window (TableTabs)
+  QAction* closeTable = nullptr;
+  QAction* reopenTable = nullptr;
   QAction* exit = nullptr;
   QAction* undo = nullptr;
   QAction* redo = nullptr;

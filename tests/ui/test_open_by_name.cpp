@@ -228,11 +228,11 @@ BoxSeen TestOpenByName::OpenThroughTheMenu(const QString& path) {
 void TestOpenByName::parsesTheCommandLine_data() {
   QTest::addColumn<QStringList>("args");
   QTest::addColumn<CommandLine::Action>("action");
-  QTest::addColumn<std::optional<QString>>("file");
+  QTest::addColumn<QStringList>("files");
   QTest::addColumn<QString>("error");
   using A = CommandLine::Action;
-  const std::optional<QString> none;
-  const auto file = [](const char* name) { return std::optional<QString>(name); };
+  const QStringList none;
+  const auto file = [](const char* name) { return QStringList{name}; };
 
   QTest::newRow("nothing") << QStringList{} << A::Run << none << "";
   QTest::newRow("a file") << QStringList{"spins.vns"} << A::Run << file("spins.vns") << "";
@@ -250,8 +250,11 @@ void TestOpenByName::parsesTheCommandLine_data() {
                                   << "unknown option '--bogus'";
   QTest::newRow("unknown option before --help")
       << QStringList{"-x", "--help"} << A::Usage << none << "unknown option '-x'";
-  QTest::newRow("two files") << QStringList{"a.vns", "b.vns"} << A::Usage << none
-                             << "only one FILE may be given";
+  QTest::newRow("two files") << QStringList{"a.vns", "b.vns"} << A::Run
+                             << QStringList{"a.vns", "b.vns"} << "";
+  QTest::newRow("after --, every argument is a name")
+      << QStringList{"a.vns", "--", "-b.vns", "--help"} << A::Run
+      << QStringList{"a.vns", "-b.vns", "--help"} << "";
   // Qt's own options, with one dash or two, and their values are Qt's.
   QTest::newRow("Qt's options and their values")
       << QStringList{"-style", "fusion", "-platform", "offscreen", "spins.vns"} << A::Run
@@ -269,17 +272,17 @@ void TestOpenByName::parsesTheCommandLine_data() {
   QTest::newRow("unknown option after Qt's") << QStringList{"-platform", "xcb", "--bogus"}
                                              << A::Usage << none << "unknown option '--bogus'";
   QTest::newRow("two files around a Qt option") << QStringList{"a.vns", "-reverse", "b.vns"}
-                                                << A::Usage << none << "only one FILE may be given";
+                                                << A::Run << QStringList{"a.vns", "b.vns"} << "";
 }
 
 void TestOpenByName::parsesTheCommandLine() {
   QFETCH(QStringList, args);
   QFETCH(CommandLine::Action, action);
-  QFETCH(std::optional<QString>, file);
+  QFETCH(QStringList, files);
   QFETCH(QString, error);
   const CommandLine line = ParseCommandLine(QStringList{"vornix"} + args);
   QCOMPARE(line.action, action);
-  QCOMPARE(line.file, file);
+  QCOMPARE(line.files, files);
   QCOMPARE(line.error, error);
 }
 
@@ -325,7 +328,6 @@ void TestOpenByName::programAnswersHelpVersionAndWrongOptions() {
       {{"--bogus"}, "unknown option '--bogus'"},
       // Qt's own options are Qt's: only the unknown one after them is refused.
       {{"-platform", "offscreen", "-style", "fusion", "--bogus"}, "unknown option '--bogus'"},
-      {{"a.vns", "b.vns"}, "only one FILE may be given"},
       {{"-style"}, "option '-style' needs a value"},
   };
   for (const auto& w : wrong) {

@@ -455,7 +455,7 @@ class TranslationsTest : public QObject {
     QCOMPARE(line.action == vornix::ui::CommandLine::Action::Usage, usage);
     if (usage) return;
     QCOMPARE(line.language.value_or(QString()), language);
-    QCOMPARE(line.file.value_or(QString()), file);
+    QCOMPARE(line.files.value(0), file);
   }
 
   // No language has an unfinished entry; lupdate's own check (translations_complete)

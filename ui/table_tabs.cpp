@@ -1,0 +1,336 @@
+#include "ui/table_tabs.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QToolBar>
+#include <algorithm>
+
+#include "table/session.hpp"
+#include "table/table_set.hpp"
+#include "ui/command_runner.hpp"
+#include "ui/control_names.hpp"
+#include "ui/error_box.hpp"
+#include "ui/file_commands.hpp"
+#include "ui/menu_builder.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/simulation_clock.hpp"
+#include "ui/simulation_pacing.hpp"
+#include "ui/table_pane.hpp"
+
+namespace vornix::ui {
+namespace {
+
+// A new table shows what the window shows: the same counter and families.
+void CarryView(const vornix::Session& from, vornix::Session& to) {
+  if (to.Mode() != from.Mode()) to.ShowCounter(from.Mode());
+  for (const ViewFamily family : kViewFamilies) {
+    if (to.FamilyShown(family) != from.FamilyShown(family)) to.FamilyToggle(family);
+  }
+}
+
+// A tab's text: a name's "&" is a character, not an access key.
+QString TabText(const std::string& name) {
+  return FromUtf8(name).replace('&', "&&");
+}
+
+bool HoldsSpins(const vornix::Session& session) {
+  return !session.Scored().History().empty();
+}
+
+}  // namespace
+
+TableTabs::TableTabs(QMainWindow* window, vornix::Session& first, const CommandRunner& runner,
+                     PaneMaker makePane, std::unique_ptr<SimulationClock> firstClock)
+    : QObject(window),
+      window_(window),
+      first_(first),
+      runner_(runner),
+      makePane_(std::move(makePane)),
+      set_(std::make_unique<vornix::TableSet>(first, ToUtf8(tr("Table %1").arg(1)),
+                                              [] { return std::make_unique<vornix::Session>(); })),
+      band_(new QToolBar(window)),
+      bar_(new QTabBar(band_)) {
+  panes_.push_back(makePane_(first, std::move(firstClock)));
+  front_ = panes_.front().get();
+
+  // The bar sits between the menu bar and the table, which keeps its designed place in
+  // the client area: the window grows by the bar's height.
+  band_->setObjectName(names::kTableTabsBand);
+  band_->setMovable(false);
+  band_->setFloatable(false);
+  band_->toggleViewAction()->setVisible(false);
+  band_->setContextMenuPolicy(Qt::PreventContextMenu);
+  bar_->setObjectName(names::kTableTabs);
+  bar_->setFont(QApplication::font("QTabBar"));
+  bar_->setMovable(true);
+  bar_->setExpanding(false);
+  bar_->setDocumentMode(true);
+  // Ctrl+Tab and Ctrl+PgUp/PgDown step through the tables; the keyboard's focus order
+  // stays the table's own.
+  bar_->setFocusPolicy(Qt::NoFocus);
+  band_->addWidget(bar_);
+  window->addToolBar(Qt::TopToolBarArea, band_);
+  band_->hide();
+  AddTab(0);
+
+  connect(bar_, &QTabBar::currentChanged, this, [this](int i) {
+    if (i >= 0) ShowTable(static_cast<std::size_t>(i));
+  });
+  connect(bar_, &QTabBar::tabMoved, this, [this](int from, int to) {
+    auto pane = std::move(panes_[static_cast<std::size_t>(from)]);
+    panes_.erase(panes_.begin() + from);
+    panes_.insert(panes_.begin() + to, std::move(pane));
+    runner_.Run([&] {
+      set_->Move(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+      set_->SetFront(FrontIndex());
+    });
+  });
+  connect(bar_, &QTabBar::tabBarDoubleClicked, this, [this](int i) {
+    if (i >= 0) RenameTable(static_cast<std::size_t>(i));
+  });
+}
+
+TableTabs::~TableTabs() {
+  // The panes follow their sessions, which the set owns (all but the first).
+  panes_.clear();
+}
+
+void TableTabs::SetMenus(const Menus& menus) {
+  menus_ = &menus;
+  connect(menus.newTable, &QAction::triggered, this, &TableTabs::NewTable);
+  connect(menus.closeTable, &QAction::triggered, this, [this] { CloseTable(FrontIndex()); });
+  connect(menus.reopenTable, &QAction::triggered, this, &TableTabs::ReopenClosed);
+  // Keys of the window without a menu item of their own.
+  const auto addKeys = [this](const char* name, const QList<QKeySequence>& keys, int by) {
+    auto* step = new QAction(window_);
+    step->setObjectName(name);
+    step->setShortcuts(keys);
+    window_->addAction(step);
+    connect(step, &QAction::triggered, this, [this, by] { Step(by); });
+  };
+  addKeys(names::kNextTableKey,
+          {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+  addKeys(names::kPreviousTableKey,
+          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+           QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+          -1);
+  Update();
+}
+
+TablePane& TableTabs::Front() const {
+  return *front_;
+}
+
+std::size_t TableTabs::FrontIndex() const {
+  for (std::size_t i = 0; i < panes_.size(); ++i) {
+    if (panes_[i].get() == front_) return i;
+  }
+  return 0;
+}
+
+void TableTabs::ForEachSession(const std::function<void(vornix::Session&)>& apply) {
+  for (const auto& pane : panes_) apply(pane->session);
+}
+
+QString TableTabs::DefaultName() const {
+  // The lowest number from the count of tables up that no open table's name carries.
+  for (std::size_t n = Count() + 1;; ++n) {
+    const std::string name = ToUtf8(tr("Table %1").arg(n));
+    bool taken = false;
+    for (std::size_t i = 0; i < set_->size(); ++i) taken = taken || set_->InfoAt(i).name == name;
+    if (!taken) return FromUtf8(name);
+  }
+}
+
+TablePane& TableTabs::AddPane(std::size_t i) {
+  vornix::Session& session = set_->At(i);
+  CarryView(front_->session, session);
+  panes_.insert(panes_.begin() + static_cast<std::ptrdiff_t>(i), makePane_(session, nullptr));
+  return *panes_[i];
+}
+
+void TableTabs::AddTab(std::size_t i) {
+  const QSignalBlocker quiet(bar_);
+  bar_->insertTab(static_cast<int>(i), TabText(set_->InfoAt(i).name));
+}
+
+bool TableTabs::AddTable(const QString& name) {
+  const vornix::Session& front = front_->session;
+  const WheelKind kind = front.Wheel().selected.value_or(WheelKind::American);
+  std::optional<std::size_t> added;
+  runner_.Run([&] { added = set_->Add(ToUtf8(name), kind); });
+  if (!added) {
+    ShowGeneralError(window_, tr("No more than %1 tables can be open at once.")
+                                  .arg(vornix::TableSet::kMaxTables));
+    return false;
+  }
+  vornix::Session& session = set_->At(*added);
+  // The new table plays the wheel of the one in front, custom strings and all.
+  runner_.Run([&] {
+    session.SetCustomA(front.Wheel().customA);
+    session.SetCustomE(front.Wheel().customE);
+    if (session.Wheel().selected != kind || !(session.Wheel().order == front.Wheel().order)) {
+      session.SelectWheel(kind);
+    }
+    set_->WheelChanged(*added);
+  });
+  AddPane(*added);
+  AddTab(*added);
+  ShowTable(*added);
+  Update();
+  emit countChanged();
+  return true;
+}
+
+void TableTabs::NewTable() {
+  AddTable(DefaultName());
+}
+
+void TableTabs::CloseTable(std::size_t i) {
+  if (Count() < 2 || i >= Count()) return;
+  const vornix::Session& session = PaneAt(i).session;
+  if (HoldsSpins(session)) {
+    const auto spins = static_cast<int>(session.Scored().History().size());
+    QMessageBox ask(QMessageBox::Question, QApplication::applicationName(),
+                    tr("Close \"%1\"? Its %n spin(s) are kept: File > Reopen Closed Table "
+                       "brings the table back.",
+                       nullptr, spins)
+                        .arg(FromUtf8(set_->InfoAt(i).name)),
+                    QMessageBox::Yes | QMessageBox::No, window_);
+    ask.setObjectName(names::kCloseTableBox);
+    ask.setDefaultButton(QMessageBox::No);
+    if (ask.exec() != QMessageBox::Yes) return;
+  }
+  RemoveTable(i);
+}
+
+void TableTabs::RemoveTable(std::size_t i) {
+  if (panes_[i].get() == front_) ShowTable(i + 1 < Count() ? i + 1 : i - 1);
+  std::unique_ptr<TablePane> gone = std::move(panes_[i]);
+  panes_.erase(panes_.begin() + static_cast<std::ptrdiff_t>(i));
+  {
+    const QSignalBlocker quiet(bar_);
+    bar_->removeTab(static_cast<int>(i));
+  }
+  // The pane's parts read the session: they go before the set closes it.
+  gone.reset();
+  runner_.Run([&] {
+    set_->Close(i);
+    set_->SetFront(FrontIndex());
+  });
+  Update();
+  emit countChanged();
+}
+
+void TableTabs::ReopenClosed() {
+  if (set_->Closed().empty()) return;
+  std::optional<std::size_t> reopened;
+  runner_.Run([&] { reopened = set_->ReopenClosed(); });
+  if (!reopened) {
+    ShowGeneralError(window_, tr("No more than %1 tables can be open at once.")
+                                  .arg(vornix::TableSet::kMaxTables));
+    return;
+  }
+  AddPane(*reopened);
+  AddTab(*reopened);
+  ShowTable(*reopened);
+  Update();
+  emit countChanged();
+}
+
+void TableTabs::ShowTable(std::size_t i) {
+  if (i >= Count()) return;
+  TablePane* before = front_;
+  if (panes_[i].get() != before) {
+    // What goes to the back stops its simulation (see the class's comment).
+    if (before->session.Simulation().Running()) runner_.Run([before] { before->session.Stop(); });
+    before->pacing->FollowSession();
+    front_ = panes_[i].get();
+    runner_.Run([&] { set_->SetFront(i); });
+  }
+  if (bar_->currentIndex() != static_cast<int>(i)) {
+    const QSignalBlocker quiet(bar_);
+    bar_->setCurrentIndex(static_cast<int>(i));
+  }
+  if (front_ != before) emit frontChanged(before);
+}
+
+void TableTabs::Step(int by) {
+  if (Count() < 2) return;
+  const auto count = static_cast<int>(Count());
+  ShowTable(static_cast<std::size_t>((static_cast<int>(FrontIndex()) + by + count) % count));
+}
+
+void TableTabs::RenameTable(std::size_t i) {
+  if (i >= Count()) return;
+  QInputDialog prompt(window_);
+  prompt.setObjectName(names::kRenameTableDialog);
+  prompt.setWindowTitle(tr("Rename Table"));
+  prompt.setLabelText(tr("Name of the table:"));
+  prompt.setTextValue(FromUtf8(set_->InfoAt(i).name));
+  if (prompt.exec() != QDialog::Accepted || i >= Count()) return;
+  runner_.Run([&] { set_->Rename(i, ToUtf8(prompt.textValue())); });
+  bar_->setTabText(static_cast<int>(i), TabText(set_->InfoAt(i).name));
+}
+
+void TableTabs::WheelChanged(TablePane& pane) {
+  for (std::size_t i = 0; i < Count(); ++i) {
+    if (panes_[i].get() == &pane) runner_.Run([&] { set_->WheelChanged(i); });
+  }
+}
+
+std::vector<std::string> TableTabs::StartJournals(const std::string& folder, bool restore) {
+  std::vector<std::string> messages = set_->StartJournals(folder, restore);
+  if (set_->size() == Count()) return messages;
+  // The index brought back other tables: each gets its parts and its tab, in its order.
+  std::vector<std::unique_ptr<TablePane>> panes;
+  for (std::size_t i = 0; i < set_->size(); ++i) {
+    vornix::Session& session = set_->At(i);
+    if (&session == &first_) {
+      panes.push_back(std::move(panes_.front()));
+    } else {
+      CarryView(first_, session);
+      panes.push_back(makePane_(session, nullptr));
+    }
+  }
+  panes_ = std::move(panes);
+  {
+    const QSignalBlocker quiet(bar_);
+    while (bar_->count() > 0) bar_->removeTab(0);
+  }
+  for (std::size_t i = 0; i < Count(); ++i) AddTab(i);
+  const std::size_t front = std::min(set_->Front(), Count() - 1);
+  {
+    const QSignalBlocker quiet(bar_);
+    bar_->setCurrentIndex(static_cast<int>(FrontIndex()));
+  }
+  ShowTable(front);
+  Update();
+  emit countChanged();
+  return messages;
+}
+
+void TableTabs::OpenFiles(const QStringList& paths) {
+  for (qsizetype k = 0; k < paths.size(); ++k) {
+    const bool here = paths.size() == 1 || (k == 0 && !HoldsSpins(front_->session));
+    if (!here && !AddTable(QFileInfo(paths[k]).completeBaseName())) return;
+    front_->files->OpenNamed(paths[k]);
+  }
+}
+
+void TableTabs::Update() {
+  const bool several = Count() > 1;
+  if (band_->isHidden() == several) band_->setVisible(several);
+  if (!menus_) return;
+  menus_->closeTable->setEnabled(several);
+  menus_->reopenTable->setEnabled(!set_->Closed().empty());
+}
+
+}  // namespace vornix::ui
