@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "table/session.hpp"
+#include "wheel/wheel_order.hpp"
+
+namespace vornix {
+
+class JournalFolder;
+
+// What the index keeps of one table besides its record.
+struct TableInfo {
+  std::uint32_t id = 0;  // 0: the first table, journal record.vnj; n > 0: table-n.vnj
+  std::string name;      // what its tab shows (UTF-8, at most 100 characters, one line)
+  // The wheel of a table other than the first (the first's is VNX.INI's, as today).
+  std::optional<WheelKind> wheel;
+  std::string customA, customE;
+
+  bool operator==(const TableInfo&) const = default;
+};
+
+// A table's name as the index keeps it: the text up to its first line break, every other
+// control character a space, invalid UTF-8 replaced, trimmed, at most kMaxTableName
+// characters.
+inline constexpr std::size_t kMaxTableName = 100;
+std::string CleanTableName(std::string_view text);
+
+// The journal's file stem of a table: "record" for the first, "table-<id>" for the others.
+std::string JournalStemOf(std::uint32_t id);
+
+// The tables of the window, in tab order. The first is the table of VNX.INI, owned by the
+// caller (the window's Session as today, so one table behaves exactly as before); the others
+// are made by `make` and owned here.
+class TableSet {
+ public:
+  static constexpr std::size_t kMaxTables = 32;
+  static constexpr std::size_t kMaxClosed = 20;
+
+  TableSet(Session& first, std::string firstName, std::function<std::unique_ptr<Session>()> make);
+  TableSet(const TableSet&) = delete;
+  TableSet& operator=(const TableSet&) = delete;
+  ~TableSet();
+
+  std::size_t size() const { return tables_.size(); }
+  Session& At(std::size_t i);
+  const Session& At(std::size_t i) const;
+  const TableInfo& InfoAt(std::size_t i) const;
+  // The position of the table that first was given (id 0) and of a table by its id.
+  std::optional<std::size_t> PositionOf(std::uint32_t id) const;
+  std::size_t Front() const { return front_; }  // the table in front (kept in the index too)
+  void SetFront(std::size_t i);
+  // A new, empty table at the end, on `wheel` (the window passes the front table's kind;
+  // a custom kind takes the front table's custom wheel strings); returns its position.
+  // Refused (nullopt) past kMaxTables open tables. The name is cleaned as CleanTableName
+  // does; an empty one stays empty (the window shows its own default).
+  std::optional<std::size_t> Add(std::string name, WheelKind wheel);
+  void Rename(std::size_t i, std::string name);  // trimmed, one line, bounded; empty: no change
+  void Move(std::size_t from, std::size_t to);
+  // Whether table i can be closed: never the only one, and never the first table (id 0),
+  // which is the table of VNX.INI.
+  bool CanClose(std::size_t i) const;
+  // Closes table i (false, nothing changed, when CanClose says no). Its journal is kept
+  // and it becomes the newest closed table; the window asks first when it holds spins.
+  // Past kMaxClosed, the oldest closed table is forgotten and its journal removed.
+  bool Close(std::size_t i);
+  const std::vector<TableInfo>& Closed() const { return closed_; }  // newest first, bounded
+  // Brings the newest closed table back at the end, record and all; its position.
+  // Refused (nullopt) when there is none or kMaxTables are open. What its journal's start
+  // had to say to the user is in TakeMessages().
+  std::optional<std::size_t> ReopenClosed();
+  // Call after the wheel of table i changed, so the index keeps it.
+  void WheelChanged(std::size_t i);
+
+  // The journals. Starts the first table's journal as Session::StartJournal does today;
+  // then, only when that journal holds its lock (a second copy of the program keeps no
+  // journal and opens no other table, as today), reads the index beside it and opens every
+  // other table listed there with its own journal, name, wheel and record. A missing or
+  // damaged index leaves one table (a damaged one is set aside, with a message). A damaged
+  // journal of one table is set aside under a new name, as today's is, and that table comes
+  // back empty, without touching the others. Each message is for the user; empty ones are
+  // left out.
+  std::vector<std::string> StartJournals(const std::string& folder, bool restore);
+  // Writes every table's waiting simulated spins (Stop and a close do it too).
+  void FlushJournals();
+  // Whether the tables are kept in a journal folder (the index is written there).
+  bool Journalled() const { return folder_ != nullptr; }
+  // Messages for the user that came since the last call (a reopened table's damaged
+  // journal, an index that could not be written), oldest first.
+  std::vector<std::string> TakeMessages();
+
+ private:
+  struct Table {
+    Session* session = nullptr;
+    std::unique_ptr<Session> owned;  // null for the first table
+    TableInfo info;
+  };
+  void Note(std::string message);
+  void SaveIndex();
+  void PutWheel(Session& session, const TableInfo& info);
+
+  std::function<std::unique_ptr<Session>()> make_;
+  std::vector<Table> tables_;
+  std::size_t front_ = 0;
+  std::vector<TableInfo> closed_;
+  // A closed table's session while no journal keeps its record (same order as closed_).
+  std::vector<std::unique_ptr<Session>> closedSessions_;
+  std::uint32_t nextId_ = 1;
+  std::unique_ptr<JournalFolder> folder_;
+  std::vector<std::string> messages_;
+};
+
+}  // namespace vornix
