@@ -1011,6 +1011,18 @@
         <source>&amp;Paste Spins</source>
         <translation>Coups ein&amp;fügen</translation>
     </message>
+    <message>
+        <source>New &amp;Table</source>
+        <translation>Neuer &amp;Tisch</translation>
+    </message>
+    <message>
+        <source>&amp;Close Table</source>
+        <translation>Tisch s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Closed Table</source>
+        <translation>Geschlossenen Tisch &amp;wieder öffnen</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1549,6 +1561,33 @@
     <message>
         <source>&amp;Dealer&apos;s signature</source>
         <translation>&amp;Signatur des Croupiers</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::TableTabs</name>
+    <message>
+        <source>Table %1</source>
+        <translation>Tisch %1</translation>
+    </message>
+    <message>
+        <source>No more than %1 tables can be open at once.</source>
+        <translation>Es können höchstens %1 Tische zugleich geöffnet sein.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its spin is kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>„%1“ schließen? Sein Coup bleibt erhalten: Datei &gt; Geschlossenen Tisch wieder öffnen holt den Tisch zurück.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its %2 spins are kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>„%1“ schließen? Seine %2 Coups bleiben erhalten: Datei &gt; Geschlossenen Tisch wieder öffnen holt den Tisch zurück.</translation>
+    </message>
+    <message>
+        <source>Rename Table</source>
+        <translation>Tisch umbenennen</translation>
+    </message>
+    <message>
+        <source>Name of the table:</source>
+        <translation>Name des Tisches:</translation>
     </message>
 </context>
 <context>

@@ -1011,6 +1011,18 @@
         <source>&amp;Paste Spins</source>
         <translation>&amp;Pegar tiradas</translation>
     </message>
+    <message>
+        <source>New &amp;Table</source>
+        <translation>Nueva &amp;mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Close Table</source>
+        <translation>&amp;Cerrar mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Closed Table</source>
+        <translation>&amp;Reabrir mesa cerrada</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1549,6 +1561,33 @@
     <message>
         <source>&amp;Dealer&apos;s signature</source>
         <translation>Fi&amp;rma del crupier</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::TableTabs</name>
+    <message>
+        <source>Table %1</source>
+        <translation>Mesa %1</translation>
+    </message>
+    <message>
+        <source>No more than %1 tables can be open at once.</source>
+        <translation>No puede haber más de %1 mesas abiertas a la vez.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its spin is kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>¿Cerrar «%1»? Su tirada se conserva: Archivo &gt; Reabrir mesa cerrada devuelve la mesa.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its %2 spins are kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>¿Cerrar «%1»? Sus %2 tiradas se conservan: Archivo &gt; Reabrir mesa cerrada devuelve la mesa.</translation>
+    </message>
+    <message>
+        <source>Rename Table</source>
+        <translation>Renombrar mesa</translation>
+    </message>
+    <message>
+        <source>Name of the table:</source>
+        <translation>Nombre de la mesa:</translation>
     </message>
 </context>
 <context>

@@ -1011,6 +1011,18 @@
         <source>&amp;Paste Spins</source>
         <translation>Co&amp;ller des coups</translation>
     </message>
+    <message>
+        <source>New &amp;Table</source>
+        <translation>Nouvelle &amp;table</translation>
+    </message>
+    <message>
+        <source>&amp;Close Table</source>
+        <translation>&amp;Fermer la table</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Closed Table</source>
+        <translation>&amp;Rouvrir la table fermée</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1549,6 +1561,33 @@
     <message>
         <source>&amp;Dealer&apos;s signature</source>
         <translation>&amp;Signature du croupier</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::TableTabs</name>
+    <message>
+        <source>Table %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
+        <source>No more than %1 tables can be open at once.</source>
+        <translation>Pas plus de %1 tables ne peuvent être ouvertes à la fois.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its spin is kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>Fermer « %1 » ? Son coup est conservé : Fichier &gt; Rouvrir la table fermée ramène la table.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its %2 spins are kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>Fermer « %1 » ? Ses %2 coups sont conservés : Fichier &gt; Rouvrir la table fermée ramène la table.</translation>
+    </message>
+    <message>
+        <source>Rename Table</source>
+        <translation>Renommer la table</translation>
+    </message>
+    <message>
+        <source>Name of the table:</source>
+        <translation>Nom de la table :</translation>
     </message>
 </context>
 <context>

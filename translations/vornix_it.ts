@@ -1011,6 +1011,18 @@
         <source>&amp;Paste Spins</source>
         <translation>Incolla &amp;giri</translation>
     </message>
+    <message>
+        <source>New &amp;Table</source>
+        <translation>Nuovo &amp;tavolo</translation>
+    </message>
+    <message>
+        <source>&amp;Close Table</source>
+        <translation>Chiu&amp;di tavolo</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Closed Table</source>
+        <translation>&amp;Riapri tavolo chiuso</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1549,6 +1561,33 @@
     <message>
         <source>&amp;Dealer&apos;s signature</source>
         <translation>Fi&amp;rma del croupier</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::TableTabs</name>
+    <message>
+        <source>Table %1</source>
+        <translation>Tavolo %1</translation>
+    </message>
+    <message>
+        <source>No more than %1 tables can be open at once.</source>
+        <translation>Non si possono aprire più di %1 tavoli alla volta.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its spin is kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>Chiudere «%1»? Il suo giro resta: File &gt; Riapri tavolo chiuso riporta il tavolo.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its %2 spins are kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>Chiudere «%1»? I suoi %2 giri restano: File &gt; Riapri tavolo chiuso riporta il tavolo.</translation>
+    </message>
+    <message>
+        <source>Rename Table</source>
+        <translation>Rinomina tavolo</translation>
+    </message>
+    <message>
+        <source>Name of the table:</source>
+        <translation>Nome del tavolo:</translation>
     </message>
 </context>
 <context>

@@ -1011,6 +1011,18 @@
         <source>&amp;Paste Spins</source>
         <translation>Co&amp;lar giros</translation>
     </message>
+    <message>
+        <source>New &amp;Table</source>
+        <translation>Nova mes&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;Close Table</source>
+        <translation>&amp;Fechar mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Closed Table</source>
+        <translation>&amp;Reabrir mesa fechada</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1549,6 +1561,33 @@
     <message>
         <source>&amp;Dealer&apos;s signature</source>
         <translation>Assina&amp;tura do crupiê</translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::TableTabs</name>
+    <message>
+        <source>Table %1</source>
+        <translation>Mesa %1</translation>
+    </message>
+    <message>
+        <source>No more than %1 tables can be open at once.</source>
+        <translation>Não podem estar abertas mais de %1 mesas ao mesmo tempo.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its spin is kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>Fechar “%1”? O seu giro é mantido: Arquivo &gt; Reabrir mesa fechada traz a mesa de volta.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its %2 spins are kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>Fechar “%1”? Os seus %2 giros são mantidos: Arquivo &gt; Reabrir mesa fechada traz a mesa de volta.</translation>
+    </message>
+    <message>
+        <source>Rename Table</source>
+        <translation>Renomear mesa</translation>
+    </message>
+    <message>
+        <source>Name of the table:</source>
+        <translation>Nome da mesa:</translation>
     </message>
 </context>
 <context>

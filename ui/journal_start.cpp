@@ -1,7 +1,5 @@
 #include "ui/journal_start.hpp"
 
-#include "ui/table_tabs.hpp"
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>

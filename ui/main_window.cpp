@@ -10,10 +10,12 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolBar>
 #include <QUrl>
 #include <optional>
 
 #include "table/session.hpp"
+#include "table/table_set.hpp"
 #include "ui/about_dialog.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/control_names.hpp"
@@ -126,9 +128,9 @@ std::unique_ptr<TablePane> MainWindow::MakePane(vornix::Session& s,
                                         lists_.staging->TakeLayoutNs() +
                                         (statistics ? statistics->TakePaintNs() : 0);
                                }};
-  auto pane = std::make_unique<TablePane>(s, this, runner_, std::move(clock), frame,
-                                          unusualMisses_ ? unusualMisses_->Level()
-                                                         : HighlightLevel::Off);
+  auto pane =
+      std::make_unique<TablePane>(s, this, runner_, std::move(clock), frame,
+                                  unusualMisses_ ? unusualMisses_->Level() : HighlightLevel::Off);
   TablePane* p = pane.get();
   // Every view learns what the record's changes changed before the window renders; the
   // table's own statistics window follows it in front and behind.
@@ -215,10 +217,9 @@ void MainWindow::ConnectMenus() {
     });
   }
   for (std::size_t i = 0; i < menus_.counter.size(); ++i) {
-    connect(menus_.counter[i], &QAction::triggered, this,
-            [this, mode = kCounterModes[i]] {
-              Run([this, mode] { tabs_->ForEachSession([mode](auto& s) { s.ShowCounter(mode); }); });
-            });
+    connect(menus_.counter[i], &QAction::triggered, this, [this, mode = kCounterModes[i]] {
+      Run([this, mode] { tabs_->ForEachSession([mode](auto& s) { s.ShowCounter(mode); }); });
+    });
   }
   for (std::size_t i = 0; i < menus_.highlight.size(); ++i) {
     connect(menus_.highlight[i], &QAction::triggered, this,
@@ -386,7 +387,8 @@ HelpWindow* MainWindow::helpWindow() {
 bool MainWindow::event(QEvent* event) {
   // Children announce themselves before the parts of the window are made.
   if (!editCommands_) return QMainWindow::event(event);
-  return Front().pacing->WindowPaint().Handle(event, [this](QEvent* e) { return QMainWindow::event(e); });
+  return Front().pacing->WindowPaint().Handle(event,
+                                              [this](QEvent* e) { return QMainWindow::event(e); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

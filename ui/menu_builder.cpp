@@ -46,8 +46,9 @@ Menus BuildMenus(QMainWindow* window) {
   m.deleteFile = addItem(file, names::kDeleteItem, QCoreApplication::translate("Table", "&Delete"),
                          QKeySequence(Qt::CTRL | Qt::Key_D));
   file->addSeparator()->setObjectName(names::kTablesSeparator);
-  m.newTable = addItem(file, names::kNewTableItem, QCoreApplication::translate("Table", "New &Table"),
-                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+  m.newTable =
+      addItem(file, names::kNewTableItem, QCoreApplication::translate("Table", "New &Table"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
   m.closeTable =
       addItem(file, names::kCloseTableItem, QCoreApplication::translate("Table", "&Close Table"),
               QKeySequence(Qt::CTRL | Qt::Key_W));

@@ -22,6 +22,7 @@
 #include "ui/simulation_clock.hpp"
 #include "ui/simulation_pacing.hpp"
 #include "ui/table_pane.hpp"
+#include "ui/translated_text.hpp"
 
 namespace vornix::ui {
 namespace {
@@ -116,11 +117,11 @@ void TableTabs::SetMenus(const Menus& menus) {
   };
   addKeys(names::kNextTableKey,
           {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
-  addKeys(names::kPreviousTableKey,
-          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-           QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
-          -1);
+  addKeys(
+      names::kPreviousTableKey,
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+      -1);
   Update();
 }
 
@@ -167,20 +168,12 @@ bool TableTabs::AddTable(const QString& name) {
   std::optional<std::size_t> added;
   runner_.Run([&] { added = set_->Add(ToUtf8(name), kind); });
   if (!added) {
-    ShowGeneralError(window_, tr("No more than %1 tables can be open at once.")
-                                  .arg(vornix::TableSet::kMaxTables));
+    ShowGeneralError(
+        window_,
+        tr("No more than %1 tables can be open at once.").arg(vornix::TableSet::kMaxTables));
     return false;
   }
-  vornix::Session& session = set_->At(*added);
-  // The new table plays the wheel of the one in front, custom strings and all.
-  runner_.Run([&] {
-    session.SetCustomA(front.Wheel().customA);
-    session.SetCustomE(front.Wheel().customE);
-    if (session.Wheel().selected != kind || !(session.Wheel().order == front.Wheel().order)) {
-      session.SelectWheel(kind);
-    }
-    set_->WheelChanged(*added);
-  });
+  // The set put the new table on the wheel of the one in front, custom strings and all.
   AddPane(*added);
   AddTab(*added);
   ShowTable(*added);
@@ -194,15 +187,20 @@ void TableTabs::NewTable() {
 }
 
 void TableTabs::CloseTable(std::size_t i) {
-  if (Count() < 2 || i >= Count()) return;
+  if (!set_->CanClose(i)) return;
   const vornix::Session& session = PaneAt(i).session;
   if (HoldsSpins(session)) {
-    const auto spins = static_cast<int>(session.Scored().History().size());
-    QMessageBox ask(QMessageBox::Question, QApplication::applicationName(),
-                    tr("Close \"%1\"? Its %n spin(s) are kept: File > Reopen Closed Table "
-                       "brings the table back.",
-                       nullptr, spins)
-                        .arg(FromUtf8(set_->InfoAt(i).name)),
+    const std::size_t spins = session.Scored().History().size();
+    const QString name = FromUtf8(set_->InfoAt(i).name);
+    const QString question =
+        spins == 1 ? tr("Close \"%1\"? Its spin is kept: File > Reopen Closed Table brings "
+                        "the table back.")
+                         .arg(name)
+                   : tr("Close \"%1\"? Its %2 spins are kept: File > Reopen Closed Table "
+                        "brings the table back.")
+                         .arg(name)
+                         .arg(spins);
+    QMessageBox ask(QMessageBox::Question, QApplication::applicationName(), question,
                     QMessageBox::Yes | QMessageBox::No, window_);
     ask.setObjectName(names::kCloseTableBox);
     ask.setDefaultButton(QMessageBox::No);
@@ -234,8 +232,9 @@ void TableTabs::ReopenClosed() {
   std::optional<std::size_t> reopened;
   runner_.Run([&] { reopened = set_->ReopenClosed(); });
   if (!reopened) {
-    ShowGeneralError(window_, tr("No more than %1 tables can be open at once.")
-                                  .arg(vornix::TableSet::kMaxTables));
+    ShowGeneralError(
+        window_,
+        tr("No more than %1 tables can be open at once.").arg(vornix::TableSet::kMaxTables));
     return;
   }
   AddPane(*reopened);
@@ -260,6 +259,7 @@ void TableTabs::ShowTable(std::size_t i) {
     bar_->setCurrentIndex(static_cast<int>(i));
   }
   if (front_ != before) emit frontChanged(before);
+  Update();
 }
 
 void TableTabs::Step(int by) {
@@ -326,10 +326,16 @@ void TableTabs::OpenFiles(const QStringList& paths) {
 }
 
 void TableTabs::Update() {
+  // What the set had to say (an index it could not write, a reopened table's damaged
+  // journal) is said once the change is made.
+  for (const std::string& message : set_->TakeMessages()) {
+    ShowGeneralError(window_, TranslatedText(ErrorText(message.c_str())));
+  }
   const bool several = Count() > 1;
   if (band_->isHidden() == several) band_->setVisible(several);
   if (!menus_) return;
-  menus_->closeTable->setEnabled(several);
+  // The first table, the one of VNX.INI, stays open.
+  menus_->closeTable->setEnabled(set_->CanClose(FrontIndex()));
   menus_->reopenTable->setEnabled(!set_->Closed().empty());
 }
 

@@ -61,7 +61,8 @@ class TableTabs : public QObject {
   void ForEachSession(const std::function<void(vornix::Session&)>& apply);
 
   void NewTable();
-  // Closes table i; one holding spins asks first. The last table is never closed.
+  // Closes table i; one holding spins asks first. The first table, the one of VNX.INI,
+  // stays open.
   void CloseTable(std::size_t i);
   void ReopenClosed();
   void ShowTable(std::size_t i);

@@ -580,12 +580,15 @@ class TestMainWindow : public QObject {
       }
     }
     QCOMPARE(shared, QStringList({"&Counter"}));
-    // The designed items, with Import Spins after Open.
+    // The designed items, with Import Spins after Open and the tables' three before the
+    // line above Exit.
     const QList<QAction*> file = t->Find<QMenu>("File1")->actions();
-    QCOMPARE(file.size(), 7);
-    QCOMPARE(file[2]->objectName(), QString("ImportSpins1"));
+    QStringList names;
+    for (const QAction* item : file) names << item->objectName();
+    QCOMPARE(names, (QStringList{"New1", "Open1", "ImportSpins1", "Save1", "Delete1", "N5",
+                                 "NewTable1", "CloseTable1", "ReopenTable1", "N2", "Exit1"}));
     QVERIFY(file[5]->isSeparator());
-    QCOMPARE(file[5]->objectName(), QString("N2"));
+    QVERIFY(file[9]->isSeparator());
   }
 
   void shortcutsReachTheirCommands_data() {
