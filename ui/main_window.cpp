@@ -92,7 +92,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
   }
   DescribeTable(table_, strip_, lists_);
 
-  tableView_ = std::make_unique<TableView>(table_, strip_);
+  tableView_ = std::make_unique<TableView>(table_, strip_, viewState_);
   unusualMisses_ = std::make_unique<UnusualMisses>(table_, menus_.highlight);
   Front().highlight = unusualMisses_->Level();
   editCommands_ = new EditCommands(this, session, runner_, menus_, lists_.history);
@@ -129,13 +129,16 @@ std::unique_ptr<TablePane> MainWindow::MakePane(vornix::Session& s,
                                         (statistics ? statistics->TakePaintNs() : 0);
                                }};
   auto pane =
-      std::make_unique<TablePane>(s, this, runner_, std::move(clock), frame,
+      std::make_unique<TablePane>(s, viewState_, this, runner_, std::move(clock), frame,
                                   unusualMisses_ ? unusualMisses_->Level() : HighlightLevel::Off);
   TablePane* p = pane.get();
   // Every view learns what the record's changes changed before the window renders; the
   // table's own statistics window follows it in front and behind.
   connect(p->notifier, &RecordNotifier::changed, this, [this, p](const RecordNotice& notice) {
-    if (p == &Front()) tableView_->OnRecordChanged(p->session, notice);
+    if (p == &Front()) {
+      viewState_.TableWritten();
+      tableView_->OnRecordChanged(p->session, notice);
+    }
     if (p->statistics) p->statistics->RecordChanged(notice);
   });
   connect(p->files, &FileCommands::notice, this, [this](const QString& text) {
@@ -183,7 +186,7 @@ void MainWindow::ConnectCommands() {
             });
   }
   connect(strip_.clearAll, &QPushButton::clicked, this,
-          [this] { Run([this] { session().ClearAll(); }); });
+          [this] { Run([this] { ClearAll(session(), viewState_); }); });
   connect(strip_.run, &QPushButton::clicked, this, [this] { Run([this] { session().Run(); }); });
   connect(strip_.stop, &QPushButton::clicked, this, [this] { Run([this] { session().Stop(); }); });
   connect(strip_.exit, &QPushButton::clicked, this, &MainWindow::OnExit);
@@ -213,12 +216,12 @@ void MainWindow::ConnectMenus() {
   for (std::size_t i = 0; i < menus_.families.size(); ++i) {
     connect(menus_.families[i], &QAction::triggered, this, [this, family = kViewFamilies[i]] {
       // The families shown are the window's: every table shows the same.
-      Run([this, family] { tabs_->ForEachSession([family](auto& s) { s.FamilyToggle(family); }); });
+      Run([this, family] { viewState_.FamilyToggle(family); });
     });
   }
   for (std::size_t i = 0; i < menus_.counter.size(); ++i) {
     connect(menus_.counter[i], &QAction::triggered, this, [this, mode = kCounterModes[i]] {
-      Run([this, mode] { tabs_->ForEachSession([mode](auto& s) { s.ShowCounter(mode); }); });
+      Run([this, mode] { viewState_.ShowCounter(mode); });
     });
   }
   for (std::size_t i = 0; i < menus_.highlight.size(); ++i) {
@@ -247,10 +250,10 @@ void MainWindow::Render() {
   TablePane& front = Front();
   tableView_->Invalidate();
   for (std::size_t i = 0; i < menus_.counter.size(); ++i) {
-    menus_.counter[i]->setChecked(s.Mode() == kCounterModes[i]);
+    menus_.counter[i]->setChecked(viewState_.Mode() == kCounterModes[i]);
   }
   for (std::size_t i = 0; i < menus_.families.size(); ++i) {
-    menus_.families[i]->setChecked(s.FamilyShown(kViewFamilies[i]));
+    menus_.families[i]->setChecked(viewState_.FamilyShown(kViewFamilies[i]));
   }
   if (s.Staging().generation() != front.stagingShown) {
     front.stagingShown = s.Staging().generation();
@@ -328,7 +331,7 @@ void MainWindow::ShowStatistics() {
 
 void MainWindow::OnNewSimulation() {
   Run([this] {
-    session().NewSimulation();
+    NewSimulation(session(), viewState_);
     // Clear all stopped the timer and the new simulation starts it again: the first
     // tick is one full interval away even when it was running before.
     Front().pacing->Restart();
@@ -343,12 +346,12 @@ void MainWindow::OnEscape() {
 
 void MainWindow::OnExit() {
   // VNX.INI describes the first table.
-  if (Run([this] { tabs_->First().SaveSettings(); })) close();
+  if (Run([this] { SaveSettings(tabs_->First(), viewState_); })) close();
 }
 
 void MainWindow::OnFirstShow() {
   // The wheel dialog reads what the settings brought from the session when it is made.
-  Run([this] { session().LoadSettings(); });
+  Run([this] { LoadSettings(session(), viewState_); });
   if (Front().wheelDialog) Front().wheelDialog->SyncFromSession();
   journal_->Start();
 }

@@ -10,6 +10,7 @@
 #include "ui/command_runner.hpp"
 #include "ui/simulation_clock.hpp"
 #include "ui/table_builder.hpp"
+#include "ui/table_view_state.hpp"
 
 namespace vornix {
 class Session;
@@ -66,6 +67,9 @@ class MainWindow : public QMainWindow {
   // The session of the table in front.
   vornix::Session& session() const;
   TableTabs& Tables() const { return *tabs_; }
+  // How the table is shown: the counter, the families, the labels written; the same for
+  // every table.
+  const TableViewState& viewState() const { return viewState_; }
   // Options > Highlight unusual misses, as chosen (and stored) last.
   HighlightLevel Highlight() const;
   void SetHighlight(HighlightLevel level);
@@ -120,6 +124,7 @@ class MainWindow : public QMainWindow {
   AboutDialog* aboutDialog();
   HelpWindow* helpWindow();
 
+  TableViewState viewState_;
   CommandRunner runner_;
   std::unique_ptr<TableTabs> tabs_;  // the sessions of the tables and their parts
 

@@ -15,9 +15,9 @@
 
 namespace vornix::ui {
 
-TablePane::TablePane(vornix::Session& s, QMainWindow* window, const CommandRunner& runner,
-                     std::unique_ptr<SimulationClock> clock, const Frame& frame,
-                     HighlightLevel level)
+TablePane::TablePane(vornix::Session& s, TableViewState& view, QMainWindow* window,
+                     const CommandRunner& runner, std::unique_ptr<SimulationClock> clock,
+                     const Frame& frame, HighlightLevel level)
     : QObject(window), session(s), highlight(level), window_(window) {
   history = new ListModel(HistoryListSource(session), this);
   staging = new ListModel(StagingListSource(session), this);
@@ -25,7 +25,7 @@ TablePane::TablePane(vornix::Session& s, QMainWindow* window, const CommandRunne
   notifier = new RecordNotifier(session.Scored(), this);
   FollowRecord(history, notifier);
   typed = new TypedKeys(window, session, runner);
-  files = new FileCommands(session, runner, window);
+  files = new FileCommands(session, view, runner, window);
   if (!clock) clock = std::make_unique<TimerClock>(vornix::Session::kInitialIntervalMs);
   pacing = new SimulationPacing(
       session, runner, std::move(clock), [this, render = frame.render] { render(*this); },

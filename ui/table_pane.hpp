@@ -24,6 +24,7 @@ class RecordNotifier;
 class SimulationClock;
 class SimulationPacing;
 class StatisticsWindow;
+class TableViewState;
 class TypedKeys;
 class WheelDialog;
 
@@ -42,8 +43,9 @@ class TablePane : public QObject {
     // What the last frame cost besides the window's render (see SimulationPacing).
     std::function<std::int64_t()> cost;
   };
-  TablePane(vornix::Session& session, QMainWindow* window, const CommandRunner& runner,
-            std::unique_ptr<SimulationClock> clock, const Frame& frame, HighlightLevel highlight);
+  TablePane(vornix::Session& session, TableViewState& view, QMainWindow* window,
+            const CommandRunner& runner, std::unique_ptr<SimulationClock> clock, const Frame& frame,
+            HighlightLevel highlight);
   ~TablePane() override;
 
   vornix::Session& session;

@@ -27,14 +27,6 @@
 namespace vornix::ui {
 namespace {
 
-// A new table shows what the window shows: the same counter and families.
-void CarryView(const vornix::Session& from, vornix::Session& to) {
-  if (to.Mode() != from.Mode()) to.ShowCounter(from.Mode());
-  for (const ViewFamily family : kViewFamilies) {
-    if (to.FamilyShown(family) != from.FamilyShown(family)) to.FamilyToggle(family);
-  }
-}
-
 // A tab's text: a name's "&" is a character, not an access key.
 QString TabText(const std::string& name) {
   return FromUtf8(name).replace('&', "&&");
@@ -136,10 +128,6 @@ std::size_t TableTabs::FrontIndex() const {
   return 0;
 }
 
-void TableTabs::ForEachSession(const std::function<void(vornix::Session&)>& apply) {
-  for (const auto& pane : panes_) apply(pane->session);
-}
-
 QString TableTabs::DefaultName() const {
   // The lowest number from the count of tables up that no open table's name carries.
   for (std::size_t n = Count() + 1;; ++n) {
@@ -152,7 +140,6 @@ QString TableTabs::DefaultName() const {
 
 TablePane& TableTabs::AddPane(std::size_t i) {
   vornix::Session& session = set_->At(i);
-  CarryView(front_->session, session);
   panes_.insert(panes_.begin() + static_cast<std::ptrdiff_t>(i), makePane_(session, nullptr));
   return *panes_[i];
 }
@@ -296,7 +283,6 @@ std::vector<std::string> TableTabs::StartJournals(const std::string& folder, boo
     if (&session == &first_) {
       panes.push_back(std::move(panes_.front()));
     } else {
-      CarryView(first_, session);
       panes.push_back(makePane_(session, nullptr));
     }
   }

@@ -57,9 +57,6 @@ class TableTabs : public QObject {
   QToolBar* Band() const { return band_; }
   QTabBar* Bar() const { return bar_; }
 
-  // The window's view (counter, families) is the same on every table.
-  void ForEachSession(const std::function<void(vornix::Session&)>& apply);
-
   void NewTable();
   // Closes table i; one holding spins asks first. The first table, the one of VNX.INI,
   // stays open.

@@ -101,7 +101,7 @@ struct Snapshot {
             LabelText(window, "LBr"),
             LabelText(window, "Ln17"),
             s.Wheel().selected,
-            s.FamilyShown(vornix::ViewFamily::Fours),
+            window.viewState().FamilyShown(vornix::ui::ViewFamily::Fours),
             QDir::currentPath()};
   }
   bool operator==(const Snapshot&) const = default;
@@ -355,7 +355,7 @@ void TestOpenByName::fileOnTheCommandLineOpensAfterTheSettings() {
   QVERIFY2(driver.Failure().isEmpty(), qPrintable(driver.Failure()));
   // The settings were loaded first and the replay did not undo them.
   QCOMPARE(session_->Wheel().selected, std::optional<WheelKind>(WheelKind::European));
-  QVERIFY(!session_->FamilyShown(vornix::ViewFamily::Fours));
+  QVERIFY(!window_->viewState().FamilyShown(vornix::ui::ViewFamily::Fours));
   // The table shows the replay: three spins, 17 the last, 5 two spins ago.
   QCOMPARE(LabelText(*window_, "LBr"), QString("3"));
   QCOMPARE(LabelText(*window_, "Ln17"), QString("0"));
@@ -395,7 +395,7 @@ void TestOpenByName::badFileOnTheCommandLineChangesNothing() {
 
   // The window is as after a start without a file: settings applied, nothing recorded.
   QCOMPARE(session_->Wheel().selected, std::optional<WheelKind>(WheelKind::European));
-  QVERIFY(!session_->FamilyShown(vornix::ViewFamily::Fours));
+  QVERIFY(!window_->viewState().FamilyShown(vornix::ui::ViewFamily::Fours));
   QCOMPARE(History(*session_), QStringList{});
   QCOMPARE(LabelText(*window_, "LBr"), QString());
   QCOMPARE(LabelText(*window_, "Ln17"), QString());
@@ -408,7 +408,7 @@ void TestOpenByName::badFileOnTheCommandLineChangesNothing() {
 }
 
 // Each file in a table of its own, named after it; the first in the table in front, which
-// is empty at start. Every table plays the wheel VNX.INI chose and shows what it shows.
+// is empty at start. Every table plays the wheel VNX.INI chose.
 void TestOpenByName::severalFilesOnTheCommandLineOpenSeveralTables() {
   Write("saved/three.vns", "17\r\n0\r\n5\r\n");
   Write("saved/two.vns", "36\r\n8\r\n");
@@ -424,7 +424,6 @@ void TestOpenByName::severalFilesOnTheCommandLineOpenSeveralTables() {
   QCOMPARE(bar->currentIndex(), 1);
   const Session& second = tables.PaneAt(1).session;
   QCOMPARE(second.Wheel().selected, std::optional<WheelKind>(WheelKind::European));
-  QVERIFY(!second.FamilyShown(vornix::ViewFamily::Fours));
   QVERIFY2(driver.Failure().isEmpty(), qPrintable(driver.Failure()));
 }
 

@@ -281,22 +281,28 @@ class TestTables : public QObject {
     QVERIFY(History(t->session).isEmpty());
   }
 
-  // The counter and the families shown are the window's: every table shows the same, and
-  // a new one starts with them.
+  // The counter and the families shown are the window's: a new table shows its labels
+  // with them, and a change made there holds for the first table too.
   void theViewIsTheSameOnEveryTable() {
     auto t = ShowTable();
     QVERIFY(t);
+    t->Click("Btn17");
     t->Key(Qt::Key_F9);
     t->Key(Qt::Key_F4);
+    QVERIFY(t->Label("L4_1")->isHidden());
     t->Action("NewTable1")->trigger();
-    const vornix::Session& second = t->window.Tables().PaneAt(1).session;
-    QCOMPARE(second.Mode(), vornix::DisplayMode::Count);
-    QVERIFY(!second.FamilyShown(vornix::ViewFamily::Fours));
-    t->Key(Qt::Key_F8);
+    t->Click("Btn5");
+    QVERIFY(t->Label("L4_1")->isHidden());
+    QCOMPARE(t->Label("Ln5")->text(), QString("1"));  // Count
+    QCOMPARE(t->Label("Ln17")->text(), QString("0"));
+    QVERIFY(t->Action("ShowCount")->isChecked());
+    t->Key(Qt::Key_F7);
     t->Key(Qt::Key_F4);
-    QCOMPARE(t->session.Mode(), vornix::DisplayMode::MaxMiss);
-    QVERIFY(t->session.FamilyShown(vornix::ViewFamily::Fours));
-    QVERIFY(t->Action("ShowMaxMiss")->isChecked());
+    t->Key(Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(!t->Label("L4_1")->isHidden());
+    QCOMPARE(t->Label("Ln17")->text(), QString("0"));  // Miss, in the first table
+    QCOMPARE(t->Label("Ln5")->text(), QString("1"));
+    QVERIFY(t->Action("ShowMiss")->isChecked());
   }
 };
 
