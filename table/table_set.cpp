@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <utility>
@@ -32,7 +33,10 @@ std::optional<std::uint32_t> JournalIdOf(std::string_view name) {
   if (digits[0] == '0' || digits.size() > 10) return std::nullopt;
   std::uint32_t id = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  // The last id is never given: the id after it would be the first table's.
+  if (error != std::errc() || end != digits.data() + digits.size() || id == UINT32_MAX) {
+    return std::nullopt;
+  }
   return id;
 }
 
@@ -122,7 +126,7 @@ std::unique_ptr<Session> TableSet::Made(const TableInfo& info, bool restore) {
 }
 
 std::optional<std::size_t> TableSet::Add(std::string name, WheelKind wheel) {
-  if (tables_.size() >= kMaxTables) return std::nullopt;
+  if (tables_.size() >= kMaxTables || nextId_ == UINT32_MAX) return std::nullopt;
   Table table;
   table.info.id = nextId_++;
   table.info.name = CleanTableName(name);
