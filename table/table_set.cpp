@@ -121,8 +121,12 @@ void TableSet::PutWheel(Session& session, const TableInfo& info) {
 std::unique_ptr<Session> TableSet::Made(const TableInfo& info, bool restore) {
   std::unique_ptr<Session> session = make_();
   PutWheel(*session, info);
-  if (folder_) Note(session->StartJournal(folder_->Path(), restore, JournalStemOf(info.id)));
+  if (folder_) StartJournalOf(*session, info, restore);
   return session;
+}
+
+void TableSet::StartJournalOf(Session& session, const TableInfo& info, bool restore) {
+  Note(session.StartJournal(folder_->Path(), restore, JournalStemOf(info.id)));
 }
 
 std::optional<std::size_t> TableSet::Add(std::string name, WheelKind wheel) {
@@ -134,12 +138,16 @@ std::optional<std::size_t> TableSet::Add(std::string name, WheelKind wheel) {
   const WheelChoice& front = tables_[front_].session->Wheel();
   table.info.customA = front.customA;
   table.info.customE = front.customE;
-  // A new table starts empty: whatever a journal of its name held is kept aside.
-  table.owned = Made(table.info, false);
+  table.owned = make_();
   table.session = table.owned.get();
+  PutWheel(*table.session, table.info);
   table.info.wheel = table.session->Wheel().selected;
   tables_.push_back(std::move(table));
+  // The index names the table before its journal is made: a kill between the two finds
+  // the table listed, and its journal missing, which is an empty record.
   SaveIndex();
+  // A new table starts empty: whatever a journal of its name held is kept aside.
+  if (folder_) StartJournalOf(*tables_.back().session, tables_.back().info, false);
   return tables_.size() - 1;
 }
 
@@ -187,12 +195,15 @@ bool TableSet::Close(std::size_t i) {
   }
   closed_.insert(closed_.begin(), table.info);
   closedSessions_.insert(closedSessions_.begin(), std::move(table.owned));
+  std::optional<TableInfo> dropped;
   if (closed_.size() > kMaxClosed) {
-    if (!closedSessions_.back()) Forget(closed_.back());
+    if (!closedSessions_.back()) dropped = closed_.back();
     closed_.pop_back();
     closedSessions_.pop_back();
   }
   SaveIndex();
+  // Once the index no longer lists it: a kill before leaves it listed, journal and all.
+  if (dropped) Forget(*dropped);
   return true;
 }
 

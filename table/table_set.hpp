@@ -98,6 +98,7 @@ class TableSet {
   void PutWheel(Session& session, const TableInfo& info);
   // A session for `info` on its wheel, its journal started when the folder is held.
   std::unique_ptr<Session> Made(const TableInfo& info, bool restore);
+  void StartJournalOf(Session& session, const TableInfo& info, bool restore);
   // Reads the index of the held folder; a damaged one is set aside with a message.
   std::optional<TableIndex> ReadIndex(std::vector<std::string>& messages);
   // The ids of the tables' journals in the held folder, but the first's.
