@@ -1,103 +1,69 @@
 #include "table/table_set.hpp"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
 #include <utility>
 
+#include "errors/bug.hpp"
 #include "errors/error.hpp"
 #include "record/journal_folder.hpp"
 
 namespace vornix {
 namespace {
 
-// The next code point of `text` at `i`, or U+FFFD for a byte that starts none (the byte
-// is then skipped alone). Moves `i` past what it read.
-char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) {
-    ++i;
-    return lead;
+// The id of a table's journal file name, "table-<id>.vnj", as JournalStemOf writes it.
+std::optional<std::uint32_t> JournalIdOf(std::string_view name) {
+  constexpr std::string_view kPrefix = "table-";
+  constexpr std::string_view kSuffix = ".vnj";
+  if (name.size() <= kPrefix.size() + kSuffix.size() || name.substr(0, kPrefix.size()) != kPrefix ||
+      name.substr(name.size() - kSuffix.size()) != kSuffix) {
+    return std::nullopt;
   }
-  std::size_t length = 0;
-  char32_t cp = 0;
-  char32_t least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, cp = lead & 0x1F, least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, cp = lead & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, cp = lead & 0x07, least = 0x10000;
+  const std::string_view digits =
+      name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+  if (digits[0] == '0' || digits.size() > 10) return std::nullopt;
+  std::uint32_t id = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+  // The last id is never given: the id after it would be the first table's.
+  if (error != std::errc() || end != digits.data() + digits.size() || id == UINT32_MAX) {
+    return std::nullopt;
   }
-  if (length == 0 || i + length > text.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return 0xFFFD;
-  }
-  i += length;
-  return cp;
+  return id;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+// Reads a whole regular file of at most `limit` bytes; errno, or EFBIG past the limit.
+int ReadAll(int fd, std::size_t limit, std::string& out) {
+  char buffer[16384];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return 0;
+    if (out.size() + static_cast<std::size_t>(n) > limit) return EFBIG;
+    out.append(buffer, static_cast<std::size_t>(n));
   }
 }
 
-bool IsLineBreak(char32_t cp) {
-  return cp == '\n' || cp == '\r' || cp == 0x0B || cp == 0x0C || cp == 0x85 || cp == 0x2028 ||
-         cp == 0x2029;
-}
-
-bool IsControl(char32_t cp) {
-  return cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
-}
-
-bool IsSpace(char32_t cp) {
-  return cp == ' ' || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) ||
-         cp == 0x202F || cp == 0x205F || cp == 0x3000 || cp == 0xFEFF;
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
 }
 
 }  // namespace
-
-std::string CleanTableName(std::string_view text) {
-  std::vector<char32_t> points;
-  for (std::size_t i = 0; i < text.size();) {
-    char32_t cp = NextCodePoint(text, i);
-    if (IsLineBreak(cp)) break;
-    if (IsControl(cp)) cp = ' ';
-    if (IsSpace(cp) && points.empty()) continue;
-    points.push_back(cp);
-    // Enough to fill the bound after trimming the end.
-    if (points.size() > kMaxTableName) break;
-  }
-  if (points.size() > kMaxTableName) points.resize(kMaxTableName);
-  while (!points.empty() && IsSpace(points.back())) points.pop_back();
-  std::string out;
-  for (const char32_t cp : points) AppendUtf8(out, cp);
-  return out;
-}
 
 std::string JournalStemOf(std::uint32_t id) {
   return id == 0 ? std::string("record") : "table-" + std::to_string(id);
@@ -152,21 +118,36 @@ void TableSet::PutWheel(Session& session, const TableInfo& info) {
   }
 }
 
+std::unique_ptr<Session> TableSet::Made(const TableInfo& info, bool restore) {
+  std::unique_ptr<Session> session = make_();
+  PutWheel(*session, info);
+  if (folder_) StartJournalOf(*session, info, restore);
+  return session;
+}
+
+void TableSet::StartJournalOf(Session& session, const TableInfo& info, bool restore) {
+  Note(session.StartJournal(folder_->Path(), restore, JournalStemOf(info.id)));
+}
+
 std::optional<std::size_t> TableSet::Add(std::string name, WheelKind wheel) {
-  if (tables_.size() >= kMaxTables) return std::nullopt;
+  if (tables_.size() >= kMaxTables || nextId_ == UINT32_MAX) return std::nullopt;
   Table table;
-  table.owned = make_();
-  table.session = table.owned.get();
   table.info.id = nextId_++;
   table.info.name = CleanTableName(name);
   table.info.wheel = wheel;
   const WheelChoice& front = tables_[front_].session->Wheel();
   table.info.customA = front.customA;
   table.info.customE = front.customE;
+  table.owned = make_();
+  table.session = table.owned.get();
   PutWheel(*table.session, table.info);
   table.info.wheel = table.session->Wheel().selected;
   tables_.push_back(std::move(table));
+  // The index names the table before its journal is made: a kill between the two finds
+  // the table listed, and its journal missing, which is an empty record.
   SaveIndex();
+  // A new table starts empty: whatever a journal of its name held is kept aside.
+  if (folder_) StartJournalOf(*tables_.back().session, tables_.back().info, false);
   return tables_.size() - 1;
 }
 
@@ -203,14 +184,34 @@ bool TableSet::Close(std::size_t i) {
   } else {
     front_ = *PositionOf(frontId);
   }
+  if (table.session->Journalled()) {
+    // The journal keeps the record: written out, and its lock let go with the session.
+    try {
+      table.session->FlushJournal();
+    } catch (const Error& e) {
+      Note(e.what());
+    }
+    table.owned.reset();
+  }
   closed_.insert(closed_.begin(), table.info);
   closedSessions_.insert(closedSessions_.begin(), std::move(table.owned));
+  std::optional<TableInfo> dropped;
   if (closed_.size() > kMaxClosed) {
+    if (!closedSessions_.back()) dropped = closed_.back();
     closed_.pop_back();
     closedSessions_.pop_back();
   }
   SaveIndex();
+  // Once the index no longer lists it: a kill before leaves it listed, journal and all.
+  if (dropped) Forget(*dropped);
   return true;
+}
+
+void TableSet::Forget(const TableInfo& info) {
+  if (!folder_ || info.id == 0) return;
+  const JournalNames names = JournalNames::Of(JournalStemOf(info.id));
+  ::unlinkat(folder_->fd(), names.file.c_str(), 0);
+  ::unlinkat(folder_->fd(), names.previous.c_str(), 0);
 }
 
 std::optional<std::size_t> TableSet::ReopenClosed() {
@@ -220,10 +221,7 @@ std::optional<std::size_t> TableSet::ReopenClosed() {
   table.owned = std::move(closedSessions_.front());
   closed_.erase(closed_.begin());
   closedSessions_.erase(closedSessions_.begin());
-  if (!table.owned) {
-    table.owned = make_();
-    PutWheel(*table.owned, table.info);
-  }
+  if (!table.owned) table.owned = Made(table.info, true);
   table.session = table.owned.get();
   tables_.push_back(std::move(table));
   SaveIndex();
@@ -245,14 +243,153 @@ void TableSet::WheelChanged(std::size_t i) {
 }
 
 std::vector<std::string> TableSet::StartJournals(const std::string& folder, bool restore) {
+  VORNIX_BUG_IF(tables_.size() != 1 || folder_,
+                "the journals start once, before any table is added");
   std::vector<std::string> messages;
-  std::string first = tables_[*PositionOf(0)].session->StartJournal(folder, restore);
-  if (!first.empty()) messages.push_back(std::move(first));
+  Session& first = *tables_.front().session;
+  if (std::string text = first.StartJournal(folder, restore); !text.empty()) {
+    messages.push_back(std::move(text));
+  }
+  // A copy of the program that keeps no journal (another copy holds the folder) opens no
+  // other table and never writes the index.
+  if (!first.Journalled()) return messages;
+  std::string problem;
+  folder_ = JournalFolder::Open(folder, &problem);
+  if (!folder_) {
+    messages.push_back(problem);
+    return messages;
+  }
+  // What a kill in the middle of a write of the index left; no other copy writes here now.
+  folder_->RemoveLeftovers(kIndexTemporaryPrefix, std::time(nullptr));
+  std::optional<TableIndex> index = ReadIndex(messages);
+  std::vector<std::uint32_t> found = JournalIds();
+  std::uint32_t next = index ? index->nextId : 1;
+  for (const std::uint32_t id : found) next = std::max(next, id + 1);
+  nextId_ = next;
+
+  if (index) {
+    std::vector<Table> opened;
+    for (const TableInfo& info : index->open) {
+      Table table;
+      table.info = info;
+      if (info.id == 0) {
+        table.session = &first;
+      } else {
+        table.owned = make_();
+        table.session = table.owned.get();
+        PutWheel(*table.session, info);
+        if (std::string text =
+                table.session->StartJournal(folder_->Path(), restore, JournalStemOf(info.id));
+            !text.empty()) {
+          messages.push_back(std::move(text));
+        }
+      }
+      opened.push_back(std::move(table));
+    }
+    const std::string firstName = tables_.front().info.name;
+    tables_ = std::move(opened);
+    front_ = *PositionOf(index->frontId);
+    // The window's name for the first table holds until the user renames it.
+    if (tables_[*PositionOf(0)].info.name.empty()) tables_[*PositionOf(0)].info.name = firstName;
+    closed_ = index->closed;
+    closedSessions_.resize(closed_.size());
+  }
+  // A table's journal that the index does not list comes back as a closed table.
+  std::sort(found.begin(), found.end(), std::greater<>());
+  bool added = false;
+  for (const std::uint32_t id : found) {
+    if (closed_.size() >= kMaxClosed) break;
+    if (PositionOf(id) || std::any_of(closed_.begin(), closed_.end(),
+                                      [&](const TableInfo& t) { return t.id == id; })) {
+      continue;
+    }
+    TableInfo info;
+    info.id = id;
+    info.wheel = WheelKind::American;
+    closed_.push_back(std::move(info));
+    closedSessions_.emplace_back();
+    added = true;
+  }
+  if (added || (index && index->nextId != nextId_)) SaveIndex();
+  for (std::string& text : TakeMessages()) messages.push_back(std::move(text));
   return messages;
 }
 
+std::optional<TableIndex> TableSet::ReadIndex(std::vector<std::string>& messages) {
+  const std::string path = folder_->PathOf(kIndexName);
+  OpenedFile file = folder_->OpenForReading(kIndexName);
+  if (file.fd < 0 && file.error == ENOENT) return std::nullopt;
+  std::string why;
+  std::optional<TableIndex> index;
+  if (file.fd < 0) {
+    why = file.error == EINVAL
+              ? (S_ISLNK(file.st.st_mode) ? "it is a symbolic link" : "it is not a regular file")
+              : std::string("it cannot be read: ") + std::strerror(file.error);
+  } else {
+    std::string bytes;
+    const int error = static_cast<std::uint64_t>(file.st.st_size) > TableIndex::kMaxBytes
+                          ? EFBIG
+                          : ReadAll(file.fd, TableIndex::kMaxBytes, bytes);
+    ::close(file.fd);
+    if (error == EFBIG) {
+      why = "it is too large";
+    } else if (error != 0) {
+      why = std::string("it cannot be read: ") + std::strerror(error);
+    } else if (auto parsed = ParseTableIndex(bytes)) {
+      index = std::move(*parsed);
+    } else {
+      const TableIndexProblem& p = parsed.error();
+      why = (p.line ? "line " + std::to_string(p.line) + ": " : std::string()) + p.what;
+    }
+  }
+  indexExists_ = true;
+  if (index) return index;
+  const std::string aside = folder_->SetAside(kIndexName);
+  if (aside.empty()) {
+    indexWritable_ = false;
+    messages.push_back("The list of tables " + path + " is damaged (" + why +
+                       ") and cannot be moved aside. Only the first table was opened.");
+  } else {
+    messages.push_back("The list of tables " + path + " is damaged (" + why + "). It was kept as " +
+                       folder_->PathOf(aside) +
+                       ", and the other tables are listed as closed tables.");
+  }
+  return std::nullopt;
+}
+
+std::vector<std::uint32_t> TableSet::JournalIds() const {
+  std::vector<std::uint32_t> ids;
+  const int fd = ::openat(folder_->fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return ids;
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return ids;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    if (const auto id = JournalIdOf(entry->d_name)) {
+      struct stat st {};
+      if (::fstatat(folder_->fd(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISREG(st.st_mode)) {
+        ids.push_back(*id);
+      }
+    }
+  }
+  ::closedir(dir);
+  return ids;
+}
+
 void TableSet::FlushJournals() {
-  for (Table& table : tables_) table.session->FlushJournal();
+  // Every table is flushed even when one fails; the first failure is told.
+  std::optional<Error> failure;
+  for (Table& table : tables_) {
+    try {
+      table.session->FlushJournal();
+    } catch (const Error& e) {
+      if (!failure) failure = e;
+    }
+  }
+  if (failure) throw *failure;
 }
 
 std::vector<std::string> TableSet::TakeMessages() {
@@ -264,7 +401,44 @@ void TableSet::Note(std::string message) {
 }
 
 void TableSet::SaveIndex() {
-  // Kept in memory only until the journals start.
+  if (!folder_ || !indexWritable_) return;
+  // One table and nothing closed, with no index yet: the folder stays as one table's.
+  if (!indexExists_ && tables_.size() == 1 && closed_.empty()) return;
+  WriteIndex();
+}
+
+void TableSet::WriteIndex() {
+  TableIndex index;
+  index.nextId = nextId_;
+  index.frontId = tables_[front_].info.id;
+  for (const Table& table : tables_) index.open.push_back(table.info);
+  index.closed = closed_;
+  const std::string bytes = FormatTableIndex(index);
+  std::string name;
+  int error = 0;
+  const int fd = folder_->CreateTemporary(kIndexTemporaryPrefix, &name, &error);
+  if (fd >= 0) {
+    error = WriteAll(fd, bytes);
+    // On the disk before its name replaces the old index; the rename is of names in the
+    // held folder, so a link at the index's name is replaced, never followed.
+    if (error == 0 && ::fdatasync(fd) != 0) error = errno;
+    if (error == 0 && ::renameat(folder_->fd(), name.c_str(), folder_->fd(), kIndexName) != 0) {
+      error = errno;
+    }
+    ::close(fd);
+    if (error != 0) ::unlinkat(folder_->fd(), name.c_str(), 0);
+  }
+  if (error != 0) {
+    if (!indexFailed_) {
+      Note("The list of tables " + folder_->PathOf(kIndexName) +
+           " cannot be written: " + std::strerror(error) + ".");
+    }
+    indexFailed_ = true;
+    return;
+  }
+  folder_->Sync();
+  indexExists_ = true;
+  indexFailed_ = false;
 }
 
 }  // namespace vornix

@@ -10,28 +10,12 @@
 #include <vector>
 
 #include "table/session.hpp"
+#include "table/table_index.hpp"
 #include "wheel/wheel_order.hpp"
 
 namespace vornix {
 
 class JournalFolder;
-
-// What the index keeps of one table besides its record.
-struct TableInfo {
-  std::uint32_t id = 0;  // 0: the first table, journal record.vnj; n > 0: table-n.vnj
-  std::string name;      // what its tab shows (UTF-8, at most 100 characters, one line)
-  // The wheel of a table other than the first (the first's is VNX.INI's, as today).
-  std::optional<WheelKind> wheel;
-  std::string customA, customE;
-
-  bool operator==(const TableInfo&) const = default;
-};
-
-// A table's name as the index keeps it: the text up to its first line break, every other
-// control character a space, invalid UTF-8 replaced, trimmed, at most kMaxTableName
-// characters.
-inline constexpr std::size_t kMaxTableName = 100;
-std::string CleanTableName(std::string_view text);
 
 // The journal's file stem of a table: "record" for the first, "table-<id>" for the others.
 std::string JournalStemOf(std::uint32_t id);
@@ -41,8 +25,10 @@ std::string JournalStemOf(std::uint32_t id);
 // are made by `make` and owned here.
 class TableSet {
  public:
-  static constexpr std::size_t kMaxTables = 32;
-  static constexpr std::size_t kMaxClosed = 20;
+  static constexpr const char* kIndexName = "tables.vni";
+  static constexpr const char* kIndexTemporaryPrefix = ".tables.vni.";
+  static constexpr std::size_t kMaxTables = TableIndex::kMaxOpen;
+  static constexpr std::size_t kMaxClosed = TableIndex::kMaxClosed;
 
   TableSet(Session& first, std::string firstName, std::function<std::unique_ptr<Session>()> make);
   TableSet(const TableSet&) = delete;
@@ -79,14 +65,18 @@ class TableSet {
   // Call after the wheel of table i changed, so the index keeps it.
   void WheelChanged(std::size_t i);
 
-  // The journals. Starts the first table's journal as Session::StartJournal does today;
+  // The journals, started once, before any table is added. Starts the first table's
+  // journal as Session::StartJournal does today;
   // then, only when that journal holds its lock (a second copy of the program keeps no
   // journal and opens no other table, as today), reads the index beside it and opens every
   // other table listed there with its own journal, name, wheel and record. A missing or
   // damaged index leaves one table (a damaged one is set aside, with a message). A damaged
   // journal of one table is set aside under a new name, as today's is, and that table comes
   // back empty, without touching the others. Each message is for the user; empty ones are
-  // left out.
+  // left out. Without `restore` the tables open as the index lists them, each with an
+  // empty record (each last record kept beside its journal, as the first table's is). A
+  // table's journal found in the folder that the index does not list (an index that was
+  // damaged or could not be written) is listed as a closed table, so it can be reopened.
   std::vector<std::string> StartJournals(const std::string& folder, bool restore);
   // Writes every table's waiting simulated spins (Stop and a close do it too).
   void FlushJournals();
@@ -104,7 +94,16 @@ class TableSet {
   };
   void Note(std::string message);
   void SaveIndex();
+  void WriteIndex();
   void PutWheel(Session& session, const TableInfo& info);
+  // A session for `info` on its wheel, its journal started when the folder is held.
+  std::unique_ptr<Session> Made(const TableInfo& info, bool restore);
+  void StartJournalOf(Session& session, const TableInfo& info, bool restore);
+  // Reads the index of the held folder; a damaged one is set aside with a message.
+  std::optional<TableIndex> ReadIndex(std::vector<std::string>& messages);
+  // The ids of the tables' journals in the held folder, but the first's.
+  std::vector<std::uint32_t> JournalIds() const;
+  void Forget(const TableInfo& info);
 
   std::function<std::unique_ptr<Session>()> make_;
   std::vector<Table> tables_;
@@ -114,6 +113,11 @@ class TableSet {
   std::vector<std::unique_ptr<Session>> closedSessions_;
   std::uint32_t nextId_ = 1;
   std::unique_ptr<JournalFolder> folder_;
+  // The index is written once it exists or holds more than the first table alone, and
+  // never over a damaged one that could not be moved aside.
+  bool indexExists_ = false;
+  bool indexWritable_ = true;
+  bool indexFailed_ = false;  // the last write failed (told once until one succeeds)
   std::vector<std::string> messages_;
 };
 
