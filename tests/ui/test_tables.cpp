@@ -3,9 +3,11 @@
 // two tables or more; a table with spins asks before it closes and comes back when
 // reopened; the keys step through the tables.
 
+#include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
@@ -279,6 +281,60 @@ class TestTables : public QObject {
     t->Click("Btn6");
     QCOMPARE(History(tables.PaneAt(0).session), (QStringList{"6", "4"}));
     QVERIFY(History(t->session).isEmpty());
+  }
+
+  // Every table's journal and the index beside them: the next start brings back the
+  // tables as tabs, in their order, with their names, wheels and records, and the table
+  // that was in front in front again.
+  void tablesComeBackFromTheirJournals() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Vornix");
+    QVERIFY(QDir().mkpath(folder));
+    {
+      vornix::Session session;
+      vornix::ui::MainWindow window(session);
+      window.SetJournalFolder(folder);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      TableTabs& tables = window.Tables();
+      QTest::mouseClick(window.findChild<QPushButton*>("Btn17"), Qt::LeftButton);
+      tables.NewTable();
+      window.session().ClickWheel(WheelKind::European);
+      emit window.wheelDialog()->wheelSelected();
+      for (const char* b : {"Btn5", "Btn8"}) {
+        QTest::mouseClick(window.findChild<QPushButton*>(b), Qt::LeftButton);
+      }
+      tables.NewTable();
+      QTest::mouseClick(window.findChild<QPushButton*>("Btn3"), Qt::LeftButton);
+      tables.ShowTable(1);
+      window.close();
+    }
+    vornix::Session session;
+    vornix::ui::MainWindow window(session);
+    window.SetJournalFolder(folder);
+    vornix::ui::testing::ModalCatcher catcher;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TableTabs& tables = window.Tables();
+    QTRY_COMPARE(tables.Count(), std::size_t{3});
+    auto* bar = window.findChild<QTabBar*>("TableTabs");
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->tabText(0), QString("Table 1"));
+    QCOMPARE(bar->tabText(2), QString("Table 3"));
+    QCOMPARE(bar->currentIndex(), 1);
+    QCOMPARE(&window.session(), &tables.PaneAt(1).session);
+    QCOMPARE(History(session), QStringList{"17"});
+    QCOMPARE(History(tables.PaneAt(1).session), (QStringList{"8", "5"}));
+    QCOMPARE(History(tables.PaneAt(2).session), QStringList{"3"});
+    QCOMPARE(tables.PaneAt(1).session.Wheel().selected,
+             std::optional<WheelKind>(WheelKind::European));
+    QVERIFY(window.findChild<QPushButton*>("Btn37")->isHidden());
+    const QAbstractItemModel* rows = window.findChild<QListView*>("ListBox1")->model();
+    QCOMPARE(rows->rowCount(), 2);
+    QCOMPARE(rows->index(0, 0).data().toString(), QString("8"));
+    QCOMPARE(window.findChild<QLabel*>("RestoreNotice")->text(), QString("Restored 4 spins"));
+    QTest::qWait(50);
+    QCOMPARE(catcher.box.count, 0);
   }
 
   // The counter and the families shown are the window's: a new table shows its labels
