@@ -1,17 +1,22 @@
-// Several tables in one window: bringing another table with a full record to the front
-// (its 163 labels, its list of 32767 rows, the strip, the paint), beside the anchors
-// measured in the same loop, a full repaint of the same window and a bare QLabel::setText
-// with a new text.
+// Several tables in one window: a start that restores five tables of 32767 spins each
+// from their journals, until the window has painted, beside a start with one empty
+// table in the same loop; bringing another table with a full record to the front (its 163
+// labels, its list of 32767 rows, the strip, the paint), beside the anchors measured in
+// the same loop, a full repaint of the same window and a bare QLabel::setText with a new
+// text.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <filesystem>
 #include <random>
+#include <string>
 
 #include "bench/private_folders.hpp"
 #include "table/session.hpp"
+#include "table/table_set.hpp"
 #include "ui/main_window.hpp"
 #include "ui/table_pane.hpp"
 #include "ui/table_tabs.hpp"
@@ -34,6 +39,87 @@ void Fill(vornix::Session& session, unsigned seed) {
   for (auto& spin : spins) spin = static_cast<vornix::SpinValue>(pocket(random));
   session.PasteSpins(spins);
 }
+
+namespace fs = std::filesystem;
+
+// A journal folder of `tables` tables of 32767 spins each, as a start leaves it (each
+// record kept as one snapshot).
+fs::path TablesFolder(const fs::path& root, int tables) {
+  const fs::path folder = root / ("tables-" + std::to_string(tables));
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_all);
+  const auto make = [] { return std::make_unique<vornix::Session>(); };
+  {
+    vornix::Session first;
+    vornix::TableSet set(first, "Table 1", make);
+    set.StartJournals(folder.string(), true);
+    for (int i = 1; i < tables; ++i) set.Add("", vornix::WheelKind::American);
+    for (std::size_t i = 0; i < set.size(); ++i) Fill(set.At(i), static_cast<unsigned>(i + 1));
+    set.FlushJournals();
+  }
+  vornix::Session first;
+  vornix::TableSet again(first, "Table 1", make);
+  again.StartJournals(folder.string(), true);
+  return folder;
+}
+
+// A copy of `folder` that a start may take and rewrite.
+fs::path FreshCopy(const fs::path& folder, const fs::path& root, int n) {
+  const fs::path copy = root / ("start-" + std::to_string(n));
+  fs::remove_all(copy);
+  if (fs::exists(folder)) {
+    fs::copy(folder, copy, fs::copy_options::recursive);
+  } else {
+    fs::create_directories(copy);
+  }
+  fs::permissions(copy, fs::perms::owner_all);
+  return copy;
+}
+
+// One start: the window made, its journals started as its first showing starts them, the
+// first paint done.
+std::int64_t TimedStart(const fs::path& folder, std::size_t expectedTables) {
+  QElapsedTimer clock;
+  clock.start();
+  std::int64_t ns = 0;
+  {
+    vornix::Session session;
+    vornix::ui::MainWindow window(session);
+    window.SetJournalFolder(QString::fromStdString(folder.string()));
+    window.show();
+    QApplication::processEvents();
+    window.repaint();
+    ns = clock.nsecsElapsed();
+    if (window.Tables().Count() != expectedTables) std::abort();
+  }
+  return ns;
+}
+
+void BM_StartRestoringFiveFullTables(benchmark::State& state) {
+  App();
+  const fs::path root =
+      fs::temp_directory_path() /
+      ("vornix-bench-tables-" + std::to_string(QCoreApplication::applicationPid()));
+  const fs::path five = TablesFolder(root, 5);
+  const fs::path none = root / "none";
+  std::int64_t fiveNs = 0;
+  std::int64_t emptyNs = 0;
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const fs::path a = FreshCopy(five, root, ++n);
+    const fs::path b = FreshCopy(none, root, ++n);
+    state.ResumeTiming();
+    fiveNs += TimedStart(a, 5);
+    emptyNs += TimedStart(b, 1);
+  }
+  fs::remove_all(root);
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["five_full_ms"] = fiveNs / runs / 1e6;
+  state.counters["one_empty_ms"] = emptyNs / runs / 1e6;
+  state.counters["ratio_to_one_empty"] = static_cast<double>(fiveNs) / emptyNs;
+}
+BENCHMARK(BM_StartRestoringFiveFullTables)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // Two tables of 32767 spins each; every iteration brings the other one to the front and
 // lets the window paint it. The anchors run in the same loop, so each ratio compares

@@ -3,15 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 #include <optional>
 
 #include "table/session.hpp"
@@ -47,17 +44,6 @@ namespace {
 
 void SetVisibleIfChanged(QWidget* widget, bool visible) {
   if (widget->isHidden() == visible) widget->setVisible(visible);
-}
-
-// The files a drag carries, when it carries one or more and all of them are local.
-QStringList DraggedFiles(const QMimeData* data) {
-  if (!data || !data->hasUrls()) return {};
-  QStringList paths;
-  for (const QUrl& url : data->urls()) {
-    if (!url.isLocalFile() || url.toLocalFile().isEmpty()) return {};
-    paths << url.toLocalFile();
-  }
-  return paths;
 }
 
 }  // namespace
@@ -109,7 +95,6 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
   ConnectCommands();
   ConnectMenus();
   SetTabOrder(this, table_, strip_, lists_);
-  setAcceptDrops(true);
 
   zoom_->Start(client);  // and the first render
 }
@@ -149,18 +134,6 @@ std::unique_ptr<TablePane> MainWindow::MakePane(vornix::Session& s,
     p->staging->SetItemHeight(zoom_->Current().Scale(kListItemHeight));
   }
   return pane;
-}
-
-TablePane& MainWindow::Front() const {
-  return tabs_->Front();
-}
-
-vornix::Session& MainWindow::session() const {
-  return Front().session;
-}
-
-StatisticsWindow* MainWindow::statisticsWindow() const {
-  return Front().statistics;
 }
 
 void MainWindow::OnFrontChanged(TablePane* before) {
@@ -422,23 +395,6 @@ void MainWindow::OpenFile(const QString& path) {
 
 void MainWindow::OpenFiles(const QStringList& paths) {
   tabs_->OpenFiles(paths);
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (!DraggedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
-
-void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
-  if (!DraggedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-  const QStringList files = DraggedFiles(event->mimeData());
-  if (files.isEmpty()) return;
-  event->acceptProposedAction();
-  // Opened once the drop is over, so that the program the files came from is not kept
-  // waiting by the replay or by an error box.
-  QTimer::singleShot(0, this, [this, files] { OpenFiles(files); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,8 @@
 #include "ui/command_runner.hpp"
 #include "ui/simulation_clock.hpp"
 #include "ui/table_builder.hpp"
+#include "ui/table_pane.hpp"
+#include "ui/table_tabs.hpp"
 #include "ui/table_view_state.hpp"
 
 namespace vornix {
@@ -25,8 +27,6 @@ class HelpWindow;
 class JournalStart;
 class NoticeLine;
 class StatisticsWindow;
-class TablePane;
-class TableTabs;
 class TableView;
 class UnusualMisses;
 class WheelDialog;
@@ -65,7 +65,7 @@ class MainWindow : public QMainWindow {
   void OpenFiles(const QStringList& paths);
 
   // The session of the table in front.
-  vornix::Session& session() const;
+  vornix::Session& session() const { return Front().session; }
   TableTabs& Tables() const { return *tabs_; }
   // How the table is shown: the counter, the families, the labels written; the same for
   // every table.
@@ -87,7 +87,7 @@ class MainWindow : public QMainWindow {
   WheelDialog* wheelDialog();
   // View > "&Statistics..." of the table in front: created on first use and kept alive;
   // null until then.
-  StatisticsWindow* statisticsWindow() const;
+  StatisticsWindow* statisticsWindow() const { return Front().statistics; }
 
  signals:
   // The window was closed, by Exit or by its own close command.
@@ -98,10 +98,6 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // Local files dragged onto the window are accepted, and opened when dropped.
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
 
  private:
   void ConnectCommands();
@@ -117,7 +113,7 @@ class MainWindow : public QMainWindow {
   // Makes the parts of the window that belong to one table.
   std::unique_ptr<TablePane> MakePane(vornix::Session& session,
                                       std::unique_ptr<SimulationClock> clock);
-  TablePane& Front() const;
+  TablePane& Front() const { return tabs_->Front(); }
   void ShowStatistics();
   // The other dialogs and the help window, each made the first time it is shown.
   DelayDialog* delayDialog();

@@ -2,13 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <algorithm>
 
 #include "table/session.hpp"
@@ -30,6 +34,17 @@ namespace {
 // A tab's text: a name's "&" is a character, not an access key.
 QString TabText(const std::string& name) {
   return FromUtf8(name).replace('&', "&&");
+}
+
+// The files a drag carries, when it carries one or more and all of them are local.
+QStringList DraggedFiles(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  QStringList paths;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile() || url.toLocalFile().isEmpty()) return {};
+    paths << url.toLocalFile();
+  }
+  return paths;
 }
 
 bool HoldsSpins(const vornix::Session& session) {
@@ -68,6 +83,8 @@ TableTabs::TableTabs(QMainWindow* window, vornix::Session& first, const CommandR
   // stays the table's own.
   bar_->setFocusPolicy(Qt::NoFocus);
   band_->addWidget(bar_);
+  window->setAcceptDrops(true);
+  window->installEventFilter(this);
   window->addToolBar(Qt::TopToolBarArea, band_);
   band_->hide();
   AddTab(0);
@@ -309,6 +326,26 @@ void TableTabs::OpenFiles(const QStringList& paths) {
     if (!here && !AddTable(QFileInfo(paths[k]).completeBaseName())) return;
     front_->files->OpenNamed(paths[k]);
   }
+}
+
+bool TableTabs::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != window_) return false;
+  if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+    auto* drag = static_cast<QDragMoveEvent*>(event);
+    if (!DraggedFiles(drag->mimeData()).isEmpty()) drag->acceptProposedAction();
+    return true;
+  }
+  if (event->type() == QEvent::Drop) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QStringList files = DraggedFiles(drop->mimeData());
+    if (files.isEmpty()) return true;
+    drop->acceptProposedAction();
+    // Opened once the drop is over, so that the program the files came from is not kept
+    // waiting by the replay or by an error box.
+    QTimer::singleShot(0, this, [this, files] { OpenFiles(files); });
+    return true;
+  }
+  return false;
 }
 
 void TableTabs::Update() {

@@ -77,6 +77,11 @@ class TableTabs : public QObject {
   // empty).
   void OpenFiles(const QStringList& paths);
 
+ protected:
+  // Local files dragged onto the window are accepted, and opened as OpenFiles opens them
+  // once they are dropped.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   // Another table is in front; `before` was (null when it is gone).
   void frontChanged(TablePane* before);
