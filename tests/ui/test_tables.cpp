@@ -225,8 +225,16 @@ class TestTables : public QObject {
     TableTabs& tables = t->window.Tables();
     Bar(*t)->setCurrentIndex(1);
     QCOMPARE(&t->window.session(), &tables.PaneAt(1).session);
+    // The first press on the window, the second on the history list, which keeps its
+    // own keys otherwise.
+    QListView* history = t->List("ListBox1");
     for (const int expected : {first, second}) {
-      t->Key(key, Qt::KeyboardModifiers(modifiers));
+      if (expected == first) {
+        t->Key(key, Qt::KeyboardModifiers(modifiers));
+      } else {
+        history->setFocus();
+        QTest::keyClick(history, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+      }
       QCOMPARE(Bar(*t)->currentIndex(), expected);
       QCOMPARE(tables.FrontIndex(), std::size_t(expected));
       QCOMPARE(&t->window.session(), &tables.PaneAt(std::size_t(expected)).session);
@@ -335,6 +343,23 @@ class TestTables : public QObject {
     QCOMPARE(window.findChild<QLabel*>("RestoreNotice")->text(), QString("Restored 4 spins"));
     QTest::qWait(50);
     QCOMPARE(catcher.box.count, 0);
+  }
+
+  // The highlight level is each table's own: a new table starts at the level of the one
+  // in front, and each shows its own again when it comes back.
+  void eachTableKeepsItsHighlightLevel() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->Action("Highlight5")->trigger();
+    t->Action("NewTable1")->trigger();
+    QVERIFY(t->Action("Highlight5")->isChecked());
+    t->Action("HighlightOff")->trigger();
+    QCOMPARE(t->window.Highlight(), vornix::HighlightLevel::Off);
+    t->Key(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(t->window.Highlight(), vornix::HighlightLevel::FivePercent);
+    QVERIFY(t->Action("Highlight5")->isChecked());
+    t->Key(Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(t->Action("HighlightOff")->isChecked());
   }
 
   // The counter and the families shown are the window's: a new table shows its labels
