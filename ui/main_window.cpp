@@ -319,12 +319,12 @@ void MainWindow::OnEscape() {
 
 void MainWindow::OnExit() {
   // VNX.INI describes the first table.
-  if (Run([this] { SaveSettings(tabs_->First(), viewState_); })) close();
+  if (Run([this] { SaveSettings(settings_, tabs_->First(), viewState_); })) close();
 }
 
 void MainWindow::OnFirstShow() {
   // The wheel dialog reads what the settings brought from the session when it is made.
-  Run([this] { LoadSettings(session(), viewState_); });
+  Run([this] { LoadSettings(settings_, session(), viewState_); });
   if (Front().wheelDialog) Front().wheelDialog->SyncFromSession();
   journal_->Start();
 }

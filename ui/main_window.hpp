@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/highlight.hpp"
+#include "table/table_settings.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/simulation_clock.hpp"
 #include "ui/table_builder.hpp"
@@ -121,6 +122,8 @@ class MainWindow : public QMainWindow {
   HelpWindow* helpWindow();
 
   TableViewState viewState_;
+  // VNX.INI in the working directory of the window's making.
+  TableSettings settings_;
   CommandRunner runner_;
   std::unique_ptr<TableTabs> tabs_;  // the sessions of the tables and their parts
 
