@@ -294,10 +294,13 @@ std::vector<std::string> TableSet::StartJournals(const std::string& folder, bool
     closed_ = index->closed;
     closedSessions_.resize(closed_.size());
   }
-  // A table's journal that the index does not list comes back as a closed table.
+  // Without a sound index, the tables' journals in the folder come back as closed tables.
+  // A sound index is the truth: a journal it does not list is what a kill left between
+  // the index's write and the removal of a table past the closed tables' bound (or what a
+  // failed write of the index kept from the list), and is left where it is.
   std::sort(found.begin(), found.end(), std::greater<>());
   bool added = false;
-  for (const std::uint32_t id : found) {
+  for (const std::uint32_t id : index ? std::vector<std::uint32_t>{} : found) {
     if (closed_.size() >= kMaxClosed) break;
     if (PositionOf(id) || std::any_of(closed_.begin(), closed_.end(),
                                       [&](const TableInfo& t) { return t.id == id; })) {

@@ -289,6 +289,20 @@ TEST_F(TableJournals, ClosedTablesPastTheBoundLeaveNoJournal) {
   }
 }
 
+TEST_F(TableJournals, ASoundIndexIsTheListOfTablesAndAJournalItLacksIsLeftAlone) {
+  MakeThree();
+  // What a kill leaves between the index's write and a journal's removal.
+  fs::copy_file(Data("table-1.vnj"), Data("table-7.vnj"));
+  const std::string kept = ReadBytes(Data("table-7.vnj"));
+  auto run = Start();
+  EXPECT_EQ(run->messages, std::vector<std::string>{});
+  EXPECT_EQ(run->Names(), (std::vector<std::string>{"Main", "Left", "Right"}));
+  EXPECT_TRUE(run->tables.Closed().empty());
+  const auto added = run->tables.Add("New", WheelKind::American);
+  EXPECT_EQ(run->tables.InfoAt(*added).id, 8u);
+  EXPECT_EQ(ReadBytes(Data("table-7.vnj")), kept);
+}
+
 TEST_F(TableJournals, AStartWithoutRestoringKeepsEveryTableButEmpty) {
   MakeThree();
   const std::string left = ReadBytes(Data("table-1.vnj"));
@@ -299,7 +313,7 @@ TEST_F(TableJournals, AStartWithoutRestoringKeepsEveryTableButEmpty) {
   EXPECT_EQ(Files().count(Journal::kPreviousName), 1u);
 }
 
-TEST_F(TableJournals, AnIndexThatCannotBeWrittenIsToldOnceAndTheTableIsFoundAgain) {
+TEST_F(TableJournals, AnIndexThatCannotBeWrittenIsToldOnceAndKeepsWhatItLastHeld) {
   testing_files::Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
   auto run = Start();
