@@ -1,6 +1,7 @@
 // The tables across a restart: each table's journal and the index beside them, damaged
 // journals and indexes, a second copy on the same folder, closing and reopening.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +72,40 @@ class TableJournals : public testing_files::WorkingDirTest {
   }
   std::set<std::string> Files() const { return Names(Path("data")); }
 };
+
+TEST_F(TableJournals, EachStemIsAJournalOfItsOwnWithItsOwnLock) {
+  Session first;
+  Session second;
+  ASSERT_EQ(first.StartJournal(Folder(), true), "");
+  ASSERT_EQ(second.StartJournal(Folder(), true, "table-1"), "");
+  EXPECT_TRUE(first.Journalled() && second.Journalled());
+  first.SelectWheel(WheelKind::American);
+  second.SelectWheel(WheelKind::American);
+  first.EnterSpin(3);
+  second.EnterSpin(4);
+  // The same stem again is held by the one that has it.
+  Session again;
+  EXPECT_NE(again.StartJournal(Folder(), true, "table-1").find("Another copy of Vornix"),
+            std::string::npos);
+  EXPECT_FALSE(again.Journalled());
+  EXPECT_EQ(Files(), (std::set<std::string>{"record.vnj", "record.vnj.lock", "table-1.vnj",
+                                            "table-1.vnj.lock"}));
+  // A kill's leftover of one journal's rewrite goes at its own start, not at another's.
+  for (const char* name : {".record.vnj.AbCdEf", ".table-1.vnj.AbCdEf", ".table-2.vnj.AbCdEf"}) {
+    WriteBytes(Data(name), "left");
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, Data(name).c_str(), old, 0), 0);
+  }
+  const std::string before = ReadBytes(Data("table-1.vnj"));
+  second.StartJournal(Folder(), false, "table-1");
+  EXPECT_EQ(ReadBytes(Data("table-1.previous.vnj")), before);
+  // The session keeps its own record, which goes on in the new journal.
+  EXPECT_EQ(Spins(second), std::vector<int>{4});
+  EXPECT_EQ(Spins(first), std::vector<int>{3});
+  EXPECT_EQ(Files(), (std::set<std::string>{"record.vnj", "record.vnj.lock", "table-1.vnj",
+                                            "table-1.vnj.lock", "table-1.previous.vnj",
+                                            ".record.vnj.AbCdEf", ".table-2.vnj.AbCdEf"}));
+}
 
 TEST_F(TableJournals, OneTableLeavesTheFolderAsBefore) {
   {
