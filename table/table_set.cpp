@@ -185,14 +185,16 @@ bool TableSet::Close(std::size_t i) {
     front_ = *PositionOf(frontId);
   }
   if (table.session->Journalled()) {
-    // The journal keeps the record: written out, and its lock let go with the session.
     try {
       table.session->FlushJournal();
     } catch (const Error& e) {
+      // The journal stopped: the session keeps the record in memory, as without one.
       Note(e.what());
     }
-    table.owned.reset();
   }
+  // A journal that holds the whole record keeps it: the session goes, and the journal's
+  // lock with it.
+  if (table.session->Journalled()) table.owned.reset();
   closed_.insert(closed_.begin(), table.info);
   closedSessions_.insert(closedSessions_.begin(), std::move(table.owned));
   std::optional<TableInfo> dropped;
@@ -234,7 +236,7 @@ void TableSet::WheelChanged(std::size_t i) {
   if (table.info.id == 0) return;  // VNX.INI keeps the first table's wheel
   const WheelChoice& wheel = table.session->Wheel();
   TableInfo info = table.info;
-  info.wheel = wheel.selected;
+  if (wheel.selected) info.wheel = wheel.selected;
   info.customA = wheel.customA;
   info.customE = wheel.customE;
   if (info == table.info) return;

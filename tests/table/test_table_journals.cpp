@@ -3,6 +3,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "errors/error.hpp"
 #include "record/journal.hpp"
 #include "table/session.hpp"
 #include "table/table_index.hpp"
@@ -304,6 +307,31 @@ TEST_F(TableJournals, AClosedTableKeepsItsJournalAcrossARestart) {
   EXPECT_EQ(again->Names(), (std::vector<std::string>{"Main", "Right", "Left"}));
   EXPECT_EQ(Spins(again->tables.At(2)), (std::vector<int>{1, 2, 9}));
   EXPECT_TRUE(again->tables.Closed().empty());
+}
+
+TEST_F(TableJournals, ATableWhoseJournalStoppedKeepsItsRecordWhenClosed) {
+  auto run = Start();
+  TableSet& t = run->tables;
+  ASSERT_TRUE(t.Add("Left", WheelKind::American));
+  t.At(1).EnterSpin(1);
+  // Files may grow no further: the next write of the table's journal fails (EFBIG).
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction old {};
+  ::sigaction(SIGXFSZ, &ignore, &old);
+  rlimit was{};
+  ::getrlimit(RLIMIT_FSIZE, &was);
+  rlimit tight = was;
+  tight.rlim_cur = fs::file_size(Data("table-1.vnj"));
+  ::setrlimit(RLIMIT_FSIZE, &tight);
+  EXPECT_THROW(t.At(1).EnterSpin(2), Error);
+  ::setrlimit(RLIMIT_FSIZE, &was);
+  ::sigaction(SIGXFSZ, &old, nullptr);
+  ASSERT_FALSE(t.At(1).Journalled());
+
+  ASSERT_TRUE(t.Close(1));
+  ASSERT_EQ(t.ReopenClosed(), 1u);
+  EXPECT_EQ(Spins(t.At(1)), (std::vector<int>{1, 2}));
 }
 
 TEST_F(TableJournals, ClosedTablesPastTheBoundLeaveNoJournal) {
