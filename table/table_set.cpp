@@ -185,14 +185,16 @@ bool TableSet::Close(std::size_t i) {
     front_ = *PositionOf(frontId);
   }
   if (table.session->Journalled()) {
-    // The journal keeps the record: written out, and its lock let go with the session.
     try {
       table.session->FlushJournal();
     } catch (const Error& e) {
+      // The journal stopped: the session keeps the record in memory, as without one.
       Note(e.what());
     }
-    table.owned.reset();
   }
+  // A journal that holds the whole record keeps it: the session goes, and the journal's
+  // lock with it.
+  if (table.session->Journalled()) table.owned.reset();
   closed_.insert(closed_.begin(), table.info);
   closedSessions_.insert(closedSessions_.begin(), std::move(table.owned));
   std::optional<TableInfo> dropped;
@@ -234,7 +236,7 @@ void TableSet::WheelChanged(std::size_t i) {
   if (table.info.id == 0) return;  // VNX.INI keeps the first table's wheel
   const WheelChoice& wheel = table.session->Wheel();
   TableInfo info = table.info;
-  info.wheel = wheel.selected;
+  if (wheel.selected) info.wheel = wheel.selected;
   info.customA = wheel.customA;
   info.customE = wheel.customE;
   if (info == table.info) return;
@@ -294,10 +296,13 @@ std::vector<std::string> TableSet::StartJournals(const std::string& folder, bool
     closed_ = index->closed;
     closedSessions_.resize(closed_.size());
   }
-  // A table's journal that the index does not list comes back as a closed table.
+  // Without a sound index, the tables' journals in the folder come back as closed tables.
+  // A sound index is the truth: a journal it does not list is what a kill left between
+  // the index's write and the removal of a table past the closed tables' bound (or what a
+  // failed write of the index kept from the list), and is left where it is.
   std::sort(found.begin(), found.end(), std::greater<>());
   bool added = false;
-  for (const std::uint32_t id : found) {
+  for (const std::uint32_t id : index ? std::vector<std::uint32_t>{} : found) {
     if (closed_.size() >= kMaxClosed) break;
     if (PositionOf(id) || std::any_of(closed_.begin(), closed_.end(),
                                       [&](const TableInfo& t) { return t.id == id; })) {

@@ -74,9 +74,9 @@ class TableSet {
   // journal of one table is set aside under a new name, as today's is, and that table comes
   // back empty, without touching the others. Each message is for the user; empty ones are
   // left out. Without `restore` the tables open as the index lists them, each with an
-  // empty record (each last record kept beside its journal, as the first table's is). A
-  // table's journal found in the folder that the index does not list (an index that was
-  // damaged or could not be written) is listed as a closed table, so it can be reopened.
+  // empty record (each last record kept beside its journal, as the first table's is).
+  // When the index is missing or damaged, the tables' journals found in the folder are
+  // listed as closed tables (newest first, up to the bound), so they can be reopened.
   std::vector<std::string> StartJournals(const std::string& folder, bool restore);
   // Writes every table's waiting simulated spins (Stop and a close do it too).
   void FlushJournals();

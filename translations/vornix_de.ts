@@ -755,6 +755,126 @@
         <source>%1 is larger than %2 bytes</source>
         <translation>%1 ist größer als %2 Bytes</translation>
     </message>
+    <message>
+        <source>The list of tables %1 is damaged (%2). It was kept as %3, and the other tables are listed as closed tables.</source>
+        <translation>Die Liste der Tische %1 ist beschädigt (%2). Sie wurde als %3 aufbewahrt, und die anderen Tische sind als geschlossene Tische aufgeführt.</translation>
+    </message>
+    <message>
+        <source>The list of tables %1 is damaged (%2) and cannot be moved aside. Only the first table was opened.</source>
+        <translation>Die Liste der Tische %1 ist beschädigt (%2) und kann nicht beiseitegelegt werden. Nur der erste Tisch wurde geöffnet.</translation>
+    </message>
+    <message>
+        <source>The list of tables %1 cannot be written: %2.</source>
+        <translation>Die Liste der Tische %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>sie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>it is not a list of tables of Vornix</source>
+        <translation>sie ist keine Liste der Tische von Vornix</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Vornix</source>
+        <translation>sie stammt von einer neueren Version von Vornix</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>sie ist zu groß</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>its last line is cut short</source>
+        <translation>ihre letzte Zeile ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the next table&apos;s number is missing</source>
+        <translation>die Nummer des nächsten Tisches fehlt</translation>
+    </message>
+    <message>
+        <source>the table in front is missing</source>
+        <translation>der vorderste Tisch fehlt</translation>
+    </message>
+    <message>
+        <source>it is not a table</source>
+        <translation>sie nennt keinen Tisch</translation>
+    </message>
+    <message>
+        <source>an open table follows a closed one</source>
+        <translation>ein offener Tisch folgt auf einen geschlossenen</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is not a number</source>
+        <translation>die Nummer des Tisches ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is listed twice</source>
+        <translation>die Nummer des Tisches steht zweimal da</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is not below the next one</source>
+        <translation>die Nummer des Tisches liegt nicht unter der nächsten</translation>
+    </message>
+    <message>
+        <source>the wheel is unknown</source>
+        <translation>der Kessel ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the first table has a wheel of its own</source>
+        <translation>der erste Tisch hat einen eigenen Kessel</translation>
+    </message>
+    <message>
+        <source>the table has no wheel</source>
+        <translation>der Tisch hat keinen Kessel</translation>
+    </message>
+    <message>
+        <source>a text is badly written</source>
+        <translation>ein Text ist fehlerhaft geschrieben</translation>
+    </message>
+    <message>
+        <source>a custom wheel is too long</source>
+        <translation>ein eigener Kessel ist zu lang</translation>
+    </message>
+    <message>
+        <source>the name is not one line of text</source>
+        <translation>der Name ist keine einzelne Textzeile</translation>
+    </message>
+    <message>
+        <source>too many tables</source>
+        <translation>zu viele Tische</translation>
+    </message>
+    <message>
+        <source>too many closed tables</source>
+        <translation>zu viele geschlossene Tische</translation>
+    </message>
+    <message>
+        <source>the first table is closed</source>
+        <translation>der erste Tisch ist geschlossen</translation>
+    </message>
+    <message>
+        <source>the first table is missing</source>
+        <translation>der erste Tisch fehlt</translation>
+    </message>
+    <message>
+        <source>the table in front is not open</source>
+        <translation>der vorderste Tisch ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>sie ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

@@ -755,6 +755,126 @@
         <source>%1 is larger than %2 bytes</source>
         <translation>%1 dépasse %2 octets</translation>
     </message>
+    <message>
+        <source>The list of tables %1 is damaged (%2). It was kept as %3, and the other tables are listed as closed tables.</source>
+        <translation>La liste des tables %1 est endommagée (%2). Elle a été conservée sous %3, et les autres tables figurent parmi les tables fermées.</translation>
+    </message>
+    <message>
+        <source>The list of tables %1 is damaged (%2) and cannot be moved aside. Only the first table was opened.</source>
+        <translation>La liste des tables %1 est endommagée (%2) et ne peut pas être mise de côté. Seule la première table a été ouverte.</translation>
+    </message>
+    <message>
+        <source>The list of tables %1 cannot be written: %2.</source>
+        <translation>La liste des tables %1 ne peut pas être écrite : %2.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>elle ne peut pas être lue : %1</translation>
+    </message>
+    <message>
+        <source>it is not a list of tables of Vornix</source>
+        <translation>ce n’est pas une liste des tables de Vornix</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Vornix</source>
+        <translation>elle a été écrite par une version plus récente de Vornix</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>elle est trop grande</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>elle est vide</translation>
+    </message>
+    <message>
+        <source>its last line is cut short</source>
+        <translation>sa dernière ligne est tronquée</translation>
+    </message>
+    <message>
+        <source>the next table&apos;s number is missing</source>
+        <translation>le numéro de la prochaine table manque</translation>
+    </message>
+    <message>
+        <source>the table in front is missing</source>
+        <translation>la table au premier plan manque</translation>
+    </message>
+    <message>
+        <source>it is not a table</source>
+        <translation>ce n’est pas une table</translation>
+    </message>
+    <message>
+        <source>an open table follows a closed one</source>
+        <translation>une table ouverte suit une table fermée</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is not a number</source>
+        <translation>le numéro de la table n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is listed twice</source>
+        <translation>le numéro de la table figure deux fois</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is not below the next one</source>
+        <translation>le numéro de la table n’est pas inférieur au prochain</translation>
+    </message>
+    <message>
+        <source>the wheel is unknown</source>
+        <translation>le cylindre est inconnu</translation>
+    </message>
+    <message>
+        <source>the first table has a wheel of its own</source>
+        <translation>la première table a son propre cylindre</translation>
+    </message>
+    <message>
+        <source>the table has no wheel</source>
+        <translation>la table n’a pas de cylindre</translation>
+    </message>
+    <message>
+        <source>a text is badly written</source>
+        <translation>un texte est mal écrit</translation>
+    </message>
+    <message>
+        <source>a custom wheel is too long</source>
+        <translation>un cylindre personnalisé est trop long</translation>
+    </message>
+    <message>
+        <source>the name is not one line of text</source>
+        <translation>le nom n’est pas une seule ligne de texte</translation>
+    </message>
+    <message>
+        <source>too many tables</source>
+        <translation>trop de tables</translation>
+    </message>
+    <message>
+        <source>too many closed tables</source>
+        <translation>trop de tables fermées</translation>
+    </message>
+    <message>
+        <source>the first table is closed</source>
+        <translation>la première table est fermée</translation>
+    </message>
+    <message>
+        <source>the first table is missing</source>
+        <translation>la première table manque</translation>
+    </message>
+    <message>
+        <source>the table in front is not open</source>
+        <translation>la table au premier plan n’est pas ouverte</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>c’est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

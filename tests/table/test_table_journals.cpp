@@ -1,7 +1,10 @@
 // The tables across a restart: each table's journal and the index beside them, damaged
 // journals and indexes, a second copy on the same folder, closing and reopening.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "errors/error.hpp"
 #include "record/journal.hpp"
 #include "table/session.hpp"
 #include "table/table_index.hpp"
@@ -71,6 +75,40 @@ class TableJournals : public testing_files::WorkingDirTest {
   }
   std::set<std::string> Files() const { return Names(Path("data")); }
 };
+
+TEST_F(TableJournals, EachStemIsAJournalOfItsOwnWithItsOwnLock) {
+  Session first;
+  Session second;
+  ASSERT_EQ(first.StartJournal(Folder(), true), "");
+  ASSERT_EQ(second.StartJournal(Folder(), true, "table-1"), "");
+  EXPECT_TRUE(first.Journalled() && second.Journalled());
+  first.SelectWheel(WheelKind::American);
+  second.SelectWheel(WheelKind::American);
+  first.EnterSpin(3);
+  second.EnterSpin(4);
+  // The same stem again is held by the one that has it.
+  Session again;
+  EXPECT_NE(again.StartJournal(Folder(), true, "table-1").find("Another copy of Vornix"),
+            std::string::npos);
+  EXPECT_FALSE(again.Journalled());
+  EXPECT_EQ(Files(), (std::set<std::string>{"record.vnj", "record.vnj.lock", "table-1.vnj",
+                                            "table-1.vnj.lock"}));
+  // A kill's leftover of one journal's rewrite goes at its own start, not at another's.
+  for (const char* name : {".record.vnj.AbCdEf", ".table-1.vnj.AbCdEf", ".table-2.vnj.AbCdEf"}) {
+    WriteBytes(Data(name), "left");
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, Data(name).c_str(), old, 0), 0);
+  }
+  const std::string before = ReadBytes(Data("table-1.vnj"));
+  second.StartJournal(Folder(), false, "table-1");
+  EXPECT_EQ(ReadBytes(Data("table-1.previous.vnj")), before);
+  // The session keeps its own record, which goes on in the new journal.
+  EXPECT_EQ(Spins(second), std::vector<int>{4});
+  EXPECT_EQ(Spins(first), std::vector<int>{3});
+  EXPECT_EQ(Files(), (std::set<std::string>{"record.vnj", "record.vnj.lock", "table-1.vnj",
+                                            "table-1.vnj.lock", "table-1.previous.vnj",
+                                            ".record.vnj.AbCdEf", ".table-2.vnj.AbCdEf"}));
+}
 
 TEST_F(TableJournals, OneTableLeavesTheFolderAsBefore) {
   {
@@ -271,6 +309,31 @@ TEST_F(TableJournals, AClosedTableKeepsItsJournalAcrossARestart) {
   EXPECT_TRUE(again->tables.Closed().empty());
 }
 
+TEST_F(TableJournals, ATableWhoseJournalStoppedKeepsItsRecordWhenClosed) {
+  auto run = Start();
+  TableSet& t = run->tables;
+  ASSERT_TRUE(t.Add("Left", WheelKind::American));
+  t.At(1).EnterSpin(1);
+  // Files may grow no further: the next write of the table's journal fails (EFBIG).
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction old {};
+  ::sigaction(SIGXFSZ, &ignore, &old);
+  rlimit was{};
+  ::getrlimit(RLIMIT_FSIZE, &was);
+  rlimit tight = was;
+  tight.rlim_cur = fs::file_size(Data("table-1.vnj"));
+  ::setrlimit(RLIMIT_FSIZE, &tight);
+  EXPECT_THROW(t.At(1).EnterSpin(2), Error);
+  ::setrlimit(RLIMIT_FSIZE, &was);
+  ::sigaction(SIGXFSZ, &old, nullptr);
+  ASSERT_FALSE(t.At(1).Journalled());
+
+  ASSERT_TRUE(t.Close(1));
+  ASSERT_EQ(t.ReopenClosed(), 1u);
+  EXPECT_EQ(Spins(t.At(1)), (std::vector<int>{1, 2}));
+}
+
 TEST_F(TableJournals, ClosedTablesPastTheBoundLeaveNoJournal) {
   auto run = Start();
   TableSet& t = run->tables;
@@ -289,6 +352,20 @@ TEST_F(TableJournals, ClosedTablesPastTheBoundLeaveNoJournal) {
   }
 }
 
+TEST_F(TableJournals, ASoundIndexIsTheListOfTablesAndAJournalItLacksIsLeftAlone) {
+  MakeThree();
+  // What a kill leaves between the index's write and a journal's removal.
+  fs::copy_file(Data("table-1.vnj"), Data("table-7.vnj"));
+  const std::string kept = ReadBytes(Data("table-7.vnj"));
+  auto run = Start();
+  EXPECT_EQ(run->messages, std::vector<std::string>{});
+  EXPECT_EQ(run->Names(), (std::vector<std::string>{"Main", "Left", "Right"}));
+  EXPECT_TRUE(run->tables.Closed().empty());
+  const auto added = run->tables.Add("New", WheelKind::American);
+  EXPECT_EQ(run->tables.InfoAt(*added).id, 8u);
+  EXPECT_EQ(ReadBytes(Data("table-7.vnj")), kept);
+}
+
 TEST_F(TableJournals, AStartWithoutRestoringKeepsEveryTableButEmpty) {
   MakeThree();
   const std::string left = ReadBytes(Data("table-1.vnj"));
@@ -299,7 +376,7 @@ TEST_F(TableJournals, AStartWithoutRestoringKeepsEveryTableButEmpty) {
   EXPECT_EQ(Files().count(Journal::kPreviousName), 1u);
 }
 
-TEST_F(TableJournals, AnIndexThatCannotBeWrittenIsToldOnceAndTheTableIsFoundAgain) {
+TEST_F(TableJournals, AnIndexThatCannotBeWrittenIsToldOnceAndKeepsWhatItLastHeld) {
   testing_files::Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
   auto run = Start();

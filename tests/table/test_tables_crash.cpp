@@ -171,13 +171,15 @@ TEST_F(TablesCrash, EveryTableComesBackAsAcknowledged) {
       EXPECT_NE(message.find("ends in a change that was not completely written"), std::string::npos)
           << "round " << round << ": " << message;
     }
+    const std::string before = Describe(mirror);
     if (!Same(restored, mirror) && !underWay.empty()) {
       EXPECT_TRUE(testing_crash::ApplyTablesChange(mirror, underWay, historyFile));
       ++caughtMidChange;
     }
     ASSERT_TRUE(Same(restored, mirror))
         << "round " << round << ", under way: '" << underWay << "'\nrestored:\n"
-        << Describe(restored) << "acknowledged:\n"
+        << Describe(restored) << "acknowledged before the change under way:\n"
+        << before << "acknowledged:\n"
         << Describe(mirror);
     for (std::size_t i = 0; i < mirror.size(); ++i) {
       EXPECT_EQ(HistoryTexts(restored.At(i)), HistoryTexts(mirror.At(i))) << i;
