@@ -124,10 +124,24 @@ BENCHMARK(BM_StartRestoringFiveFullTables)->Iterations(10)->Unit(benchmark::kMil
 // Two tables of 32767 spins each; every iteration brings the other one to the front and
 // lets the window paint it. The anchors run in the same loop, so each ratio compares
 // figures of the same moment of a shared machine.
+// Arg 1: the tables kept in journals, so that each switch writes the index (the table
+// in front) as well.
 void BM_TableSwitchAtFullRecords(benchmark::State& state) {
   App();
+  const fs::path root =
+      fs::temp_directory_path() /
+      ("vornix-bench-switch-" + std::to_string(QCoreApplication::applicationPid()));
+  // Removed after the window, which holds the folder until it goes.
+  struct Removed {
+    fs::path path;
+    ~Removed() { fs::remove_all(path); }
+  } removed{root};
+  fs::create_directories(root / "journals");
+  fs::permissions(root / "journals", fs::perms::owner_all);
   vornix::Session first;
   vornix::ui::MainWindow window(first);
+  if (state.range(0) == 1)
+    window.SetJournalFolder(QString::fromStdString((root / "journals").string()));
   window.show();
   QApplication::processEvents();
   vornix::ui::TableTabs& tables = window.Tables();
@@ -164,6 +178,10 @@ void BM_TableSwitchAtFullRecords(benchmark::State& state) {
   state.counters["ratio_to_setText"] = static_cast<double>(switchNs) / setTextNs;
   state.counters["frames_of_16ms"] = switchNs / n / 16e6;
 }
-BENCHMARK(BM_TableSwitchAtFullRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableSwitchAtFullRecords)
+    ->ArgName("journals")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
