@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "bench/child_runs.hpp"
 #include "bench/private_folders.hpp"
 #include "table/session.hpp"
 #include "table/table_set.hpp"
@@ -120,6 +121,44 @@ void BM_StartRestoringFiveFullTables(benchmark::State& state) {
   state.counters["ratio_to_one_empty"] = static_cast<double>(fiveNs) / emptyNs;
 }
 BENCHMARK(BM_StartRestoringFiveFullTables)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The program's whole start, process and all, to its first painted window: with the
+// journals of five full tables to restore against an empty journal folder, in turns. Each
+// start restores the tables and keeps them as it found them, so every round starts alike.
+void BM_ColdStartRestoringFiveFullTables(benchmark::State& state) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const fs::path root =
+      fs::temp_directory_path() / ("vornix-bench-cold-" + std::to_string(::getpid()));
+  const fs::path five = TablesFolder(root, 5);
+  const fs::path none = root / "none";
+  fs::create_directories(none);
+  fs::permissions(none, fs::perms::owner_all);
+  std::vector<double> fiveMs;
+  std::vector<double> emptyMs;
+  for (auto _ : state) {
+    std::vector<vornix::bench::ChildRuns> runs;
+    if (!vornix::bench::RunPaired(
+            5,
+            {{VORNIX_FIRST_PAINT_PROBE, five.string()}, {VORNIX_FIRST_PAINT_PROBE, none.string()}},
+            runs)) {
+      state.SkipWithError("a start failed");
+      break;
+    }
+    fiveMs.insert(fiveMs.end(), runs[0].ms.begin(), runs[0].ms.end());
+    emptyMs.insert(emptyMs.end(), runs[1].ms.begin(), runs[1].ms.end());
+    state.SetIterationTime(vornix::bench::Median(runs[0].ms) / 1e3);
+  }
+  fs::remove_all(root);
+  const double fiveMedian = vornix::bench::Median(fiveMs);
+  const double emptyMedian = vornix::bench::Median(emptyMs);
+  state.counters["five_full_median_ms"] = fiveMedian;
+  state.counters["one_empty_median_ms"] = emptyMedian;
+  state.counters["ratio_to_one_empty"] = fiveMedian / emptyMedian;
+}
+BENCHMARK(BM_ColdStartRestoringFiveFullTables)
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // Two tables of 32767 spins each; every iteration brings the other one to the front and
 // lets the window paint it. The anchors run in the same loop, so each ratio compares
