@@ -13,6 +13,7 @@
 
 #include "modal_driver.hpp"
 #include "table/table_set.hpp"
+#include "table/table_settings.hpp"
 #include "ui/table_pane.hpp"
 #include "ui/table_tabs.hpp"
 #include "window_fixture.hpp"
@@ -343,6 +344,24 @@ class TestTables : public QObject {
     QCOMPARE(window.findChild<QLabel*>("RestoreNotice")->text(), QString("Restored 4 spins"));
     QTest::qWait(50);
     QCOMPARE(catcher.box.count, 0);
+  }
+
+  // VNX.INI describes the first table: Exit from another table in front writes the first
+  // table's wheel, with the families the window shows.
+  void exitWritesTheFirstTablesWheel() {
+    vornix::ui::testing::WorkingFolder dir;
+    QVERIFY(dir.Enter());
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->Action("NewTable1")->trigger();
+    t->window.session().ClickWheel(WheelKind::European);
+    emit t->window.wheelDialog()->wheelSelected();
+    t->Key(Qt::Key_F4);
+    t->Action("Exit1")->trigger();
+    const auto settings = vornix::TableSettings(QDir::currentPath().toStdString()).Read();
+    QVERIFY(settings);
+    QCOMPARE(settings->wheelsSelected, std::vector<WheelKind>{WheelKind::American});
+    QVERIFY(!settings->familyShown[2]);
   }
 
   // The highlight level is each table's own: a new table starts at the level of the one
