@@ -5,7 +5,8 @@
 // obeys its rules (the first table open once and without a wheel of its own, every other
 // table with one, ids unique and below the next id, the front table open, the bounds, the
 // names clean); a start on the file opens exactly the tables it lists, in its order, with
-// their names and wheels and the table it names in front, and says nothing; a refused file
+// their names and wheels and the table it names in front, and says nothing but why a
+// custom wheel that does not read fell back to its preset; a refused file
 // gives one message, one table, and is kept byte for byte under a `tables.damaged-` name
 // that the message gives.
 
@@ -75,8 +76,8 @@ void CheckStart(std::string_view bytes, const TableIndex* index) {
   TableSet tables(first, "First", [] { return std::make_unique<Session>(); });
   const std::vector<std::string> messages = tables.StartJournals(folder.string(), true);
   if (index) {
-    FUZZ_REQUIRE(messages.empty());
     FUZZ_REQUIRE(tables.size() == index->open.size());
+    std::size_t fellBack = 0;
     for (std::size_t i = 0; i < tables.size(); ++i) {
       const TableInfo& listed = index->open[i];
       FUZZ_REQUIRE(tables.InfoAt(i).id == listed.id);
@@ -88,7 +89,10 @@ void CheckStart(std::string_view bytes, const TableIndex* index) {
       // A custom wheel that does not read falls back to the preset of as many pockets.
       const WheelKind kind = *tables.At(i).Wheel().selected;
       FUZZ_REQUIRE(kind == *listed.wheel || PocketCount(kind) == PocketCount(*listed.wheel));
+      if (kind != *listed.wheel) ++fellBack;
     }
+    // Each fallback says why; nothing else is said.
+    FUZZ_REQUIRE(messages.size() == fellBack);
     FUZZ_REQUIRE(tables.InfoAt(tables.Front()).id == index->frontId);
     FUZZ_REQUIRE(tables.Closed() == index->closed);
     return;

@@ -112,8 +112,11 @@ void TableSet::PutWheel(Session& session, const TableInfo& info) {
   const WheelKind kind = info.wheel.value_or(WheelKind::American);
   try {
     session.SelectWheel(kind);
-  } catch (const Error&) {
-    // A custom wheel string that no longer reads: the preset of as many pockets.
+  } catch (const Error& e) {
+    // A custom wheel string that does not read (edited after it was selected): the user
+    // is told why, as a start with such a settings file tells it, and the table plays the
+    // preset of as many pockets.
+    Note(e.what());
     session.SelectWheel(PocketCount(kind) == 37 ? WheelKind::European : WheelKind::American);
   }
 }

@@ -44,7 +44,9 @@ class TableSet {
   std::size_t Front() const { return front_; }  // the table in front (kept in the index too)
   void SetFront(std::size_t i);
   // A new, empty table at the end, on `wheel` (the window passes the front table's kind;
-  // a custom kind takes the front table's custom wheel strings); returns its position.
+  // a custom kind takes the front table's custom wheel strings; one that does not read
+  // gives the preset of as many pockets, and its failure in TakeMessages()); returns its
+  // position.
   // Refused (nullopt) past kMaxTables open tables. The name is cleaned as CleanTableName
   // does; an empty one stays empty (the window shows its own default).
   std::optional<std::size_t> Add(std::string name, WheelKind wheel);
@@ -74,7 +76,10 @@ class TableSet {
   // journal of one table is set aside under a new name, as today's is, and that table comes
   // back empty, without touching the others. Each message is for the user; empty ones are
   // left out. Without `restore` the tables open as the index lists them, each with an
-  // empty record (each last record kept beside its journal, as the first table's is).
+  // empty record (each last record kept beside its journal, as the first table's is); the
+  // closed tables keep their journals, and a reopened one brings its record back. A table
+  // whose custom wheel does not read plays the preset of as many pockets, with the
+  // wheel's failure among the messages.
   // When the index is missing or damaged, the tables' journals found in the folder are
   // listed as closed tables (newest first, up to the bound), so they can be reopened.
   std::vector<std::string> StartJournals(const std::string& folder, bool restore);

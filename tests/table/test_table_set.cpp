@@ -98,6 +98,9 @@ TEST_F(TablesInMemory, CustomWheelThatDoesNotReadFallsBackToItsPreset) {
   ASSERT_TRUE(i);
   EXPECT_EQ(set_->At(*i).Wheel().selected, WheelKind::American);
   EXPECT_EQ(set_->InfoAt(*i).wheel, WheelKind::American);
+  const std::vector<std::string> told = set_->TakeMessages();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("not a wheel"), std::string::npos) << told[0];
 }
 
 TEST_F(TablesInMemory, RenameKeepsTheOldNameForAnEmptyOne) {
