@@ -39,16 +39,15 @@ class TableSet {
   Session& At(std::size_t i);
   const Session& At(std::size_t i) const;
   const TableInfo& InfoAt(std::size_t i) const;
-  // The position of the table that first was given (id 0) and of a table by its id.
+  // The position of the open table of an id (0: the first table).
   std::optional<std::size_t> PositionOf(std::uint32_t id) const;
   std::size_t Front() const { return front_; }  // the table in front (kept in the index too)
   void SetFront(std::size_t i);
   // A new, empty table at the end, on `wheel` (the window passes the front table's kind;
   // a custom kind takes the front table's custom wheel strings; one that does not read
   // gives the preset of as many pockets, and its failure in TakeMessages()); returns its
-  // position.
-  // Refused (nullopt) past kMaxTables open tables. The name is cleaned as CleanTableName
-  // does; an empty one stays empty (the window shows its own default).
+  // position. Refused (nullopt) past kMaxTables open tables. The name is cleaned as
+  // CleanTableName does; an empty one stays empty (the window shows its own default).
   std::optional<std::size_t> Add(std::string name, WheelKind wheel);
   void Rename(std::size_t i, std::string name);  // trimmed, one line, bounded; empty: no change
   void Move(std::size_t from, std::size_t to);
@@ -57,7 +56,9 @@ class TableSet {
   bool CanClose(std::size_t i) const;
   // Closes table i (false, nothing changed, when CanClose says no). Its journal is kept
   // and it becomes the newest closed table; the window asks first when it holds spins.
-  // Past kMaxClosed, the oldest closed table is forgotten and its journal removed.
+  // Its Session ends with it when a journal keeps its record (without one, or once its
+  // journal stopped, the Session is kept until it is reopened or forgotten). Past
+  // kMaxClosed, the oldest closed table is forgotten and its journal removed.
   bool Close(std::size_t i);
   const std::vector<TableInfo>& Closed() const { return closed_; }  // newest first, bounded
   // Brings the newest closed table back at the end, record and all; its position.
@@ -68,27 +69,27 @@ class TableSet {
   void WheelChanged(std::size_t i);
 
   // The journals, started once, before any table is added. Starts the first table's
-  // journal as Session::StartJournal does today;
-  // then, only when that journal holds its lock (a second copy of the program keeps no
-  // journal and opens no other table, as today), reads the index beside it and opens every
-  // other table listed there with its own journal, name, wheel and record. A missing or
-  // damaged index leaves one table (a damaged one is set aside, with a message). A damaged
-  // journal of one table is set aside under a new name, as today's is, and that table comes
-  // back empty, without touching the others. Each message is for the user; empty ones are
-  // left out. Without `restore` the tables open as the index lists them, each with an
-  // empty record (each last record kept beside its journal, as the first table's is); the
-  // closed tables keep their journals, and a reopened one brings its record back. A table
-  // whose custom wheel does not read plays the preset of as many pockets, with the
-  // wheel's failure among the messages.
-  // When the index is missing or damaged, the tables' journals found in the folder are
-  // listed as closed tables (newest first, up to the bound), so they can be reopened.
+  // journal as Session::StartJournal does today; then, only when that journal holds its lock (a
+  // second copy of the program keeps no journal and opens no other table, as today), reads the
+  // index beside it and opens every other table listed there with its own journal, name, wheel and
+  // record. A missing or damaged index leaves one table (a damaged one is set aside, with a
+  // message). A damaged journal of one table is set aside under a new name, as today's is, and that
+  // table comes back empty, without touching the others. Each message is for the user; empty ones
+  // are left out. Without `restore` the tables open as the index lists them, each with an empty
+  // record (each last record kept beside its journal, as the first table's is); the closed tables
+  // keep their journals, and a reopened one brings its record back. A table whose custom wheel does
+  // not read plays the preset of as many pockets, with the wheel's failure among the messages. When
+  // the index is missing or damaged, the tables' journals found in the folder are listed as closed
+  // tables (newest first, up to the bound), so they can be reopened.
   std::vector<std::string> StartJournals(const std::string& folder, bool restore);
-  // Writes every table's waiting simulated spins (Stop and a close do it too).
+  // Writes every table's waiting simulated spins (Stop and a close do it too); every table
+  // is written even when one fails, and the first failure is thrown (Error).
   void FlushJournals();
   // Whether the tables are kept in a journal folder (the index is written there).
   bool Journalled() const { return folder_ != nullptr; }
   // Messages for the user that came since the last call (a reopened table's damaged
-  // journal, an index that could not be written), oldest first.
+  // journal, a custom wheel that does not read, a journal that stopped at a close, an
+  // index that could not be written: told once until a write succeeds), oldest first.
   std::vector<std::string> TakeMessages();
 
  private:

@@ -115,6 +115,28 @@ TEST(TableIndexFile, RefusesWhatTheWriterWouldNotWrite) {
   }
 }
 
+TEST(TableIndexFile, TheLargestIndexStaysWithinItsBoundAndReadsBack) {
+  // Every text at its bound and written at its longest: names of 100 backslashes, custom
+  // wheels of control bytes (four bytes each as written).
+  TableIndex index;
+  const std::string name(kMaxTableName, '\\');
+  const std::string custom(TableIndex::kMaxCustomBytes, '\x01');
+  index.open.push_back({0, name, std::nullopt, "", ""});
+  std::uint32_t id = 1;
+  while (index.open.size() < TableIndex::kMaxOpen) {
+    index.open.push_back({id++, name, WheelKind::CustomA, custom, custom});
+  }
+  while (index.closed.size() < TableIndex::kMaxClosed) {
+    index.closed.push_back({id++, name, WheelKind::CustomE, custom, custom});
+  }
+  index.nextId = UINT32_MAX;
+  const std::string bytes = FormatTableIndex(index);
+  EXPECT_LE(bytes.size(), TableIndex::kMaxBytes);
+  auto read = ParseTableIndex(bytes);
+  ASSERT_TRUE(read.ok()) << read.error().what;
+  EXPECT_EQ(*read, index);
+}
+
 TEST(TableIndexFile, RefusesMoreTablesThanItsBounds) {
   TableIndex index;
   index.open.push_back({0, "M", std::nullopt, "", ""});
