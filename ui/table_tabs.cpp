@@ -32,8 +32,8 @@ namespace vornix::ui {
 namespace {
 
 // A tab's text: a name's "&" is a character, not an access key.
-QString TabText(const std::string& name) {
-  return FromUtf8(name).replace('&', "&&");
+QString TabText(QString name) {
+  return name.replace('&', "&&");
 }
 
 // The files a drag carries, when it carries one or more and all of them are local.
@@ -60,7 +60,7 @@ TableTabs::TableTabs(QMainWindow* window, vornix::Session& first, const CommandR
       first_(first),
       runner_(runner),
       makePane_(std::move(makePane)),
-      set_(std::make_unique<vornix::TableSet>(first, ToUtf8(tr("Table %1").arg(1)),
+      set_(std::make_unique<vornix::TableSet>(first, std::string(),
                                               [] { return std::make_unique<vornix::Session>(); })),
       band_(new QToolBar(window)),
       bar_(new QTabBar(band_)) {
@@ -145,14 +145,11 @@ std::size_t TableTabs::FrontIndex() const {
   return 0;
 }
 
-QString TableTabs::DefaultName() const {
-  // The lowest number from the count of tables up that no open table's name carries.
-  for (std::size_t n = Count() + 1;; ++n) {
-    const std::string name = ToUtf8(tr("Table %1").arg(n));
-    bool taken = false;
-    for (std::size_t i = 0; i < set_->size(); ++i) taken = taken || set_->InfoAt(i).name == name;
-    if (!taken) return FromUtf8(name);
-  }
+QString TableTabs::Name(std::size_t i) const {
+  const vornix::TableInfo& info = set_->InfoAt(i);
+  // A table without a name of its own is called by its number, in the window's language.
+  if (info.name.empty()) return tr("Table %1").arg(info.id + 1);
+  return FromUtf8(info.name);
 }
 
 TablePane& TableTabs::AddPane(std::size_t i) {
@@ -163,7 +160,7 @@ TablePane& TableTabs::AddPane(std::size_t i) {
 
 void TableTabs::AddTab(std::size_t i) {
   const QSignalBlocker quiet(bar_);
-  bar_->insertTab(static_cast<int>(i), TabText(set_->InfoAt(i).name));
+  bar_->insertTab(static_cast<int>(i), TabText(Name(i)));
 }
 
 bool TableTabs::AddTable(const QString& name) {
@@ -187,7 +184,7 @@ bool TableTabs::AddTable(const QString& name) {
 }
 
 void TableTabs::NewTable() {
-  AddTable(DefaultName());
+  AddTable(QString());
 }
 
 void TableTabs::CloseTable(std::size_t i) {
@@ -195,7 +192,7 @@ void TableTabs::CloseTable(std::size_t i) {
   const vornix::Session& session = PaneAt(i).session;
   if (HoldsSpins(session)) {
     const std::size_t spins = session.Scored().History().size();
-    const QString name = FromUtf8(set_->InfoAt(i).name);
+    const QString name = Name(i);
     const QString question =
         spins == 1 ? tr("Close \"%1\"? Its spin is kept: File > Reopen Closed Table brings "
                         "the table back.")
@@ -278,10 +275,10 @@ void TableTabs::RenameTable(std::size_t i) {
   prompt.setObjectName(names::kRenameTableDialog);
   prompt.setWindowTitle(tr("Rename Table"));
   prompt.setLabelText(tr("Name of the table:"));
-  prompt.setTextValue(FromUtf8(set_->InfoAt(i).name));
+  prompt.setTextValue(Name(i));
   if (prompt.exec() != QDialog::Accepted || i >= Count()) return;
   runner_.Run([&] { set_->Rename(i, ToUtf8(prompt.textValue())); });
-  bar_->setTabText(static_cast<int>(i), TabText(set_->InfoAt(i).name));
+  bar_->setTabText(static_cast<int>(i), TabText(Name(i)));
 }
 
 void TableTabs::WheelChanged(TablePane& pane) {

@@ -91,12 +91,13 @@ class TableTabs : public QObject {
  private:
   // A pane for the table at position i of the set, inserted there.
   TablePane& AddPane(std::size_t i);
-  // A new table named `name` in front; false when no more may be open.
+  // A new table named `name` (none: its number) in front; false when no more may be open.
   bool AddTable(const QString& name);
   void AddTab(std::size_t i);
   void RemoveTable(std::size_t i);
   void Update();
-  QString DefaultName() const;
+  // What the tab of table i shows.
+  QString Name(std::size_t i) const;
 
   QMainWindow* window_;
   vornix::Session& first_;

@@ -67,6 +67,8 @@ class TestTables : public QObject {
     QCOMPARE(bar->count(), 2);
     QCOMPARE(bar->tabText(0), QString("Table 1"));
     QCOMPARE(bar->tabText(1), QString("Table 2"));
+    // The number is the window's to show, in its language: the index keeps no name.
+    QVERIFY(t->window.Tables().Set().InfoAt(1).name.empty());
     QCOMPARE(bar->currentIndex(), 1);
     auto* band = t->Find<QToolBar>("TableTabsBand");
     QVERIFY(band->height() > 0);
