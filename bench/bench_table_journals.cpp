@@ -128,5 +128,40 @@ void TableJournalsStart(benchmark::State& state) {
 
 BENCHMARK(TableJournalsStart)->Iterations(15)->Unit(benchmark::kMillisecond);
 
+// A switch of the table in front with five tables open: the index written anew (a
+// temporary file, fdatasync, rename, the folder synced), against a hand-entered spin with
+// the journal on (one write() of its entry) in the same run, the two taking turns.
+void TableSwitch(benchmark::State& state) {
+  const Scratch scratch;
+  const fs::path five = Folder(scratch.root(), "five_full", 5, true);
+  Session first;
+  first.SelectWheel(WheelKind::American);
+  TableSet tables(first, "First", [] { return std::make_unique<Session>(); });
+  if (!tables.StartJournals(five.string(), true).empty()) std::abort();
+  Session& spins = tables.At(1);
+  spins.ClearAll();
+  std::vector<double> switchUs, spinUs;
+  std::size_t front = 0;
+  int spin = 0;
+  for (auto _ : state) {
+    front = (front + 1) % tables.size();
+    auto begin = std::chrono::steady_clock::now();
+    tables.SetFront(front);
+    auto end = std::chrono::steady_clock::now();
+    switchUs.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+    if (spins.Scored().Record().size() + 1 >= Record::kSpinLimit) spins.ClearAll();
+    begin = std::chrono::steady_clock::now();
+    spins.EnterSpin(static_cast<SpinValue>(spin++ % 37));
+    end = std::chrono::steady_clock::now();
+    spinUs.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+  }
+  if (!tables.TakeMessages().empty()) std::abort();
+  state.counters["switch_us"] = Median(switchUs);
+  state.counters["journalled_spin_us"] = Median(spinUs);
+  state.counters["switch_to_spin"] = Median(switchUs) / Median(spinUs);
+}
+
+BENCHMARK(TableSwitch)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace vornix
