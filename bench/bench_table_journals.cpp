@@ -1,10 +1,11 @@
 // The start of the tables' journals (TableSet::StartJournals), in process: five tables of
 // a full record each (32767 spins) against one empty table, measured in the same run,
 // the two starts taking turns so that both see the same machine. A table of a full record
-// alone is measured too, to show what each further table adds. Each start reads the index,
-// restores every record (its statistics and history list rebuilt by replay) and writes
-// each journal again as one snapshot, as the program's start does; the tables are then
-// closed, as at the program's end.
+// alone is measured too, to show what each further table adds, and the five tables with
+// the four in the back deferred (listed, not restored: StartJournals' deferBack). Each
+// start reads the index, restores every record (its statistics and history list rebuilt
+// by replay) and writes each journal again as one snapshot, as the program's start does;
+// the tables are then closed, as at the program's end.
 //
 // Counters: the median of each start in ms, and each as a ratio to the empty table's.
 
@@ -88,13 +89,13 @@ fs::path Folder(const fs::path& root, const std::string& name, int tables, bool 
   return folder;
 }
 
-double StartMs(const fs::path& folder, std::size_t expectTables) {
+double StartMs(const fs::path& folder, std::size_t expectTables, bool defer = false) {
   const auto begin = std::chrono::steady_clock::now();
   {
     Session first;
     first.SelectWheel(WheelKind::American);
     TableSet tables(first, "First", [] { return std::make_unique<Session>(); });
-    const std::vector<std::string> messages = tables.StartJournals(folder.string(), true);
+    const std::vector<std::string> messages = tables.StartJournals(folder.string(), true, defer);
     if (!messages.empty() || tables.size() != expectTables) std::abort();
     benchmark::DoNotOptimize(tables.At(tables.size() - 1).Scored().Store().TotalSpins());
   }
@@ -112,11 +113,12 @@ void TableJournalsStart(benchmark::State& state) {
   const fs::path empty = Folder(scratch.root(), "one_empty", 1, false);
   const fs::path one = Folder(scratch.root(), "one_full", 1, true);
   const fs::path five = Folder(scratch.root(), "five_full", 5, true);
-  std::vector<double> emptyMs, oneMs, fiveMs;
+  std::vector<double> emptyMs, oneMs, fiveMs, deferredMs;
   for (auto _ : state) {
     emptyMs.push_back(StartMs(empty, 1));
     oneMs.push_back(StartMs(one, 1));
     fiveMs.push_back(StartMs(five, 5));
+    deferredMs.push_back(StartMs(five, 5, true));
   }
   const double anchor = Median(emptyMs);
   state.counters["one_empty_ms"] = anchor;
@@ -124,9 +126,46 @@ void TableJournalsStart(benchmark::State& state) {
   state.counters["five_full_ms"] = Median(fiveMs);
   state.counters["one_full_to_empty"] = Median(oneMs) / anchor;
   state.counters["five_full_to_empty"] = Median(fiveMs) / anchor;
+  state.counters["five_deferred_ms"] = Median(deferredMs);
+  state.counters["five_deferred_to_empty"] = Median(deferredMs) / anchor;
 }
 
 BENCHMARK(TableJournalsStart)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// A switch of the table in front with five tables open: the index written anew (a
+// temporary file, fdatasync, rename, the folder synced), against a hand-entered spin with
+// the journal on (one write() of its entry) in the same run, the two taking turns.
+void TableSwitch(benchmark::State& state) {
+  const Scratch scratch;
+  const fs::path five = Folder(scratch.root(), "five_full", 5, true);
+  Session first;
+  first.SelectWheel(WheelKind::American);
+  TableSet tables(first, "First", [] { return std::make_unique<Session>(); });
+  if (!tables.StartJournals(five.string(), true).empty()) std::abort();
+  Session& spins = tables.At(1);
+  spins.ClearAll();
+  std::vector<double> switchUs, spinUs;
+  std::size_t front = 0;
+  int spin = 0;
+  for (auto _ : state) {
+    front = (front + 1) % tables.size();
+    auto begin = std::chrono::steady_clock::now();
+    tables.SetFront(front);
+    auto end = std::chrono::steady_clock::now();
+    switchUs.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+    if (spins.Scored().Record().size() + 1 >= Record::kSpinLimit) spins.ClearAll();
+    begin = std::chrono::steady_clock::now();
+    spins.EnterSpin(static_cast<SpinValue>(spin++ % 37));
+    end = std::chrono::steady_clock::now();
+    spinUs.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+  }
+  if (!tables.TakeMessages().empty()) std::abort();
+  state.counters["switch_us"] = Median(switchUs);
+  state.counters["journalled_spin_us"] = Median(spinUs);
+  state.counters["switch_to_spin"] = Median(switchUs) / Median(spinUs);
+}
+
+BENCHMARK(TableSwitch)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vornix

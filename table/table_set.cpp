@@ -102,6 +102,8 @@ std::optional<std::size_t> TableSet::PositionOf(std::uint32_t id) const {
 
 void TableSet::SetFront(std::size_t i) {
   if (i >= tables_.size() || i == front_) return;
+  // Typed spins go to the table in front: its record is there first.
+  for (std::string& text : RestorePending(i)) Note(std::move(text));
   front_ = i;
   SaveIndex();
 }
@@ -176,8 +178,24 @@ bool TableSet::CanClose(std::size_t i) const {
   return tables_.size() > 1 && i < tables_.size() && tables_[i].info.id != 0;
 }
 
+bool TableSet::Pending(std::size_t i) const {
+  return tables_.at(i).pending;
+}
+
+std::vector<std::string> TableSet::RestorePending(std::size_t i) {
+  Table& table = tables_.at(i);
+  if (!table.pending) return {};
+  table.pending = false;
+  std::string text =
+      table.session->StartJournal(folder_->Path(), restore_, JournalStemOf(table.info.id));
+  if (text.empty()) return {};
+  return {std::move(text)};
+}
+
 bool TableSet::Close(std::size_t i) {
   if (!CanClose(i)) return false;
+  // A table not yet restored is restored first, so that its record is closed as it was.
+  for (std::string& text : RestorePending(i)) Note(std::move(text));
   const std::uint32_t frontId = tables_[front_].info.id;
   Table table = std::move(tables_[i]);
   tables_.erase(tables_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -247,9 +265,11 @@ void TableSet::WheelChanged(std::size_t i) {
   SaveIndex();
 }
 
-std::vector<std::string> TableSet::StartJournals(const std::string& folder, bool restore) {
+std::vector<std::string> TableSet::StartJournals(const std::string& folder, bool restore,
+                                                 bool deferBack) {
   VORNIX_BUG_IF(tables_.size() != 1 || folder_,
                 "the journals start once, before any table is added");
+  restore_ = restore;
   std::vector<std::string> messages;
   Session& first = *tables_.front().session;
   if (std::string text = first.StartJournal(folder, restore); !text.empty()) {
@@ -283,9 +303,11 @@ std::vector<std::string> TableSet::StartJournals(const std::string& folder, bool
         table.owned = make_();
         table.session = table.owned.get();
         PutWheel(*table.session, info);
-        if (std::string text =
-                table.session->StartJournal(folder_->Path(), restore, JournalStemOf(info.id));
-            !text.empty()) {
+        if (deferBack && info.id != index->frontId) {
+          table.pending = true;
+        } else if (std::string text = table.session->StartJournal(folder_->Path(), restore,
+                                                                  JournalStemOf(info.id));
+                   !text.empty()) {
           messages.push_back(std::move(text));
         }
       }

@@ -81,7 +81,21 @@ class TableSet {
   // not read plays the preset of as many pockets, with the wheel's failure among the messages. When
   // the index is missing or damaged, the tables' journals found in the folder are listed as closed
   // tables (newest first, up to the bound), so they can be reopened.
-  std::vector<std::string> StartJournals(const std::string& folder, bool restore);
+  //
+  // With `deferBack`, only the first table and the one in front are restored now; every
+  // other open table of the index is there (its Session made on its wheel, its name and
+  // place) but pending: its journal not yet opened, its record empty. The window restores
+  // each with RestorePending before the table comes to the front, before any change to its
+  // record, or from its event loop after the first paint. A pending table can be moved,
+  // renamed and have its wheel changed, and its journal stays untouched; SetFront and
+  // Close restore it first (their messages in TakeMessages()).
+  std::vector<std::string> StartJournals(const std::string& folder, bool restore,
+                                         bool deferBack = false);
+  // Whether table i waits for RestorePending.
+  bool Pending(std::size_t i) const;
+  // Opens table i's journal and restores its record, as StartJournals would have; its
+  // messages for the user. Nothing when the table is not pending.
+  std::vector<std::string> RestorePending(std::size_t i);
   // Writes every table's waiting simulated spins (Stop and a close do it too); every table
   // is written even when one fails, and the first failure is thrown (Error).
   void FlushJournals();
@@ -97,6 +111,7 @@ class TableSet {
     Session* session = nullptr;
     std::unique_ptr<Session> owned;  // null for the first table
     TableInfo info;
+    bool pending = false;  // its journal not yet opened (StartJournals' deferBack)
   };
   void Note(std::string message);
   void SaveIndex();
@@ -121,6 +136,7 @@ class TableSet {
   std::unique_ptr<JournalFolder> folder_;
   // The index is written once it exists or holds more than the first table alone, and
   // never over a damaged one that could not be moved aside.
+  bool restore_ = true;  // what StartJournals was asked, for the tables restored later
   bool indexExists_ = false;
   bool indexWritable_ = true;
   bool indexFailed_ = false;  // the last write failed (told once until one succeeds)

@@ -164,6 +164,74 @@ TEST_F(TableJournals, EveryChangeOfTheSetIsInTheIndexAtOnce) {
   EXPECT_EQ(Spins(run->tables.At(1)), (std::vector<int>{37}));
 }
 
+TEST_F(TableJournals, ADeferredStartRestoresTheFirstAndTheFrontTableAndTheRestOnRequest) {
+  MakeThree();  // Main (5 0 37), Left European (1 2) in front, Right (37)
+  const std::string right = ReadBytes(Data("table-2.vnj"));
+  Session first;
+  first.SelectWheel(WheelKind::American);
+  TableSet t(first, "Main", [] { return std::make_unique<Session>(); });
+  ASSERT_EQ(t.StartJournals(Folder(), true, true), std::vector<std::string>{});
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t.InfoAt(2).name, "Right");
+  EXPECT_FALSE(t.Pending(0));
+  EXPECT_FALSE(t.Pending(1));
+  EXPECT_TRUE(t.Pending(2));
+  EXPECT_EQ(Spins(t.At(0)), (std::vector<int>{5, 0, 37}));
+  EXPECT_EQ(Spins(t.At(1)), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Spins(t.At(2)), std::vector<int>{});
+  EXPECT_EQ(t.At(2).Wheel().selected, WheelKind::American);
+  // The pending table's journal is untouched and unlocked while it waits, whatever is done
+  // with its tab.
+  t.Move(2, 0);
+  t.Rename(0, "Right wheel");
+  EXPECT_EQ(ReadBytes(Data("table-2.vnj")), right);
+  EXPECT_EQ(Files().count("table-2.vnj.lock"), 0u);
+  EXPECT_EQ(t.RestorePending(0), std::vector<std::string>{});
+  EXPECT_FALSE(t.Pending(0));
+  EXPECT_EQ(Spins(t.At(0)), std::vector<int>{37});
+  EXPECT_TRUE(t.At(0).Journalled());
+  // Once restored, nothing more.
+  EXPECT_EQ(t.RestorePending(0), std::vector<std::string>{});
+  EXPECT_EQ(Spins(t.At(0)), std::vector<int>{37});
+}
+
+TEST_F(TableJournals, APendingTableIsRestoredBeforeItComesToTheFrontOrCloses) {
+  MakeThree();
+  {
+    auto run = Start();
+    run->tables.SetFront(0);
+  }
+  {
+    Session first;
+    TableSet t(first, "Main", [] { return std::make_unique<Session>(); });
+    ASSERT_EQ(t.StartJournals(Folder(), true, true), std::vector<std::string>{});
+    ASSERT_TRUE(t.Pending(1) && t.Pending(2));
+    t.SetFront(2);
+    EXPECT_FALSE(t.Pending(2));
+    EXPECT_EQ(Spins(t.At(2)), std::vector<int>{37});
+    ASSERT_TRUE(t.Close(1));
+    ASSERT_EQ(t.ReopenClosed(), 2u);
+    EXPECT_EQ(Spins(t.At(2)), (std::vector<int>{1, 2}));
+    t.Close(2);
+  }
+  auto run = Start();
+  EXPECT_EQ(run->Names(), (std::vector<std::string>{"Main", "Right"}));
+  ASSERT_EQ(run->tables.ReopenClosed(), 2u);
+  EXPECT_EQ(Spins(run->tables.At(2)), (std::vector<int>{1, 2}));
+}
+
+TEST_F(TableJournals, ADeferredStartWithoutRestoringKeepsTheLastRecordAsideWhenRestored) {
+  MakeThree();
+  const std::string right = ReadBytes(Data("table-2.vnj"));
+  Session first;
+  TableSet t(first, "Main", [] { return std::make_unique<Session>(); });
+  ASSERT_EQ(t.StartJournals(Folder(), false, true), std::vector<std::string>{});
+  ASSERT_TRUE(t.Pending(2));
+  EXPECT_EQ(t.RestorePending(2), std::vector<std::string>{});
+  EXPECT_EQ(Spins(t.At(2)), std::vector<int>{});
+  EXPECT_EQ(ReadBytes(Data("table-2.previous.vnj")), right);
+}
+
 TEST_F(TableJournals, ADamagedJournalOfOneTableIsSetAsideAlone) {
   MakeThree();
   WriteBytes(Data("table-1.vnj"), "not a journal at all");

@@ -798,13 +798,15 @@ class TranslationsTest : public QObject {
       }
     };
     QVERIFY(QDir(dir.path()).mkpath("tables/line"));
-    write("tables/line/tables.vni", "Vornix tables 1\nnext 2\nfront 0\nopen 0 - \\e \\e M\n"
-                                    "open 1 french \\e \\e A\n");
+    write("tables/line/tables.vni",
+          "Vornix tables 1\nnext 2\nfront 0\nopen 0 - \\e \\e M\n"
+          "open 1 french \\e \\e A\n");
     tablesStart(dir.filePath("tables/line"));
     QVERIFY(QDir(dir.path()).mkpath("tables/folder/tables.vni"));
     tablesStart(dir.filePath("tables/folder"));
-    messages << vornix::ui::ErrorText("The list of tables /data/tables.vni cannot be written: "
-                                      "No space left on device.");
+    messages << vornix::ui::ErrorText(
+        "The list of tables /data/tables.vni cannot be written: "
+        "No space left on device.");
 
     // Every bet's tooltip on both wheels, after a few spins.
     for (const vornix::WheelKind kind :
