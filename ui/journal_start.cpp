@@ -64,14 +64,25 @@ void JournalStart::Start() {
   const QString replaced = TranslatedText(FromUtf8(tables_.First().JournalNotice()));
   noticeLabel_->setToolTip(replaced);
   // The notes were the main window's first, and keep its translations.
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < tables_.Count(); ++i) n += tables_.PaneAt(i).session.RestoredSpins();
-  if (n > 0) {
-    notice_.Show(
-        n == 1 ? QCoreApplication::translate("vornix::ui::MainWindow", "Restored 1 spin")
-               : QCoreApplication::translate("vornix::ui::MainWindow", "Restored %1 spins").arg(n));
-  } else if (!replaced.isEmpty()) {
-    notice_.Show(QCoreApplication::translate("vornix::ui::MainWindow", "Old lock replaced"));
+  // The tables the start left for after its first paint count too, once they are in.
+  const auto tell = [this, replaced] {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < tables_.Count(); ++i) {
+      n += tables_.PaneAt(i).session.RestoredSpins();
+    }
+    if (n > 0) {
+      notice_.Show(
+          n == 1
+              ? QCoreApplication::translate("vornix::ui::MainWindow", "Restored 1 spin")
+              : QCoreApplication::translate("vornix::ui::MainWindow", "Restored %1 spins").arg(n));
+    } else if (!replaced.isEmpty()) {
+      notice_.Show(QCoreApplication::translate("vornix::ui::MainWindow", "Old lock replaced"));
+    }
+  };
+  if (tables_.RestoringInBack()) {
+    connect(&tables_, &TableTabs::restoredInBack, this, tell, Qt::SingleShotConnection);
+  } else {
+    tell();
   }
   for (const std::string& message : messages) {
     if (!message.empty()) ShowGeneralError(window_, TranslatedText(ErrorText(message.c_str())));

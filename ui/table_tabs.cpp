@@ -189,6 +189,12 @@ void TableTabs::NewTable() {
 
 void TableTabs::CloseTable(std::size_t i) {
   if (!set_->CanClose(i)) return;
+  // A table not yet restored is, before it is asked about.
+  if (set_->Pending(i)) {
+    std::vector<std::string> messages;
+    runner_.Run([&] { messages = set_->RestorePending(i); });
+    Say(messages);
+  }
   const vornix::Session& session = PaneAt(i).session;
   if (HoldsSpins(session)) {
     const std::size_t spins = session.Scored().History().size();
@@ -288,7 +294,11 @@ void TableTabs::WheelChanged(TablePane& pane) {
 }
 
 std::vector<std::string> TableTabs::StartJournals(const std::string& folder, bool restore) {
-  std::vector<std::string> messages = set_->StartJournals(folder, restore);
+  // The tables in the back come back after the first paint, one at a time (see
+  // RestoreInBack); the first and the one in front before it.
+  std::vector<std::string> messages = set_->StartJournals(folder, restore, true);
+  for (std::size_t i = 0; i < set_->size(); ++i)
+    restoreInBack_ = restoreInBack_ || set_->Pending(i);
   if (set_->size() == Count()) return messages;
   // The index brought back other tables: each gets its parts and its tab, in its order.
   std::vector<std::unique_ptr<TablePane>> panes;
@@ -325,8 +335,35 @@ void TableTabs::OpenFiles(const QStringList& paths) {
   }
 }
 
+void TableTabs::RestoreInBack() {
+  for (std::size_t i = 0; i < Count(); ++i) {
+    if (!set_->Pending(i)) continue;
+    std::vector<std::string> messages;
+    runner_.Run([&] { messages = set_->RestorePending(i); });
+    Say(messages);
+    // The next one when the window has had its turn.
+    QTimer::singleShot(0, this, &TableTabs::RestoreInBack);
+    return;
+  }
+  if (restoreInBack_) {
+    restoreInBack_ = false;
+    emit restoredInBack();
+  }
+}
+
+void TableTabs::Say(const std::vector<std::string>& messages) {
+  for (const std::string& message : messages) {
+    if (!message.empty()) ShowGeneralError(window_, TranslatedText(ErrorText(message.c_str())));
+  }
+}
+
 bool TableTabs::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_) return false;
+  if (event->type() == QEvent::Paint && restoreInBack_ && !restoreScheduled_) {
+    restoreScheduled_ = true;
+    QTimer::singleShot(0, this, &TableTabs::RestoreInBack);
+    return false;
+  }
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
     auto* drag = static_cast<QDragMoveEvent*>(event);
     if (!DraggedFiles(drag->mimeData()).isEmpty()) drag->acceptProposedAction();
@@ -348,9 +385,7 @@ bool TableTabs::eventFilter(QObject* watched, QEvent* event) {
 void TableTabs::Update() {
   // What the set had to say (an index it could not write, a reopened table's damaged
   // journal) is said once the change is made.
-  for (const std::string& message : set_->TakeMessages()) {
-    ShowGeneralError(window_, TranslatedText(ErrorText(message.c_str())));
-  }
+  Say(set_->TakeMessages());
   const bool several = Count() > 1;
   if (band_->isHidden() == several) band_->setVisible(several);
   if (!menus_) return;

@@ -70,8 +70,11 @@ class TableTabs : public QObject {
   void WheelChanged(TablePane& pane);
 
   // Starts every table's journal in `folder` and brings back the tables it lists; the
-  // messages for the user.
+  // messages for the user. The first table and the one in front are restored now, the
+  // others after the window's first paint, one at a time (restoredInBack() when done); a
+  // table that comes to the front or is closed before is restored first.
   std::vector<std::string> StartJournals(const std::string& folder, bool restore);
+  bool RestoringInBack() const { return restoreInBack_; }
   // One file opens in the table in front, as File > Open; several each in a table of
   // its own, named after the file (the first in the table in front when that one is
   // empty).
@@ -87,6 +90,8 @@ class TableTabs : public QObject {
   void frontChanged(TablePane* before);
   // A table came or went: the bar may have been shown or hidden.
   void countChanged();
+  // The tables in the back that the start left for later are restored.
+  void restoredInBack();
 
  private:
   // A pane for the table at position i of the set, inserted there.
@@ -96,6 +101,10 @@ class TableTabs : public QObject {
   void AddTab(std::size_t i);
   void RemoveTable(std::size_t i);
   void Update();
+  // Restores the next table left for later, then gives the event loop its turn.
+  void RestoreInBack();
+  // Messages for the user, each in the error box.
+  void Say(const std::vector<std::string>& messages);
   // What the tab of table i shows.
   QString Name(std::size_t i) const;
 
@@ -109,6 +118,8 @@ class TableTabs : public QObject {
   QToolBar* band_;
   QTabBar* bar_;
   const Menus* menus_ = nullptr;
+  bool restoreInBack_ = false;  // tables left for after the first paint
+  bool restoreScheduled_ = false;
 };
 
 }  // namespace vornix::ui

@@ -41,6 +41,29 @@ QTabBar* Bar(const Table& t) {
 
 }  // namespace
 
+// Three tables kept in `folder`: the first with 17, the second on the European wheel
+// with 5 and 8, the third with 3; `front` in front when the window closes.
+void ThreeTablesIn(const QString& folder, std::size_t front) {
+  QVERIFY(QDir().mkpath(folder));
+  vornix::Session session;
+  vornix::ui::MainWindow window(session);
+  window.SetJournalFolder(folder);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  TableTabs& tables = window.Tables();
+  QTest::mouseClick(window.findChild<QPushButton*>("Btn17"), Qt::LeftButton);
+  tables.NewTable();
+  window.session().ClickWheel(WheelKind::European);
+  emit window.wheelDialog()->wheelSelected();
+  for (const char* b : {"Btn5", "Btn8"}) {
+    QTest::mouseClick(window.findChild<QPushButton*>(b), Qt::LeftButton);
+  }
+  tables.NewTable();
+  QTest::mouseClick(window.findChild<QPushButton*>("Btn3"), Qt::LeftButton);
+  tables.ShowTable(front);
+  window.close();
+}
+
 class TestTables : public QObject {
   Q_OBJECT
 
@@ -300,26 +323,7 @@ class TestTables : public QObject {
   void tablesComeBackFromTheirJournals() {
     QTemporaryDir dir;
     const QString folder = dir.filePath("Vornix");
-    QVERIFY(QDir().mkpath(folder));
-    {
-      vornix::Session session;
-      vornix::ui::MainWindow window(session);
-      window.SetJournalFolder(folder);
-      window.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&window));
-      TableTabs& tables = window.Tables();
-      QTest::mouseClick(window.findChild<QPushButton*>("Btn17"), Qt::LeftButton);
-      tables.NewTable();
-      window.session().ClickWheel(WheelKind::European);
-      emit window.wheelDialog()->wheelSelected();
-      for (const char* b : {"Btn5", "Btn8"}) {
-        QTest::mouseClick(window.findChild<QPushButton*>(b), Qt::LeftButton);
-      }
-      tables.NewTable();
-      QTest::mouseClick(window.findChild<QPushButton*>("Btn3"), Qt::LeftButton);
-      tables.ShowTable(1);
-      window.close();
-    }
+    ThreeTablesIn(folder, 1);
     vornix::Session session;
     vornix::ui::MainWindow window(session);
     window.SetJournalFolder(folder);
@@ -336,14 +340,15 @@ class TestTables : public QObject {
     QCOMPARE(&window.session(), &tables.PaneAt(1).session);
     QCOMPARE(History(session), QStringList{"17"});
     QCOMPARE(History(tables.PaneAt(1).session), (QStringList{"8", "5"}));
-    QCOMPARE(History(tables.PaneAt(2).session), QStringList{"3"});
+    // The table in the back comes back after the first paint.
+    QTRY_COMPARE(History(tables.PaneAt(2).session), QStringList{"3"});
     QCOMPARE(tables.PaneAt(1).session.Wheel().selected,
              std::optional<WheelKind>(WheelKind::European));
     QVERIFY(window.findChild<QPushButton*>("Btn37")->isHidden());
     const QAbstractItemModel* rows = window.findChild<QListView*>("ListBox1")->model();
     QCOMPARE(rows->rowCount(), 2);
     QCOMPARE(rows->index(0, 0).data().toString(), QString("8"));
-    QCOMPARE(window.findChild<QLabel*>("RestoreNotice")->text(), QString("Restored 4 spins"));
+    QTRY_COMPARE(window.findChild<QLabel*>("RestoreNotice")->text(), QString("Restored 4 spins"));
     QTest::qWait(50);
     QCOMPARE(catcher.box.count, 0);
   }
@@ -381,6 +386,38 @@ class TestTables : public QObject {
     QVERIFY(t->Action("Highlight5")->isChecked());
     t->Key(Qt::Key_Tab, Qt::ControlModifier);
     QVERIFY(t->Action("HighlightOff")->isChecked());
+  }
+
+  // The start leaves the tables in the back for after its first paint; one that comes to
+  // the front or is closed before that is restored first, so its record shows, and a
+  // close asks as it asks of any table with spins.
+  void aTableLeftForLaterIsRestoredWhenWanted() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Vornix");
+    ThreeTablesIn(folder, 0);
+    vornix::Session session;
+    vornix::ui::MainWindow window(session);
+    window.SetJournalFolder(folder);
+    window.show();  // the first showing starts the journals; nothing painted yet
+    TableTabs& tables = window.Tables();
+    QCOMPARE(tables.Count(), std::size_t{3});
+    QCOMPARE(History(session), QStringList{"17"});
+    QVERIFY(tables.Set().Pending(1));
+    QVERIFY(tables.Set().Pending(2));
+    tables.ShowTable(2);
+    QCOMPARE(History(window.session()), QStringList{"3"});
+    const QAbstractItemModel* rows = window.findChild<QListView*>("ListBox1")->model();
+    QCOMPARE(rows->rowCount(), 1);
+    QCOMPARE(window.findChild<QLabel*>("LBr")->text(), QString("1"));
+    QVERIFY(tables.Set().Pending(1));
+    {
+      ModalDriver driver;
+      driver.Then("CloseTableBox", [](QWidget* box) { Press(box, QMessageBox::No); });
+      tables.CloseTable(1);
+      QVERIFY2(driver.Done() && driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+    }
+    QCOMPARE(History(tables.PaneAt(1).session), (QStringList{"8", "5"}));
+    QCOMPARE(tables.Count(), std::size_t{3});
   }
 
   // The counter and the families shown are the window's: a new table shows its labels
