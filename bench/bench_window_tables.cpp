@@ -9,7 +9,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -33,12 +36,15 @@ QApplication& App() {
   return app;
 }
 
+// A full record on the wheel in force (American when none was chosen, as a start without
+// a settings file chooses).
 void Fill(vornix::Session& session, unsigned seed) {
+  if (!session.Wheel().selected) session.SelectWheel(vornix::WheelKind::American);
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> pocket(0, 37);
   std::vector<vornix::SpinValue> spins(vornix::Record::kSpinLimit);
   for (auto& spin : spins) spin = static_cast<vornix::SpinValue>(pocket(random));
-  session.PasteSpins(spins);
+  if (!session.PasteSpins(spins)) std::abort();
 }
 
 namespace fs = std::filesystem;
@@ -77,23 +83,47 @@ fs::path FreshCopy(const fs::path& folder, const fs::path& root, int n) {
   return copy;
 }
 
-// One start: the window made, its journals started as its first showing starts them, the
-// first paint done.
+// When the watched window first paints, from a clock started before.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(const QElapsedTimer& clock) : clock_(clock) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && ns_ < 0) ns_ = clock_.nsecsElapsed();
+    return QObject::eventFilter(watched, event);
+  }
+  std::int64_t ns() const { return ns_; }
+
+ private:
+  const QElapsedTimer& clock_;
+  std::int64_t ns_ = -1;
+};
+
+// One start: the window made, its journals started as its first showing starts them,
+// until its first paint. The tables left for later are then restored, untimed, and
+// checked.
 std::int64_t TimedStart(const fs::path& folder, std::size_t expectedTables) {
   QElapsedTimer clock;
   clock.start();
-  std::int64_t ns = 0;
-  {
-    vornix::Session session;
-    vornix::ui::MainWindow window(session);
-    window.SetJournalFolder(QString::fromStdString(folder.string()));
-    window.show();
-    QApplication::processEvents();
-    window.repaint();
-    ns = clock.nsecsElapsed();
-    if (window.Tables().Count() != expectedTables) std::abort();
+  vornix::Session session;
+  vornix::ui::MainWindow window(session);
+  FirstPaint painted(clock);
+  window.installEventFilter(&painted);
+  window.SetJournalFolder(QString::fromStdString(folder.string()));
+  window.show();
+  while (painted.ns() < 0) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  while (window.Tables().RestoringInBack()) QApplication::processEvents();
+  if (window.Tables().Count() != expectedTables) {
+    std::fprintf(stderr, "%zu tables, %zu expected\n", window.Tables().Count(), expectedTables);
+    std::abort();
   }
-  return ns;
+  for (std::size_t i = 0; i < window.Tables().Count(); ++i) {
+    const std::size_t spins = window.Tables().PaneAt(i).session.Scored().History().size();
+    if (spins != (expectedTables > 1 ? vornix::Record::kSpinLimit : 0)) {
+      std::fprintf(stderr, "table %zu: %zu spins\n", i, spins);
+      std::abort();
+    }
+  }
+  return painted.ns();
 }
 
 void BM_StartRestoringFiveFullTables(benchmark::State& state) {
