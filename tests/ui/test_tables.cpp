@@ -225,6 +225,25 @@ class TestTables : public QObject {
     QCOMPARE(tables.Count(), std::size_t{2});
   }
 
+  // Past the most tables the window keeps open, New Table says so and adds none.
+  void noMoreThanTheMostTables() {
+    auto t = ShowTable();
+    QVERIFY(t);
+    TableTabs& tables = t->window.Tables();
+    while (tables.Count() < vornix::TableSet::kMaxTables) t->Action("NewTable1")->trigger();
+    QString said;
+    ModalDriver driver;
+    driver.Then("GeneralErrorBox", [&said](QWidget* box) {
+      said = qobject_cast<QMessageBox*>(box)->text();
+      Press(box, QMessageBox::Ok);
+    });
+    t->Action("NewTable1")->trigger();
+    QVERIFY2(driver.Done() && driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+    QCOMPARE(said, QString("No more than 32 tables can be open at once."));
+    QCOMPARE(tables.Count(), vornix::TableSet::kMaxTables);
+    QCOMPARE(Bar(*t)->count(), int(vornix::TableSet::kMaxTables));
+  }
+
   // From the middle of three tables, each key twice: the second step goes round the end.
   void keysStepThroughTheTables_data() {
     QTest::addColumn<int>("key");
