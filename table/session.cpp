@@ -27,10 +27,11 @@ std::string WorkingDirectory() {
 
 }  // namespace
 
-Session::Session(TimeOfDayClock clock, MonotonicClock steady)
+Session::Session(TimeOfDayClock clock, MonotonicClock steady, WallClock wall)
     : scored_(steady),
       simulation_(std::move(clock)),
       steady_(std::move(steady)),
+      wall_(std::move(wall)),
       settingsFolder_(vornix::SettingsFolder::Open(WorkingDirectory())) {}
 
 // ---- Spin entry, history, Clear all
@@ -47,7 +48,12 @@ void Session::EnterSpinAs(SpinValue spin, bool listed, bool simulated) {
   // The labels are read from the store when the window asks, so refreshing them after
   // every spin costs nothing here.
   labelsWritten_ = true;
-  scored_.Apply(Change::Add(recorded), !simulated);
+  scored_.Apply(Change::Add(recorded, simulated ? kNoTime : EntryNow()), !simulated);
+}
+
+EntryTime Session::EntryNow() const {
+  const std::int64_t now = wall_ ? wall_() : kNoTime;
+  return now > 0 ? now : kNoTime;
 }
 
 std::uint32_t Session::CurrentOrderIndex() {
@@ -387,12 +393,21 @@ bool Session::PasteSpins(const std::vector<SpinValue>& oldestFirst) {
   for (const SpinValue spin : oldestFirst) {
     if (!IsSpinValue(spin) || !wheel_.Holds(spin)) return false;
   }
+  const vornix::Record& record = scored_.Record();
   std::vector<RecordedSpin> spins;
-  spins.reserve(scored_.Record().size() + oldestFirst.size());
-  spins = scored_.Record().Spins();
+  spins.reserve(record.size() + oldestFirst.size());
+  spins = record.Spins();
   const std::uint32_t order = CurrentOrderIndex();
   for (const SpinValue spin : oldestFirst) spins.push_back(RecordedSpin{spin, true, order});
-  return ApplyEdit(Change::Replace(ChangeKind::Paste, std::move(spins)));
+  // The spins of one paste were entered at one moment; those before keep their own times.
+  EntryTimes times;
+  if (const EntryTime now = EntryNow(); now != kNoTime || !record.Times().empty()) {
+    times.reserve(spins.size());
+    times = record.Times();
+    times.resize(record.size(), kNoTime);
+    times.resize(spins.size(), now);
+  }
+  return ApplyEdit(Change::Replace(ChangeKind::Paste, std::move(spins), std::move(times)));
 }
 
 // ---- The journal
