@@ -59,6 +59,23 @@ void DropEmptyTimes(EntryTimes& times) {
   }
 }
 
+std::optional<double> SpinsPerHour(const EntryTimes& times, std::size_t first, std::size_t end) {
+  end = std::min(end, times.size());
+  std::size_t timed = 0;
+  EntryTime earliest = 0;
+  EntryTime latest = 0;
+  for (std::size_t i = first; i < end; ++i) {
+    const EntryTime t = times[i];
+    if (t == kNoTime) continue;
+    if (timed == 0 || t < earliest) earliest = t;
+    if (timed == 0 || t > latest) latest = t;
+    ++timed;
+  }
+  if (timed < 2 || latest <= earliest) return std::nullopt;
+  constexpr double kMsPerHour = 3'600'000.0;
+  return static_cast<double>(timed) / (static_cast<double>(latest - earliest) / kMsPerHour);
+}
+
 void Record::PutTime(std::size_t index, EntryTime time) {
   if (time == kNoTime && times_.empty()) return;
   if (times_.empty()) times_.assign(spins_.size() - 1, kNoTime);

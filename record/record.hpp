@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,11 @@ std::string ChangeText(const Change& change, SpinValue previous = 0);
 
 // Times fit their spins: none, or one a spin, none before the epoch.
 bool TimesFit(const EntryTimes& times, std::size_t spins);
+// Spins an hour over the spins [first, end) that have a time: how many they are over the
+// hours from the earliest of their times to the latest. None when fewer than two have a
+// time, or when all of them were entered at one moment (a single paste).
+std::optional<double> SpinsPerHour(const EntryTimes& times, std::size_t first, std::size_t end);
+
 // Times where no spin has one are no times at all: emptied, so that equal records compare
 // equal.
 void DropEmptyTimes(EntryTimes& times);

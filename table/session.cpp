@@ -390,8 +390,10 @@ bool Session::CorrectSpin(std::size_t row, std::string_view text) {
 
 bool Session::PasteSpins(const std::vector<SpinValue>& oldestFirst) {
   if (simulation_.Running() || oldestFirst.empty() || oldestFirst.size() > SpinRoom()) return false;
+  std::array<bool, kSpinValueCount> held{};
+  for (int v = 0; v < kSpinValueCount; ++v) held[v] = wheel_.Holds(static_cast<SpinValue>(v));
   for (const SpinValue spin : oldestFirst) {
-    if (!IsSpinValue(spin) || !wheel_.Holds(spin)) return false;
+    if (!IsSpinValue(spin) || !held[static_cast<std::size_t>(spin)]) return false;
   }
   const vornix::Record& record = scored_.Record();
   std::vector<RecordedSpin> spins;

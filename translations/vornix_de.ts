@@ -1550,6 +1550,10 @@
         <source>&amp;Dealer&apos;s signature</source>
         <translation>&amp;Signatur des Croupiers</translation>
     </message>
+    <message>
+        <source>%1 spins per hour</source>
+        <translation>%1 Coups pro Stunde</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::WheelDialog</name>

@@ -1550,6 +1550,10 @@
         <source>&amp;Dealer&apos;s signature</source>
         <translation>&amp;Signature du croupier</translation>
     </message>
+    <message>
+        <source>%1 spins per hour</source>
+        <translation>%1 coups par heure</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::WheelDialog</name>

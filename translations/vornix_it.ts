@@ -1550,6 +1550,10 @@
         <source>&amp;Dealer&apos;s signature</source>
         <translation>Fi&amp;rma del croupier</translation>
     </message>
+    <message>
+        <source>%1 spins per hour</source>
+        <translation>%1 giri all’ora</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::WheelDialog</name>

@@ -1550,6 +1550,10 @@
         <source>&amp;Dealer&apos;s signature</source>
         <translation>Assina&amp;tura do crupiê</translation>
     </message>
+    <message>
+        <source>%1 spins per hour</source>
+        <translation>%1 giros por hora</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::WheelDialog</name>
