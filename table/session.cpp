@@ -193,25 +193,9 @@ void Session::SelectWheel(WheelKind kind) {
 // ---- History files
 
 void Session::Save(const std::string& path) const {
-  const std::string full = FullFileName(path);
-  RemoveLeftoverTemporaries(std::filesystem::path(full).parent_path().string());
-  Status failure = WriteFileAtomically(path, FormatHistory(scored_.History().NewestFirst()));
-  if (!failure) return;
-  switch (failure->code) {
-    case FailureCode::SymbolicLink:
-      failure->code = FailureCode::SaveThroughLink;
-      break;
-    case FailureCode::NotRegular:
-      break;
-    case FailureCode::WriteFailed:
-      failure->code = FailureCode::StreamWrite;
-      break;
-    default:
-      failure->code = FailureCode::CannotCreate;
-      break;
+  if (Status failure = WriteChosenFile(path, FormatHistory(scored_.History().NewestFirst()))) {
+    throw Error(std::move(*failure));
   }
-  failure->path = full;
-  throw Error(std::move(*failure));
 }
 
 void Session::Open(const std::string& path) {
