@@ -16,6 +16,7 @@
 #include "files/history_file.hpp"
 #include "files/spin_list.hpp"
 #include "table/session.hpp"
+#include "table/table_files.hpp"
 #include "ui/main_window.hpp"
 #include "ui/paste_dialog.hpp"
 
@@ -62,7 +63,7 @@ void BM_OpenFullRecord(benchmark::State& state) {
     t.window.Render();
     QApplication::processEvents();
     state.ResumeTiming();
-    t.session.Open(path);
+    vornix::OpenHistoryFile(t.session, path);
     t.window.Render();
     QApplication::processEvents();
   }

@@ -22,6 +22,8 @@
 #include "fuzz/fuzz_checks.hpp"
 #include "fuzz/temp_dir.hpp"
 #include "table/session.hpp"
+#include "table/table_settings.hpp"
+#include "ui/table_view_state.hpp"
 
 namespace vornix::fuzz {
 namespace {
@@ -58,10 +60,10 @@ struct Load {
   std::optional<std::string> error;
 };
 
-Load LoadInto(Session& session) {
+Load LoadInto(const TableSettings& file, Session& session, ui::TableViewState& view) {
   Load load;
   try {
-    session.LoadSettings();
+    ui::LoadSettings(file, session, view);
   } catch (const Error& e) {
     load.error = e.what();
   }
@@ -104,12 +106,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SettingsLines lines = ExpectedLines(bytes);
   FUZZ_REQUIRE(SplitSettingsLines(bytes) == lines);
 
+  const TableSettings file;  // in the working directory
   Session first;
-  const Load load = LoadInto(first);
+  ui::TableViewState firstView;
+  const Load load = LoadInto(file, first, firstView);
 
   const Settings expected = SettingsOfLines(lines);
-  for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
-    FUZZ_REQUIRE(first.FamilyShown(kViewFamilies[i]) == expected.familyShown[FamilyPlace(i)]);
+  for (std::size_t i = 0; i < ui::kViewFamilies.size(); ++i) {
+    FUZZ_REQUIRE(firstView.FamilyShown(ui::kViewFamilies[i]) ==
+                 expected.familyShown[FamilyPlace(i)]);
     FUZZ_REQUIRE(expected.familyShown[FamilyPlace(i)] ==
                  (lines[settings_line::kShowNumbers + i] != "FALSE"));
   }
@@ -148,10 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!selected) return 0;
 
   // Exit, then the next start.
-  first.SaveSettings();
+  ui::SaveSettings(file, first, firstView);
   Settings written;
-  for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
-    written.familyShown[FamilyPlace(i)] = first.FamilyShown(kViewFamilies[i]);
+  for (std::size_t i = 0; i < ui::kViewFamilies.size(); ++i) {
+    written.familyShown[FamilyPlace(i)] = firstView.FamilyShown(ui::kViewFamilies[i]);
   }
   written.customA = first.Wheel().customA;
   written.customE = first.Wheel().customE;
@@ -159,10 +164,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_REQUIRE(ReadBack(kSettingsFileName) == FormatSettingsLines(LinesOfSettings(written)));
 
   Session next;
-  const Load reload = LoadInto(next);
+  ui::TableViewState nextView;
+  const Load reload = LoadInto(file, next, nextView);
   FUZZ_REQUIRE(!reload.error);
-  for (const ViewFamily family : kViewFamilies) {
-    FUZZ_REQUIRE(next.FamilyShown(family) == first.FamilyShown(family));
+  for (const ui::ViewFamily family : ui::kViewFamilies) {
+    FUZZ_REQUIRE(nextView.FamilyShown(family) == firstView.FamilyShown(family));
   }
   FUZZ_REQUIRE(next.Wheel().customA == first.Wheel().customA);
   FUZZ_REQUIRE(next.Wheel().customE == first.Wheel().customE);

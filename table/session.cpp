@@ -17,22 +17,11 @@
 
 namespace vornix {
 
-namespace {
-
-std::string WorkingDirectory() {
-  std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::current_path(ec);
-  return ec ? std::string() : folder.string();
-}
-
-}  // namespace
-
 Session::Session(TimeOfDayClock clock, MonotonicClock steady, WallClock wall)
     : scored_(steady),
       simulation_(std::move(clock)),
       steady_(std::move(steady)),
-      wall_(std::move(wall)),
-      settingsFolder_(vornix::SettingsFolder::Open(WorkingDirectory())) {}
+      wall_(std::move(wall)) {}
 
 // ---- Spin entry, history, Clear all
 
@@ -43,11 +32,7 @@ void Session::EnterSpin(SpinValue spin) {
 void Session::EnterSpinAs(SpinValue spin, bool listed, bool simulated) {
   if (scored_.Store().AtSpinLimit() || !IsSpinValue(spin)) return;
   const RecordedSpin recorded{spin, listed, CurrentOrderIndex()};
-  totalWritten_ = true;
   historyVisible_ = true;
-  // The labels are read from the store when the window asks, so refreshing them after
-  // every spin costs nothing here.
-  labelsWritten_ = true;
   scored_.Apply(Change::Add(recorded, simulated ? kNoTime : EntryNow()), !simulated);
 }
 
@@ -70,8 +55,6 @@ void Session::ClearAll() {
 void Session::ClearAllState() {
   historyVisible_ = true;
   staging_.Clear();
-  totalWritten_ = true;
-  labelsWritten_ = true;  // every label reads "0" now, whatever the mode
   simulation_.Reset();
 }
 
@@ -109,61 +92,6 @@ void Session::Tick() {
   }
 }
 
-// ---- Table display
-
-void Session::ShowCounter(DisplayMode mode) {
-  mode_ = mode;
-  labelsWritten_ = true;
-}
-
-void Session::FamilyToggle(ViewFamily family) {
-  auto& shown = shown_[static_cast<std::size_t>(family)];
-  shown = !shown;
-}
-
-namespace {
-
-std::optional<ViewFamily> ViewFamilyOf(BetFamily family) {
-  switch (family) {
-    case BetFamily::Numbers:
-      return ViewFamily::Numbers;
-    case BetFamily::ZeroPair:
-    case BetFamily::Doubles:
-      return ViewFamily::Doubles;
-    case BetFamily::Fours:
-      return ViewFamily::Fours;
-    case BetFamily::Columns:
-      return ViewFamily::Columns;
-    case BetFamily::TwoColumns:
-      return ViewFamily::TwoColumns;
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
-
-bool Session::LabelVisible(int catalogueIndex) const {
-  const Bet& bet = BetCatalogue()[static_cast<std::size_t>(catalogueIndex)];
-  const bool american = wheel_.layout == TableLayout::American;
-  // The labels of the 00 cell exist only in the American layout.
-  const bool doubleZeroCell = (bet.family == BetFamily::Numbers && bet.number == kDoubleZero) ||
-                              bet.family == BetFamily::ZeroPair ||
-                              bet.family == BetFamily::FiveNumbers;
-  if (doubleZeroCell && !american) return false;
-  const auto view = ViewFamilyOf(bet.family);
-  return !view || FamilyShown(*view);
-}
-
-std::string Session::TotalText() const {
-  return totalWritten_ ? std::to_string(scored_.Store().TotalSpins()) : std::string();
-}
-
-std::string Session::LabelText(int catalogueIndex) const {
-  const std::optional<int> value = LabelValue(catalogueIndex);
-  return value ? std::to_string(*value) : std::string();
-}
-
 // ---- Wheel
 
 void Session::ClickWheel(WheelKind kind) {
@@ -192,46 +120,6 @@ void Session::SelectWheel(WheelKind kind) {
 
 // ---- History files
 
-void Session::Save(const std::string& path) const {
-  if (Status failure = WriteChosenFile(path, FormatHistory(scored_.History().NewestFirst()))) {
-    throw Error(std::move(*failure));
-  }
-}
-
-void Session::Open(const std::string& path) {
-  using Kind = HistoryInputFailure::Kind;
-  openIgnoredBytes_ = 0;
-  openSpinsLeftOut_ = 0;
-  auto read = ReadHistoryFile(path);
-  if (const auto* refused = std::get_if<HistoryInputFailure>(&read)) {
-    Failure failure{FailureCode::CannotOpen, FullFileName(path), 0, {}, refused->error};
-    switch (refused->kind) {
-      case Kind::NotRegular:
-        failure.code = FailureCode::NotRegular;
-        break;
-      case Kind::Utf16:
-        failure.code = FailureCode::OpenUtf16;
-        break;
-      case Kind::OnlyNul:
-        failure.code = FailureCode::OpenOnlyNul;
-        break;
-      case Kind::BadLine:
-        failure.code = FailureCode::BadSpinLine;
-        failure.line = refused->bad.number;
-        failure.text = refused->bad.text;
-        break;
-      case Kind::Unreadable:
-        break;
-    }
-    throw Error(std::move(failure));
-  }
-  HistoryInput& input = std::get<HistoryInput>(read);
-  const std::size_t leftOut = SpinsLeftOut(input.contents);
-  Replay(std::move(input.contents));
-  openIgnoredBytes_ = input.ignoredBytes;
-  openSpinsLeftOut_ = leftOut;
-}
-
 void Session::Replay(HistoryContents contents) {
   // The replay, oldest first up to the limit, as one change: one undo brings back the
   // record from before the Open.
@@ -252,79 +140,15 @@ void Session::Replay(HistoryContents contents) {
   }
 }
 
-void Session::CheckDeletable(const std::string& path) const {
-  if (CheckReadable(path)) throw Error(Failure{FailureCode::FileIo, FullFileName(path)});
-}
-
-void Session::Delete(const std::string& path) const {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec) || std::remove(path.c_str()) != 0) {
-    throw Error(Failure{FailureCode::FileIo, FullFileName(path), 0, {}, errno});
-  }
-}
-
-// ---- Settings file and Exit
-
-namespace {
-
-// The place of a View family in Settings::familyShown: the order of the file's lines.
-constexpr std::size_t ViewLine(ViewFamily family) {
-  switch (family) {
-    case ViewFamily::Numbers:
-      return 0;
-    case ViewFamily::Doubles:
-      return 1;
-    case ViewFamily::Fours:
-      return 2;
-    case ViewFamily::Columns:
-      return 3;
-    case ViewFamily::TwoColumns:
-      return 4;
-  }
-  return 0;
-}
-
-}  // namespace
-
-void Session::LoadSettings() {
-  Result<std::optional<Settings>> loaded = LoadSettingsFile(settingsFolder_);
-  if (!loaded) throw Error(std::move(loaded.error()));
-  if (!*loaded) {
-    SelectWheel(WheelKind::American);
-    return;
-  }
-  const Settings& settings = **loaded;
-  for (const ViewFamily family : kViewFamilies) {
-    if (!settings.familyShown[ViewLine(family)]) FamilyToggle(family);
-  }
-  wheel_.customA = settings.customA;
-  wheel_.customE = settings.customE;
-  // Each selected kind in turn, as the file lists them: with several, the last one stays.
-  for (const WheelKind kind : settings.wheelsSelected) SelectWheel(kind);
-}
-
-void Session::SaveSettings() const {
-  Settings settings;
-  for (const ViewFamily family : kViewFamilies) {
-    settings.familyShown[ViewLine(family)] = FamilyShown(family);
-  }
-  settings.customA = wheel_.customA;
-  settings.customE = wheel_.customE;
-  if (wheel_.selected) settings.wheelsSelected = {*wheel_.selected};
-  if (Status failure = SaveSettingsFile(settingsFolder_, settings)) {
-    throw Error(std::move(*failure));
-  }
-}
-
 // ---- Undo, redo, corrections
 
-std::string Session::UndoCaption() const {
-  const std::string what = scored_.Record().UndoText();
+std::string UndoCaption(const Session& session) {
+  const std::string what = session.Scored().Record().UndoText();
   return what.empty() ? "Undo" : "Undo " + what;
 }
 
-std::string Session::RedoCaption() const {
-  const std::string what = scored_.Record().RedoText();
+std::string RedoCaption(const Session& session) {
+  const std::string what = session.Scored().Record().RedoText();
   return what.empty() ? "Redo" : "Redo " + what;
 }
 
@@ -335,8 +159,6 @@ bool Session::ApplyEdit(const Change& change) {
   const std::uint64_t revision = record.revision();
   staging_.Clear();
   historyVisible_ = true;
-  totalWritten_ = true;
-  labelsWritten_ = true;
   scored_.Apply(change);
   return record.revision() != revision;
 }

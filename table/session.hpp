@@ -28,24 +28,20 @@
 
 namespace vornix {
 
-// The five families the View menu hides and shows, in menu order (F2..F6).
-enum class ViewFamily { Numbers, Doubles, Fours, Columns, TwoColumns };
-inline constexpr std::array<ViewFamily, 5> kViewFamilies = {
-    ViewFamily::Numbers, ViewFamily::Doubles, ViewFamily::Fours, ViewFamily::Columns,
-    ViewFamily::TwoColumns};
-
-// One table and every command on it, without any toolkit: the record with its statistics,
+// One table and the commands on it, without any toolkit: the record with its statistics,
 // history list and journal (ScoredRecord), the wheel in force (WheelChoice) and the
 // simulation. The window renders this state, forwards clicks, typed spins (TypedSpins)
-// and timer ticks, and listens to the record for what changed.
+// and timer ticks, and listens to the record for what changed. Its spin files
+// (table/table_files.hpp) and VNX.INI (table/table_settings.hpp) are parts beside it; how
+// the window shows it is the window's own (ui/table_view_state.hpp).
 // A command that fails throws Error with its Failure, whose text the user is shown;
 // whatever it changed before the failure stays.
 class Session {
  public:
   static constexpr std::uint32_t kInitialIntervalMs = vornix::Simulation::kInitialIntervalMs;
 
-  // Takes the working directory of this moment as the settings folder. `wall` gives the
-  // time of entry of each spin entered by hand (clicked, typed, pasted, imported).
+  // `wall` gives the time of entry of each spin entered by hand (clicked, typed, pasted,
+  // imported).
   explicit Session(TimeOfDayClock clock = SystemTimeOfDayMs, MonotonicClock steady = SteadyMs,
                    WallClock wall = SystemWallMs);
   Session(const Session&) = delete;
@@ -74,9 +70,6 @@ class Session {
   bool CanUndo() const { return !simulation_.Running() && scored_.Record().CanUndo(); }
   bool CanRedo() const { return !simulation_.Running() && scored_.Record().CanRedo(); }
   bool CanEditSpins() const { return !simulation_.Running() && !scored_.History().empty(); }
-  // "Undo spin 17", "Redo Clear all"; "Undo" and "Redo" when there is nothing to name.
-  std::string UndoCaption() const;
-  std::string RedoCaption() const;
   bool Undo();
   bool Redo();
   // By row of the history list (0 is the newest listed spin).
@@ -114,10 +107,6 @@ class Session {
   // The simulation timer's interval from now on; 0 runs it as fast as the timer goes.
   void SetIntervalMs(std::uint32_t ms) { simulation_.SetIntervalMs(ms); }
 
-  // ---- Table display
-  void ShowCounter(DisplayMode mode);  // the three Counter commands
-  void FamilyToggle(ViewFamily family);
-
   // ---- Wheel
   // The texts of the wheel dialog's two custom edits, as typed.
   void SetCustomA(std::string text) { wheel_.customA = std::move(text); }
@@ -129,57 +118,16 @@ class Session {
   // mark last, so a failure leaves the marks as they were.
   void SelectWheel(WheelKind kind);
 
-  // ---- History files
-  void Save(const std::string& path) const;
-  // Reads and checks the whole file first: a file that cannot be read or holds a line
-  // that names no spin changes nothing. Then the replay.
-  void Open(const std::string& path);
-  // How many bytes the last Open left unread after the NUL that ended the file's text,
-  // when any of them was not NUL; 0 otherwise.
-  std::uint64_t OpenIgnoredBytes() const { return openIgnoredBytes_; }
-  // How many spins of the file the last Open left out: the newest, past the spin limit.
-  std::size_t OpenSpinsLeftOut() const { return openSpinsLeftOut_; }
+  // ---- History files (their reading and writing: table/table_files.hpp)
   // The replay of a checked history file: Clear all, the file's lines into the staging
   // list, and every spin entered as if its number were clicked, oldest first, up to the
-  // spin limit (the newest lines past it are left out). vornix-report runs it too.
+  // spin limit (the newest lines past it are left out).
   void Replay(HistoryContents contents);
-  // Delete's check before its question: the file exists and can be read.
-  void CheckDeletable(const std::string& path) const;
-  // Delete after a Yes.
-  void Delete(const std::string& path) const;
 
-  // ---- Settings file and Exit (VNX.INI in the settings folder)
-  void LoadSettings();
-  void SaveSettings() const;
-  // The folder that holds VNX.INI: the working directory when the session was made, so
-  // that a file dialog that moves the working directory later does not move the settings.
-  // It is opened then and held: VNX.INI is read and written in the folder that was
-  // opened, even if its name is renamed or swapped for a link meanwhile. Empty when that
-  // working directory could not be read (it was removed): there is then no settings file
-  // to load, and SaveSettings fails with "Invalid filename".
-  const std::string& SettingsFolder() const { return settingsFolder_.Path(); }
-  // Opens `folder` now and holds it as the settings folder.
-  void SetSettingsFolder(const std::string& folder) {
-    settingsFolder_ = vornix::SettingsFolder::Open(folder);
-  }
-
-  // ---- State, as the window shows it
+  // ---- State, as the window shows it (how it shows the table is the window's own)
   bool HistoryListVisible() const { return historyVisible_; }  // else the staging list
   // The lines of the file opened last, in file order, while the staging list shows.
   const GenerationList<HistoryLine>& Staging() const { return staging_; }
-
-  std::string TotalText() const;  // the spin total's text: empty until first written
-  // What a bet label shows: nothing until the first refresh, then the counter field of
-  // the display mode. LabelText is that value as the label's text.
-  std::optional<int> LabelValue(int catalogueIndex) const {
-    if (!labelsWritten_) return std::nullopt;
-    return scored_.Store().Field(catalogueIndex, mode_);
-  }
-  std::string LabelText(int catalogueIndex) const;
-  bool LabelsWritten() const { return labelsWritten_; }
-  DisplayMode Mode() const { return mode_; }
-  bool FamilyShown(ViewFamily family) const { return shown_[static_cast<std::size_t>(family)]; }
-  bool LabelVisible(int catalogueIndex) const;
 
  private:
   // EnterSpin's steps for a spin that is listed or not, from the simulation or not.
@@ -200,18 +148,16 @@ class Session {
 
   bool historyVisible_ = true;
   GenerationList<HistoryLine> staging_;
-  bool totalWritten_ = false;
-  bool labelsWritten_ = false;
-  DisplayMode mode_ = DisplayMode::Miss;
-  std::array<bool, 5> shown_ = {true, true, true, true, true};
 
-  vornix::SettingsFolder settingsFolder_;
-  std::uint64_t openIgnoredBytes_ = 0;
-  std::size_t openSpinsLeftOut_ = 0;
   static constexpr std::uint32_t kNoOrder = 0xFFFFFFFFu;
   std::uint32_t orderIndex_ = kNoOrder;  // the interned order in force, once a spin needs it
   std::size_t restoredSpins_ = 0;
   std::string journalNotice_;
 };
+
+// The Edit menu's captions, made from the change undo or redo would take back or bring
+// again: "Undo spin 17", "Redo Clear all"; "Undo" and "Redo" when there is nothing to name.
+std::string UndoCaption(const Session& session);
+std::string RedoCaption(const Session& session);
 
 }  // namespace vornix

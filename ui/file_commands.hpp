@@ -10,12 +10,14 @@ class QWidget;
 
 namespace vornix {
 class Session;
-}
+struct OpenLeftOut;
+}  // namespace vornix
 
 namespace vornix::ui {
 
 class CommandRunner;
 class ImportSpinsDialog;
+class TableViewState;
 
 // The File menu's Open, Save and Delete with their kept-alive file dialogs. Each runs
 // to its end (dialog, question, errors in their boxes) through the window's command
@@ -27,7 +29,8 @@ class ImportSpinsDialog;
 class FileCommands : public QObject {
   Q_OBJECT
  public:
-  FileCommands(vornix::Session& session, const CommandRunner& runner, QWidget* window);
+  FileCommands(vornix::Session& session, TableViewState& view, const CommandRunner& runner,
+               QWidget* window);
 
   void Open();  // Open1Click
   // Opens a file named without the dialog (on the command line, or dropped on the
@@ -66,9 +69,10 @@ class FileCommands : public QObject {
   // Runs `command` on the chosen file; once it went through, the working directory moves
   // to the file's folder, where the dialogs open next. A failed command leaves it.
   void RunOnFile(const QString& path, const std::function<void()>& command);
-  void NoteIgnoredBytes();
+  void NoteLeftOut(const OpenLeftOut& opened);
 
   vornix::Session& session_;
+  TableViewState& view_;
   const CommandRunner& runner_;
   QWidget* window_;
   QFileDialog* openDialog_ = nullptr;

@@ -13,6 +13,7 @@
 #include "record/journal_format.hpp"
 #include "record/record.hpp"
 #include "table/session.hpp"
+#include "table/table_files.hpp"
 #include "tests/common/file_fixture.hpp"
 #include "tests/common/parsed_wheel.hpp"
 #include "wheel/wheel_order.hpp"
@@ -308,7 +309,7 @@ TEST_F(SessionTimes, HandEnteredAndPastedSpinsHaveTheClocksTimeAndOthersNone) {
   // An opened file's spins have none, and a clock before the epoch gives none.
   const std::string file = Path("spins.vns").string();
   testing_files::WriteBytes(file, "1\n2\n");
-  s->Open(file);
+  OpenHistoryFile(*s, file);
   EXPECT_TRUE(s->Scored().Record().Times().empty());
   now_ = -5;
   s->EnterSpin(4);

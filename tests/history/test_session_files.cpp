@@ -14,8 +14,8 @@
 #include "files/replay.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
-#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
+#include "tests/history/viewed_session.hpp"
 
 namespace vornix {
 namespace {
@@ -44,7 +44,7 @@ std::string FailureOf(Command&& command) {
 class HistoryFiles : public testing_files::WorkingDirTest {
  protected:
   // A session in use, with a simulation running, to show what a failure leaves alone.
-  static void Busy(Session& s) {
+  static void Busy(ViewedSession& s) {
     Populate(s);
     s.NewSimulation();
     for (int i = 0; i < 9; ++i) s.Tick();
@@ -53,18 +53,18 @@ class HistoryFiles : public testing_files::WorkingDirTest {
 };
 
 TEST_F(HistoryFiles, SaveWritesTheSpinsNewestFirstWithCrLf) {
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   for (int v : {5, 0, 37}) s.EnterSpin(static_cast<SpinValue>(v));
   const auto before = StateOf(s);
-  s.Save(Full("spins.vns"));
+  SaveHistoryFile(s, Full("spins.vns"));
   EXPECT_EQ(ReadBytes(Path("spins.vns")), "00\r\n0\r\n5\r\n");
   EXPECT_EQ(StateOf(s), before);
 }
 
 TEST_F(HistoryFiles, SavingAnEmptyHistoryWritesAnEmptyFile) {
-  Session s;
-  s.Save("empty.vns");
+  ViewedSession s;
+  SaveHistoryFile(s, "empty.vns");
   ASSERT_TRUE(std::filesystem::exists(Path("empty.vns")));
   EXPECT_EQ(std::filesystem::file_size(Path("empty.vns")), 0u);
 }
@@ -72,10 +72,10 @@ TEST_F(HistoryFiles, SavingAnEmptyHistoryWritesAnEmptyFile) {
 TEST_F(HistoryFiles, SaveReplacesAnExistingFileAndLeavesNothingElseBehind) {
   WriteBytes(Path("old.vns"), "1\r\n2\r\n3\r\n4\r\n");
   ::chmod(Path("old.vns").c_str(), 0640);
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   s.EnterSpin(9);
-  s.Save("old.vns");
+  SaveHistoryFile(s, "old.vns");
   EXPECT_EQ(ReadBytes(Path("old.vns")), "9\r\n");
   EXPECT_EQ(Names(dir_), (std::set<std::string>{"old.vns"}));
   struct stat st {};
@@ -85,11 +85,11 @@ TEST_F(HistoryFiles, SaveReplacesAnExistingFileAndLeavesNothingElseBehind) {
 
 TEST_F(HistoryFiles, OpenReplaysOldestFirstAsIfClicked) {
   WriteBytes(Path("spins.vns"), "00\r\n0\r\n5\r\n");
-  Session clicked;
+  ViewedSession clicked;
   clicked.SelectWheel(WheelKind::American);
   for (int v : {5, 0, 37}) clicked.EnterSpin(static_cast<SpinValue>(v));
 
-  Session opened;
+  ViewedSession opened;
   opened.SelectWheel(WheelKind::American);
   opened.EnterSpin(12);
   opened.Open(Full("spins.vns"));
@@ -116,9 +116,9 @@ class OpenLineEnds : public testing_files::WorkingDirTest,
 TEST_P(OpenLineEnds, ReplayTheSameAsCrLf) {
   WriteBytes(Path("crlf.vns"), "17\r\n00\r\n3\r\n0\r\n36\r\n");
   WriteBytes(Path("variant.vns"), GetParam().bytes);
-  Session reference;
-  Session variant;
-  for (Session* s : {&reference, &variant}) s->SelectWheel(WheelKind::European);
+  ViewedSession reference;
+  ViewedSession variant;
+  for (ViewedSession* s : {&reference, &variant}) s->SelectWheel(WheelKind::European);
   reference.Open("crlf.vns");
   variant.Open("variant.vns");
   EXPECT_EQ(HistoryTexts(variant), HistoryTexts(reference));
@@ -138,35 +138,35 @@ INSTANTIATE_TEST_SUITE_P(
                     VariantCase{"text after a NUL", "17\r\n00\r\n3\r\n0\r\n36\r\n\0junk\r\n"s}));
 
 TEST_F(HistoryFiles, SaveThenOpenGivesTheSameRecordAndTheSameFile) {
-  Session first;
+  ViewedSession first;
   first.SelectWheel(WheelKind::American);
   std::mt19937 rng(11);
   for (int i = 0; i < 3000; ++i) first.EnterSpin(static_cast<SpinValue>(rng() % 38));
-  first.Save("round.vns");
+  SaveHistoryFile(first, "round.vns");
 
-  Session second;
+  ViewedSession second;
   second.SelectWheel(WheelKind::American);
   second.Open(Full("round.vns"));
   EXPECT_EQ(HistoryTexts(second), HistoryTexts(first));
   EXPECT_EQ(Counters(second), Counters(first));
   EXPECT_EQ(second.TotalText(), first.TotalText());
-  second.Save("again.vns");
+  SaveHistoryFile(second, "again.vns");
   EXPECT_EQ(ReadBytes(Path("again.vns")), ReadBytes(Path("round.vns")));
 }
 
 TEST_F(HistoryFiles, ALine37ComesBackAsDoubleZero) {
   WriteBytes(Path("in.vns"), "37\r\n1\r\n");
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   s.Open("in.vns");
   EXPECT_EQ(HistoryTexts(s), (std::vector<std::string>{"00", "1"}));
-  s.Save("out.vns");
+  SaveHistoryFile(s, "out.vns");
   EXPECT_EQ(ReadBytes(Path("out.vns")), "00\r\n1\r\n");
 }
 
 TEST_F(HistoryFiles, DoubleZeroIsReplayedOnTheEuropeanWheelToo) {
   WriteBytes(Path("in.vns"), "00\r\n");
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::European);
   s.Open("in.vns");
   EXPECT_EQ(s.Scored().Store().Counter(BetFamily::Numbers, 37).Count, 1);
@@ -178,7 +178,7 @@ TEST_F(HistoryFiles, DoubleZeroIsReplayedOnTheEuropeanWheelToo) {
 
 TEST_F(HistoryFiles, OpeningAnEmptyFileLeavesTheEmptyStagingListShowing) {
   WriteBytes(Path("empty.vns"), "");
-  Session s;
+  ViewedSession s;
   Busy(s);
   s.Open("empty.vns");
   EXPECT_EQ(s.TotalText(), "0");
@@ -193,7 +193,7 @@ TEST_F(HistoryFiles, OpeningAnEmptyFileLeavesTheEmptyStagingListShowing) {
 
 TEST_F(HistoryFiles, AFileOfOnlyEmptyLinesReplaysNothing) {
   WriteBytes(Path("blank.vns"), "\r\n\r\n\n");
-  Session s;
+  ViewedSession s;
   s.Open("blank.vns");
   EXPECT_EQ(s.TotalText(), "0");
   EXPECT_FALSE(s.HistoryListVisible());
@@ -204,7 +204,7 @@ TEST_F(HistoryFiles, AFileOfOnlyEmptyLinesReplaysNothing) {
 
 TEST_F(HistoryFiles, OpenWhileTheSimulationRunsStopsItAndListsTheReplay) {
   WriteBytes(Path("in.vns"), "1\r\n2\r\n3\r\n");
-  Session s;
+  ViewedSession s;
   Busy(s);
   ASSERT_TRUE(s.Simulation().Running());
   s.Open("in.vns");
@@ -222,16 +222,16 @@ TEST_F(HistoryFiles, ALongFileReplaysItsOldestSpinsUpToTheLimit) {
     bytes += lines.back() + "\r\n";
   }
   WriteBytes(Path("long.vns"), bytes);
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
-  s.Open("long.vns");
+  const OpenLeftOut opened = s.Open("long.vns");
   EXPECT_EQ(s.TotalText(), "32767");
   // The newest line, the first, is the one left out.
   EXPECT_EQ(HistoryTexts(s), std::vector<std::string>(lines.begin() + 1, lines.end()));
   EXPECT_EQ(s.Staging().Items().size(), lines.size());
   EXPECT_EQ(s.Scored().Store().Counter(BetFamily::Numbers, 0).Count,
             std::count(lines.begin() + 1, lines.end(), "0"));
-  EXPECT_EQ(s.OpenSpinsLeftOut(), 1u);
+  EXPECT_EQ(opened.spinsLeftOut, 1u);
   // The free replay, with no session and no folder, gives the same figures.
   StatisticsStore alone;
   ReplayInto(std::get<HistoryContents>(ParseHistory(bytes)), s.Wheel().order, alone);
@@ -241,14 +241,13 @@ TEST_F(HistoryFiles, ALongFileReplaysItsOldestSpinsUpToTheLimit) {
   }
   // A file within the limit leaves nothing out.
   WriteBytes(Path("short.vns"), "5\r\n");
-  s.Open("short.vns");
-  EXPECT_EQ(s.OpenSpinsLeftOut(), 0u);
+  EXPECT_EQ(s.Open("short.vns").spinsLeftOut, 0u);
 }
 
 // ---- Open's failures change nothing
 
 TEST_F(HistoryFiles, OpenOfAMissingFileNamesItAndChangesNothing) {
-  Session s;
+  ViewedSession s;
   Busy(s);
   const auto before = StateOf(s);
   EXPECT_EQ(FailureOf([&] { s.Open("missing.vns"); }), "Cannot open file " + Full("missing.vns"));
@@ -261,7 +260,7 @@ TEST_F(HistoryFiles, OpenOfAMissingFileNamesItAndChangesNothing) {
 TEST_F(HistoryFiles, OpenOfAFolderOrAPipeFails) {
   std::filesystem::create_directory(Path("folder.vns"));
   ASSERT_EQ(::mkfifo(Path("pipe.vns").c_str(), 0644), 0);
-  Session s;
+  ViewedSession s;
   Busy(s);
   const auto before = StateOf(s);
   EXPECT_EQ(FailureOf([&] { s.Open("folder.vns"); }), "Cannot open file " + Full("folder.vns"));
@@ -274,7 +273,7 @@ TEST_F(HistoryFiles, OpenOfAFolderOrAPipeFails) {
 TEST_F(HistoryFiles, OpenOfAFileWithoutReadRightsFails) {
   WriteBytes(Path("secret.vns"), "1\r\n");
   ::chmod(Path("secret.vns").c_str(), 0200);
-  Session s;
+  ViewedSession s;
   Busy(s);
   const auto before = StateOf(s);
   Unprivileged user;
@@ -299,7 +298,7 @@ class OpenBadLine : public testing_files::WorkingDirTest,
 TEST_P(OpenBadLine, NamesTheLineAndChangesNothing) {
   const BadFileCase& c = GetParam();
   WriteBytes(Path("bad.vns"), c.bytes);
-  Session s;
+  ViewedSession s;
   Populate(s);
   s.NewSimulation();
   s.Tick();
@@ -325,12 +324,12 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Save's failures
 
 TEST_F(HistoryFiles, SaveIntoAMissingFolderCannotCreateTheFile) {
-  Session s;
+  ViewedSession s;
   Busy(s);
   const auto before = StateOf(s);
-  EXPECT_EQ(FailureOf([&] { s.Save("missing/spins.vns"); }),
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, "missing/spins.vns"); }),
             "Cannot create file " + Full("missing/spins.vns"));
-  EXPECT_EQ(FailureOf([&] { s.Save(Full("missing/../missing/x.vns")); }),
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, Full("missing/../missing/x.vns")); }),
             "Cannot create file " + Full("missing/x.vns"));
   EXPECT_EQ(StateOf(s), before);
   EXPECT_TRUE(Names(dir_).empty());
@@ -339,29 +338,33 @@ TEST_F(HistoryFiles, SaveIntoAMissingFolderCannotCreateTheFile) {
 TEST_F(HistoryFiles, SaveOverAFolderOrUnderAFileCannotCreateTheFile) {
   std::filesystem::create_directory(Path("folder.vns"));
   WriteBytes(Path("plain"), "x");
-  Session s;
+  ViewedSession s;
   s.EnterSpin(3);
-  EXPECT_EQ(FailureOf([&] { s.Save("folder.vns"); }), "Cannot create file " + Full("folder.vns"));
-  EXPECT_EQ(FailureOf([&] { s.Save("plain/x.vns"); }), "Cannot create file " + Full("plain/x.vns"));
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, "folder.vns"); }),
+            "Cannot create file " + Full("folder.vns"));
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, "plain/x.vns"); }),
+            "Cannot create file " + Full("plain/x.vns"));
   EXPECT_EQ(Names(dir_), (std::set<std::string>{"folder.vns", "plain"}));
 }
 
 // (A write that fails part-way, on a full filesystem, is a case of the fault tests.)
 TEST_F(HistoryFiles, ADeviceIsNeverWritten) {
   if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  Session s;
+  ViewedSession s;
   s.EnterSpin(3);
-  EXPECT_EQ(FailureOf([&] { s.Save("/dev/full"); }), "'/dev/full' is not a regular file");
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, "/dev/full"); }),
+            "'/dev/full' is not a regular file");
 }
 
 TEST_F(HistoryFiles, SaveOverAReadOnlyFileLeavesItWhole) {
   WriteBytes(Path("kept.vns"), "1\r\n2\r\n");
   ::chmod(Path("kept.vns").c_str(), 0444);
-  Session s;
+  ViewedSession s;
   s.EnterSpin(3);
   Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
-  EXPECT_EQ(FailureOf([&] { s.Save("kept.vns"); }), "Cannot create file " + Full("kept.vns"));
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, "kept.vns"); }),
+            "Cannot create file " + Full("kept.vns"));
   EXPECT_EQ(ReadBytes(Path("kept.vns")), "1\r\n2\r\n");
   EXPECT_EQ(Names(dir_), (std::set<std::string>{"kept.vns"}));
 }
@@ -371,15 +374,15 @@ TEST_F(HistoryFiles, SaveIntoAReadOnlyFolderCannotCreateTheFile) {
   WriteBytes(Path("locked/kept.vns"), "1\r\n");
   ::chmod(Path("locked/kept.vns").c_str(), 0666);
   ::chmod(Path("locked").c_str(), 0555);
-  Session s;
+  ViewedSession s;
   s.EnterSpin(3);
   Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
-  EXPECT_EQ(FailureOf([&] { s.Save("locked/new.vns"); }),
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, "locked/new.vns"); }),
             "Cannot create file " + Full("locked/new.vns"));
   // A writable file in a folder that is not cannot be replaced as a whole either; its
   // old contents stay.
-  EXPECT_EQ(FailureOf([&] { s.Save("locked/kept.vns"); }),
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, "locked/kept.vns"); }),
             "Cannot create file " + Full("locked/kept.vns"));
   EXPECT_EQ(ReadBytes(Path("locked/kept.vns")), "1\r\n");
   EXPECT_EQ(Names(Path("locked")), (std::set<std::string>{"kept.vns"}));
@@ -388,13 +391,13 @@ TEST_F(HistoryFiles, SaveIntoAReadOnlyFolderCannotCreateTheFile) {
 // ---- Delete
 
 TEST_F(HistoryFiles, DeleteErasesTheFileAndLeavesTheSessionAlone) {
-  Session s;
+  ViewedSession s;
   Busy(s);
   s.Stop();
-  s.Save("spins.vns");
+  SaveHistoryFile(s, "spins.vns");
   const auto before = StateOf(s);
-  EXPECT_NO_THROW(s.CheckDeletable("spins.vns"));
-  EXPECT_NO_THROW(s.Delete("spins.vns"));
+  EXPECT_NO_THROW(CheckDeletable("spins.vns"));
+  EXPECT_NO_THROW(DeleteHistoryFile("spins.vns"));
   EXPECT_FALSE(std::filesystem::exists(Path("spins.vns")));
   EXPECT_EQ(StateOf(s), before);
 }
@@ -415,10 +418,10 @@ testing::AssertionResult FailsWithFileIo(Command command) {
 
 TEST_F(HistoryFiles, DeleteOfWhatCannotBeErasedIsAFileIoError) {
   std::filesystem::create_directory(Path("folder.vns"));
-  const Session s;
+  const ViewedSession s;
   for (const char* name : {"missing.vns", "folder.vns"}) {
-    EXPECT_TRUE(FailsWithFileIo([&] { s.CheckDeletable(name); })) << name;
-    EXPECT_TRUE(FailsWithFileIo([&] { s.Delete(name); })) << name;
+    EXPECT_TRUE(FailsWithFileIo([&] { CheckDeletable(name); })) << name;
+    EXPECT_TRUE(FailsWithFileIo([&] { DeleteHistoryFile(name); })) << name;
   }
   EXPECT_TRUE(std::filesystem::is_directory(Path("folder.vns")));
 }
@@ -429,13 +432,13 @@ TEST_F(HistoryFiles, DeleteWithoutTheRightsKeepsTheFile) {
   WriteBytes(Path("secret.vns"), "1\r\n");
   ::chmod(Path("locked").c_str(), 0555);
   ::chmod(Path("secret.vns").c_str(), 0200);
-  const Session s;
+  const ViewedSession s;
   Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
-  EXPECT_NO_THROW(s.CheckDeletable("locked/kept.vns"));
-  EXPECT_TRUE(FailsWithFileIo([&] { s.Delete("locked/kept.vns"); }));
+  EXPECT_NO_THROW(CheckDeletable("locked/kept.vns"));
+  EXPECT_TRUE(FailsWithFileIo([&] { DeleteHistoryFile("locked/kept.vns"); }));
   EXPECT_EQ(ReadBytes(Path("locked/kept.vns")), "1\r\n");
-  EXPECT_TRUE(FailsWithFileIo([&] { s.CheckDeletable("secret.vns"); }));
+  EXPECT_TRUE(FailsWithFileIo([&] { CheckDeletable("secret.vns"); }));
 }
 
 }  // namespace

@@ -22,9 +22,11 @@
 #include "folder_fixture.hpp"
 #include "modal_driver.hpp"
 #include "table/session.hpp"
+#include "table/table_files.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/file_commands.hpp"
 #include "ui/menu_builder.hpp"
+#include "ui/table_view_state.hpp"
 #include "window_fixture.hpp"
 
 using vornix::Session;
@@ -76,6 +78,7 @@ class TestExport : public QObject {
   std::unique_ptr<QWidget> window_;
   std::int64_t now_ = kT0;
   std::unique_ptr<Session> session_;
+  vornix::ui::TableViewState view_;
   std::unique_ptr<vornix::ui::CommandRunner> runner_;
   std::unique_ptr<FileCommands> commands_;
 };
@@ -89,7 +92,8 @@ void TestExport::init() {
                                        [this] { return now_; });
   session_->SelectWheel(vornix::WheelKind::American);
   runner_ = std::make_unique<vornix::ui::CommandRunner>(window_.get(), [] {});
-  commands_ = std::make_unique<FileCommands>(*session_, *runner_, window_.get());
+  view_ = {};
+  commands_ = std::make_unique<FileCommands>(*session_, view_, *runner_, window_.get());
 }
 
 void TestExport::cleanup() {
@@ -160,7 +164,7 @@ void TestExport::spinsReadBackIntoTheSameSpins() {
 void TestExport::figuresAreWhatTheReportWrites() {
   for (const SpinValue spin : {5, 17, 17, 0, 37, 36, 12}) session_->EnterSpin(spin);
   QVERIFY(session_->PasteSpins({1, 2, 3, 37}));
-  session_->Save(dir_->filePath("same.vns").toStdString());
+  vornix::SaveHistoryFile(*session_, dir_->filePath("same.vns").toStdString());
   Export(1, "figures.csv");
 
   QProcess report;
