@@ -1011,6 +1011,10 @@
         <source>&amp;Paste Spins</source>
         <translation>Coups ein&amp;fügen</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1091,6 +1095,18 @@
     <message>
         <source>Text and CSV files (*.txt *.csv)</source>
         <translation>Text- und CSV-Dateien (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Spins (CSV) (*.csv)</source>
+        <translation>Coups (CSV) (*.csv)</translation>
+    </message>
+    <message>
+        <source>Figures of the labels (CSV) (*.csv)</source>
+        <translation>Werte der Felder (CSV) (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1565,10 @@
     <message>
         <source>&amp;Dealer&apos;s signature</source>
         <translation>&amp;Signatur des Croupiers</translation>
+    </message>
+    <message>
+        <source>%1 spins per hour</source>
+        <translation>%1 Coups pro Stunde</translation>
     </message>
 </context>
 <context>

@@ -1011,6 +1011,10 @@
         <source>&amp;Paste Spins</source>
         <translation>&amp;Pegar tiradas</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1091,6 +1095,18 @@
     <message>
         <source>Text and CSV files (*.txt *.csv)</source>
         <translation>Archivos de texto y CSV (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Spins (CSV) (*.csv)</source>
+        <translation>Tiradas (CSV) (*.csv)</translation>
+    </message>
+    <message>
+        <source>Figures of the labels (CSV) (*.csv)</source>
+        <translation>Valores de las etiquetas (CSV) (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1565,10 @@
     <message>
         <source>&amp;Dealer&apos;s signature</source>
         <translation>Fi&amp;rma del crupier</translation>
+    </message>
+    <message>
+        <source>%1 spins per hour</source>
+        <translation>%1 tiradas por hora</translation>
     </message>
 </context>
 <context>

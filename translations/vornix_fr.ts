@@ -1011,6 +1011,10 @@
         <source>&amp;Paste Spins</source>
         <translation>Co&amp;ller des coups</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1091,6 +1095,18 @@
     <message>
         <source>Text and CSV files (*.txt *.csv)</source>
         <translation>Fichiers texte et CSV (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Spins (CSV) (*.csv)</source>
+        <translation>Coups (CSV) (*.csv)</translation>
+    </message>
+    <message>
+        <source>Figures of the labels (CSV) (*.csv)</source>
+        <translation>Valeurs des étiquettes (CSV) (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1565,10 @@
     <message>
         <source>&amp;Dealer&apos;s signature</source>
         <translation>&amp;Signature du croupier</translation>
+    </message>
+    <message>
+        <source>%1 spins per hour</source>
+        <translation>%1 coups par heure</translation>
     </message>
 </context>
 <context>

@@ -1011,6 +1011,10 @@
         <source>&amp;Paste Spins</source>
         <translation>Incolla &amp;giri</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>Es&amp;porta...</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1091,6 +1095,18 @@
     <message>
         <source>Text and CSV files (*.txt *.csv)</source>
         <translation>File di testo e CSV (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Spins (CSV) (*.csv)</source>
+        <translation>Giri (CSV) (*.csv)</translation>
+    </message>
+    <message>
+        <source>Figures of the labels (CSV) (*.csv)</source>
+        <translation>Valori delle etichette (CSV) (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1565,10 @@
     <message>
         <source>&amp;Dealer&apos;s signature</source>
         <translation>Fi&amp;rma del croupier</translation>
+    </message>
+    <message>
+        <source>%1 spins per hour</source>
+        <translation>%1 giri all’ora</translation>
     </message>
 </context>
 <context>

@@ -1011,6 +1011,10 @@
         <source>&amp;Paste Spins</source>
         <translation>Co&amp;lar giros</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>Ex&amp;portar...</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1091,6 +1095,18 @@
     <message>
         <source>Text and CSV files (*.txt *.csv)</source>
         <translation>Arquivos de texto e CSV (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Spins (CSV) (*.csv)</source>
+        <translation>Giros (CSV) (*.csv)</translation>
+    </message>
+    <message>
+        <source>Figures of the labels (CSV) (*.csv)</source>
+        <translation>Valores dos rótulos (CSV) (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1565,10 @@
     <message>
         <source>&amp;Dealer&apos;s signature</source>
         <translation>Assina&amp;tura do crupiê</translation>
+    </message>
+    <message>
+        <source>%1 spins per hour</source>
+        <translation>%1 giros por hora</translation>
     </message>
 </context>
 <context>
