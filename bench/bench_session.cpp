@@ -13,6 +13,7 @@
 #include "statistics/bet_catalogue.hpp"
 #include "statistics/statistics_store.hpp"
 #include "table/session.hpp"
+#include "ui/table_view_state.hpp"
 
 namespace vornix {
 namespace {
@@ -51,13 +52,14 @@ void BM_OpenLongFile(benchmark::State& state) {
     return;
   }
   Session session;
+  ui::TableViewState view;
   session.SelectWheel(WheelKind::American);
   std::size_t textBytes = 0;
   for (auto _ : state) {
-    session.Open(file.path());
+    ui::Open(session, view, file.path());
     // What the window reads once the replay is done.
-    for (int i = 0; i < kBetCount; ++i) textBytes += session.LabelText(i).size();
-    textBytes += session.TotalText().size();
+    for (int i = 0; i < kBetCount; ++i) textBytes += view.LabelText(session, i).size();
+    textBytes += view.TotalText(session).size();
   }
   if (session.Scored().Store().TotalSpins() != StatisticsStore::SpinLimit) {
     state.SkipWithError("the file was not replayed whole");
@@ -84,15 +86,16 @@ BENCHMARK(BM_Tick);
 // A tick and what the window then reads for its refresh: the total and every label.
 void BM_TickAndLabels(benchmark::State& state) {
   Session session;
+  ui::TableViewState view;
   session.SelectWheel(WheelKind::American);
-  session.NewSimulation();
+  ui::NewSimulation(session, view);
   std::size_t textBytes = 0;
   for (auto _ : state) {
     if (session.Scored().Store().TotalSpins() == StatisticsStore::SpinLimit)
-      session.NewSimulation();
+      ui::NewSimulation(session, view);
     session.Tick();
-    textBytes += session.TotalText().size();
-    for (int i = 0; i < kBetCount; ++i) textBytes += session.LabelText(i).size();
+    textBytes += view.TotalText(session).size();
+    for (int i = 0; i < kBetCount; ++i) textBytes += view.LabelText(session, i).size();
   }
   benchmark::DoNotOptimize(textBytes);
   state.SetItemsProcessed(state.iterations());

@@ -23,6 +23,7 @@
 #include "bench/private_folders.hpp"
 #include "table/session.hpp"
 #include "ui/accessibility.hpp"
+#include "ui/control_names.hpp"
 #include "ui/main_window.hpp"
 #include "ui/table_label.hpp"
 #include "ui/table_layout.hpp"
@@ -58,6 +59,11 @@ struct ShownWindow {
   }
   // Lets the window paint what the last render changed.
   static void Paint() { QApplication::processEvents(); }
+  // The Counter menu's item of `mode`, as a click on it.
+  void ShowCounter(vornix::DisplayMode mode) {
+    window.findChild<QAction*>(vornix::ui::names::kCounterItems[static_cast<std::size_t>(mode)])
+        ->trigger();
+  }
 };
 
 // What the table labels keep of the texts they have drawn: 40000 different numbers drawn
@@ -120,7 +126,7 @@ void BM_SpinRenderAtFullRecord(benchmark::State& state) {
   const bool count = state.range(0) != 0;
   auto refill = [&] {
     shown.session.Open(path);
-    shown.session.ShowCounter(count ? vornix::DisplayMode::Count : vornix::DisplayMode::Miss);
+    shown.ShowCounter(count ? vornix::DisplayMode::Count : vornix::DisplayMode::Miss);
     shown.window.Render();
     ShownWindow::Paint();
   };
@@ -287,7 +293,7 @@ void BM_FrameAfterFiftyTicks(benchmark::State& state) {
   const auto mode = static_cast<vornix::DisplayMode>(state.range(0));
   auto refill = [&] {
     shown.session.Open(path);
-    shown.session.ShowCounter(mode);
+    shown.ShowCounter(mode);
     shown.session.Run();
     shown.window.Render();
     ShownWindow::Paint();

@@ -20,6 +20,7 @@
 #include "fuzz/fuzz_checks.hpp"
 #include "fuzz/temp_dir.hpp"
 #include "table/session.hpp"
+#include "ui/table_view_state.hpp"
 
 namespace vornix::fuzz {
 namespace {
@@ -189,7 +190,9 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
   }
 
   const auto& contents = std::get<HistoryContents>(parsed);
-  session.Open(path);
+  // Opened as the window opens a file, with the window's view of the table beside it.
+  ui::TableViewState view;
+  ui::Open(session, view, path);
   // Bytes after the NUL that ends the text are named when any of them is not NUL.
   const std::size_t nul = bytes.find('\0');
   const bool ignored =
@@ -204,7 +207,7 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
   FUZZ_REQUIRE(session.Scored().History().NewestFirst() == replayed);
   FUZZ_REQUIRE(session.Staging().Items() == contents.lines);
   FUZZ_REQUIRE(session.HistoryListVisible() == (kept > 0));
-  FUZZ_REQUIRE(session.TotalText() == std::to_string(kept));
+  FUZZ_REQUIRE(view.TotalText(session) == std::to_string(kept));
   CheckStore(session.Scored().Store(), Tally(replayed), session.Wheel().order);
 
   // Save, and Open the saved file in a fresh session: the same spins and counters.

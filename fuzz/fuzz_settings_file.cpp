@@ -22,6 +22,7 @@
 #include "fuzz/fuzz_checks.hpp"
 #include "fuzz/temp_dir.hpp"
 #include "table/session.hpp"
+#include "ui/table_view_state.hpp"
 
 namespace vornix::fuzz {
 namespace {
@@ -58,10 +59,10 @@ struct Load {
   std::optional<std::string> error;
 };
 
-Load LoadInto(Session& session) {
+Load LoadInto(Session& session, ui::TableViewState& view) {
   Load load;
   try {
-    session.LoadSettings();
+    ui::LoadSettings(session, view);
   } catch (const Error& e) {
     load.error = e.what();
   }
@@ -105,11 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_REQUIRE(SplitSettingsLines(bytes) == lines);
 
   Session first;
-  const Load load = LoadInto(first);
+  ui::TableViewState firstView;
+  const Load load = LoadInto(first, firstView);
 
   const Settings expected = SettingsOfLines(lines);
-  for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
-    FUZZ_REQUIRE(first.FamilyShown(kViewFamilies[i]) == expected.familyShown[FamilyPlace(i)]);
+  for (std::size_t i = 0; i < ui::kViewFamilies.size(); ++i) {
+    FUZZ_REQUIRE(firstView.FamilyShown(ui::kViewFamilies[i]) ==
+                 expected.familyShown[FamilyPlace(i)]);
     FUZZ_REQUIRE(expected.familyShown[FamilyPlace(i)] ==
                  (lines[settings_line::kShowNumbers + i] != "FALSE"));
   }
@@ -148,10 +151,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!selected) return 0;
 
   // Exit, then the next start.
-  first.SaveSettings();
+  ui::SaveSettings(first, firstView);
   Settings written;
-  for (std::size_t i = 0; i < kViewFamilies.size(); ++i) {
-    written.familyShown[FamilyPlace(i)] = first.FamilyShown(kViewFamilies[i]);
+  for (std::size_t i = 0; i < ui::kViewFamilies.size(); ++i) {
+    written.familyShown[FamilyPlace(i)] = firstView.FamilyShown(ui::kViewFamilies[i]);
   }
   written.customA = first.Wheel().customA;
   written.customE = first.Wheel().customE;
@@ -159,10 +162,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_REQUIRE(ReadBack(kSettingsFileName) == FormatSettingsLines(LinesOfSettings(written)));
 
   Session next;
-  const Load reload = LoadInto(next);
+  ui::TableViewState nextView;
+  const Load reload = LoadInto(next, nextView);
   FUZZ_REQUIRE(!reload.error);
-  for (const ViewFamily family : kViewFamilies) {
-    FUZZ_REQUIRE(next.FamilyShown(family) == first.FamilyShown(family));
+  for (const ui::ViewFamily family : ui::kViewFamilies) {
+    FUZZ_REQUIRE(nextView.FamilyShown(family) == firstView.FamilyShown(family));
   }
   FUZZ_REQUIRE(next.Wheel().customA == first.Wheel().customA);
   FUZZ_REQUIRE(next.Wheel().customE == first.Wheel().customE);

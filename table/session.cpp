@@ -42,11 +42,7 @@ void Session::EnterSpin(SpinValue spin) {
 void Session::EnterSpinAs(SpinValue spin, bool listed, bool simulated) {
   if (scored_.Store().AtSpinLimit() || !IsSpinValue(spin)) return;
   const RecordedSpin recorded{spin, listed, CurrentOrderIndex()};
-  totalWritten_ = true;
   historyVisible_ = true;
-  // The labels are read from the store when the window asks, so refreshing them after
-  // every spin costs nothing here.
-  labelsWritten_ = true;
   scored_.Apply(Change::Add(recorded), !simulated);
 }
 
@@ -64,8 +60,6 @@ void Session::ClearAll() {
 void Session::ClearAllState() {
   historyVisible_ = true;
   staging_.Clear();
-  totalWritten_ = true;
-  labelsWritten_ = true;  // every label reads "0" now, whatever the mode
   simulation_.Reset();
 }
 
@@ -101,61 +95,6 @@ void Session::Tick() {
     // A spin entered while the simulation runs lists nothing; the tick lists its own.
     EnterSpinAs(*spin, true, true);
   }
-}
-
-// ---- Table display
-
-void Session::ShowCounter(DisplayMode mode) {
-  mode_ = mode;
-  labelsWritten_ = true;
-}
-
-void Session::FamilyToggle(ViewFamily family) {
-  auto& shown = shown_[static_cast<std::size_t>(family)];
-  shown = !shown;
-}
-
-namespace {
-
-std::optional<ViewFamily> ViewFamilyOf(BetFamily family) {
-  switch (family) {
-    case BetFamily::Numbers:
-      return ViewFamily::Numbers;
-    case BetFamily::ZeroPair:
-    case BetFamily::Doubles:
-      return ViewFamily::Doubles;
-    case BetFamily::Fours:
-      return ViewFamily::Fours;
-    case BetFamily::Columns:
-      return ViewFamily::Columns;
-    case BetFamily::TwoColumns:
-      return ViewFamily::TwoColumns;
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
-
-bool Session::LabelVisible(int catalogueIndex) const {
-  const Bet& bet = BetCatalogue()[static_cast<std::size_t>(catalogueIndex)];
-  const bool american = wheel_.layout == TableLayout::American;
-  // The labels of the 00 cell exist only in the American layout.
-  const bool doubleZeroCell = (bet.family == BetFamily::Numbers && bet.number == kDoubleZero) ||
-                              bet.family == BetFamily::ZeroPair ||
-                              bet.family == BetFamily::FiveNumbers;
-  if (doubleZeroCell && !american) return false;
-  const auto view = ViewFamilyOf(bet.family);
-  return !view || FamilyShown(*view);
-}
-
-std::string Session::TotalText() const {
-  return totalWritten_ ? std::to_string(scored_.Store().TotalSpins()) : std::string();
-}
-
-std::string Session::LabelText(int catalogueIndex) const {
-  const std::optional<int> value = LabelValue(catalogueIndex);
-  return value ? std::to_string(*value) : std::string();
 }
 
 // ---- Wheel
@@ -275,51 +214,27 @@ void Session::Delete(const std::string& path) const {
 
 // ---- Settings file and Exit
 
-namespace {
-
-// The place of a View family in Settings::familyShown: the order of the file's lines.
-constexpr std::size_t ViewLine(ViewFamily family) {
-  switch (family) {
-    case ViewFamily::Numbers:
-      return 0;
-    case ViewFamily::Doubles:
-      return 1;
-    case ViewFamily::Fours:
-      return 2;
-    case ViewFamily::Columns:
-      return 3;
-    case ViewFamily::TwoColumns:
-      return 4;
-  }
-  return 0;
-}
-
-}  // namespace
-
-void Session::LoadSettings() {
+std::optional<Settings> Session::ReadSettings() const {
   Result<std::optional<Settings>> loaded = LoadSettingsFile(settingsFolder_);
   if (!loaded) throw Error(std::move(loaded.error()));
-  if (!*loaded) {
+  return std::move(*loaded);
+}
+
+void Session::ApplySettings(const std::optional<Settings>& settings) {
+  if (!settings) {
     SelectWheel(WheelKind::American);
     return;
   }
-  const Settings& settings = **loaded;
-  for (const ViewFamily family : kViewFamilies) {
-    if (!settings.familyShown[ViewLine(family)]) FamilyToggle(family);
-  }
-  wheel_.customA = settings.customA;
-  wheel_.customE = settings.customE;
+  wheel_.customA = settings->customA;
+  wheel_.customE = settings->customE;
   // Each selected kind in turn, as the file lists them: with several, the last one stays.
-  for (const WheelKind kind : settings.wheelsSelected) SelectWheel(kind);
+  for (const WheelKind kind : settings->wheelsSelected) SelectWheel(kind);
 }
 
-void Session::SaveSettings() const {
-  Settings settings;
-  for (const ViewFamily family : kViewFamilies) {
-    settings.familyShown[ViewLine(family)] = FamilyShown(family);
-  }
+void Session::SaveSettings(Settings settings) const {
   settings.customA = wheel_.customA;
   settings.customE = wheel_.customE;
+  settings.wheelsSelected.clear();
   if (wheel_.selected) settings.wheelsSelected = {*wheel_.selected};
   if (Status failure = SaveSettingsFile(settingsFolder_, settings)) {
     throw Error(std::move(*failure));
@@ -345,8 +260,6 @@ bool Session::ApplyEdit(const Change& change) {
   const std::uint64_t revision = record.revision();
   staging_.Clear();
   historyVisible_ = true;
-  totalWritten_ = true;
-  labelsWritten_ = true;
   scored_.Apply(change);
   return record.revision() != revision;
 }

@@ -27,12 +27,6 @@
 
 namespace vornix {
 
-// The five families the View menu hides and shows, in menu order (F2..F6).
-enum class ViewFamily { Numbers, Doubles, Fours, Columns, TwoColumns };
-inline constexpr std::array<ViewFamily, 5> kViewFamilies = {
-    ViewFamily::Numbers, ViewFamily::Doubles, ViewFamily::Fours, ViewFamily::Columns,
-    ViewFamily::TwoColumns};
-
 // One table and every command on it, without any toolkit: the record with its statistics,
 // history list and journal (ScoredRecord), the wheel in force (WheelChoice) and the
 // simulation. The window renders this state, forwards clicks, typed spins (TypedSpins)
@@ -111,10 +105,6 @@ class Session {
   // The simulation timer's interval from now on; 0 runs it as fast as the timer goes.
   void SetIntervalMs(std::uint32_t ms) { simulation_.SetIntervalMs(ms); }
 
-  // ---- Table display
-  void ShowCounter(DisplayMode mode);  // the three Counter commands
-  void FamilyToggle(ViewFamily family);
-
   // ---- Wheel
   // The texts of the wheel dialog's two custom edits, as typed.
   void SetCustomA(std::string text) { wheel_.customA = std::move(text); }
@@ -146,8 +136,16 @@ class Session {
   void Delete(const std::string& path) const;
 
   // ---- Settings file and Exit (VNX.INI in the settings folder)
-  void LoadSettings();
-  void SaveSettings() const;
+  // Reads VNX.INI: nothing when there is none (or no settings folder); throws Error when
+  // it cannot be read.
+  std::optional<Settings> ReadSettings() const;
+  // The wheel's part of the settings read: the custom strings, then each selected kind
+  // in turn as the file lists them (with several, the last one stays); the American
+  // wheel when there were none.
+  void ApplySettings(const std::optional<Settings>& settings);
+  // Writes VNX.INI: `settings` as the window filled it (the View families), with the
+  // wheel in force.
+  void SaveSettings(Settings settings) const;
   // The folder that holds VNX.INI: the working directory when the session was made, so
   // that a file dialog that moves the working directory later does not move the settings.
   // It is opened then and held: VNX.INI is read and written in the folder that was
@@ -160,23 +158,10 @@ class Session {
     settingsFolder_ = vornix::SettingsFolder::Open(folder);
   }
 
-  // ---- State, as the window shows it
+  // ---- State, as the window shows it (how it shows the table is the window's own)
   bool HistoryListVisible() const { return historyVisible_; }  // else the staging list
   // The lines of the file opened last, in file order, while the staging list shows.
   const GenerationList<HistoryLine>& Staging() const { return staging_; }
-
-  std::string TotalText() const;  // the spin total's text: empty until first written
-  // What a bet label shows: nothing until the first refresh, then the counter field of
-  // the display mode. LabelText is that value as the label's text.
-  std::optional<int> LabelValue(int catalogueIndex) const {
-    if (!labelsWritten_) return std::nullopt;
-    return scored_.Store().Field(catalogueIndex, mode_);
-  }
-  std::string LabelText(int catalogueIndex) const;
-  bool LabelsWritten() const { return labelsWritten_; }
-  DisplayMode Mode() const { return mode_; }
-  bool FamilyShown(ViewFamily family) const { return shown_[static_cast<std::size_t>(family)]; }
-  bool LabelVisible(int catalogueIndex) const;
 
  private:
   // EnterSpin's steps for a spin that is listed or not, from the simulation or not.
@@ -194,10 +179,6 @@ class Session {
 
   bool historyVisible_ = true;
   GenerationList<HistoryLine> staging_;
-  bool totalWritten_ = false;
-  bool labelsWritten_ = false;
-  DisplayMode mode_ = DisplayMode::Miss;
-  std::array<bool, 5> shown_ = {true, true, true, true, true};
 
   vornix::SettingsFolder settingsFolder_;
   std::uint64_t openIgnoredBytes_ = 0;

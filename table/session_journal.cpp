@@ -16,8 +16,6 @@ std::string Session::StartJournal(const std::string& folder, bool restore) {
     orderIndex_ = kNoOrder;
     staging_.Clear();
     historyVisible_ = true;
-    totalWritten_ = true;
-    labelsWritten_ = true;
   }
   return start.message;
 }

@@ -19,6 +19,7 @@
 #include "table/session.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/import_dialog.hpp"
+#include "ui/table_view_state.hpp"
 
 namespace vornix::ui {
 
@@ -123,8 +124,9 @@ std::string PathBytes(const QString& path) {
 // Filters: "VNS files|*.vns|All files|*.*" for opening, "VNS files|*.VNS|All files|*.*"
 // for saving. "*.*" matches every name, also one without a dot, which is Qt's "*"; Qt
 // matches the patterns regardless of letter case, as the pattern "*.VNS" expects.
-FileCommands::FileCommands(vornix::Session& session, const CommandRunner& runner, QWidget* window)
-    : QObject(window), session_(session), runner_(runner), window_(window) {}
+FileCommands::FileCommands(vornix::Session& session, TableViewState& view,
+                           const CommandRunner& runner, QWidget* window)
+    : QObject(window), session_(session), view_(view), runner_(runner), window_(window) {}
 
 // Made when first wanted, not with the window: a file dialog loads its icons and lists
 // the folder it last showed as it is built, which would cost every start, and it
@@ -178,7 +180,7 @@ void FileCommands::Open() {
   dialog->setLabelText(QFileDialog::Accept, openAcceptLabel_);
   const auto path = Choose(dialog, openName_);
   if (!path) return;
-  RunOnFile(*path, [this, bytes = PathBytes(*path)] { session_.Open(bytes); });
+  RunOnFile(*path, [this, bytes = PathBytes(*path)] { vornix::ui::Open(session_, view_, bytes); });
   NoteIgnoredBytes();
 }
 
@@ -196,8 +198,9 @@ void FileCommands::NoteIgnoredBytes() {
 }
 
 void FileCommands::OpenNamed(const QString& path) {
-  runner_.Run(
-      [this, bytes = PathBytes(QFileInfo(path).absoluteFilePath())] { session_.Open(bytes); });
+  runner_.Run([this, bytes = PathBytes(QFileInfo(path).absoluteFilePath())] {
+    vornix::ui::Open(session_, view_, bytes);
+  });
   NoteIgnoredBytes();
 }
 

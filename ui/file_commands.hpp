@@ -16,6 +16,7 @@ namespace vornix::ui {
 
 class CommandRunner;
 class ImportSpinsDialog;
+class TableViewState;
 
 // The File menu's Open, Save and Delete with their kept-alive file dialogs. Each runs
 // to its end (dialog, question, errors in their boxes) through the window's command
@@ -27,7 +28,8 @@ class ImportSpinsDialog;
 class FileCommands : public QObject {
   Q_OBJECT
  public:
-  FileCommands(vornix::Session& session, const CommandRunner& runner, QWidget* window);
+  FileCommands(vornix::Session& session, TableViewState& view, const CommandRunner& runner,
+               QWidget* window);
 
   void Open();  // Open1Click
   // Opens a file named without the dialog (on the command line, or dropped on the
@@ -62,6 +64,7 @@ class FileCommands : public QObject {
   void NoteIgnoredBytes();
 
   vornix::Session& session_;
+  TableViewState& view_;
   const CommandRunner& runner_;
   QWidget* window_;
   QFileDialog* openDialog_ = nullptr;

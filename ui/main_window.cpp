@@ -84,7 +84,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
   }
   DescribeTable(table_, strip_, lists_);
 
-  tableView_ = std::make_unique<TableView>(table_, strip_);
+  tableView_ = std::make_unique<TableView>(table_, strip_, viewState_);
   unusualMisses_ = std::make_unique<UnusualMisses>(table_, menus_.highlight);
   if (!clock) clock = std::make_unique<TimerClock>(vornix::Session::kInitialIntervalMs);
   pacing_ = new SimulationPacing(
@@ -105,6 +105,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
   notifier_ = new RecordNotifier(session_.Scored(), this);
   FollowRecord(historyModel_, notifier_);
   connect(notifier_, &RecordNotifier::changed, this, [this](const RecordNotice& notice) {
+    viewState_.TableWritten();
     tableView_->OnRecordChanged(session_, notice);
     if (statisticsWindow_) statisticsWindow_->RecordChanged(notice);
   });
@@ -114,7 +115,7 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
   // The dialogs and the help window are made when first wanted (see WheelDialog() and
   // the others) and then kept, so that what they hold stays from one showing to the
   // next; building them here would cost the start a good part of its time.
-  fileCommands_ = new FileCommands(session_, runner_, this);
+  fileCommands_ = new FileCommands(session_, viewState_, runner_, this);
   connect(fileCommands_, &FileCommands::notice, notice_, &NoticeLine::Show);
 
   ConnectCommands();
@@ -137,7 +138,7 @@ void MainWindow::ConnectCommands() {
             });
   }
   connect(strip_.clearAll, &QPushButton::clicked, this,
-          [this] { Run([this] { session_.ClearAll(); }); });
+          [this] { Run([this] { ClearAll(session_, viewState_); }); });
   connect(strip_.run, &QPushButton::clicked, this, [this] { Run([this] { session_.Run(); }); });
   connect(strip_.stop, &QPushButton::clicked, this, [this] { Run([this] { session_.Stop(); }); });
   connect(strip_.exit, &QPushButton::clicked, this, &MainWindow::OnExit);
@@ -166,12 +167,13 @@ void MainWindow::ConnectMenus() {
   connect(menus_.exit, &QAction::triggered, this, [this] { strip_.exit->click(); });
   for (std::size_t i = 0; i < menus_.families.size(); ++i) {
     connect(menus_.families[i], &QAction::triggered, this, [this, family = kViewFamilies[i]] {
-      Run([this, family] { session_.FamilyToggle(family); });
+      Run([this, family] { viewState_.FamilyToggle(family); });
     });
   }
   for (std::size_t i = 0; i < menus_.counter.size(); ++i) {
-    connect(menus_.counter[i], &QAction::triggered, this,
-            [this, mode = kCounterModes[i]] { Run([this, mode] { session_.ShowCounter(mode); }); });
+    connect(menus_.counter[i], &QAction::triggered, this, [this, mode = kCounterModes[i]] {
+      Run([this, mode] { viewState_.ShowCounter(mode); });
+    });
   }
   for (std::size_t i = 0; i < menus_.highlight.size(); ++i) {
     connect(menus_.highlight[i], &QAction::triggered, this,
@@ -198,10 +200,10 @@ void MainWindow::Render() {
   const vornix::Session& s = session_;
   tableView_->Invalidate();
   for (std::size_t i = 0; i < menus_.counter.size(); ++i) {
-    menus_.counter[i]->setChecked(s.Mode() == kCounterModes[i]);
+    menus_.counter[i]->setChecked(viewState_.Mode() == kCounterModes[i]);
   }
   for (std::size_t i = 0; i < menus_.families.size(); ++i) {
-    menus_.families[i]->setChecked(s.FamilyShown(kViewFamilies[i]));
+    menus_.families[i]->setChecked(viewState_.FamilyShown(kViewFamilies[i]));
   }
   if (s.Staging().generation() != stagingShown_) {
     stagingShown_ = s.Staging().generation();
@@ -276,7 +278,7 @@ void MainWindow::ShowStatistics() {
 
 void MainWindow::OnNewSimulation() {
   Run([this] {
-    session_.NewSimulation();
+    NewSimulation(session_, viewState_);
     // Clear all stopped the timer and the new simulation starts it again: the first
     // tick is one full interval away even when it was running before.
     pacing_->Restart();
@@ -290,12 +292,12 @@ void MainWindow::OnEscape() {
 }
 
 void MainWindow::OnExit() {
-  if (Run([this] { session_.SaveSettings(); })) close();
+  if (Run([this] { SaveSettings(session_, viewState_); })) close();
 }
 
 void MainWindow::OnFirstShow() {
   // The wheel dialog reads what the settings brought from the session when it is made.
-  Run([this] { session_.LoadSettings(); });
+  Run([this] { LoadSettings(session_, viewState_); });
   if (wheelDialog_) wheelDialog_->SyncFromSession();
   journal_->Start();
 }

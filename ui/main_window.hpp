@@ -9,6 +9,7 @@
 #include "ui/command_runner.hpp"
 #include "ui/simulation_clock.hpp"
 #include "ui/table_builder.hpp"
+#include "ui/table_view_state.hpp"
 
 namespace vornix {
 class Session;
@@ -64,6 +65,8 @@ class MainWindow : public QMainWindow {
   void OpenFile(const QString& path);
 
   vornix::Session& session() const { return session_; }
+  // How the table is shown: the counter, the families, the labels written.
+  const TableViewState& viewState() const { return viewState_; }
   // Options > Highlight unusual misses, as chosen (and stored) last.
   HighlightLevel Highlight() const;
   void SetHighlight(HighlightLevel level);
@@ -112,6 +115,7 @@ class MainWindow : public QMainWindow {
   HelpWindow* helpWindow();
 
   vornix::Session& session_;
+  TableViewState viewState_;
   CommandRunner runner_;
 
   TableWidgets table_;

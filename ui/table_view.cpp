@@ -14,6 +14,7 @@
 #include "ui/language.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/table_layout.hpp"
+#include "ui/table_view_state.hpp"
 #include "ui/translated_text.hpp"
 
 namespace vornix::ui {
@@ -29,8 +30,9 @@ void MoveIfChanged(QWidget* widget, QPoint place) {
 
 }  // namespace
 
-TableView::TableView(const TableWidgets& table, const CommandStrip& strip)
-    : table_(table), strip_(strip) {}
+TableView::TableView(const TableWidgets& table, const CommandStrip& strip,
+                     const TableViewState& view)
+    : table_(table), strip_(strip), view_(view) {}
 
 void TableView::OnRecordChanged(const vornix::Session& session, const RecordNotice& notice) {
   // The first spin of a record turns labels that showed nothing into figures.
@@ -65,19 +67,19 @@ void TableView::Render(const vornix::Session& session, const std::string& typedP
 
 void TableView::RenderLabel(const vornix::Session& s, int bet) {
   // An equal text costs QLabel a comparison.
-  table_.labels[static_cast<std::size_t>(bet)]->setText(FromUtf8(s.LabelText(bet)));
+  table_.labels[static_cast<std::size_t>(bet)]->setText(FromUtf8(view_.LabelText(s, bet)));
 }
 
 void TableView::RenderAllLabels(const vornix::Session& s) {
   for (int bet = 0; bet < kBetCount; ++bet) {
     RenderLabel(s, bet);
-    SetVisibleIfChanged(table_.labels[static_cast<std::size_t>(bet)], s.LabelVisible(bet));
+    SetVisibleIfChanged(table_.labels[static_cast<std::size_t>(bet)], view_.LabelVisible(s, bet));
   }
 }
 
 void TableView::RenderLabelsAfterSpins(const vornix::Session& s) {
   const StatisticsStore& store = s.Scored().Store();
-  switch (s.Mode()) {
+  switch (view_.Mode()) {
     case DisplayMode::Miss:
       // Every Miss moved: the bets won went back to 0, the others on by one.
       for (int bet = 0; bet < kBetCount; ++bet) RenderLabel(s, bet);
@@ -101,7 +103,7 @@ void TableView::RenderLabelsAfterSpins(const vornix::Session& s) {
 }
 
 void TableView::RenderSpins(const vornix::Session& s) {
-  const QString total = FromUtf8(s.TotalText());
+  const QString total = FromUtf8(view_.TotalText(s));
   if (table_.spinsLabel->text() != total) {
     table_.spinsLabel->setText(total);
     table_.spinsLabel->setAccessibleName(TotalName(total));
@@ -134,7 +136,7 @@ void TableView::RenderCells(const vornix::Session& s, const Zoom& zoom, bool sho
   MoveIfChanged(table_.zeroLabel, zoom.Scale(NumberLabelRect(0).topLeft() + shift));
 
   // The mode captions show only once the window has been shown.
-  const DisplayMode mode = s.Mode();
+  const DisplayMode mode = view_.Mode();
   SetAccessibleMode(table_, mode);
   SetVisibleIfChanged(table_.missCaption, shown && mode == DisplayMode::Miss);
   SetVisibleIfChanged(table_.maxMissCaption, shown && mode == DisplayMode::MaxMiss);

@@ -17,8 +17,10 @@ struct RecordNotice;
 
 namespace vornix::ui {
 
-// Shows the session on the drawn table and the command strip above it: the bet labels'
-// figures and visibility, the spins label and the spin limit, the pocket texts, the 0
+class TableViewState;
+
+// Shows the session on the drawn table, as the view state says and the command strip above it: the
+// bet labels' figures and visibility, the spins label and the spin limit, the pocket texts, the 0
 // and 00 cells of the layout in force, the last spin's mark, the mode captions, the
 // typed digit waiting and the simulation's controls.
 //
@@ -28,7 +30,7 @@ namespace vornix::ui {
 // counter shown, the families, the wheel, the zoom) comes with Invalidate().
 class TableView {
  public:
-  TableView(const TableWidgets& table, const CommandStrip& strip);
+  TableView(const TableWidgets& table, const CommandStrip& strip, const TableViewState& view);
 
   void OnRecordChanged(const vornix::Session& session, const vornix::RecordNotice& notice);
   // The next render writes everything.
@@ -49,6 +51,7 @@ class TableView {
 
   const TableWidgets& table_;
   const CommandStrip& strip_;
+  const TableViewState& view_;
 
   // What the notices since the last render ask for: everything, or the labels of the
   // new spins.

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "statistics/bet_catalogue.hpp"
-#include "table/session.hpp"
+#include "tests/history/viewed_session.hpp"
 
 namespace vornix {
 
@@ -42,7 +42,7 @@ inline std::vector<std::string> StagingTexts(const Session& s) {
   return LineTexts(s.Staging().Items());
 }
 
-inline std::vector<std::string> LabelTexts(const Session& s) {
+inline std::vector<std::string> LabelTexts(const ViewedSession& s) {
   std::vector<std::string> texts;
   for (int i = 0; i < kBetCount; ++i) texts.push_back(s.LabelText(i));
   return texts;
@@ -54,11 +54,11 @@ inline std::vector<BetCounter> Counters(const Session& s) {
   return all;
 }
 
-inline std::string LabelText(const Session& s, std::string_view label) {
+inline std::string LabelText(const ViewedSession& s, std::string_view label) {
   return s.LabelText(*CatalogueIndexOfLabel(label));
 }
 
-inline bool LabelVisible(const Session& s, std::string_view label) {
+inline bool LabelVisible(const ViewedSession& s, std::string_view label) {
   return s.LabelVisible(*CatalogueIndexOfLabel(label));
 }
 
@@ -87,7 +87,7 @@ struct SessionState {
   friend bool operator==(const SessionState&, const SessionState&) = default;
 };
 
-inline SessionState StateOf(const Session& s) {
+inline SessionState StateOf(const ViewedSession& s) {
   SessionState state{};
   state.totalSpins = s.Scored().Store().TotalSpins();
   state.totalText = s.TotalText();
@@ -122,7 +122,7 @@ inline void PrintTo(const SessionState& s, std::ostream* os) {
 }
 
 // A session that has seen some use: a selected wheel, spins, a hidden family, a mode.
-inline void Populate(Session& s) {
+inline void Populate(ViewedSession& s) {
   s.SelectWheel(WheelKind::American);
   for (int v : {5, 0, 37, 17, 17, 36}) s.EnterSpin(static_cast<SpinValue>(v));
   s.FamilyToggle(ViewFamily::Fours);

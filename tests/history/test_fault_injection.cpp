@@ -30,8 +30,8 @@
 #include "files/settings_file.hpp"
 #include "private_mounts.hpp"
 #include "session_state.hpp"
-#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
+#include "tests/history/viewed_session.hpp"
 
 namespace vornix {
 namespace {
@@ -92,7 +92,7 @@ class FaultTest : public testing_files::WorkingDirTest {
 // ---- Save and Exit where they cannot write
 
 // A session with spins and settings of its own: none of them may be lost.
-void Work(Session& session) {
+void Work(ViewedSession& session) {
   session.SelectWheel(WheelKind::American);
   for (const SpinValue spin : {5, 0, 37, 17}) session.EnterSpin(spin);
   session.FamilyToggle(ViewFamily::Fours);
@@ -131,7 +131,7 @@ class UnwritableForExit : public FaultTest, public testing::WithParamInterface<U
 TEST_P(UnwritableForSave, SaveShowsItsMessageAndLosesNothing) {
   Place place;
   if (const auto why = GetParam().make(*this, place)) GTEST_SKIP() << *why;
-  Session session;
+  ViewedSession session;
   Work(session);
   const testing_session::SessionState worked = StateOf(session);
   const auto before = Snapshot(dir_);
@@ -164,7 +164,7 @@ TEST_P(UnwritableForSave, SaveShowsItsMessageAndLosesNothing) {
 TEST_P(UnwritableForExit, ExitShowsItsMessageAndLosesNothing) {
   Place place;
   if (const auto why = GetParam().make(*this, place)) GTEST_SKIP() << *why;
-  Session session;
+  ViewedSession session;
   Work(session);
   if (!place.settingsFolder.empty()) session.SetSettingsFolder(place.settingsFolder.string());
   const auto before = Snapshot(dir_);
@@ -331,7 +331,7 @@ TEST_F(FaultTest, OpenOfAHugeFileOfRandomBytesNamesTheFirstBadLine) {
   ASSERT_FALSE(firstLine.empty());
   ASSERT_FALSE(HistoryLineSpin(firstLine).has_value());
 
-  Session session;
+  ViewedSession session;
   Work(session);
   const testing_session::SessionState worked = StateOf(session);
   const std::size_t peakBefore = PeakRssBytes();
@@ -362,7 +362,7 @@ TEST_F(FaultTest, OpenOfMoreLinesThanTheLimitReplaysTheOldest) {
   const fs::path path = dir_ / "long.vns";
   WriteBytes(path, FormatHistory(newestFirst));
 
-  Session session;
+  ViewedSession session;
   session.SelectWheel(WheelKind::European);
   session.Open(path.string());
 
@@ -372,7 +372,7 @@ TEST_F(FaultTest, OpenOfMoreLinesThanTheLimitReplaysTheOldest) {
   EXPECT_EQ(session.Scored().History().NewestFirst(), oldest);
   EXPECT_EQ(session.Staging().Items().size(), kLines);
   // The counters are those of the oldest spins entered one by one, oldest first.
-  Session byHand;
+  ViewedSession byHand;
   byHand.SelectWheel(WheelKind::European);
   for (auto spin = oldest.rbegin(); spin != oldest.rend(); ++spin) byHand.EnterSpin(*spin);
   for (int i = 0; i < kBetCount; ++i) {
@@ -416,7 +416,7 @@ TEST_P(JunkSettings, StartUpDoesNotCrashAndLeavesAConsistentState) {
   WriteBytes(kSettingsFileName, bytes);
   const SettingsLines lines = SplitSettingsLines(bytes);
 
-  Session session;
+  ViewedSession session;
   std::optional<std::string> error;
   try {
     session.LoadSettings();
@@ -449,7 +449,7 @@ TEST_P(JunkSettings, StartUpDoesNotCrashAndLeavesAConsistentState) {
   session.EnterSpin(12);
   EXPECT_EQ(session.Scored().Store().TotalSpins(), 1);
   session.SaveSettings();
-  Session next;
+  ViewedSession next;
   next.LoadSettings();
   EXPECT_EQ(next.Wheel().customA, session.Wheel().customA);
   EXPECT_EQ(next.Wheel().customE, session.Wheel().customE);

@@ -26,8 +26,8 @@
 #include "files/history_input.hpp"
 #include "files/settings_file.hpp"
 #include "session_state.hpp"
-#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
+#include "tests/history/viewed_session.hpp"
 
 namespace vornix {
 namespace {
@@ -116,7 +116,7 @@ TEST_P(HostilePlaces, SaveOpenAndTheSettingsRefuseThemAndChangeNothing) {
   fs::create_directory(dir_ / "work");
   const std::string path = c.make(dir_ / "work" / "spins.vns", victim);
 
-  Session session;
+  ViewedSession session;
   session.SelectWheel(WheelKind::European);
   for (const SpinValue spin : {5, 0, 17}) session.EnterSpin(spin);
   const testing_session::SessionState worked = StateOf(session);
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
 
 TEST_F(HostileTest, ADeviceNamedDirectlyIsNeitherWrittenNorRead) {
-  Session session;
+  ViewedSession session;
   session.EnterSpin(4);
   EXPECT_EQ(FailureOf([&] { session.Save("/dev/zero"); }), "'/dev/zero' is not a regular file");
   EXPECT_EQ(FailureOf([&] { session.Open("/dev/zero"); }), "'/dev/zero' is not a regular file");
@@ -202,12 +202,12 @@ TEST_F(HostileTest, ASettingsFileLargerThanAnyGoodOneIsRefusedUnread) {
   // A megabyte is far more than eleven lines need, and is still read; a byte more is not.
   const std::string good = "FALSE\r\n" + std::string(kSettingsFileLimit - 7, 'x');
   WriteBytes(dir_ / kSettingsFileName, good);
-  Session read;
+  ViewedSession read;
   EXPECT_NO_THROW(read.LoadSettings());
   EXPECT_FALSE(read.FamilyShown(ViewFamily::Numbers));
 
   WriteBytes(dir_ / kSettingsFileName, good + "x");
-  Session refused;
+  ViewedSession refused;
   EXPECT_EQ(FailureOf([&] { refused.LoadSettings(); }),
             (dir_ / kSettingsFileName).string() + " is larger than 1 MiB: it is no settings file");
   EXPECT_TRUE(refused.FamilyShown(ViewFamily::Numbers));
@@ -237,7 +237,7 @@ TEST_F(HostileTest, SaveAndStartRemoveOnlyTheirOwnOldTemporaryFiles) {
   fs::create_symlink("/dev/null", dir_ / ".link.vns.Ab3dE9");
   ::utimensat(AT_FDCWD, (dir_ / ".link.vns.Ab3dE9").c_str(), old, AT_SYMLINK_NOFOLLOW);
 
-  Session session;
+  ViewedSession session;
   session.EnterSpin(9);
   session.Save("spins.vns");
   const std::set<std::string> afterSave = {".spins.vns.Ab3dE9x", ".notes.txt.Ab3dE9",
@@ -245,7 +245,7 @@ TEST_F(HostileTest, SaveAndStartRemoveOnlyTheirOwnOldTemporaryFiles) {
   EXPECT_EQ(testing_files::Names(dir_), afterSave);
 
   put(".VNX.INI.r4t5y6", true);
-  Session next;
+  ViewedSession next;
   next.LoadSettings();
   EXPECT_EQ(testing_files::Names(dir_), afterSave);
 }
@@ -281,7 +281,7 @@ class HostileContents : public HostileTest, public testing::WithParamInterface<C
 TEST_P(HostileContents, AreRefusedOrReadByTheNulRuleWithTheIgnoredBytesNamed) {
   const ContentCase& c = GetParam();
   WriteBytes(dir_ / "in.vns", c.bytes);
-  Session session;
+  ViewedSession session;
   session.EnterSpin(3);
   const auto before = StateOf(session);
   const std::string full = FullFileName((dir_ / "in.vns").string());
@@ -337,7 +337,7 @@ TEST_F(HostileTest, ASparseFileIsJudgedWithoutReadingItsHoles) {
         ASSERT_EQ(::pwrite(fd.get(), "5\r\n", 3, kSize - 3), 3);
       }
     }
-    Session session;
+    ViewedSession session;
     if (!spinsAtTheEnd) {
       EXPECT_EQ(FailureOf([&] { session.Open(path.string()); }),
                 "Cannot open file " + path.string() + ": the file holds no text, only NUL bytes");
@@ -415,7 +415,7 @@ TEST_F(HostileTest, SpinsPastTheLimitKeepTheOldestAndBoundedMemory) {
   const std::uint64_t lines = 10'000'000 / 9 * 9;
   EXPECT_EQ(input->contents.spinCount, lines);
   EXPECT_LT(input->contents.lines.capacity(), 2 * kListedLineLimit);
-  Session session;
+  ViewedSession session;
   session.SelectWheel(WheelKind::European);
   HistoryContents contents = input->contents;
   session.Replay(std::move(contents));

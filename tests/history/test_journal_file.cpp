@@ -16,8 +16,8 @@
 #include "record/journal.hpp"
 #include "record/journal_format.hpp"
 #include "session_state.hpp"
-#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
+#include "tests/history/viewed_session.hpp"
 
 namespace vornix {
 namespace {
@@ -35,8 +35,8 @@ class JournalFile : public testing_files::TempDirTest {
   fs::path JournalPath() const { return Path("data") / Journal::kFileName; }
 
   // A session as the window starts one: the wheel from the settings, then the journal.
-  std::unique_ptr<Session> Start(bool restore = true, std::string* message = nullptr) {
-    auto s = std::make_unique<Session>([] { return 99u; }, [this] { return now_; });
+  std::unique_ptr<ViewedSession> Start(bool restore = true, std::string* message = nullptr) {
+    auto s = std::make_unique<ViewedSession>([] { return 99u; }, [this] { return now_; });
     s->SelectWheel(WheelKind::American);
     const std::string text = s->StartJournal(Folder(), restore);
     if (message) {
@@ -78,7 +78,7 @@ TEST_F(JournalFile, TheNextStartRestoresEveryChangeAfterAClose) {
   EXPECT_EQ(again->UndoCaption(), "Undo correction of 12 to 13");
   EXPECT_EQ(again->RedoCaption(), "Redo Clear all");
   // The restored spin 13 was scored on the European wheel, as it was entered.
-  Session byHand;
+  ViewedSession byHand;
   byHand.SelectWheel(WheelKind::American);
   for (int v : {5, 0, 37}) byHand.EnterSpin(static_cast<SpinValue>(v));
   byHand.SelectWheel(WheelKind::European);
@@ -256,7 +256,7 @@ TEST_F(JournalFile, StopWritesTheWaitingSimulatedSpins) {
   // Copied while the session still runs: as a crash now would leave it.
   fs::create_directories(Path("copy"));
   fs::copy_file(JournalPath(), Path("copy") / Journal::kFileName);
-  Session restored;
+  ViewedSession restored;
   EXPECT_EQ(restored.StartJournal(Path("copy").string(), true), "");
   EXPECT_EQ(restored.RestoredSpins(), 5u);
 }

@@ -14,8 +14,8 @@
 #include "files/replay.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
-#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
+#include "tests/history/viewed_session.hpp"
 
 namespace vornix {
 namespace {
@@ -44,7 +44,7 @@ std::string FailureOf(Command&& command) {
 class HistoryFiles : public testing_files::WorkingDirTest {
  protected:
   // A session in use, with a simulation running, to show what a failure leaves alone.
-  static void Busy(Session& s) {
+  static void Busy(ViewedSession& s) {
     Populate(s);
     s.NewSimulation();
     for (int i = 0; i < 9; ++i) s.Tick();
@@ -53,7 +53,7 @@ class HistoryFiles : public testing_files::WorkingDirTest {
 };
 
 TEST_F(HistoryFiles, SaveWritesTheSpinsNewestFirstWithCrLf) {
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   for (int v : {5, 0, 37}) s.EnterSpin(static_cast<SpinValue>(v));
   const auto before = StateOf(s);
@@ -63,7 +63,7 @@ TEST_F(HistoryFiles, SaveWritesTheSpinsNewestFirstWithCrLf) {
 }
 
 TEST_F(HistoryFiles, SavingAnEmptyHistoryWritesAnEmptyFile) {
-  Session s;
+  ViewedSession s;
   s.Save("empty.vns");
   ASSERT_TRUE(std::filesystem::exists(Path("empty.vns")));
   EXPECT_EQ(std::filesystem::file_size(Path("empty.vns")), 0u);
@@ -72,7 +72,7 @@ TEST_F(HistoryFiles, SavingAnEmptyHistoryWritesAnEmptyFile) {
 TEST_F(HistoryFiles, SaveReplacesAnExistingFileAndLeavesNothingElseBehind) {
   WriteBytes(Path("old.vns"), "1\r\n2\r\n3\r\n4\r\n");
   ::chmod(Path("old.vns").c_str(), 0640);
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   s.EnterSpin(9);
   s.Save("old.vns");
@@ -85,11 +85,11 @@ TEST_F(HistoryFiles, SaveReplacesAnExistingFileAndLeavesNothingElseBehind) {
 
 TEST_F(HistoryFiles, OpenReplaysOldestFirstAsIfClicked) {
   WriteBytes(Path("spins.vns"), "00\r\n0\r\n5\r\n");
-  Session clicked;
+  ViewedSession clicked;
   clicked.SelectWheel(WheelKind::American);
   for (int v : {5, 0, 37}) clicked.EnterSpin(static_cast<SpinValue>(v));
 
-  Session opened;
+  ViewedSession opened;
   opened.SelectWheel(WheelKind::American);
   opened.EnterSpin(12);
   opened.Open(Full("spins.vns"));
@@ -116,9 +116,9 @@ class OpenLineEnds : public testing_files::WorkingDirTest,
 TEST_P(OpenLineEnds, ReplayTheSameAsCrLf) {
   WriteBytes(Path("crlf.vns"), "17\r\n00\r\n3\r\n0\r\n36\r\n");
   WriteBytes(Path("variant.vns"), GetParam().bytes);
-  Session reference;
-  Session variant;
-  for (Session* s : {&reference, &variant}) s->SelectWheel(WheelKind::European);
+  ViewedSession reference;
+  ViewedSession variant;
+  for (ViewedSession* s : {&reference, &variant}) s->SelectWheel(WheelKind::European);
   reference.Open("crlf.vns");
   variant.Open("variant.vns");
   EXPECT_EQ(HistoryTexts(variant), HistoryTexts(reference));
@@ -138,13 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
                     VariantCase{"text after a NUL", "17\r\n00\r\n3\r\n0\r\n36\r\n\0junk\r\n"s}));
 
 TEST_F(HistoryFiles, SaveThenOpenGivesTheSameRecordAndTheSameFile) {
-  Session first;
+  ViewedSession first;
   first.SelectWheel(WheelKind::American);
   std::mt19937 rng(11);
   for (int i = 0; i < 3000; ++i) first.EnterSpin(static_cast<SpinValue>(rng() % 38));
   first.Save("round.vns");
 
-  Session second;
+  ViewedSession second;
   second.SelectWheel(WheelKind::American);
   second.Open(Full("round.vns"));
   EXPECT_EQ(HistoryTexts(second), HistoryTexts(first));
@@ -156,7 +156,7 @@ TEST_F(HistoryFiles, SaveThenOpenGivesTheSameRecordAndTheSameFile) {
 
 TEST_F(HistoryFiles, ALine37ComesBackAsDoubleZero) {
   WriteBytes(Path("in.vns"), "37\r\n1\r\n");
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   s.Open("in.vns");
   EXPECT_EQ(HistoryTexts(s), (std::vector<std::string>{"00", "1"}));
@@ -166,7 +166,7 @@ TEST_F(HistoryFiles, ALine37ComesBackAsDoubleZero) {
 
 TEST_F(HistoryFiles, DoubleZeroIsReplayedOnTheEuropeanWheelToo) {
   WriteBytes(Path("in.vns"), "00\r\n");
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::European);
   s.Open("in.vns");
   EXPECT_EQ(s.Scored().Store().Counter(BetFamily::Numbers, 37).Count, 1);
@@ -178,7 +178,7 @@ TEST_F(HistoryFiles, DoubleZeroIsReplayedOnTheEuropeanWheelToo) {
 
 TEST_F(HistoryFiles, OpeningAnEmptyFileLeavesTheEmptyStagingListShowing) {
   WriteBytes(Path("empty.vns"), "");
-  Session s;
+  ViewedSession s;
   Busy(s);
   s.Open("empty.vns");
   EXPECT_EQ(s.TotalText(), "0");
@@ -193,7 +193,7 @@ TEST_F(HistoryFiles, OpeningAnEmptyFileLeavesTheEmptyStagingListShowing) {
 
 TEST_F(HistoryFiles, AFileOfOnlyEmptyLinesReplaysNothing) {
   WriteBytes(Path("blank.vns"), "\r\n\r\n\n");
-  Session s;
+  ViewedSession s;
   s.Open("blank.vns");
   EXPECT_EQ(s.TotalText(), "0");
   EXPECT_FALSE(s.HistoryListVisible());
@@ -204,7 +204,7 @@ TEST_F(HistoryFiles, AFileOfOnlyEmptyLinesReplaysNothing) {
 
 TEST_F(HistoryFiles, OpenWhileTheSimulationRunsStopsItAndListsTheReplay) {
   WriteBytes(Path("in.vns"), "1\r\n2\r\n3\r\n");
-  Session s;
+  ViewedSession s;
   Busy(s);
   ASSERT_TRUE(s.Simulation().Running());
   s.Open("in.vns");
@@ -222,7 +222,7 @@ TEST_F(HistoryFiles, ALongFileReplaysItsOldestSpinsUpToTheLimit) {
     bytes += lines.back() + "\r\n";
   }
   WriteBytes(Path("long.vns"), bytes);
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   s.Open("long.vns");
   EXPECT_EQ(s.TotalText(), "32767");
@@ -248,7 +248,7 @@ TEST_F(HistoryFiles, ALongFileReplaysItsOldestSpinsUpToTheLimit) {
 // ---- Open's failures change nothing
 
 TEST_F(HistoryFiles, OpenOfAMissingFileNamesItAndChangesNothing) {
-  Session s;
+  ViewedSession s;
   Busy(s);
   const auto before = StateOf(s);
   EXPECT_EQ(FailureOf([&] { s.Open("missing.vns"); }), "Cannot open file " + Full("missing.vns"));
@@ -261,7 +261,7 @@ TEST_F(HistoryFiles, OpenOfAMissingFileNamesItAndChangesNothing) {
 TEST_F(HistoryFiles, OpenOfAFolderOrAPipeFails) {
   std::filesystem::create_directory(Path("folder.vns"));
   ASSERT_EQ(::mkfifo(Path("pipe.vns").c_str(), 0644), 0);
-  Session s;
+  ViewedSession s;
   Busy(s);
   const auto before = StateOf(s);
   EXPECT_EQ(FailureOf([&] { s.Open("folder.vns"); }), "Cannot open file " + Full("folder.vns"));
@@ -274,7 +274,7 @@ TEST_F(HistoryFiles, OpenOfAFolderOrAPipeFails) {
 TEST_F(HistoryFiles, OpenOfAFileWithoutReadRightsFails) {
   WriteBytes(Path("secret.vns"), "1\r\n");
   ::chmod(Path("secret.vns").c_str(), 0200);
-  Session s;
+  ViewedSession s;
   Busy(s);
   const auto before = StateOf(s);
   Unprivileged user;
@@ -299,7 +299,7 @@ class OpenBadLine : public testing_files::WorkingDirTest,
 TEST_P(OpenBadLine, NamesTheLineAndChangesNothing) {
   const BadFileCase& c = GetParam();
   WriteBytes(Path("bad.vns"), c.bytes);
-  Session s;
+  ViewedSession s;
   Populate(s);
   s.NewSimulation();
   s.Tick();
@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Save's failures
 
 TEST_F(HistoryFiles, SaveIntoAMissingFolderCannotCreateTheFile) {
-  Session s;
+  ViewedSession s;
   Busy(s);
   const auto before = StateOf(s);
   EXPECT_EQ(FailureOf([&] { s.Save("missing/spins.vns"); }),
@@ -339,7 +339,7 @@ TEST_F(HistoryFiles, SaveIntoAMissingFolderCannotCreateTheFile) {
 TEST_F(HistoryFiles, SaveOverAFolderOrUnderAFileCannotCreateTheFile) {
   std::filesystem::create_directory(Path("folder.vns"));
   WriteBytes(Path("plain"), "x");
-  Session s;
+  ViewedSession s;
   s.EnterSpin(3);
   EXPECT_EQ(FailureOf([&] { s.Save("folder.vns"); }), "Cannot create file " + Full("folder.vns"));
   EXPECT_EQ(FailureOf([&] { s.Save("plain/x.vns"); }), "Cannot create file " + Full("plain/x.vns"));
@@ -349,7 +349,7 @@ TEST_F(HistoryFiles, SaveOverAFolderOrUnderAFileCannotCreateTheFile) {
 // (A write that fails part-way, on a full filesystem, is a case of the fault tests.)
 TEST_F(HistoryFiles, ADeviceIsNeverWritten) {
   if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  Session s;
+  ViewedSession s;
   s.EnterSpin(3);
   EXPECT_EQ(FailureOf([&] { s.Save("/dev/full"); }), "'/dev/full' is not a regular file");
 }
@@ -357,7 +357,7 @@ TEST_F(HistoryFiles, ADeviceIsNeverWritten) {
 TEST_F(HistoryFiles, SaveOverAReadOnlyFileLeavesItWhole) {
   WriteBytes(Path("kept.vns"), "1\r\n2\r\n");
   ::chmod(Path("kept.vns").c_str(), 0444);
-  Session s;
+  ViewedSession s;
   s.EnterSpin(3);
   Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
@@ -371,7 +371,7 @@ TEST_F(HistoryFiles, SaveIntoAReadOnlyFolderCannotCreateTheFile) {
   WriteBytes(Path("locked/kept.vns"), "1\r\n");
   ::chmod(Path("locked/kept.vns").c_str(), 0666);
   ::chmod(Path("locked").c_str(), 0555);
-  Session s;
+  ViewedSession s;
   s.EnterSpin(3);
   Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
@@ -388,7 +388,7 @@ TEST_F(HistoryFiles, SaveIntoAReadOnlyFolderCannotCreateTheFile) {
 // ---- Delete
 
 TEST_F(HistoryFiles, DeleteErasesTheFileAndLeavesTheSessionAlone) {
-  Session s;
+  ViewedSession s;
   Busy(s);
   s.Stop();
   s.Save("spins.vns");
@@ -415,7 +415,7 @@ testing::AssertionResult FailsWithFileIo(Command command) {
 
 TEST_F(HistoryFiles, DeleteOfWhatCannotBeErasedIsAFileIoError) {
   std::filesystem::create_directory(Path("folder.vns"));
-  const Session s;
+  const ViewedSession s;
   for (const char* name : {"missing.vns", "folder.vns"}) {
     EXPECT_TRUE(FailsWithFileIo([&] { s.CheckDeletable(name); })) << name;
     EXPECT_TRUE(FailsWithFileIo([&] { s.Delete(name); })) << name;
@@ -429,7 +429,7 @@ TEST_F(HistoryFiles, DeleteWithoutTheRightsKeepsTheFile) {
   WriteBytes(Path("secret.vns"), "1\r\n");
   ::chmod(Path("locked").c_str(), 0555);
   ::chmod(Path("secret.vns").c_str(), 0200);
-  const Session s;
+  const ViewedSession s;
   Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
   EXPECT_NO_THROW(s.CheckDeletable("locked/kept.vns"));

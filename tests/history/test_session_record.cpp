@@ -17,8 +17,8 @@
 #include "files/file_io.hpp"
 #include "files/history_file.hpp"
 #include "session_state.hpp"
-#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
+#include "tests/history/viewed_session.hpp"
 
 namespace vornix {
 namespace {
@@ -96,7 +96,7 @@ struct Model {
 };
 
 // The custom wheels set and the American wheel selected.
-void Prepare(Session& s) {
+void Prepare(ViewedSession& s) {
   s.SetCustomA(kCustomA);
   s.SetCustomE(kCustomE);
   s.SelectWheel(WheelKind::American);
@@ -105,9 +105,9 @@ void Prepare(Session& s) {
 
 // A fresh session that enters the model's spins by hand, switching wheels as the spins
 // did; a spin that was not listed is clicked while a simulation runs.
-std::unique_ptr<Session> Replayed(const Model& m, WheelKind current) {
-  auto made = std::make_unique<Session>();
-  Session& s = *made;
+std::unique_ptr<ViewedSession> Replayed(const Model& m, WheelKind current) {
+  auto made = std::make_unique<ViewedSession>();
+  ViewedSession& s = *made;
   Prepare(s);
   for (const ModelSpin& spin : m.spins) {
     if (s.Wheel().selected != spin.wheel) s.SelectWheel(spin.wheel);
@@ -119,7 +119,8 @@ std::unique_ptr<Session> Replayed(const Model& m, WheelKind current) {
   return made;
 }
 
-void ExpectShowsTheSame(const Session& actual, const Session& expected, const std::string& where) {
+void ExpectShowsTheSame(const ViewedSession& actual, const ViewedSession& expected,
+                        const std::string& where) {
   ASSERT_EQ(actual.Scored().Store().TotalSpins(), expected.Scored().Store().TotalSpins()) << where;
   EXPECT_EQ(actual.TotalText(), expected.TotalText()) << where;
   EXPECT_EQ(HistoryTexts(actual), HistoryTexts(expected)) << where;
@@ -134,7 +135,7 @@ void ExpectShowsTheSame(const Session& actual, const Session& expected, const st
 // read again whole.
 class CounterView {
  public:
-  explicit CounterView(Session& s) : s_(s), revision_(s.Scored().Record().revision()) {
+  explicit CounterView(ViewedSession& s) : s_(s), revision_(s.Scored().Record().revision()) {
     ReadAll();
     s.Scored().Subscribe([this](const RecordNotice& n) { Told(n); });
   }
@@ -170,7 +171,7 @@ class CounterView {
     }
   }
 
-  Session& s_;
+  ViewedSession& s_;
   std::vector<BetCounter> counters_;
   std::uint64_t revision_;
   bool rose_ = true;
@@ -187,7 +188,7 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   const bool journal = GetParam() % 2 == 0;
 
-  Session s([] { return 1234u; }, [this] { return now_; });
+  ViewedSession s([] { return 1234u; }, [this] { return now_; });
   s.SetCustomA(kCustomA);
   s.SetCustomE(kCustomE);
   s.SelectWheel(WheelKind::American);
@@ -315,7 +316,7 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
       const fs::path copy = Path("copy" + std::to_string(step));
       fs::create_directories(copy);
       fs::copy_file(Path("live") / Journal::kFileName, copy / Journal::kFileName);
-      Session restored;
+      ViewedSession restored;
       Prepare(restored);
       restored.SelectWheel(kind);
       ASSERT_EQ(restored.StartJournal(copy.string(), true), "") << where;

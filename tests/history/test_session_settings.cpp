@@ -14,9 +14,9 @@
 
 #include "errors/error.hpp"
 #include "session_state.hpp"
-#include "table/session.hpp"
 #include "tests/common/file_fixture.hpp"
 #include "tests/common/parsed_wheel.hpp"
+#include "tests/history/viewed_session.hpp"
 
 namespace vornix {
 namespace {
@@ -37,7 +37,7 @@ std::string FailureOf(Command&& command) {
   return {};
 }
 
-std::array<bool, 5> Shown(const Session& s) {
+std::array<bool, 5> Shown(const ViewedSession& s) {
   std::array<bool, 5> shown{};
   for (ViewFamily f : kViewFamilies) shown[static_cast<std::size_t>(f)] = s.FamilyShown(f);
   return shown;
@@ -55,7 +55,7 @@ const std::string kExample =
 class Settings : public testing_files::WorkingDirTest {};
 
 TEST_F(Settings, WithoutAFileTheAmericanWheelIsSelected) {
-  Session s;
+  ViewedSession s;
   s.LoadSettings();
   EXPECT_EQ(s.Wheel().selected, WheelKind::American);
   EXPECT_EQ(s.Wheel().order.entries(), OrderOf(kAmericanWheelString));
@@ -68,7 +68,7 @@ TEST_F(Settings, WithoutAFileTheAmericanWheelIsSelected) {
 }
 
 TEST_F(Settings, ExitAfterEuropeanWithTheFoursHiddenWritesTheExampleFile) {
-  Session s;
+  ViewedSession s;
   s.LoadSettings();
   s.ClickWheel(WheelKind::European);
   s.FamilyToggle(ViewFamily::Fours);
@@ -78,7 +78,7 @@ TEST_F(Settings, ExitAfterEuropeanWithTheFoursHiddenWritesTheExampleFile) {
 }
 
 TEST_F(Settings, TheNextRunReadsBackWhatExitWrote) {
-  Session first;
+  ViewedSession first;
   first.LoadSettings();
   first.SetCustomA("3, 00,7");
   first.SetCustomE("1,2,3");
@@ -87,7 +87,7 @@ TEST_F(Settings, TheNextRunReadsBackWhatExitWrote) {
   first.FamilyToggle(ViewFamily::TwoColumns);
   first.SaveSettings();
 
-  Session next;
+  ViewedSession next;
   next.LoadSettings();
   EXPECT_EQ(Shown(next), Shown(first));
   EXPECT_EQ(next.Wheel().customA, "3, 00,7");
@@ -98,7 +98,7 @@ TEST_F(Settings, TheNextRunReadsBackWhatExitWrote) {
 }
 
 TEST_F(Settings, SaveWritesTheCustomTextsAsTypedAndNoWheelWhenNoneIsMarked) {
-  Session s;
+  ViewedSession s;
   s.SetCustomA(" 1, 2 ,x");
   s.SetCustomE("5,\n6");
   s.SaveSettings();
@@ -110,7 +110,7 @@ TEST_F(Settings, SaveWritesTheCustomTextsAsTypedAndNoWheelWhenNoneIsMarked) {
 TEST_F(Settings, TheFileStaysInTheStartFolderWhenTheWorkingDirectoryMoves) {
   WriteBytes(Path("VNX.INI"), kExample);
   std::filesystem::create_directory(Path("elsewhere"));
-  Session s;
+  ViewedSession s;
   EXPECT_EQ(s.SettingsFolder(), dir_.string());
   // A file dialog moves the working directory to the folder of the file it chose.
   std::filesystem::current_path(Path("elsewhere"));
@@ -128,7 +128,7 @@ TEST_F(Settings, TheFileStaysInTheStartFolderWhenTheWorkingDirectoryMoves) {
 
 TEST_F(Settings, SaveReplacesTheOldFileWhole) {
   WriteBytes(Path("VNX.INI"), "old contents, longer than what replaces them\r\n\r\n\r\n\r\n");
-  Session s;
+  ViewedSession s;
   s.LoadSettings();
   s.SaveSettings();
   EXPECT_EQ(ReadBytes(Path("VNX.INI")),
@@ -139,7 +139,7 @@ TEST_F(Settings, SaveReplacesTheOldFileWhole) {
 TEST_F(Settings, ASettingsFolderSetLaterIsReadAndWritten) {
   std::filesystem::create_directory(Path("other"));
   WriteBytes(Path("other/VNX.INI"), kExample);
-  Session s;
+  ViewedSession s;
   s.SetSettingsFolder(Path("other").string());
   s.LoadSettings();
   EXPECT_EQ(s.Wheel().selected, WheelKind::European);
@@ -170,7 +170,7 @@ class LoadSettings : public testing_files::WorkingDirTest,
 TEST_P(LoadSettings, AppliesTheLinesAsWritten) {
   const LoadCase& c = GetParam();
   WriteBytes(Path("VNX.INI"), c.bytes);
-  Session s;
+  ViewedSession s;
   EXPECT_NO_THROW(s.LoadSettings());
   EXPECT_EQ(Shown(s), c.shown);
   EXPECT_EQ(s.Wheel().customA, c.customA);
@@ -276,7 +276,7 @@ TEST_F(Settings, ABadCustomStringStopsLoadingThere) {
   WriteBytes(Path("VNX.INI"),
              "FALSE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n4,x\r\n1,2\r\nFALSE\r\nFALSE\r\nTRUE\r\n"
              "TRUE\r\n");
-  Session s;
+  ViewedSession s;
   EXPECT_EQ(FailureOf([&] { s.LoadSettings(); }), "'x' is not a valid integer value");
   EXPECT_FALSE(s.FamilyShown(ViewFamily::Numbers));
   EXPECT_EQ(s.Wheel().customA, "4,x");
@@ -292,7 +292,7 @@ TEST_F(Settings, AfterAGoodSelectionABadOneKeepsTheFirstMark) {
   WriteBytes(Path("VNX.INI"),
              "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n\r\n5,99\r\nFALSE\r\nTRUE\r\nFALSE\r\n"
              "TRUE\r\n");
-  Session s;
+  ViewedSession s;
   EXPECT_EQ(FailureOf([&] { s.LoadSettings(); }),
             "'99' is not a pocket: use 0 to 37, or 00 for double zero");
   EXPECT_EQ(s.Wheel().selected, WheelKind::European);
@@ -305,7 +305,7 @@ TEST_F(Settings, AfterAGoodSelectionABadOneKeepsTheFirstMark) {
 TEST_F(Settings, AFileThatCannotBeReadIsReportedAndNothingIsApplied) {
   WriteBytes(Path("VNX.INI"), kExample);
   ::chmod(Path("VNX.INI").c_str(), 0200);
-  Session s;
+  ViewedSession s;
   Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
   EXPECT_EQ(FailureOf([&] { s.LoadSettings(); }), "File access denied");
@@ -315,7 +315,7 @@ TEST_F(Settings, AFileThatCannotBeReadIsReportedAndNothingIsApplied) {
 
 TEST_F(Settings, AFolderNamedLikeTheFileCannotBeRead) {
   std::filesystem::create_directory(Path("VNX.INI"));
-  Session s;
+  ViewedSession s;
   EXPECT_EQ(FailureOf([&] { s.LoadSettings(); }), "File access denied");
   EXPECT_FALSE(s.Wheel().selected);
   EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "File access denied");
@@ -325,7 +325,7 @@ TEST_F(Settings, AFolderNamedLikeTheFileCannotBeRead) {
 TEST_F(Settings, SaveOverAReadOnlyFileIsDeniedAndLeavesItWhole) {
   WriteBytes(Path("VNX.INI"), kExample);
   ::chmod(Path("VNX.INI").c_str(), 0444);
-  Session s;
+  ViewedSession s;
   s.LoadSettings();
   s.FamilyToggle(ViewFamily::Numbers);
   Unprivileged user;
@@ -339,7 +339,7 @@ TEST_F(Settings, SaveInAReadOnlyFolderIsDenied) {
   std::filesystem::create_directory(Path("locked"));
   ::chmod(Path("locked").c_str(), 0555);
   std::filesystem::current_path(Path("locked"));
-  Session s;
+  ViewedSession s;
   Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
   EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "File access denied");
@@ -350,7 +350,7 @@ TEST_F(Settings, AStartInAFolderThatNoLongerExistsHasNoFileAndCannotSaveOne) {
   std::filesystem::create_directory(Path("gone"));
   std::filesystem::current_path(Path("gone"));
   std::filesystem::remove(Path("gone"));
-  Session s;
+  ViewedSession s;
   EXPECT_EQ(s.SettingsFolder(), "");
   EXPECT_NO_THROW(s.LoadSettings());
   EXPECT_EQ(s.Wheel().selected, WheelKind::American);
@@ -364,7 +364,7 @@ TEST_F(Settings, AStartInAFolderThatNoLongerExistsHasNoFileAndCannotSaveOne) {
 TEST_F(Settings, SaveAfterTheStartFolderWasRemovedIsAnInvalidFilename) {
   std::filesystem::create_directory(Path("gone"));
   std::filesystem::current_path(Path("gone"));
-  Session s;
+  ViewedSession s;
   std::filesystem::current_path(dir_);
   std::filesystem::remove(Path("gone"));
   EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "Invalid filename");
@@ -394,7 +394,7 @@ TEST_P(HeldFolder, KeepsVnxIniInTheFolderThatWasOpened) {
   std::filesystem::create_directory(Path("decoy"));
   WriteBytes(Path("decoy/VNX.INI"), kExample);
   std::filesystem::current_path(Path("start"));
-  Session s;
+  ViewedSession s;
   std::filesystem::current_path(dir_);
   c.change(Path("start"), Path("decoy"));
 
@@ -450,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Settings, ALinkToADeviceIsNeitherFollowedNorReplaced) {
   if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
   std::filesystem::create_symlink("/dev/full", Path("VNX.INI"));
-  Session s;
+  ViewedSession s;
   EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }),
             "VNX.INI in " + dir_.string() +
                 " is a symbolic link, and Vornix does not write through links: the settings "
@@ -460,7 +460,7 @@ TEST_F(Settings, ALinkToADeviceIsNeitherFollowedNorReplaced) {
 
 TEST_F(Settings, ASaveThatFailsChangesNothingInTheSession) {
   std::filesystem::create_directory(Path("VNX.INI"));
-  Session s;
+  ViewedSession s;
   testing_session::Populate(s);
   const auto before = StateOf(s);
   EXPECT_THROW(s.SaveSettings(), Error);

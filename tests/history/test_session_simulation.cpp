@@ -13,7 +13,7 @@
 #include "errors/error.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
-#include "table/session.hpp"
+#include "tests/history/viewed_session.hpp"
 
 namespace vornix {
 namespace {
@@ -35,12 +35,12 @@ struct FakeClock {
 
 class Simulation : public testing::Test {
  protected:
-  Session Make() { return Session(clock_.Get()); }
-  static void Ticks(Session& s, int n) {
+  ViewedSession Make() { return ViewedSession(clock_.Get()); }
+  static void Ticks(ViewedSession& s, int n) {
     for (int i = 0; i < n; ++i) s.Tick();
   }
   // The spins in the order they were entered, oldest first.
-  static std::vector<std::string> Entered(const Session& s) {
+  static std::vector<std::string> Entered(const ViewedSession& s) {
     auto texts = HistoryTexts(s);
     return std::vector<std::string>(texts.rbegin(), texts.rend());
   }
@@ -49,8 +49,8 @@ class Simulation : public testing::Test {
 
 TEST_F(Simulation, TwoRunsOfTheProgramDrawTheSameSpinsBeforeAnyRun) {
   for (WheelKind kind : {WheelKind::American, WheelKind::European}) {
-    Session first = Make();
-    Session second = Make();
+    ViewedSession first = Make();
+    ViewedSession second = Make();
     first.SelectWheel(kind);
     second.SelectWheel(kind);
     first.NewSimulation();
@@ -67,8 +67,8 @@ TEST_F(Simulation, TwoRunsOfTheProgramDrawTheSameSpinsBeforeAnyRun) {
 }
 
 TEST_F(Simulation, NewSimulationClearsButDoesNotReseed) {
-  Session twice = Make();
-  Session once = Make();
+  ViewedSession twice = Make();
+  ViewedSession once = Make();
   twice.SelectWheel(WheelKind::American);
   once.SelectWheel(WheelKind::American);
   twice.SetIntervalMs(2000);
@@ -89,7 +89,7 @@ TEST_F(Simulation, NewSimulationClearsButDoesNotReseed) {
 }
 
 TEST_F(Simulation, NewSimulationStartsWithoutEnteringASpin) {
-  Session s = Make();
+  ViewedSession s = Make();
   s.SelectWheel(WheelKind::American);
   s.EnterSpin(4);
   s.NewSimulation();
@@ -102,7 +102,7 @@ TEST_F(Simulation, NewSimulationStartsWithoutEnteringASpin) {
 }
 
 TEST_F(Simulation, RunReseedsFromTheTimeOfDay) {
-  Session resumed = Make();
+  ViewedSession resumed = Make();
   resumed.SelectWheel(WheelKind::American);
   resumed.NewSimulation();
   Ticks(resumed, 7);
@@ -111,7 +111,7 @@ TEST_F(Simulation, RunReseedsFromTheTimeOfDay) {
   EXPECT_EQ(clock_.reads, 1);
   Ticks(resumed, 50);
 
-  Session fresh = Make();
+  ViewedSession fresh = Make();
   fresh.SelectWheel(WheelKind::American);
   fresh.Run();
   EXPECT_EQ(clock_.reads, 2);
@@ -120,7 +120,7 @@ TEST_F(Simulation, RunReseedsFromTheTimeOfDay) {
   EXPECT_EQ(std::vector<std::string>(resumedSpins.begin() + 7, resumedSpins.end()), Entered(fresh));
 
   clock_.now = 1;
-  Session otherTime = Make();
+  ViewedSession otherTime = Make();
   otherTime.SelectWheel(WheelKind::American);
   otherTime.Run();
   Ticks(otherTime, 50);
@@ -128,7 +128,7 @@ TEST_F(Simulation, RunReseedsFromTheTimeOfDay) {
 }
 
 TEST_F(Simulation, StopThenRunResumesOnTheSameRecord) {
-  Session s = Make();
+  ViewedSession s = Make();
   s.SelectWheel(WheelKind::American);
   s.NewSimulation();
   Ticks(s, 5);
@@ -148,7 +148,7 @@ TEST_F(Simulation, StopThenRunResumesOnTheSameRecord) {
 }
 
 TEST_F(Simulation, RunOnTopOfSpinsEnteredByHand) {
-  Session s = Make();
+  ViewedSession s = Make();
   s.SelectWheel(WheelKind::American);
   s.EnterSpin(1);
   s.EnterSpin(2);
@@ -165,7 +165,7 @@ TEST_F(Simulation, RunOnTopOfSpinsEnteredByHand) {
 }
 
 TEST_F(Simulation, EveryTickListsItsSpinOnce) {
-  Session s = Make();
+  ViewedSession s = Make();
   s.SelectWheel(WheelKind::American);
   s.NewSimulation();
   std::map<std::string, int> listed;
@@ -183,7 +183,7 @@ TEST_F(Simulation, EveryTickListsItsSpinOnce) {
 }
 
 TEST_F(Simulation, ANumberClickedWhileRunningIsCountedButNotListed) {
-  Session s = Make();
+  ViewedSession s = Make();
   s.SelectWheel(WheelKind::American);
   s.NewSimulation();
   Ticks(s, 3);
@@ -199,7 +199,7 @@ TEST_F(Simulation, ANumberClickedWhileRunningIsCountedButNotListed) {
 }
 
 TEST_F(Simulation, ClearAllWhileRunningStopsIt) {
-  Session s = Make();
+  ViewedSession s = Make();
   s.SelectWheel(WheelKind::American);
   s.NewSimulation();
   Ticks(s, 3);
@@ -239,7 +239,7 @@ const std::string kNoZero =
 TEST_P(Draws, ComeUniformlyFromTheWheelsPositions) {
   const DrawCase& c = GetParam();
   FakeClock clock;
-  Session s(clock.Get());
+  ViewedSession s(clock.Get());
   s.SetCustomA(c.custom);
   s.SetCustomE(c.custom);
   s.SelectWheel(c.kind);
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"0", "5", "6"}}));
 
 TEST_F(Simulation, ANewWheelIsDrawnFromAtTheNextTick) {
-  Session s = Make();
+  ViewedSession s = Make();
   s.SetCustomA("");
   s.SelectWheel(WheelKind::American);
   s.NewSimulation();
@@ -291,7 +291,7 @@ TEST_F(Simulation, ANewWheelIsDrawnFromAtTheNextTick) {
 }
 
 TEST_F(Simulation, AtTheLimitTicksDoNothingAndTheStateStaysRunning) {
-  Session s = Make();
+  ViewedSession s = Make();
   s.SelectWheel(WheelKind::American);
   s.NewSimulation();
   Ticks(s, StatisticsStore::SpinLimit);
@@ -306,7 +306,7 @@ TEST_F(Simulation, AtTheLimitTicksDoNothingAndTheStateStaysRunning) {
 }
 
 TEST_F(Simulation, RunAtTheLimitChangesNothingNotEvenTheIndicator) {
-  Session s = Make();
+  ViewedSession s = Make();
   s.SelectWheel(WheelKind::American);
   for (int i = 0; i < StatisticsStore::SpinLimit; ++i) s.EnterSpin(static_cast<SpinValue>(i % 37));
   const auto full = StateOf(s);
@@ -319,7 +319,7 @@ TEST_F(Simulation, RunAtTheLimitChangesNothingNotEvenTheIndicator) {
 // ---- The Delay dialog's OK
 
 TEST(Delay, TheIntervalOutlivesEveryOtherSimulationCommand) {
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   EXPECT_EQ(s.Simulation().IntervalMs(), 1000u);
   s.SetIntervalMs(5000);

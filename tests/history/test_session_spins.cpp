@@ -11,7 +11,7 @@
 #include "errors/error.hpp"
 #include "session_state.hpp"
 #include "statistics/statistics_store.hpp"
-#include "table/session.hpp"
+#include "tests/history/viewed_session.hpp"
 #include "tests/statistics/bet_members.hpp"
 
 namespace vornix {
@@ -24,7 +24,7 @@ using testing_session::LabelVisible;
 using testing_session::Populate;
 using testing_session::StateOf;
 
-void Enter(Session& s, std::initializer_list<int> spins) {
+void Enter(ViewedSession& s, std::initializer_list<int> spins) {
   for (int v : spins) s.EnterSpin(static_cast<SpinValue>(v));
 }
 
@@ -33,7 +33,7 @@ std::vector<std::string> AllLabels(const std::string& text) {
 }
 
 TEST(SessionStart, HoldsTheStateOfAFreshProgram) {
-  const Session s;
+  const ViewedSession s;
   EXPECT_EQ(s.TotalText(), "");
   EXPECT_EQ(LabelTexts(s), AllLabels(""));
   EXPECT_FALSE(s.LabelsWritten());
@@ -56,7 +56,7 @@ TEST(SessionStart, HoldsTheStateOfAFreshProgram) {
 }
 
 TEST(EnterSpin, ListsNewestFirstWithDoubleZeroAsTwoZeros) {
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   Enter(s, {37});
   EXPECT_EQ(HistoryTexts(s), (std::vector<std::string>{"00"}));
@@ -70,7 +70,7 @@ TEST(EnterSpin, ListsNewestFirstWithDoubleZeroAsTwoZeros) {
 }
 
 TEST(EnterSpin, CountsThroughTheStoreAgainstTheSelectedWheel) {
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::European);
   StatisticsStore store;
   WheelOrder european;
@@ -98,7 +98,7 @@ class LabelsShowTheMode : public testing::TestWithParam<ModeCase> {};
 
 TEST_P(LabelsShowTheMode, AfterEachSpin) {
   const ModeCase& c = GetParam();
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   s.ShowCounter(c.mode);
   Enter(s, {5, 1, 2, 3, 5});
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, LabelsShowTheMode,
                                          ModeCase{DisplayMode::Count, "2", "0", "4"}));
 
 TEST(CounterCommands, ShowCountBeforeAnySpinFillsEveryLabelWithZero) {
-  Session s;
+  ViewedSession s;
   s.ShowCounter(DisplayMode::Count);
   EXPECT_EQ(s.Mode(), DisplayMode::Count);
   EXPECT_EQ(LabelTexts(s), AllLabels("0"));
@@ -140,7 +140,7 @@ TEST(CounterCommands, ShowCountBeforeAnySpinFillsEveryLabelWithZero) {
 }
 
 TEST(CounterCommands, SwitchingTheModeShowsTheCurrentValuesAtOnce) {
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   s.ShowCounter(DisplayMode::Count);
   Enter(s, {7, 8, 9});
@@ -155,7 +155,7 @@ TEST(CounterCommands, SwitchingTheModeShowsTheCurrentValuesAtOnce) {
 }
 
 TEST(CounterCommands, AHiddenFamilyShowsUpToDateValuesWhenShownAgain) {
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   s.FamilyToggle(ViewFamily::Fours);
   EXPECT_FALSE(LabelVisible(s, "L4_1"));
@@ -167,7 +167,7 @@ TEST(CounterCommands, AHiddenFamilyShowsUpToDateValuesWhenShownAgain) {
 }
 
 TEST(ClearAll, OnAnEmptyRecordWritesZeroIntoEveryLabelAndTheTotal) {
-  Session s;
+  ViewedSession s;
   s.ClearAll();
   EXPECT_EQ(LabelTexts(s), AllLabels("0"));
   EXPECT_EQ(s.TotalText(), "0");
@@ -175,7 +175,7 @@ TEST(ClearAll, OnAnEmptyRecordWritesZeroIntoEveryLabelAndTheTotal) {
 }
 
 TEST(ClearAll, EmptiesTheRecordAndKeepsTheSettings) {
-  Session s;
+  ViewedSession s;
   Populate(s);
   s.SetCustomA("1,2");
   s.SetIntervalMs(3000);
@@ -216,7 +216,7 @@ TEST(ClearAll, EmptiesAndHidesTheStagingList) {
   // replays no spin, so the staging list is the one that shows.
   for (const char* bytes : {"4\r\n\r\n00\r\n", "\r\n\r\n"}) {
     const HistoryContents file = std::get<HistoryContents>(ParseHistory(bytes));
-    Session s;
+    ViewedSession s;
     s.SelectWheel(WheelKind::American);
     s.Replay(file);
     ASSERT_EQ(s.Staging().Items(), file.lines);
@@ -230,7 +230,7 @@ TEST(ClearAll, EmptiesAndHidesTheStagingList) {
 }
 
 TEST(SpinLimit, TheLastSpinIsListedAndLaterOnesChangeNothing) {
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   for (int i = 0; i < StatisticsStore::SpinLimit - 1; ++i) {
     s.EnterSpin(static_cast<SpinValue>(i % 38));
@@ -273,7 +273,7 @@ class FamilyToggle : public testing::TestWithParam<FamilyCase> {};
 
 TEST_P(FamilyToggle, HidesAndShowsExactlyItsLabels) {
   const FamilyCase& c = GetParam();
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   s.FamilyToggle(c.family);
   EXPECT_FALSE(s.FamilyShown(c.family));
@@ -299,13 +299,13 @@ INSTANTIATE_TEST_SUITE_P(ViewCommands, FamilyToggle,
                                          FamilyCase{ViewFamily::TwoColumns,
                                                     Numbered("L2_", 1, 11)}));
 
-void ExpectAmericanLayout(const Session& s) {
+void ExpectAmericanLayout(const ViewedSession& s) {
   EXPECT_EQ(s.Wheel().layout, TableLayout::American);
   EXPECT_TRUE(s.Wheel().layout == TableLayout::American);
   EXPECT_TRUE(LabelVisible(s, "Ln12345"));
 }
 
-void ExpectEuropeanLayout(const Session& s) {
+void ExpectEuropeanLayout(const ViewedSession& s) {
   EXPECT_EQ(s.Wheel().layout, TableLayout::European);
   EXPECT_FALSE(s.Wheel().layout == TableLayout::American);
   EXPECT_FALSE(LabelVisible(s, "Ln37"));
@@ -314,7 +314,7 @@ void ExpectEuropeanLayout(const Session& s) {
 }
 
 TEST(TableLayout, FollowsTheWheelAndMovesTheZeroCellOnlyOnARealChange) {
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::European);
   ExpectEuropeanLayout(s);
   EXPECT_TRUE(LabelVisible(s, "Ln0"));
@@ -335,7 +335,7 @@ TEST(TableLayout, FollowsTheWheelAndMovesTheZeroCellOnlyOnARealChange) {
 }
 
 TEST(TableLayout, InTheEuropeanLayoutTheDoubleZeroLabelsStayHidden) {
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::European);
   s.FamilyToggle(ViewFamily::Doubles);
   EXPECT_FALSE(LabelVisible(s, "Ln2_1"));
@@ -351,7 +351,7 @@ TEST(TableLayout, InTheEuropeanLayoutTheDoubleZeroLabelsStayHidden) {
 }
 
 TEST(TableLayout, BackToAmericanShowsTheDoubleZeroLabelsOnlyForTickedFamilies) {
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::European);
   s.FamilyToggle(ViewFamily::Doubles);
   s.FamilyToggle(ViewFamily::Numbers);
@@ -368,7 +368,7 @@ TEST(TableLayout, BackToAmericanShowsTheDoubleZeroLabelsOnlyForTickedFamilies) {
 }
 
 TEST(TableLayout, InTheAmericanLayoutTheZeroPairLabelComesBackWithItsFamily) {
-  Session s;
+  ViewedSession s;
   s.SelectWheel(WheelKind::American);
   s.FamilyToggle(ViewFamily::Doubles);
   EXPECT_FALSE(LabelVisible(s, "Ln2_0"));
@@ -404,7 +404,7 @@ class SelectWheel : public testing::TestWithParam<SelectCase> {};
 
 TEST_P(SelectWheel, BuildsTheOrderLayoutAndPocketTexts) {
   const SelectCase& c = GetParam();
-  Session s;
+  ViewedSession s;
   s.SetCustomA(c.customA);
   s.SetCustomE(c.customE);
   s.SelectWheel(c.kind);
@@ -481,7 +481,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Zeros(9), Zeros(9)}}));
 
 TEST(SelectWheel, LeavesTheRecordAndTheLabelsAlone) {
-  Session s;
+  ViewedSession s;
   Populate(s);
   s.EnterSpin(37);
   auto before = StateOf(s);
@@ -499,7 +499,7 @@ TEST(SelectWheel, LeavesTheRecordAndTheLabelsAlone) {
 }
 
 TEST(SelectWheel, ClickingTheKindAlreadyMarkedDoesNothing) {
-  Session s;
+  ViewedSession s;
   s.SetCustomA("1,2,3");
   s.ClickWheel(WheelKind::CustomA);
   s.SetCustomA("4,5");
@@ -515,7 +515,7 @@ TEST(SelectWheel, ClickingTheKindAlreadyMarkedDoesNothing) {
 }
 
 TEST(SelectWheel, AClickedKindThatFailsKeepsItsMarkAndThePartialOrder) {
-  Session s;
+  ViewedSession s;
   s.ClickWheel(WheelKind::European);
   const auto europeanTexts = s.Wheel().sectorTexts;
   s.SetCustomA("1,2,x,4");
@@ -537,7 +537,7 @@ TEST(SelectWheel, AClickedKindThatFailsKeepsItsMarkAndThePartialOrder) {
 }
 
 TEST(SelectWheel, ASelectionFromStartUpThatFailsLeavesNoKindMarked) {
-  Session s;
+  ViewedSession s;
   s.SetCustomE("5,38");
   try {
     s.SelectWheel(WheelKind::CustomE);
@@ -553,7 +553,7 @@ TEST(SelectWheel, ASelectionFromStartUpThatFailsLeavesNoKindMarked) {
 }
 
 TEST(SelectWheel, WheelStringsOfTheKinds) {
-  Session s;
+  ViewedSession s;
   s.SetCustomA("a");
   s.SetCustomE("e");
   EXPECT_EQ(s.Wheel().WheelString(WheelKind::American), kAmericanWheelString);

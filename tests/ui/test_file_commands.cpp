@@ -22,6 +22,7 @@
 #include "table/session.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/file_commands.hpp"
+#include "ui/table_view_state.hpp"
 
 using vornix::Session;
 using vornix::test::BoxSeen;
@@ -112,6 +113,7 @@ class TestFileCommands : public QObject {
   std::unique_ptr<WorkingFolder> dir_;
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<Session> session_;
+  vornix::ui::TableViewState view_;
   std::unique_ptr<vornix::ui::CommandRunner> runner_;
   std::unique_ptr<FileCommands> commands_;
 };
@@ -126,9 +128,10 @@ void TestFileCommands::init() {
   QVERIFY(dir_->Enter());
   window_ = std::make_unique<QWidget>();
   session_ = std::make_unique<Session>();
+  view_ = {};
   session_->SelectWheel(vornix::WheelKind::American);
   runner_ = std::make_unique<vornix::ui::CommandRunner>(window_.get(), [] {});
-  commands_ = std::make_unique<FileCommands>(*session_, *runner_, window_.get());
+  commands_ = std::make_unique<FileCommands>(*session_, view_, *runner_, window_.get());
 }
 
 void TestFileCommands::cleanup() {

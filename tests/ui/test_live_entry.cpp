@@ -224,7 +224,7 @@ class TestLiveEntry : public QObject {
     QVERIFY(t.Show());
     QVERIFY(t.Type("5"));
     QTest::keyClick(&t.window, Qt::Key_F9);  // Show Count
-    QCOMPARE(t.session.Mode(), vornix::DisplayMode::Count);
+    QCOMPARE(t.window.viewState().Mode(), vornix::DisplayMode::Count);
     QTest::keyClick(&t.window, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(t.Rows().isEmpty());
     QTest::keyClick(&t.window, Qt::Key_Y, Qt::ControlModifier);

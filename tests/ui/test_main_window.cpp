@@ -37,7 +37,8 @@ void VerifyLabelsMatchSession(const Table& t) {
   for (std::size_t i = 0; i < BetCatalogue().size(); ++i) {
     const QLabel* label = t.Label(LabelName(i));
     QVERIFY2(label, qPrintable(LabelName(i)));
-    QCOMPARE(label->text(), QString::fromStdString(t.session.LabelText(static_cast<int>(i))));
+    QCOMPARE(label->text(), QString::fromStdString(
+                                t.window.viewState().LabelText(t.session, static_cast<int>(i))));
   }
 }
 
@@ -360,14 +361,16 @@ class TestMainWindow : public QObject {
     // behind the window's back: a command would render at once.)
     t->session.Stop();
     t->Timer1()->stop();
-    QTRY_COMPARE(t->Label("LBr")->text(), QString::fromStdString(t->session.TotalText()));
+    QTRY_COMPARE(t->Label("LBr")->text(),
+                 QString::fromStdString(t->window.viewState().TotalText(t->session)));
     QCOMPARE(t->Rows().size(), Total(*t));
     VerifyLabelsMatchSession(*t);
     // A command shows the state at once.
     t->Click("BtnRun");
     QTest::qWait(50);
     t->Key(Qt::Key_Escape);
-    QCOMPARE(t->Label("LBr")->text(), QString::fromStdString(t->session.TotalText()));
+    QCOMPARE(t->Label("LBr")->text(),
+             QString::fromStdString(t->window.viewState().TotalText(t->session)));
     QCOMPARE(t->Rows().first(), QString::fromStdString(t->session.Scored().History().Text(0)));
     VerifyLabelsMatchSession(*t);
   }

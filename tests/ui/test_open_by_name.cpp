@@ -97,7 +97,7 @@ struct Snapshot {
             LabelText(window, "LBr"),
             LabelText(window, "Ln17"),
             s.Wheel().selected,
-            s.FamilyShown(vornix::ViewFamily::Fours),
+            window.viewState().FamilyShown(vornix::ui::ViewFamily::Fours),
             QDir::currentPath()};
   }
   bool operator==(const Snapshot&) const = default;
@@ -346,7 +346,7 @@ void TestOpenByName::fileOnTheCommandLineOpensAfterTheSettings() {
   QVERIFY2(driver.Failure().isEmpty(), qPrintable(driver.Failure()));
   // The settings were loaded first and the replay did not undo them.
   QCOMPARE(session_->Wheel().selected, std::optional<WheelKind>(WheelKind::European));
-  QVERIFY(!session_->FamilyShown(vornix::ViewFamily::Fours));
+  QVERIFY(!window_->viewState().FamilyShown(vornix::ui::ViewFamily::Fours));
   // The table shows the replay: three spins, 17 the last, 5 two spins ago.
   QCOMPARE(LabelText(*window_, "LBr"), QString("3"));
   QCOMPARE(LabelText(*window_, "Ln17"), QString("0"));
@@ -386,7 +386,7 @@ void TestOpenByName::badFileOnTheCommandLineChangesNothing() {
 
   // The window is as after a start without a file: settings applied, nothing recorded.
   QCOMPARE(session_->Wheel().selected, std::optional<WheelKind>(WheelKind::European));
-  QVERIFY(!session_->FamilyShown(vornix::ViewFamily::Fours));
+  QVERIFY(!window_->viewState().FamilyShown(vornix::ui::ViewFamily::Fours));
   QCOMPARE(History(*session_), QStringList{});
   QCOMPARE(LabelText(*window_, "LBr"), QString());
   QCOMPARE(LabelText(*window_, "Ln17"), QString());

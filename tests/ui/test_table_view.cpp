@@ -26,11 +26,13 @@ std::vector<QLabel*> BetLabels(const QWidget& window) {
 }
 
 // The labels that do not read the store's figure for the counter shown.
-QStringList WrongLabels(const vornix::Session& session, const std::vector<QLabel*>& labels) {
+QStringList WrongLabels(const vornix::ui::MainWindow& window, const std::vector<QLabel*>& labels) {
+  const vornix::Session& session = window.session();
   QStringList wrong;
   for (int i = 0; i < vornix::kBetCount; ++i) {
     const QLabel* label = labels[std::size_t(i)];
-    const QString want = QString::number(session.Scored().Store().Field(i, session.Mode()));
+    const QString want =
+        QString::number(session.Scored().Store().Field(i, window.viewState().Mode()));
     if (label->text() != want) wrong << label->objectName() + "=" + label->text();
   }
   return wrong;
@@ -61,7 +63,7 @@ class TestTableView : public QObject {
     QRandomGenerator draws(17);
     for (int spin = 0; spin < 400; ++spin) {
       buttons[std::size_t(draws.bounded(38))]->click();
-      const QStringList wrong = WrongLabels(table->session, labels);
+      const QStringList wrong = WrongLabels(table->window, labels);
       QVERIFY2(wrong.isEmpty(),
                qPrintable(QString("after spin %1: %2").arg(spin).arg(wrong.mid(0, 8).join(", "))));
     }
@@ -84,7 +86,7 @@ class TestTableView : public QObject {
     for (int round = 0; round < 30; ++round) {
       QCOMPARE(clock->Tick(1 + round * 7), 1 + round * 7);
       window.RenderFrame();
-      const QStringList wrong = WrongLabels(session, labels);
+      const QStringList wrong = WrongLabels(window, labels);
       QVERIFY2(
           wrong.isEmpty(),
           qPrintable(QString("after round %1: %2").arg(round).arg(wrong.mid(0, 8).join(", "))));
