@@ -231,6 +231,10 @@
         <source>Closes the box.</source>
         <translation>Schließt das Fenster.</translation>
     </message>
+    <message>
+        <source>Monitoring alarm: this number has come unusually often lately.</source>
+        <translation>Überwachungsalarm: Diese Zahl ist in letzter Zeit ungewöhnlich oft gekommen.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1010,6 +1014,10 @@
     <message>
         <source>&amp;Paste Spins</source>
         <translation>Coups ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>Sequential &amp;monitoring</source>
+        <translation>Se&amp;quenzielle Überwachung</translation>
     </message>
 </context>
 <context>

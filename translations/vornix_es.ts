@@ -231,6 +231,10 @@
         <source>Closes the box.</source>
         <translation>Cierra la ventana.</translation>
     </message>
+    <message>
+        <source>Monitoring alarm: this number has come unusually often lately.</source>
+        <translation>Alarma de monitorización: este número ha salido con una frecuencia inusual últimamente.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1010,6 +1014,10 @@
     <message>
         <source>&amp;Paste Spins</source>
         <translation>&amp;Pegar tiradas</translation>
+    </message>
+    <message>
+        <source>Sequential &amp;monitoring</source>
+        <translation>&amp;Monitorización secuencial</translation>
     </message>
 </context>
 <context>

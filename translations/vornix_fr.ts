@@ -231,6 +231,10 @@
         <source>Closes the box.</source>
         <translation>Ferme la fenêtre.</translation>
     </message>
+    <message>
+        <source>Monitoring alarm: this number has come unusually often lately.</source>
+        <translation>Alarme de surveillance : ce numéro est sorti inhabituellement souvent ces derniers temps.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1010,6 +1014,10 @@
     <message>
         <source>&amp;Paste Spins</source>
         <translation>Co&amp;ller des coups</translation>
+    </message>
+    <message>
+        <source>Sequential &amp;monitoring</source>
+        <translation>Surveillance sé&amp;quentielle</translation>
     </message>
 </context>
 <context>

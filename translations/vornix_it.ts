@@ -231,6 +231,10 @@
         <source>Closes the box.</source>
         <translation>Chiude la finestra.</translation>
     </message>
+    <message>
+        <source>Monitoring alarm: this number has come unusually often lately.</source>
+        <translation>Allarme di monitoraggio: questo numero è uscito insolitamente spesso di recente.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1010,6 +1014,10 @@
     <message>
         <source>&amp;Paste Spins</source>
         <translation>Incolla &amp;giri</translation>
+    </message>
+    <message>
+        <source>Sequential &amp;monitoring</source>
+        <translation>&amp;Monitoraggio sequenziale</translation>
     </message>
 </context>
 <context>

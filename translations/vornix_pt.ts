@@ -231,6 +231,10 @@
         <source>Closes the box.</source>
         <translation>Fecha a janela.</translation>
     </message>
+    <message>
+        <source>Monitoring alarm: this number has come unusually often lately.</source>
+        <translation>Alarme de monitoramento: este número saiu com frequência incomum ultimamente.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1010,6 +1014,10 @@
     <message>
         <source>&amp;Paste Spins</source>
         <translation>Co&amp;lar giros</translation>
+    </message>
+    <message>
+        <source>Sequential &amp;monitoring</source>
+        <translation>&amp;Monitoramento sequencial</translation>
     </message>
 </context>
 <context>

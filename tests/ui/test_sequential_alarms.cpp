@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/cusum.hpp"
+#include "ui/help_window.hpp"
 #include "ui/number_button.hpp"
 #include "ui/preferences.hpp"
 #include "window_fixture.hpp"
@@ -75,6 +76,7 @@ class TestSequentialAlarms : public QObject {
   void spinBySpinTheMarksAreTheRecordsAlarms();
   void theChoiceIsKeptInThePreferences();
   void theMarkIsDrawnInsideTheLastSpinsBand();
+  void theHelpNamesTheMenuItemAndTheMark();
 
  private:
   WorkingFolder dir_;
@@ -235,6 +237,20 @@ void TestSequentialAlarms::theMarkIsDrawnInsideTheLastSpinsBand() {
   QCOMPARE(at(mark.topRight() + QPoint(-1, 1)), vornix::ui::kAlarmMark);
   QVERIFY(at(mark.bottomLeft() + QPoint(1, -1)) != vornix::ui::kAlarmMark);
   QCOMPARE(at(QPoint(button->width() - 1, 0)), vornix::ui::kLastSpinMark);
+}
+
+void TestSequentialAlarms::theHelpNamesTheMenuItemAndTheMark() {
+  auto t = ShowTable();
+  QVERIFY(t);
+  const QString item = t->Action(kItem)->text().remove('&');
+  vornix::ui::HelpWindow help;  // registers the help's resource
+  for (const char* name : {":/help/meaning.html", ":/help/menus.html"}) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll()).simplified();
+    QVERIFY2(page.contains(item), name);
+    QVERIFY2(page.contains("dark blue corner"), name);
+  }
 }
 
 QTEST_MAIN(TestSequentialAlarms)
