@@ -759,6 +759,10 @@
         <source>%1 is larger than %2 bytes</source>
         <translation>%1 ist größer als %2 Bytes</translation>
     </message>
+    <message>
+        <source>%1 by Monte Carlo</source>
+        <translation>%1 nach Monte Carlo</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -1557,6 +1561,10 @@
     <message>
         <source>&amp;Dealer&apos;s signature</source>
         <translation>&amp;Signatur des Croupiers</translation>
+    </message>
+    <message>
+        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
+        <translation>%1 nach Monte Carlo (%2 Ziehungen, Startwert %3)</translation>
     </message>
 </context>
 <context>

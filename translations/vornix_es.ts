@@ -759,6 +759,10 @@
         <source>%1 is larger than %2 bytes</source>
         <translation>%1 ocupa más de %2 bytes</translation>
     </message>
+    <message>
+        <source>%1 by Monte Carlo</source>
+        <translation>%1 por Monte Carlo</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -1557,6 +1561,10 @@
     <message>
         <source>&amp;Dealer&apos;s signature</source>
         <translation>Fi&amp;rma del crupier</translation>
+    </message>
+    <message>
+        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
+        <translation>%1 por Monte Carlo (%2 sorteos, semilla %3)</translation>
     </message>
 </context>
 <context>

@@ -142,19 +142,28 @@ void StatisticsWindow::BuildBiasPage() {
 }
 
 void StatisticsWindow::RenderBias() {
-  const SpinTally tally = SpinTally::Of(std::span<const SpinValue>(spins_));
-  const ChiSquareResult numbers = NumberBiasTest(tally, order_, pocketCount_);
+  const WheelAudit& audit = Audit();
+  const ChiSquareResult& numbers = audit.numbers.test;
 
+  // Below the rule of 5 expected per pocket the chi^2 tail is not made: the p-value is
+  // the Monte Carlo one, as the report gives it, with its draws and seed.
+  QString clause = Clause(numbers.pValue);
+  if (!numbers.pValue && audit.numbers.monteCarlo) {
+    const MonteCarloPValue& mc = *audit.numbers.monteCarlo;
+    clause = tr("%1 by Monte Carlo (%2 draws, seed %3)")
+                 .arg(Clause(mc.pValue))
+                 .arg(mc.replicates)
+                 .arg(mc.seed);
+  }
   QString summary =
       tr("\u03c7\u00b2 = %1, df = %2, %3 (%4 spins counted)")
           .arg(numbers.statistic ? LocaleFigures(Text(DecimalText(*numbers.statistic, 2)))
                                  : QStringLiteral("\u2014"))
           .arg(numbers.df)
-          .arg(numbers.pValue ? LocaleFigures(Text(PValueClause(*numbers.pValue)))
-                              : QStringLiteral("p = \u2014"))
+          .arg(clause)
           .arg(numbers.spins);
   chiSquare_->setText(summary);
-  verdict_->setText(LocaleFigures(TranslatedUtf8(Verdict(numbers))));
+  verdict_->setText(LocaleFigures(TranslatedUtf8(AuditVerdict(audit.numbers))));
 
   std::vector<std::vector<FigureCell>> furthest;
   for (const CellDeviation& cell : numbers.furthest) {
@@ -164,9 +173,8 @@ void StatisticsWindow::RenderBias() {
   }
   deviations_->SetRows(std::move(furthest));
 
-  const WheelAudit& audit = Audit();
-  auto testRow = [](const QString& name, const ChiSquareResult& result,
-                    std::optional<double> holm) {
+  auto testRow = [](const QString& name, const AuditedTest& audited) {
+    const ChiSquareResult& result = audited.test;
     std::vector<FigureCell> row;
     row.push_back(WordsCell(name));
     row.push_back(result.statistic ? DecimalCell(*result.statistic, 2)
@@ -176,16 +184,15 @@ void StatisticsWindow::RenderBias() {
                                              *result.pValue, Exact(*result.pValue)}
                                 : FigureCell{QStringLiteral("\u2014"), -1, QString()});
     row.push_back(IntCell(result.spins));
-    row.push_back(WordsCell(Text(Verdict(result))));
-    row.push_back(PValueCell(holm));
+    row.push_back(WordsCell(Text(AuditVerdict(audited))));
+    row.push_back(PValueCell(audited.holmPValue));
     return row;
   };
   std::vector<std::vector<FigureCell>> tests;
-  tests.push_back(testRow("Numbers", numbers, audit.numbers.holmPValue));
+  tests.push_back(testRow("Numbers", audit.numbers));
   for (int cut : {2, 3, 4}) {
     tests.push_back(testRow(QStringLiteral("%1 sectors").arg(cut),
-                            SectorBiasTest(tally, order_, pocketCount_, cut),
-                            audit.sectors[static_cast<std::size_t>(cut - 2)].holmPValue));
+                            audit.sectors[static_cast<std::size_t>(cut - 2)]));
   }
   biasTests_->SetRows(std::move(tests));
   RenderAuditFigures(audit);

@@ -128,6 +128,7 @@ class TestStatisticsWindow : public QObject {
   void verdictNearTheCriticalValue();
   void aVeryLowPValueReadsLessThan();
   void tooFewSpinsAndTheDoubleZeroWheel();
+  void belowTheRuleOfFiveThePValueIsMonteCarlos();
   void sectorCutsAreTested();
   void gapsAgainstTheGeometricLaw();
   void gapsExpectNoGapAsLongAsTheSpan();
@@ -366,7 +367,10 @@ void TestStatisticsWindow::followsTheRecordWhileShownAndCatchesUpWhenShownAgain(
   session_->EnterSpin(17);
   window_->Render();
   ShowPage(StatisticsWindow::kBiasPage);
-  QVERIFY(LabelText("BiasVerdict").startsWith("Too few spins for the bias test: 6 spins"));
+  QVERIFY2(LabelText("ChiSquare").endsWith("(6 spins counted)"),
+           qPrintable(LabelText("ChiSquare")));
+  QVERIFY2(LabelText("BiasVerdict").startsWith("Possible bias (p < 0.0001 by Monte Carlo)"),
+           qPrintable(LabelText("BiasVerdict")));
 
   // A spin clicked while the simulation runs is counted, though the history list does
   // not show it.
@@ -526,10 +530,49 @@ void TestStatisticsWindow::tooFewSpinsAndTheDoubleZeroWheel() {
   for (int i = 0; i < 100; ++i) session_->EnterSpin(static_cast<SpinValue>(i % 38));
   Open();
   ShowPage(StatisticsWindow::kBiasPage);
-  QCOMPARE(LabelText("BiasVerdict"),
-           QString("Too few spins for the bias test: 100 spins, 190 needed"));
+  // Below the rule of 5 the p-value is the Monte Carlo one: no replicate of 100 spins is
+  // closer to uniform than 2 or 3 of every number.
+  QCOMPARE(LabelText("BiasVerdict"), QString("No sign of bias (p = 1 by Monte Carlo)"));
   QVERIFY(LabelText("ChiSquare").contains("df = 37"));
-  QVERIFY(LabelText("ChiSquare").contains(QString::fromUtf8("p = \u2014")));
+  QVERIFY2(LabelText("ChiSquare")
+               .endsWith("p = 1 by Monte Carlo (10000 draws, seed 20260101) (100 spins counted)"),
+           qPrintable(LabelText("ChiSquare")));
+}
+
+void TestStatisticsWindow::belowTheRuleOfFiveThePValueIsMonteCarlos() {
+  // Two spins on 37 pockets: chi^2 is the largest when both are one number, which a fair
+  // wheel gives with chance 1/37, so that is the exact p-value of two 17s.
+  session_->EnterSpin(17);
+  session_->EnterSpin(17);
+  Open();
+  ShowPage(StatisticsWindow::kBiasPage);
+  const QString summary = LabelText("ChiSquare");
+  static const QRegularExpression kP(
+      "df = 36, p = ([0-9.]+) by Monte Carlo \\((\\d+) draws, seed (\\d+)\\) \\(2 spins "
+      "counted\\)$");
+  const QRegularExpressionMatch match = kP.match(summary);
+  QVERIFY2(match.hasMatch(), qPrintable(summary));
+  const double p = match.captured(1).toDouble();
+  const double draws = match.captured(2).toDouble();
+  QCOMPARE(match.captured(3), QString("20260101"));
+  const double exact = 1.0 / 37;
+  QVERIFY2(std::abs(p - exact) <= 3 * std::sqrt(exact * (1 - exact) / draws), qPrintable(summary));
+  QVERIFY2(LabelText("BiasVerdict")
+               .startsWith(
+                   QStringLiteral("Possible bias (p = %1 by Monte Carlo)").arg(match.captured(1))),
+           qPrintable(LabelText("BiasVerdict")));
+  // The table's verdict is the same, and the sector cuts get theirs by Monte Carlo too.
+  QCOMPARE(Cell("BiasTestTable", 0, 5), LabelText("BiasVerdict"));
+  for (int r = 1; r < 4; ++r) {
+    QVERIFY2(Cell("BiasTestTable", r, 5).contains(" by Monte Carlo)"),
+             qPrintable(Cell("BiasTestTable", r, 5)));
+  }
+  // Two different numbers are as near uniform as two spins can be: p = 1.
+  session_->ClearAll();
+  session_->EnterSpin(17);
+  session_->EnterSpin(5);
+  window_->Render();
+  QCOMPARE(LabelText("BiasVerdict"), QString("No sign of bias (p = 1 by Monte Carlo)"));
 }
 
 void TestStatisticsWindow::sectorCutsAreTested() {
