@@ -25,6 +25,7 @@
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -265,8 +266,14 @@ void StatisticsWindow::RenderPage(int page) {
 
 const vornix::WheelAudit& StatisticsWindow::Audit() {
   if (!audit_) {
-    audit_ = std::make_unique<vornix::WheelAudit>(
-        AuditOf(std::span<const SpinValue>(spins_), order_, pocketCount_));
+    // A record of a new length draws its Monte Carlo replicates anew: their chunks share
+    // the cores, as the report's do, with the same figures as on one. The Frequencies page
+    // works out each pocket's figures itself, and only when shown.
+    MonteCarloOptions options;
+    options.threads = std::max(1, QThread::idealThreadCount());
+    audit_ = std::make_unique<vornix::WheelAudit>(AuditOf(std::span<const SpinValue>(spins_),
+                                                          order_, pocketCount_, options,
+                                                          PocketFiguresWanted::No));
   }
   return *audit_;
 }
