@@ -22,6 +22,7 @@
 #include "bench/child_runs.hpp"
 #include "bench/private_folders.hpp"
 #include "table/session.hpp"
+#include "table/table_files.hpp"
 #include "ui/main_window.hpp"
 
 namespace {
@@ -76,7 +77,7 @@ std::string HistoryFile(const QTemporaryDir& dir, int spins) {
   std::uniform_int_distribution<int> pocket(0, 37);
   for (int i = 0; i < spins; ++i) session.EnterSpin(static_cast<vornix::SpinValue>(pocket(random)));
   const std::string path = dir.filePath(QString("spins%1.vns").arg(spins)).toStdString();
-  session.Save(path);
+  SaveHistoryFile(session, path);
   return path;
 }
 

@@ -22,6 +22,7 @@
 
 #include "bench/private_folders.hpp"
 #include "table/session.hpp"
+#include "table/table_files.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/control_names.hpp"
 #include "ui/main_window.hpp"
@@ -46,7 +47,7 @@ std::string HistoryFile(const QTemporaryDir& dir, int spins) {
   std::uniform_int_distribution<int> pocket(0, 37);
   for (int i = 0; i < spins; ++i) session.EnterSpin(static_cast<vornix::SpinValue>(pocket(random)));
   const std::string path = dir.filePath(QString("spins%1.vns").arg(spins)).toStdString();
-  session.Save(path);
+  SaveHistoryFile(session, path);
   return path;
 }
 
@@ -103,7 +104,7 @@ void BM_OpenFullFile(benchmark::State& state) {
   ShownWindow shown;
   const bool paint = state.range(0) != 0;
   for (auto _ : state) {
-    shown.session.Open(path);
+    OpenHistoryFile(shown.session, path);
     shown.window.Render();
     if (paint) ShownWindow::Paint();
   }
@@ -125,7 +126,7 @@ void BM_SpinRenderAtFullRecord(benchmark::State& state) {
   ShownWindow shown;
   const bool count = state.range(0) != 0;
   auto refill = [&] {
-    shown.session.Open(path);
+    OpenHistoryFile(shown.session, path);
     shown.ShowCounter(count ? vornix::DisplayMode::Count : vornix::DisplayMode::Miss);
     shown.window.Render();
     ShownWindow::Paint();
@@ -187,7 +188,7 @@ void BM_TickWithWindowUpdate(benchmark::State& state) {
   ShownWindow shown;
   const bool paint = state.range(0) != 0;
   auto refill = [&] {
-    shown.session.Open(path);
+    OpenHistoryFile(shown.session, path);
     shown.session.Run();
     shown.window.Render();
     ShownWindow::Paint();
@@ -216,7 +217,7 @@ void BM_AccessibleNamesOfASpin(benchmark::State& state) {
   const std::string path = HistoryFile(dir, 30000);
   ShownWindow shown;
   auto refill = [&] {
-    shown.session.Open(path);
+    OpenHistoryFile(shown.session, path);
     shown.session.Run();
     shown.window.Render();
     ShownWindow::Paint();
@@ -292,7 +293,7 @@ void BM_FrameAfterFiftyTicks(benchmark::State& state) {
   ShownWindow shown;
   const auto mode = static_cast<vornix::DisplayMode>(state.range(0));
   auto refill = [&] {
-    shown.session.Open(path);
+    OpenHistoryFile(shown.session, path);
     shown.ShowCounter(mode);
     shown.session.Run();
     shown.window.Render();
@@ -379,7 +380,7 @@ void BM_OneMillisecondSimulation(benchmark::State& state) {
           shown.session.StartJournal(dir.filePath(QString("journal%1").arg(round)).toStdString(),
                                      false);
         }
-        shown.session.Open(path);
+        OpenHistoryFile(shown.session, path);
         shown.session.SetIntervalMs(0);
         shown.window.Render();
         shown.session.Run();

@@ -13,6 +13,7 @@
 
 #include "record/journal_folder.hpp"
 #include "table/session.hpp"
+#include "table/table_files.hpp"
 #include "ui/main_window.hpp"
 
 int main(int argc, char** argv) {
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   int code = 0;
   QTimer::singleShot(0, &window, [&] {
     try {
-      session.Open(file);
+      OpenHistoryFile(session, file);
     } catch (const vornix::Error& e) {
       std::fprintf(stderr, "%s\n", e.what());
       code = 1;

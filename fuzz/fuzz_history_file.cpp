@@ -20,6 +20,7 @@
 #include "fuzz/fuzz_checks.hpp"
 #include "fuzz/temp_dir.hpp"
 #include "table/session.hpp"
+#include "table/table_files.hpp"
 #include "ui/table_view_state.hpp"
 
 namespace vornix::fuzz {
@@ -158,7 +159,7 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
   if (utf16 || onlyNul) {
     bool threw = false;
     try {
-      session.Open(path);
+      OpenHistoryFile(session, path);
     } catch (const Error& e) {
       threw = true;
       const std::string message = "Cannot open file " + FullFileName(path) + ": " +
@@ -174,7 +175,7 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
   if (const auto* bad = std::get_if<BadHistoryLine>(&parsed)) {
     bool threw = false;
     try {
-      session.Open(path);
+      OpenHistoryFile(session, path);
     } catch (const Error& e) {
       threw = true;
       const std::string message = "Line " + std::to_string(bad->number) + " of " +
@@ -192,12 +193,12 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
   const auto& contents = std::get<HistoryContents>(parsed);
   // Opened as the window opens a file, with the window's view of the table beside it.
   ui::TableViewState view;
-  ui::Open(session, view, path);
+  const OpenLeftOut opened = ui::Open(session, view, path);
   // Bytes after the NUL that ends the text are named when any of them is not NUL.
   const std::size_t nul = bytes.find('\0');
   const bool ignored =
       nul != std::string_view::npos && bytes.find_first_not_of('\0', nul) != std::string_view::npos;
-  FUZZ_REQUIRE(session.OpenIgnoredBytes() == (ignored ? bytes.size() - nul : 0));
+  FUZZ_REQUIRE(opened.ignoredBytes == (ignored ? bytes.size() - nul : 0));
   // The replay runs oldest first and stops at the limit, so the oldest spins count.
   const std::vector<SpinValue> spins = contents.Spins();
   const std::size_t n = spins.size();
@@ -211,11 +212,11 @@ void CheckOpen(std::string_view bytes, WheelKind wheel) {
   CheckStore(session.Scored().Store(), Tally(replayed), session.Wheel().order);
 
   // Save, and Open the saved file in a fresh session: the same spins and counters.
-  session.Save(savedPath);
+  SaveHistoryFile(session, savedPath);
   FUZZ_REQUIRE(ReadBack(savedPath) == FormatHistory(replayed));
   Session reopened;
   Start(reopened, wheel);
-  reopened.Open(savedPath);
+  OpenHistoryFile(reopened, savedPath);
   FUZZ_REQUIRE(reopened.Staging().Items().size() == replayed.size());
   FUZZ_REQUIRE(reopened.Scored().History().NewestFirst() == replayed);
   for (int i = 0; i < kBetCount; ++i) {

@@ -22,6 +22,7 @@
 #include "fuzz/fuzz_checks.hpp"
 #include "fuzz/temp_dir.hpp"
 #include "table/session.hpp"
+#include "table/table_settings.hpp"
 #include "ui/table_view_state.hpp"
 
 namespace vornix::fuzz {
@@ -59,10 +60,10 @@ struct Load {
   std::optional<std::string> error;
 };
 
-Load LoadInto(Session& session, ui::TableViewState& view) {
+Load LoadInto(const TableSettings& file, Session& session, ui::TableViewState& view) {
   Load load;
   try {
-    ui::LoadSettings(session, view);
+    ui::LoadSettings(file, session, view);
   } catch (const Error& e) {
     load.error = e.what();
   }
@@ -105,9 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SettingsLines lines = ExpectedLines(bytes);
   FUZZ_REQUIRE(SplitSettingsLines(bytes) == lines);
 
+  const TableSettings file;  // in the working directory
   Session first;
   ui::TableViewState firstView;
-  const Load load = LoadInto(first, firstView);
+  const Load load = LoadInto(file, first, firstView);
 
   const Settings expected = SettingsOfLines(lines);
   for (std::size_t i = 0; i < ui::kViewFamilies.size(); ++i) {
@@ -151,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!selected) return 0;
 
   // Exit, then the next start.
-  ui::SaveSettings(first, firstView);
+  ui::SaveSettings(file, first, firstView);
   Settings written;
   for (std::size_t i = 0; i < ui::kViewFamilies.size(); ++i) {
     written.familyShown[FamilyPlace(i)] = firstView.FamilyShown(ui::kViewFamilies[i]);
@@ -163,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Session next;
   ui::TableViewState nextView;
-  const Load reload = LoadInto(next, nextView);
+  const Load reload = LoadInto(file, next, nextView);
   FUZZ_REQUIRE(!reload.error);
   for (const ui::ViewFamily family : ui::kViewFamilies) {
     FUZZ_REQUIRE(nextView.FamilyShown(family) == firstView.FamilyShown(family));

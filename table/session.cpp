@@ -17,21 +17,8 @@
 
 namespace vornix {
 
-namespace {
-
-std::string WorkingDirectory() {
-  std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::current_path(ec);
-  return ec ? std::string() : folder.string();
-}
-
-}  // namespace
-
 Session::Session(TimeOfDayClock clock, MonotonicClock steady)
-    : scored_(steady),
-      simulation_(std::move(clock)),
-      steady_(std::move(steady)),
-      settingsFolder_(vornix::SettingsFolder::Open(WorkingDirectory())) {}
+    : scored_(steady), simulation_(std::move(clock)), steady_(std::move(steady)) {}
 
 // ---- Spin entry, history, Clear all
 
@@ -125,62 +112,6 @@ void Session::SelectWheel(WheelKind kind) {
 
 // ---- History files
 
-void Session::Save(const std::string& path) const {
-  const std::string full = FullFileName(path);
-  RemoveLeftoverTemporaries(std::filesystem::path(full).parent_path().string());
-  Status failure = WriteFileAtomically(path, FormatHistory(scored_.History().NewestFirst()));
-  if (!failure) return;
-  switch (failure->code) {
-    case FailureCode::SymbolicLink:
-      failure->code = FailureCode::SaveThroughLink;
-      break;
-    case FailureCode::NotRegular:
-      break;
-    case FailureCode::WriteFailed:
-      failure->code = FailureCode::StreamWrite;
-      break;
-    default:
-      failure->code = FailureCode::CannotCreate;
-      break;
-  }
-  failure->path = full;
-  throw Error(std::move(*failure));
-}
-
-void Session::Open(const std::string& path) {
-  using Kind = HistoryInputFailure::Kind;
-  openIgnoredBytes_ = 0;
-  openSpinsLeftOut_ = 0;
-  auto read = ReadHistoryFile(path);
-  if (const auto* refused = std::get_if<HistoryInputFailure>(&read)) {
-    Failure failure{FailureCode::CannotOpen, FullFileName(path), 0, {}, refused->error};
-    switch (refused->kind) {
-      case Kind::NotRegular:
-        failure.code = FailureCode::NotRegular;
-        break;
-      case Kind::Utf16:
-        failure.code = FailureCode::OpenUtf16;
-        break;
-      case Kind::OnlyNul:
-        failure.code = FailureCode::OpenOnlyNul;
-        break;
-      case Kind::BadLine:
-        failure.code = FailureCode::BadSpinLine;
-        failure.line = refused->bad.number;
-        failure.text = refused->bad.text;
-        break;
-      case Kind::Unreadable:
-        break;
-    }
-    throw Error(std::move(failure));
-  }
-  HistoryInput& input = std::get<HistoryInput>(read);
-  const std::size_t leftOut = SpinsLeftOut(input.contents);
-  Replay(std::move(input.contents));
-  openIgnoredBytes_ = input.ignoredBytes;
-  openSpinsLeftOut_ = leftOut;
-}
-
 void Session::Replay(HistoryContents contents) {
   // The replay, oldest first up to the limit, as one change: one undo brings back the
   // record from before the Open.
@@ -201,55 +132,15 @@ void Session::Replay(HistoryContents contents) {
   }
 }
 
-void Session::CheckDeletable(const std::string& path) const {
-  if (CheckReadable(path)) throw Error(Failure{FailureCode::FileIo, FullFileName(path)});
-}
-
-void Session::Delete(const std::string& path) const {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec) || std::remove(path.c_str()) != 0) {
-    throw Error(Failure{FailureCode::FileIo, FullFileName(path), 0, {}, errno});
-  }
-}
-
-// ---- Settings file and Exit
-
-std::optional<Settings> Session::ReadSettings() const {
-  Result<std::optional<Settings>> loaded = LoadSettingsFile(settingsFolder_);
-  if (!loaded) throw Error(std::move(loaded.error()));
-  return std::move(*loaded);
-}
-
-void Session::ApplySettings(const std::optional<Settings>& settings) {
-  if (!settings) {
-    SelectWheel(WheelKind::American);
-    return;
-  }
-  wheel_.customA = settings->customA;
-  wheel_.customE = settings->customE;
-  // Each selected kind in turn, as the file lists them: with several, the last one stays.
-  for (const WheelKind kind : settings->wheelsSelected) SelectWheel(kind);
-}
-
-void Session::SaveSettings(Settings settings) const {
-  settings.customA = wheel_.customA;
-  settings.customE = wheel_.customE;
-  settings.wheelsSelected.clear();
-  if (wheel_.selected) settings.wheelsSelected = {*wheel_.selected};
-  if (Status failure = SaveSettingsFile(settingsFolder_, settings)) {
-    throw Error(std::move(*failure));
-  }
-}
-
 // ---- Undo, redo, corrections
 
-std::string Session::UndoCaption() const {
-  const std::string what = scored_.Record().UndoText();
+std::string UndoCaption(const Session& session) {
+  const std::string what = session.Scored().Record().UndoText();
   return what.empty() ? "Undo" : "Undo " + what;
 }
 
-std::string Session::RedoCaption() const {
-  const std::string what = scored_.Record().RedoText();
+std::string RedoCaption(const Session& session) {
+  const std::string what = session.Scored().Record().RedoText();
   return what.empty() ? "Redo" : "Redo " + what;
 }
 

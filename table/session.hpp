@@ -27,17 +27,18 @@
 
 namespace vornix {
 
-// One table and every command on it, without any toolkit: the record with its statistics,
+// One table and the commands on it, without any toolkit: the record with its statistics,
 // history list and journal (ScoredRecord), the wheel in force (WheelChoice) and the
 // simulation. The window renders this state, forwards clicks, typed spins (TypedSpins)
-// and timer ticks, and listens to the record for what changed.
+// and timer ticks, and listens to the record for what changed. Its spin files
+// (table/table_files.hpp) and VNX.INI (table/table_settings.hpp) are parts beside it; how
+// the window shows it is the window's own (ui/table_view_state.hpp).
 // A command that fails throws Error with its Failure, whose text the user is shown;
 // whatever it changed before the failure stays.
 class Session {
  public:
   static constexpr std::uint32_t kInitialIntervalMs = vornix::Simulation::kInitialIntervalMs;
 
-  // Takes the working directory of this moment as the settings folder.
   explicit Session(TimeOfDayClock clock = SystemTimeOfDayMs, MonotonicClock steady = SteadyMs);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -65,9 +66,6 @@ class Session {
   bool CanUndo() const { return !simulation_.Running() && scored_.Record().CanUndo(); }
   bool CanRedo() const { return !simulation_.Running() && scored_.Record().CanRedo(); }
   bool CanEditSpins() const { return !simulation_.Running() && !scored_.History().empty(); }
-  // "Undo spin 17", "Redo Clear all"; "Undo" and "Redo" when there is nothing to name.
-  std::string UndoCaption() const;
-  std::string RedoCaption() const;
   bool Undo();
   bool Redo();
   // By row of the history list (0 is the newest listed spin).
@@ -116,47 +114,11 @@ class Session {
   // mark last, so a failure leaves the marks as they were.
   void SelectWheel(WheelKind kind);
 
-  // ---- History files
-  void Save(const std::string& path) const;
-  // Reads and checks the whole file first: a file that cannot be read or holds a line
-  // that names no spin changes nothing. Then the replay.
-  void Open(const std::string& path);
-  // How many bytes the last Open left unread after the NUL that ended the file's text,
-  // when any of them was not NUL; 0 otherwise.
-  std::uint64_t OpenIgnoredBytes() const { return openIgnoredBytes_; }
-  // How many spins of the file the last Open left out: the newest, past the spin limit.
-  std::size_t OpenSpinsLeftOut() const { return openSpinsLeftOut_; }
+  // ---- History files (their reading and writing: table/table_files.hpp)
   // The replay of a checked history file: Clear all, the file's lines into the staging
   // list, and every spin entered as if its number were clicked, oldest first, up to the
-  // spin limit (the newest lines past it are left out). vornix-report runs it too.
+  // spin limit (the newest lines past it are left out).
   void Replay(HistoryContents contents);
-  // Delete's check before its question: the file exists and can be read.
-  void CheckDeletable(const std::string& path) const;
-  // Delete after a Yes.
-  void Delete(const std::string& path) const;
-
-  // ---- Settings file and Exit (VNX.INI in the settings folder)
-  // Reads VNX.INI: nothing when there is none (or no settings folder); throws Error when
-  // it cannot be read.
-  std::optional<Settings> ReadSettings() const;
-  // The wheel's part of the settings read: the custom strings, then each selected kind
-  // in turn as the file lists them (with several, the last one stays); the American
-  // wheel when there were none.
-  void ApplySettings(const std::optional<Settings>& settings);
-  // Writes VNX.INI: `settings` as the window filled it (the View families), with the
-  // wheel in force.
-  void SaveSettings(Settings settings) const;
-  // The folder that holds VNX.INI: the working directory when the session was made, so
-  // that a file dialog that moves the working directory later does not move the settings.
-  // It is opened then and held: VNX.INI is read and written in the folder that was
-  // opened, even if its name is renamed or swapped for a link meanwhile. Empty when that
-  // working directory could not be read (it was removed): there is then no settings file
-  // to load, and SaveSettings fails with "Invalid filename".
-  const std::string& SettingsFolder() const { return settingsFolder_.Path(); }
-  // Opens `folder` now and holds it as the settings folder.
-  void SetSettingsFolder(const std::string& folder) {
-    settingsFolder_ = vornix::SettingsFolder::Open(folder);
-  }
 
   // ---- State, as the window shows it (how it shows the table is the window's own)
   bool HistoryListVisible() const { return historyVisible_; }  // else the staging list
@@ -180,13 +142,15 @@ class Session {
   bool historyVisible_ = true;
   GenerationList<HistoryLine> staging_;
 
-  vornix::SettingsFolder settingsFolder_;
-  std::uint64_t openIgnoredBytes_ = 0;
-  std::size_t openSpinsLeftOut_ = 0;
   static constexpr std::uint32_t kNoOrder = 0xFFFFFFFFu;
   std::uint32_t orderIndex_ = kNoOrder;  // the interned order in force, once a spin needs it
   std::size_t restoredSpins_ = 0;
   std::string journalNotice_;
 };
+
+// The Edit menu's captions, made from the change undo or redo would take back or bring
+// again: "Undo spin 17", "Redo Clear all"; "Undo" and "Redo" when there is nothing to name.
+std::string UndoCaption(const Session& session);
+std::string RedoCaption(const Session& session);
 
 }  // namespace vornix

@@ -57,9 +57,9 @@ int EditCommands::SelectedRow() const {
 
 void EditCommands::Update() {
   const vornix::Session& s = session_;
-  const QString undo = "&" + TranslatedText(FromUtf8(s.UndoCaption()));
+  const QString undo = "&" + TranslatedText(FromUtf8(UndoCaption(s)));
   if (menus_.undo->text() != undo) menus_.undo->setText(undo);
-  const QString redo = "&" + TranslatedText(FromUtf8(s.RedoCaption()));
+  const QString redo = "&" + TranslatedText(FromUtf8(RedoCaption(s)));
   if (menus_.redo->text() != redo) menus_.redo->setText(redo);
   menus_.undo->setEnabled(s.CanUndo());
   menus_.redo->setEnabled(s.CanRedo());

@@ -17,6 +17,7 @@
 #include "errors/result.hpp"
 #include "files/file_io.hpp"
 #include "table/session.hpp"
+#include "table/table_files.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/import_dialog.hpp"
 #include "ui/table_view_state.hpp"
@@ -180,28 +181,32 @@ void FileCommands::Open() {
   dialog->setLabelText(QFileDialog::Accept, openAcceptLabel_);
   const auto path = Choose(dialog, openName_);
   if (!path) return;
-  RunOnFile(*path, [this, bytes = PathBytes(*path)] { vornix::ui::Open(session_, view_, bytes); });
-  NoteIgnoredBytes();
+  OpenLeftOut opened;
+  RunOnFile(*path, [this, &opened, bytes = PathBytes(*path)] {
+    opened = vornix::ui::Open(session_, view_, bytes);
+  });
+  NoteLeftOut(opened);
 }
 
-void FileCommands::NoteIgnoredBytes() {
+void FileCommands::NoteLeftOut(const OpenLeftOut& opened) {
   // What the Open did stands; the user learns what part of the file it left out: the
   // bytes after a NUL, and the newest spins past the table's limit (the oldest 32767
   // are kept). The notice line holds a few words, so each is a note of its own, the
   // spins last, since they change the figures.
-  if (const std::uint64_t n = session_.OpenIgnoredBytes(); n > 0) {
+  if (const std::uint64_t n = opened.ignoredBytes; n > 0) {
     emit notice(tr("Ignored %1 bytes after a NUL").arg(n));
   }
-  if (const std::size_t n = session_.OpenSpinsLeftOut(); n > 0) {
+  if (const std::size_t n = opened.spinsLeftOut; n > 0) {
     emit notice(n == 1 ? tr("Left out the newest spin") : tr("Left out %1 newest spins").arg(n));
   }
 }
 
 void FileCommands::OpenNamed(const QString& path) {
-  runner_.Run([this, bytes = PathBytes(QFileInfo(path).absoluteFilePath())] {
-    vornix::ui::Open(session_, view_, bytes);
+  OpenLeftOut opened;
+  runner_.Run([this, &opened, bytes = PathBytes(QFileInfo(path).absoluteFilePath())] {
+    opened = vornix::ui::Open(session_, view_, bytes);
   });
-  NoteIgnoredBytes();
+  NoteLeftOut(opened);
 }
 
 void FileCommands::ImportSpins() {
@@ -235,7 +240,7 @@ void FileCommands::ImportSpins() {
 void FileCommands::Save() {
   const auto path = Choose(SaveDialog(), saveName_);
   if (!path) return;
-  RunOnFile(*path, [this, bytes = PathBytes(*path)] { session_.Save(bytes); });
+  RunOnFile(*path, [this, bytes = PathBytes(*path)] { SaveHistoryFile(session_, bytes); });
 }
 
 void FileCommands::Delete() {
@@ -248,7 +253,7 @@ void FileCommands::Delete() {
   // Its file errors show in Delete's own box (the FileIo failure), others in the
   // general one.
   RunOnFile(*path, [this, path = *path, bytes = PathBytes(*path)] {
-    session_.CheckDeletable(bytes);
+    CheckDeletable(bytes);
 
     QMessageBox question(QMessageBox::Question, tr("Confirm"), tr("Erase %1?").arg(path),
                          QMessageBox::Yes | QMessageBox::No, window_);
@@ -257,7 +262,7 @@ void FileCommands::Delete() {
     question.setEscapeButton(QMessageBox::No);
     if (question.exec() != QMessageBox::Yes) return;
 
-    session_.Delete(bytes);
+    DeleteHistoryFile(bytes);
   });
 }
 

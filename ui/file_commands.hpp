@@ -10,7 +10,8 @@ class QWidget;
 
 namespace vornix {
 class Session;
-}
+struct OpenLeftOut;
+}  // namespace vornix
 
 namespace vornix::ui {
 
@@ -61,7 +62,7 @@ class FileCommands : public QObject {
   // Runs `command` on the chosen file; once it went through, the working directory moves
   // to the file's folder, where the dialogs open next. A failed command leaves it.
   void RunOnFile(const QString& path, const std::function<void()>& command);
-  void NoteIgnoredBytes();
+  void NoteLeftOut(const OpenLeftOut& opened);
 
   vornix::Session& session_;
   TableViewState& view_;

@@ -292,12 +292,12 @@ void MainWindow::OnEscape() {
 }
 
 void MainWindow::OnExit() {
-  if (Run([this] { SaveSettings(session_, viewState_); })) close();
+  if (Run([this] { SaveSettings(settings_, session_, viewState_); })) close();
 }
 
 void MainWindow::OnFirstShow() {
   // The wheel dialog reads what the settings brought from the session when it is made.
-  Run([this] { LoadSettings(session_, viewState_); });
+  Run([this] { LoadSettings(settings_, session_, viewState_); });
   if (wheelDialog_) wheelDialog_->SyncFromSession();
   journal_->Start();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/highlight.hpp"
+#include "table/table_settings.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/simulation_clock.hpp"
 #include "ui/table_builder.hpp"
@@ -116,6 +117,8 @@ class MainWindow : public QMainWindow {
 
   vornix::Session& session_;
   TableViewState viewState_;
+  // VNX.INI in the working directory of the window's making.
+  TableSettings settings_;
   CommandRunner runner_;
 
   TableWidgets table_;

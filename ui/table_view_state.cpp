@@ -2,6 +2,8 @@
 
 #include "statistics/bet_catalogue.hpp"
 #include "table/session.hpp"
+#include "table/table_files.hpp"
+#include "table/table_settings.hpp"
 
 namespace vornix::ui {
 namespace {
@@ -101,21 +103,23 @@ void NewSimulation(Session& session, TableViewState& view) {
   session.NewSimulation();
 }
 
-void Open(Session& session, TableViewState& view, const std::string& path) {
-  session.Open(path);
+OpenLeftOut Open(Session& session, TableViewState& view, const std::string& path) {
+  const OpenLeftOut opened = OpenHistoryFile(session, path);
   view.TableWritten();
+  return opened;
 }
 
-void LoadSettings(Session& session, TableViewState& view) {
-  const std::optional<Settings> settings = session.ReadSettings();
+void LoadSettings(const TableSettings& file, Session& session, TableViewState& view) {
+  const std::optional<Settings> settings = file.Read();
   if (settings) view.ApplySettings(*settings);
-  session.ApplySettings(settings);
+  ApplyWheelSettings(session, settings);
 }
 
-void SaveSettings(const Session& session, const TableViewState& view) {
+void SaveSettings(const TableSettings& file, const Session& session, const TableViewState& view) {
   Settings settings;
   view.StoreSettings(settings);
-  session.SaveSettings(std::move(settings));
+  StoreWheelSettings(session, settings);
+  file.Save(settings);
 }
 
 }  // namespace vornix::ui

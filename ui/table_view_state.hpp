@@ -7,10 +7,12 @@
 
 #include "files/settings_file.hpp"
 #include "statistics/statistics_store.hpp"
+#include "table/table_files.hpp"
 
 namespace vornix {
 class Session;
-}
+class TableSettings;
+}  // namespace vornix
 
 namespace vornix::ui {
 
@@ -72,12 +74,12 @@ class TableViewState {
 // leaves the table as it was.
 void ClearAll(Session& session, TableViewState& view);
 void NewSimulation(Session& session, TableViewState& view);
-void Open(Session& session, TableViewState& view, const std::string& path);
+OpenLeftOut Open(Session& session, TableViewState& view, const std::string& path);
 // VNX.INI at the first showing: the families first, then the wheel (so a wheel string
 // that fails to parse leaves the families as the file says); the American wheel when
 // there is no file.
-void LoadSettings(Session& session, TableViewState& view);
+void LoadSettings(const TableSettings& file, Session& session, TableViewState& view);
 // VNX.INI at Exit: the families shown and the session's wheel.
-void SaveSettings(const Session& session, const TableViewState& view);
+void SaveSettings(const TableSettings& file, const Session& session, const TableViewState& view);
 
 }  // namespace vornix::ui

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "table/session.hpp"
+#include "table/table_files.hpp"
 
 namespace vornix::testing_crash {
 
@@ -38,7 +39,7 @@ inline bool ApplyChange(Session& s, const std::string& line, const std::string& 
       s.ClearAll();
       return true;
     case 'O':
-      s.Open(historyFile);
+      OpenHistoryFile(s, historyFile);
       return true;
     case 'W':
       std::sscanf(line.c_str() + 2, "%d", &a);

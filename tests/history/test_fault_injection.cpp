@@ -137,7 +137,7 @@ TEST_P(UnwritableForSave, SaveShowsItsMessageAndLosesNothing) {
   const auto before = Snapshot(dir_);
 
   try {
-    session.Save(place.historyFile.string());
+    SaveHistoryFile(session, place.historyFile.string());
     FAIL() << "Save succeeded";
   } catch (const Error& e) {
     const std::string full = FullFileName(place.historyFile.string());
@@ -157,7 +157,7 @@ TEST_P(UnwritableForSave, SaveShowsItsMessageAndLosesNothing) {
   EXPECT_EQ(StateOf(session), worked);
 
   // The user picks another file, and the whole history is still there to save.
-  session.Save((dir_ / "elsewhere.vns").string());
+  SaveHistoryFile(session, (dir_ / "elsewhere.vns").string());
   EXPECT_EQ(ReadBytes(dir_ / "elsewhere.vns"), kWorkedHistory);
 }
 
@@ -166,7 +166,8 @@ TEST_P(UnwritableForExit, ExitShowsItsMessageAndLosesNothing) {
   if (const auto why = GetParam().make(*this, place)) GTEST_SKIP() << *why;
   ViewedSession session;
   Work(session);
-  if (!place.settingsFolder.empty()) session.SetSettingsFolder(place.settingsFolder.string());
+  if (!place.settingsFolder.empty())
+    session.SettingsFile().SetFolder(place.settingsFolder.string());
   const auto before = Snapshot(dir_);
   const auto stateBefore = StateOf(session);
 
@@ -186,7 +187,7 @@ TEST_P(UnwritableForExit, ExitShowsItsMessageAndLosesNothing) {
 
   // The window stays open; Exit into a folder that can be written saves every setting.
   fs::create_directory(dir_ / "retry");
-  session.SetSettingsFolder((dir_ / "retry").string());
+  session.SettingsFile().SetFolder((dir_ / "retry").string());
   session.SaveSettings();
   EXPECT_EQ(ReadBytes(dir_ / "retry" / kSettingsFileName), kWorkedSettings);
 }
@@ -382,7 +383,7 @@ TEST_F(FaultTest, OpenOfMoreLinesThanTheLimitReplaysTheOldest) {
   // At the limit a further spin is refused, and Save writes what was replayed.
   session.EnterSpin(3);
   EXPECT_EQ(session.Scored().Store().TotalSpins(), StatisticsStore::SpinLimit);
-  session.Save((dir_ / "again.vns").string());
+  SaveHistoryFile(session, (dir_ / "again.vns").string());
   EXPECT_EQ(ReadBytes(dir_ / "again.vns"), FormatHistory(oldest));
 }
 

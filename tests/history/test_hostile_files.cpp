@@ -122,7 +122,8 @@ TEST_P(HostilePlaces, SaveOpenAndTheSettingsRefuseThemAndChangeNothing) {
   const testing_session::SessionState worked = StateOf(session);
   auto before = Snapshot(dir_);
 
-  EXPECT_EQ(FailureOf([&] { session.Save(path); }), Filled(c.save, FullFileName(path), ""));
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(session, path); }),
+            Filled(c.save, FullFileName(path), ""));
   EXPECT_EQ(Snapshot(dir_), before);
   EXPECT_EQ(StateOf(session), worked);
   if (!c.open.empty()) {
@@ -135,7 +136,7 @@ TEST_P(HostilePlaces, SaveOpenAndTheSettingsRefuseThemAndChangeNothing) {
   const fs::path folder = dir_ / "settings";
   fs::create_directory(folder);
   c.make(folder / kSettingsFileName, victim);
-  session.SetSettingsFolder(folder.string());
+  session.SettingsFile().SetFolder(folder.string());
   before = Snapshot(dir_);
   const std::string settings = (folder / kSettingsFileName).string();
   if (!c.start.empty()) {
@@ -193,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HostileTest, ADeviceNamedDirectlyIsNeitherWrittenNorRead) {
   ViewedSession session;
   session.EnterSpin(4);
-  EXPECT_EQ(FailureOf([&] { session.Save("/dev/zero"); }), "'/dev/zero' is not a regular file");
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(session, "/dev/zero"); }),
+            "'/dev/zero' is not a regular file");
   EXPECT_EQ(FailureOf([&] { session.Open("/dev/zero"); }), "'/dev/zero' is not a regular file");
   EXPECT_EQ(session.Scored().Store().TotalSpins(), 1);
 }
@@ -239,7 +241,7 @@ TEST_F(HostileTest, SaveAndStartRemoveOnlyTheirOwnOldTemporaryFiles) {
 
   ViewedSession session;
   session.EnterSpin(9);
-  session.Save("spins.vns");
+  SaveHistoryFile(session, "spins.vns");
   const std::set<std::string> afterSave = {".spins.vns.Ab3dE9x", ".notes.txt.Ab3dE9",
                                            ".spins.vns.young1", ".link.vns.Ab3dE9", "spins.vns"};
   EXPECT_EQ(testing_files::Names(dir_), afterSave);
@@ -290,9 +292,9 @@ TEST_P(HostileContents, AreRefusedOrReadByTheNulRuleWithTheIgnoredBytesNamed) {
     EXPECT_EQ(StateOf(session), before);
     return;
   }
-  session.Open("in.vns");
+  const OpenLeftOut opened = session.Open("in.vns");
   EXPECT_EQ(session.Scored().Store().TotalSpins(), c.spins);
-  EXPECT_EQ(session.OpenIgnoredBytes(), c.ignored);
+  EXPECT_EQ(opened.ignoredBytes, c.ignored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -342,9 +344,9 @@ TEST_F(HostileTest, ASparseFileIsJudgedWithoutReadingItsHoles) {
       EXPECT_EQ(FailureOf([&] { session.Open(path.string()); }),
                 "Cannot open file " + path.string() + ": the file holds no text, only NUL bytes");
     } else {
-      session.Open(path.string());
+      const OpenLeftOut opened = session.Open(path.string());
       EXPECT_EQ(session.Scored().Store().TotalSpins(), 0);
-      EXPECT_EQ(session.OpenIgnoredBytes(), static_cast<std::uint64_t>(kSize));
+      EXPECT_EQ(opened.ignoredBytes, static_cast<std::uint64_t>(kSize));
     }
   }
 }

@@ -75,8 +75,8 @@ TEST_F(JournalFile, TheNextStartRestoresEveryChangeAfterAClose) {
   EXPECT_EQ(again->RestoredSpins(), 4u);
   EXPECT_EQ(HistoryTexts(*again), (std::vector<std::string>{"13", "00", "0", "5"}));
   EXPECT_EQ(again->TotalText(), "4");
-  EXPECT_EQ(again->UndoCaption(), "Undo correction of 12 to 13");
-  EXPECT_EQ(again->RedoCaption(), "Redo Clear all");
+  EXPECT_EQ(UndoCaption(*again), "Undo correction of 12 to 13");
+  EXPECT_EQ(RedoCaption(*again), "Redo Clear all");
   // The restored spin 13 was scored on the European wheel, as it was entered.
   ViewedSession byHand;
   byHand.SelectWheel(WheelKind::American);

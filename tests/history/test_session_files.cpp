@@ -57,14 +57,14 @@ TEST_F(HistoryFiles, SaveWritesTheSpinsNewestFirstWithCrLf) {
   s.SelectWheel(WheelKind::American);
   for (int v : {5, 0, 37}) s.EnterSpin(static_cast<SpinValue>(v));
   const auto before = StateOf(s);
-  s.Save(Full("spins.vns"));
+  SaveHistoryFile(s, Full("spins.vns"));
   EXPECT_EQ(ReadBytes(Path("spins.vns")), "00\r\n0\r\n5\r\n");
   EXPECT_EQ(StateOf(s), before);
 }
 
 TEST_F(HistoryFiles, SavingAnEmptyHistoryWritesAnEmptyFile) {
   ViewedSession s;
-  s.Save("empty.vns");
+  SaveHistoryFile(s, "empty.vns");
   ASSERT_TRUE(std::filesystem::exists(Path("empty.vns")));
   EXPECT_EQ(std::filesystem::file_size(Path("empty.vns")), 0u);
 }
@@ -75,7 +75,7 @@ TEST_F(HistoryFiles, SaveReplacesAnExistingFileAndLeavesNothingElseBehind) {
   ViewedSession s;
   s.SelectWheel(WheelKind::American);
   s.EnterSpin(9);
-  s.Save("old.vns");
+  SaveHistoryFile(s, "old.vns");
   EXPECT_EQ(ReadBytes(Path("old.vns")), "9\r\n");
   EXPECT_EQ(Names(dir_), (std::set<std::string>{"old.vns"}));
   struct stat st {};
@@ -142,7 +142,7 @@ TEST_F(HistoryFiles, SaveThenOpenGivesTheSameRecordAndTheSameFile) {
   first.SelectWheel(WheelKind::American);
   std::mt19937 rng(11);
   for (int i = 0; i < 3000; ++i) first.EnterSpin(static_cast<SpinValue>(rng() % 38));
-  first.Save("round.vns");
+  SaveHistoryFile(first, "round.vns");
 
   ViewedSession second;
   second.SelectWheel(WheelKind::American);
@@ -150,7 +150,7 @@ TEST_F(HistoryFiles, SaveThenOpenGivesTheSameRecordAndTheSameFile) {
   EXPECT_EQ(HistoryTexts(second), HistoryTexts(first));
   EXPECT_EQ(Counters(second), Counters(first));
   EXPECT_EQ(second.TotalText(), first.TotalText());
-  second.Save("again.vns");
+  SaveHistoryFile(second, "again.vns");
   EXPECT_EQ(ReadBytes(Path("again.vns")), ReadBytes(Path("round.vns")));
 }
 
@@ -160,7 +160,7 @@ TEST_F(HistoryFiles, ALine37ComesBackAsDoubleZero) {
   s.SelectWheel(WheelKind::American);
   s.Open("in.vns");
   EXPECT_EQ(HistoryTexts(s), (std::vector<std::string>{"00", "1"}));
-  s.Save("out.vns");
+  SaveHistoryFile(s, "out.vns");
   EXPECT_EQ(ReadBytes(Path("out.vns")), "00\r\n1\r\n");
 }
 
@@ -224,14 +224,14 @@ TEST_F(HistoryFiles, ALongFileReplaysItsOldestSpinsUpToTheLimit) {
   WriteBytes(Path("long.vns"), bytes);
   ViewedSession s;
   s.SelectWheel(WheelKind::American);
-  s.Open("long.vns");
+  const OpenLeftOut opened = s.Open("long.vns");
   EXPECT_EQ(s.TotalText(), "32767");
   // The newest line, the first, is the one left out.
   EXPECT_EQ(HistoryTexts(s), std::vector<std::string>(lines.begin() + 1, lines.end()));
   EXPECT_EQ(s.Staging().Items().size(), lines.size());
   EXPECT_EQ(s.Scored().Store().Counter(BetFamily::Numbers, 0).Count,
             std::count(lines.begin() + 1, lines.end(), "0"));
-  EXPECT_EQ(s.OpenSpinsLeftOut(), 1u);
+  EXPECT_EQ(opened.spinsLeftOut, 1u);
   // The free replay, with no session and no folder, gives the same figures.
   StatisticsStore alone;
   ReplayInto(std::get<HistoryContents>(ParseHistory(bytes)), s.Wheel().order, alone);
@@ -241,8 +241,7 @@ TEST_F(HistoryFiles, ALongFileReplaysItsOldestSpinsUpToTheLimit) {
   }
   // A file within the limit leaves nothing out.
   WriteBytes(Path("short.vns"), "5\r\n");
-  s.Open("short.vns");
-  EXPECT_EQ(s.OpenSpinsLeftOut(), 0u);
+  EXPECT_EQ(s.Open("short.vns").spinsLeftOut, 0u);
 }
 
 // ---- Open's failures change nothing
@@ -328,9 +327,9 @@ TEST_F(HistoryFiles, SaveIntoAMissingFolderCannotCreateTheFile) {
   ViewedSession s;
   Busy(s);
   const auto before = StateOf(s);
-  EXPECT_EQ(FailureOf([&] { s.Save("missing/spins.vns"); }),
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, "missing/spins.vns"); }),
             "Cannot create file " + Full("missing/spins.vns"));
-  EXPECT_EQ(FailureOf([&] { s.Save(Full("missing/../missing/x.vns")); }),
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, Full("missing/../missing/x.vns")); }),
             "Cannot create file " + Full("missing/x.vns"));
   EXPECT_EQ(StateOf(s), before);
   EXPECT_TRUE(Names(dir_).empty());
@@ -341,8 +340,10 @@ TEST_F(HistoryFiles, SaveOverAFolderOrUnderAFileCannotCreateTheFile) {
   WriteBytes(Path("plain"), "x");
   ViewedSession s;
   s.EnterSpin(3);
-  EXPECT_EQ(FailureOf([&] { s.Save("folder.vns"); }), "Cannot create file " + Full("folder.vns"));
-  EXPECT_EQ(FailureOf([&] { s.Save("plain/x.vns"); }), "Cannot create file " + Full("plain/x.vns"));
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, "folder.vns"); }),
+            "Cannot create file " + Full("folder.vns"));
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, "plain/x.vns"); }),
+            "Cannot create file " + Full("plain/x.vns"));
   EXPECT_EQ(Names(dir_), (std::set<std::string>{"folder.vns", "plain"}));
 }
 
@@ -351,7 +352,8 @@ TEST_F(HistoryFiles, ADeviceIsNeverWritten) {
   if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
   ViewedSession s;
   s.EnterSpin(3);
-  EXPECT_EQ(FailureOf([&] { s.Save("/dev/full"); }), "'/dev/full' is not a regular file");
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, "/dev/full"); }),
+            "'/dev/full' is not a regular file");
 }
 
 TEST_F(HistoryFiles, SaveOverAReadOnlyFileLeavesItWhole) {
@@ -361,7 +363,8 @@ TEST_F(HistoryFiles, SaveOverAReadOnlyFileLeavesItWhole) {
   s.EnterSpin(3);
   Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
-  EXPECT_EQ(FailureOf([&] { s.Save("kept.vns"); }), "Cannot create file " + Full("kept.vns"));
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, "kept.vns"); }),
+            "Cannot create file " + Full("kept.vns"));
   EXPECT_EQ(ReadBytes(Path("kept.vns")), "1\r\n2\r\n");
   EXPECT_EQ(Names(dir_), (std::set<std::string>{"kept.vns"}));
 }
@@ -375,11 +378,11 @@ TEST_F(HistoryFiles, SaveIntoAReadOnlyFolderCannotCreateTheFile) {
   s.EnterSpin(3);
   Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
-  EXPECT_EQ(FailureOf([&] { s.Save("locked/new.vns"); }),
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, "locked/new.vns"); }),
             "Cannot create file " + Full("locked/new.vns"));
   // A writable file in a folder that is not cannot be replaced as a whole either; its
   // old contents stay.
-  EXPECT_EQ(FailureOf([&] { s.Save("locked/kept.vns"); }),
+  EXPECT_EQ(FailureOf([&] { SaveHistoryFile(s, "locked/kept.vns"); }),
             "Cannot create file " + Full("locked/kept.vns"));
   EXPECT_EQ(ReadBytes(Path("locked/kept.vns")), "1\r\n");
   EXPECT_EQ(Names(Path("locked")), (std::set<std::string>{"kept.vns"}));
@@ -391,10 +394,10 @@ TEST_F(HistoryFiles, DeleteErasesTheFileAndLeavesTheSessionAlone) {
   ViewedSession s;
   Busy(s);
   s.Stop();
-  s.Save("spins.vns");
+  SaveHistoryFile(s, "spins.vns");
   const auto before = StateOf(s);
-  EXPECT_NO_THROW(s.CheckDeletable("spins.vns"));
-  EXPECT_NO_THROW(s.Delete("spins.vns"));
+  EXPECT_NO_THROW(CheckDeletable("spins.vns"));
+  EXPECT_NO_THROW(DeleteHistoryFile("spins.vns"));
   EXPECT_FALSE(std::filesystem::exists(Path("spins.vns")));
   EXPECT_EQ(StateOf(s), before);
 }
@@ -417,8 +420,8 @@ TEST_F(HistoryFiles, DeleteOfWhatCannotBeErasedIsAFileIoError) {
   std::filesystem::create_directory(Path("folder.vns"));
   const ViewedSession s;
   for (const char* name : {"missing.vns", "folder.vns"}) {
-    EXPECT_TRUE(FailsWithFileIo([&] { s.CheckDeletable(name); })) << name;
-    EXPECT_TRUE(FailsWithFileIo([&] { s.Delete(name); })) << name;
+    EXPECT_TRUE(FailsWithFileIo([&] { CheckDeletable(name); })) << name;
+    EXPECT_TRUE(FailsWithFileIo([&] { DeleteHistoryFile(name); })) << name;
   }
   EXPECT_TRUE(std::filesystem::is_directory(Path("folder.vns")));
 }
@@ -432,10 +435,10 @@ TEST_F(HistoryFiles, DeleteWithoutTheRightsKeepsTheFile) {
   const ViewedSession s;
   Unprivileged user;
   if (!user.Bound()) GTEST_SKIP() << "access rights do not bind this process";
-  EXPECT_NO_THROW(s.CheckDeletable("locked/kept.vns"));
-  EXPECT_TRUE(FailsWithFileIo([&] { s.Delete("locked/kept.vns"); }));
+  EXPECT_NO_THROW(CheckDeletable("locked/kept.vns"));
+  EXPECT_TRUE(FailsWithFileIo([&] { DeleteHistoryFile("locked/kept.vns"); }));
   EXPECT_EQ(ReadBytes(Path("locked/kept.vns")), "1\r\n");
-  EXPECT_TRUE(FailsWithFileIo([&] { s.CheckDeletable("secret.vns"); }));
+  EXPECT_TRUE(FailsWithFileIo([&] { CheckDeletable("secret.vns"); }));
 }
 
 }  // namespace

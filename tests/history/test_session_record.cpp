@@ -306,8 +306,8 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
     EXPECT_EQ(view.Counters(), Counters(s)) << where;
     EXPECT_EQ(view.Revision(), s.Scored().Record().revision()) << where;
     EXPECT_TRUE(view.RevisionsRose()) << where;
-    EXPECT_EQ(s.UndoCaption(), m.undo.empty() ? "Undo" : "Undo " + m.undo.back().caption) << where;
-    EXPECT_EQ(s.RedoCaption(), m.redo.empty() ? "Redo" : "Redo " + m.redo.back().caption) << where;
+    EXPECT_EQ(UndoCaption(s), m.undo.empty() ? "Undo" : "Undo " + m.undo.back().caption) << where;
+    EXPECT_EQ(RedoCaption(s), m.redo.empty() ? "Redo" : "Redo " + m.redo.back().caption) << where;
     EXPECT_EQ(s.CanEditSpins(), m.Listed() > 0) << where;
     if (HasFailure()) return;
 
@@ -323,8 +323,8 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
       EXPECT_EQ(restored.RestoredSpins(), m.spins.size()) << where;
       ExpectShowsTheSame(restored, s, where + ", restored");
       EXPECT_TRUE(restored.Scored().Record() == s.Scored().Record()) << where;
-      EXPECT_EQ(restored.UndoCaption(), s.UndoCaption()) << where;
-      EXPECT_EQ(restored.RedoCaption(), s.RedoCaption()) << where;
+      EXPECT_EQ(UndoCaption(restored), UndoCaption(s)) << where;
+      EXPECT_EQ(RedoCaption(restored), RedoCaption(s)) << where;
       if (HasFailure()) return;
     }
   }

@@ -111,7 +111,7 @@ TEST_F(Settings, TheFileStaysInTheStartFolderWhenTheWorkingDirectoryMoves) {
   WriteBytes(Path("VNX.INI"), kExample);
   std::filesystem::create_directory(Path("elsewhere"));
   ViewedSession s;
-  EXPECT_EQ(s.SettingsFolder(), dir_.string());
+  EXPECT_EQ(s.SettingsFile().Folder(), dir_.string());
   // A file dialog moves the working directory to the folder of the file it chose.
   std::filesystem::current_path(Path("elsewhere"));
   s.LoadSettings();
@@ -140,7 +140,7 @@ TEST_F(Settings, ASettingsFolderSetLaterIsReadAndWritten) {
   std::filesystem::create_directory(Path("other"));
   WriteBytes(Path("other/VNX.INI"), kExample);
   ViewedSession s;
-  s.SetSettingsFolder(Path("other").string());
+  s.SettingsFile().SetFolder(Path("other").string());
   s.LoadSettings();
   EXPECT_EQ(s.Wheel().selected, WheelKind::European);
   s.ClickWheel(WheelKind::American);
@@ -351,7 +351,7 @@ TEST_F(Settings, AStartInAFolderThatNoLongerExistsHasNoFileAndCannotSaveOne) {
   std::filesystem::current_path(Path("gone"));
   std::filesystem::remove(Path("gone"));
   ViewedSession s;
-  EXPECT_EQ(s.SettingsFolder(), "");
+  EXPECT_EQ(s.SettingsFile().Folder(), "");
   EXPECT_NO_THROW(s.LoadSettings());
   EXPECT_EQ(s.Wheel().selected, WheelKind::American);
   EXPECT_EQ(FailureOf([&] { s.SaveSettings(); }), "Invalid filename");

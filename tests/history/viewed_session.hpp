@@ -1,15 +1,18 @@
 #pragma once
 
-// A session with the window's view state beside it, told what the window tells it: every
-// change of the record, and the window's commands that write the table's labels whatever
-// the record says (Clear all, New Simulation and Open, also on an empty record). The
-// tests read the bet labels and the spins label through it, as the window shows them.
+// A session with what the window keeps beside it: the view state, told what the window
+// tells it (every change of the record, and the window's commands that write the table's
+// labels whatever the record says: Clear all, New Simulation and Open, also on an empty
+// record), and VNX.INI in the working directory of the session's making. The tests read
+// the bet labels and the spins label through it, as the window shows them.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 
 #include "table/session.hpp"
+#include "table/table_files.hpp"
+#include "table/table_settings.hpp"
 #include "ui/table_view_state.hpp"
 
 namespace vornix {
@@ -27,9 +30,11 @@ class ViewedSession : public Session {
   // The window's commands, as it runs them.
   void ClearAll() { ui::ClearAll(*this, view_); }
   void NewSimulation() { ui::NewSimulation(*this, view_); }
-  void Open(const std::string& path) { ui::Open(*this, view_, path); }
-  void LoadSettings() { ui::LoadSettings(*this, view_); }
-  void SaveSettings() const { ui::SaveSettings(*this, view_); }
+  OpenLeftOut Open(const std::string& path) { return ui::Open(*this, view_, path); }
+  void LoadSettings() { ui::LoadSettings(settings_, *this, view_); }
+  void SaveSettings() const { ui::SaveSettings(settings_, *this, view_); }
+  TableSettings& SettingsFile() { return settings_; }
+  const TableSettings& SettingsFile() const { return settings_; }
   void ShowCounter(DisplayMode mode) { view_.ShowCounter(mode); }
   void FamilyToggle(ViewFamily family) { view_.FamilyToggle(family); }
 
@@ -47,6 +52,7 @@ class ViewedSession : public Session {
 
  private:
   ui::TableViewState view_;
+  TableSettings settings_;
   std::size_t subscription_;
 };
 

@@ -8,6 +8,7 @@
 #include "report_run.hpp"
 #include "statistics/bet_catalogue.hpp"
 #include "table/session.hpp"
+#include "table/table_files.hpp"
 #include "tests/common/file_fixture.hpp"
 #include "wheel/wheel_order.hpp"
 
@@ -534,7 +535,7 @@ TEST_F(ReportFiles, PrintWhatOpenLeavesInTheWindow) {
   const std::string path = Write("long.vns", bytes);
   Session window;
   window.SelectWheel(WheelKind::European);
-  window.Open(path);
+  OpenHistoryFile(window, path);
   ASSERT_EQ(window.Scored().Store().TotalSpins(), 32767);
 
   const RunResult r = RunCommand({"--wheel", "european", "--format", "csv", path}, "");

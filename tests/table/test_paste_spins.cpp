@@ -25,11 +25,11 @@ TEST(PasteSpins, EnterListedAsOneChangeThatOneUndoTakesBack) {
   EXPECT_EQ(Listed(s), (Spins{0, kDoubleZero, 17, 5}));
   EXPECT_EQ(s.Scored().Store().TotalSpins(), 4);
   EXPECT_EQ(s.Scored().Store().Counter(BetFamily::Numbers, 17).Count, 1);
-  EXPECT_EQ(s.UndoCaption(), "Undo Paste");
+  EXPECT_EQ(UndoCaption(s), "Undo Paste");
   ASSERT_TRUE(s.Undo());
   EXPECT_EQ(Listed(s), (Spins{5}));
   EXPECT_EQ(s.Scored().Store().TotalSpins(), 1);
-  EXPECT_EQ(s.RedoCaption(), "Redo Paste");
+  EXPECT_EQ(RedoCaption(s), "Redo Paste");
   ASSERT_TRUE(s.Redo());
   EXPECT_EQ(Listed(s), (Spins{0, kDoubleZero, 17, 5}));
 }

@@ -11,6 +11,7 @@
 
 #include "files/history_file.hpp"
 #include "table/session.hpp"
+#include "table/table_files.hpp"
 #include "tests/common/file_fixture.hpp"
 
 namespace vornix {
@@ -53,7 +54,7 @@ TEST_F(TableNotices, EachCommandThatChangesTheRecordIsToldOnce) {
   };
   const std::vector<Case> cases = {
       {"a clicked spin", [&] { s_.EnterSpin(17); }, ChangeKind::Spin, 1, false},
-      {"Open of 500 spins", [&] { s_.Open(path); }, ChangeKind::Open, 500, true},
+      {"Open of 500 spins", [&] { OpenHistoryFile(s_, path); }, ChangeKind::Open, 500, true},
       {"a removal", [&] { s_.RemoveSpin(0); }, ChangeKind::Remove, 1, true},
       {"a correction", [&] { s_.CorrectSpin(3, "00"); }, ChangeKind::Correct, 1, true},
       {"undo", [&] { s_.Undo(); }, ChangeKind::Undo, 499, true},

@@ -9,6 +9,7 @@
 
 #include "record/generation_list.hpp"
 #include "table/session.hpp"
+#include "table/table_files.hpp"
 #include "ui/list_model.hpp"
 #include "ui/record_notifier.hpp"
 #include "window_fixture.hpp"
@@ -154,11 +155,11 @@ class TestListModel : public QObject {
     QVERIFY(table);
     const QAbstractItemModel* model = table->List("ListBox2")->model();
     QSignalSpy reset(model, &QAbstractItemModel::modelReset);
-    QVERIFY(table->window.Run([&] { table->session.Open(path); }));
+    QVERIFY(table->window.Run([&] { OpenHistoryFile(table->session, path); }));
     QCOMPARE(table->Rows("ListBox2"), QStringList({"3", "", "00"}));
     QCOMPARE(reset.count(), 1);
 
-    QVERIFY(table->window.Run([&] { table->session.Open(path); }));
+    QVERIFY(table->window.Run([&] { OpenHistoryFile(table->session, path); }));
     QCOMPARE(reset.count(), 2);
     QVERIFY(table->window.Run([&] { table->session.ClearAll(); }));
     QVERIFY(table->Rows("ListBox2").isEmpty());

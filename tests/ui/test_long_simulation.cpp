@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "manual_clock.hpp"
+#include "table/table_files.hpp"
 #include "window_fixture.hpp"
 
 using vornix::StatisticsStore;
@@ -138,8 +139,8 @@ class LongSimulation : public QObject {
     const auto simulated = Counters(session);
     const QString newest = table.Rows().front();
     const std::string path = dir_.filePath("long.vns").toStdString();
-    session.Save(path);
-    session.Open(path);
+    SaveHistoryFile(session, path);
+    OpenHistoryFile(session, path);
     table.window->Render();
     QCOMPARE(session.Scored().Store().TotalSpins(), StatisticsStore::SpinLimit);
     QVERIFY(Counters(session) == simulated);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "table/session.hpp"
+#include "table/table_files.hpp"
 #include "ui/table_builder.hpp"
 #include "ui/table_label.hpp"
 #include "ui/table_layout.hpp"
@@ -152,7 +153,7 @@ class TestTableFeedback : public QObject {
     file.write("00\r\n14\r\n2\r\n");
     file.close();
     t->Click("Btn6");
-    t->session.Open(file.fileName().toStdString());
+    OpenHistoryFile(t->session, file.fileName().toStdString());
     t->window.Render();
     QCOMPARE(t->Rows(), QStringList({"00", "14", "2"}));
     QCOMPARE(MarkedButtons(*t), QStringList({"Btn37"}));

@@ -40,6 +40,7 @@
 #include "analysis/bet_words.hpp"
 #include "analysis/bias_test.hpp"
 #include "errors/error.hpp"
+#include "table/table_files.hpp"
 #include "ui/command_line.hpp"
 #include "ui/delay_dialog.hpp"
 #include "ui/error_box.hpp"
@@ -736,9 +737,9 @@ class TranslationsTest : public QObject {
 
     vornix::Session session;
     failure("open of a missing file",
-            [&] { session.Open(dir.filePath("none.vns").toStdString()); });
+            [&] { OpenHistoryFile(session, dir.filePath("none.vns").toStdString()); });
     const std::string bad = write("bad.vns", "12\nabc\n");
-    failure("open of a bad line", [&] { session.Open(bad); });
+    failure("open of a bad line", [&] { OpenHistoryFile(session, bad); });
     failure("a long delay",
             [&] { throw vornix::Error(vornix::ui::DelayIntervalMs("5000000").error()); });
     session.SetCustomA("1,x,3");
@@ -748,16 +749,16 @@ class TranslationsTest : public QObject {
     failure("a bad pocket", [&] { session.ClickWheel(vornix::WheelKind::CustomA); });
     session.ClickWheel(vornix::WheelKind::American);
     session.EnterSpin(17);
-    messages << vornix::ui::FromUtf8(session.UndoCaption());
+    messages << vornix::ui::FromUtf8(UndoCaption(session));
     failure("a bad correction", [&] { session.CorrectSpin(0, "99"); });
     session.CorrectSpin(0, "5");
-    messages << vornix::ui::FromUtf8(session.UndoCaption());
+    messages << vornix::ui::FromUtf8(UndoCaption(session));
     session.RemoveSpin(0);
-    messages << vornix::ui::FromUtf8(session.UndoCaption());
+    messages << vornix::ui::FromUtf8(UndoCaption(session));
     session.Undo();
-    messages << vornix::ui::FromUtf8(session.RedoCaption());
+    messages << vornix::ui::FromUtf8(RedoCaption(session));
     session.ClearAll();
-    messages << vornix::ui::FromUtf8(session.UndoCaption());
+    messages << vornix::ui::FromUtf8(UndoCaption(session));
 
     // The journal at start: a folder that is a file, a journal that is not one, a folder
     // another copy keeps.
