@@ -39,11 +39,11 @@ QString Clause(std::optional<double> p) {
   return p ? LocaleFigures(Text(PValueClause(*p))) : QStringLiteral("p = \u2014");
 }
 
-QString RunsText(const QString& pattern, const RunsTest& runs) {
-  return pattern.arg(runs.runs)
-      .arg(Figure(runs.expected, 1))
-      .arg(Figure(runs.z, 2))
-      .arg(Clause(runs.pValue));
+QString RunsText(const QString& pattern, const QString& runs, const RunsTest& test) {
+  return pattern.arg(runs)
+      .arg(Figure(test.expected, 1))
+      .arg(Figure(test.z, 2))
+      .arg(Clause(test.pValue));
 }
 
 }  // namespace
@@ -74,11 +74,11 @@ void StatisticsWindow::RenderAuditFigures(const WheelAudit& audit) {
     QStringList numbers;
     for (int number : arc.numbers) numbers << Text(SpinText(number));
     arcScan_->setText(
-        tr("Strongest arc: %1 (%2 pockets), %3 spins against %4 expected, z = %5, %6 by Monte "
-           "Carlo (%7 draws, seed %8)")
+        tr("Strongest arc: %1 (%2 pockets), %3 against %4 expected, z = %5, %6 by Monte Carlo "
+           "(%7 draws, seed %8)")
             .arg(numbers.join(QStringLiteral(" ")))
             .arg(arc.length)
-            .arg(arc.count)
+            .arg(Counted(QT_TR_N_NOOP("%n spins"), "%n spin", arc.count))
             .arg(Figure(arc.expected, 1))
             .arg(Figure(arc.z, 2))
             .arg(Clause(arc.pValue))
@@ -90,10 +90,13 @@ void StatisticsWindow::RenderAuditFigures(const WheelAudit& audit) {
 
   signatureTest_->setText(SignatureText(audit.signature));
 
-  redBlackRuns_->setText(
-      RunsText(tr("Runs of red and black: %1 runs, %2 expected, z = %3, %4"), audit.redBlack));
-  highLowRuns_->setText(
-      RunsText(tr("Runs of high and low: %1 runs, %2 expected, z = %3, %4"), audit.highLow));
+  const auto runs = [](const RunsTest& test) {
+    return Counted(QT_TR_N_NOOP("%n runs"), "%n run", test.runs);
+  };
+  redBlackRuns_->setText(RunsText(tr("Runs of red and black: %1, %2 expected, z = %3, %4"),
+                                  runs(audit.redBlack), audit.redBlack));
+  highLowRuns_->setText(RunsText(tr("Runs of high and low: %1, %2 expected, z = %3, %4"),
+                                 runs(audit.highLow), audit.highLow));
 }
 
 void StatisticsWindow::BuildBiasPage() {
@@ -156,12 +159,12 @@ void StatisticsWindow::RenderBias() {
                  .arg(mc.seed);
   }
   QString summary =
-      tr("\u03c7\u00b2 = %1, df = %2, %3 (%4 spins counted)")
+      tr("\u03c7\u00b2 = %1, df = %2, %3 (%4)")
           .arg(numbers.statistic ? LocaleFigures(Text(DecimalText(*numbers.statistic, 2)))
                                  : QStringLiteral("\u2014"))
           .arg(numbers.df)
           .arg(clause)
-          .arg(numbers.spins);
+          .arg(Counted(QT_TR_N_NOOP("%n spins counted"), "%n spin counted", numbers.spins));
   chiSquare_->setText(summary);
   verdict_->setText(LocaleFigures(TranslatedUtf8(AuditVerdict(audit.numbers))));
 

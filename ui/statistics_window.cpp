@@ -229,7 +229,7 @@ void StatisticsWindow::Render() {
     const int length = SpanLength(Span());
     const int shown = static_cast<int>(spins_.size());
     QString text;
-    const auto spins = [](int n) { return n == 1 ? tr("1 spin") : tr("%1 spins").arg(n); };
+    const auto spins = [](int n) { return Counted(QT_TR_N_NOOP("%n spins"), "%n spin", n); };
     if (length == 0) {
       text = spins(shown);
     } else if (recordSpins_ >= length) {
@@ -262,6 +262,14 @@ void StatisticsWindow::RenderPage(int page) {
       RenderSignature();
       break;
   }
+}
+
+QString StatisticsWindow::Counted(const char* plural, const char* singular, long long n) {
+  if (!WordsTranslated()) {
+    return QString::fromUtf8(n == 1 ? singular : plural)
+        .replace(QStringLiteral("%n"), QString::number(n));
+  }
+  return tr(plural, nullptr, static_cast<int>(n));
 }
 
 const vornix::WheelAudit& StatisticsWindow::Audit() {

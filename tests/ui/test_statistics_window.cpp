@@ -35,6 +35,7 @@
 #include "modal_driver.hpp"
 #include "table/session.hpp"
 #include "ui/figure_table.hpp"
+#include "ui/language.hpp"
 #include "ui/statistics_module.hpp"
 #include "ui/statistics_window.hpp"
 #include "window_fixture.hpp"
@@ -129,6 +130,7 @@ class TestStatisticsWindow : public QObject {
   void aVeryLowPValueReadsLessThan();
   void tooFewSpinsAndTheDoubleZeroWheel();
   void belowTheRuleOfFiveThePValueIsMonteCarlos();
+  void aCountOfOneIsSingularInEveryLanguage();
   void sectorCutsAreTested();
   void gapsAgainstTheGeometricLaw();
   void gapsExpectNoGapAsLongAsTheSpan();
@@ -573,6 +575,60 @@ void TestStatisticsWindow::belowTheRuleOfFiveThePValueIsMonteCarlos() {
   session_->EnterSpin(5);
   window_->Render();
   QCOMPARE(LabelText("BiasVerdict"), QString("No sign of bias (p = 1 by Monte Carlo)"));
+}
+
+void TestStatisticsWindow::aCountOfOneIsSingularInEveryLanguage() {
+  // 17 and then its clockwise neighbour on the wheel: one spin pair, at a distance of one
+  // pocket; with one spin, one run of each kind and one spin counted.
+  const auto& order = session_->Wheel().order;
+  int at = 0;
+  while (order[at] != 17) ++at;
+  const auto next = static_cast<SpinValue>(order[(at + 1) % 37]);
+  session_->EnterSpin(17);
+  Open();
+  ShowPage(StatisticsWindow::kBiasPage);
+  QCOMPARE(LabelText("SpinsShown"), QString("1 spin"));
+  QVERIFY2(LabelText("ChiSquare").endsWith("(1 spin counted)"), qPrintable(LabelText("ChiSquare")));
+  QVERIFY2(LabelText("RedBlackRuns").startsWith("Runs of red and black: 1 run, "),
+           qPrintable(LabelText("RedBlackRuns")));
+  QVERIFY2(LabelText("HighLowRuns").startsWith("Runs of high and low: 1 run, "),
+           qPrintable(LabelText("HighLowRuns")));
+  QVERIFY2(LabelText("ArcScan").contains("pockets), 1 spin against "),
+           qPrintable(LabelText("ArcScan")));
+  session_->EnterSpin(next);
+  window_->Render();
+  ShowPage(StatisticsWindow::kSignaturePage);
+  QVERIFY2(LabelText("SignatureSummary").contains("(1 spin pair)."),
+           qPrintable(LabelText("SignatureSummary")));
+  QVERIFY2(LabelText("SignatureSummary").contains("Most frequent distance: 1 pocket."),
+           qPrintable(LabelText("SignatureSummary")));
+  session_->EnterSpin(17);
+  window_->Render();
+  ShowPage(StatisticsWindow::kGapsPage);
+  QVERIFY2(LabelText("GapSummary").startsWith("1 gap, on average"),
+           qPrintable(LabelText("GapSummary")));
+  QCOMPARE(LabelText("SpinsShown"), QString("3 spins"));
+
+  // In German by the catalogue's plural forms: one, then many.
+  QCOMPARE(vornix::ui::ApplyLanguage("de"), QString("de"));
+  window_ = std::make_unique<StatisticsWindow>(*session_);
+  session_->ClearAll();
+  session_->EnterSpin(17);
+  Open();
+  ShowPage(StatisticsWindow::kBiasPage);
+  const QString one = LabelText("SpinsShown");
+  const QString counted = LabelText("ChiSquare");
+  const QString runs = LabelText("RedBlackRuns");
+  session_->EnterSpin(5);
+  window_->Render();
+  const QString two = LabelText("SpinsShown");
+  const QString twoCounted = LabelText("ChiSquare");
+  vornix::ui::ApplyLanguage("en");
+  QCOMPARE(one, QString("1 Coup"));
+  QCOMPARE(two, QString("2 Coups"));
+  QVERIFY2(counted.endsWith("(1 Coup gez\u00e4hlt)"), qPrintable(counted));
+  QVERIFY2(twoCounted.endsWith("(2 Coups gez\u00e4hlt)"), qPrintable(twoCounted));
+  QVERIFY2(runs.contains(": 1 Serie, "), qPrintable(runs));
 }
 
 void TestStatisticsWindow::sectorCutsAreTested() {
