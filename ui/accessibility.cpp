@@ -80,8 +80,11 @@ QString BetLabelName(int bet, DisplayMode mode, const QString& shown) {
 QString BetLabelDescription(int bet, bool unusual) {
   QString text;
   if (bet < kTableBetCount) {
+    // A bet of the table wins on the same numbers on every wheel: one order serves them
+    // all, built once rather than for each of the 154 labels.
+    static const WheelOrder kAnyOrder;
     text = QCoreApplication::translate("Accessibility", "Wins on %1.")
-               .arg(FromUtf8(NumbersText(BetMembers(bet, WheelOrder()))));
+               .arg(FromUtf8(NumbersText(BetMembers(bet, kAnyOrder))));
   } else {
     text = QCoreApplication::translate("Accessibility", "Wins on the pockets listed below it.");
   }
