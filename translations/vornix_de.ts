@@ -1020,6 +1020,10 @@
         <translation>Coups ein&amp;fügen</translation>
     </message>
     <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
         <source>Sequential &amp;monitoring</source>
         <translation>Se&amp;quenzielle Überwachung</translation>
     </message>
@@ -1103,6 +1107,18 @@
     <message>
         <source>Text and CSV files (*.txt *.csv)</source>
         <translation>Text- und CSV-Dateien (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Spins (CSV) (*.csv)</source>
+        <translation>Coups (CSV) (*.csv)</translation>
+    </message>
+    <message>
+        <source>Figures of the labels (CSV) (*.csv)</source>
+        <translation>Werte der Felder (CSV) (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1527,8 +1543,8 @@
         <translation>&amp;Signatur des Croupiers</translation>
     </message>
     <message>
-        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
-        <translation>%1 nach Monte Carlo (%2 Ziehungen, Startwert %3)</translation>
+        <source>%1 spins per hour</source>
+        <translation>%1 Coups pro Stunde</translation>
     </message>
     <message numerus="yes">
         <source>%n spins</source>
@@ -1555,6 +1571,10 @@
     <message>
         <source>Runs of high and low: %1, %2 expected, z = %3, %4</source>
         <translation>Serien von Passe und Manque: %1, %2 erwartet, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
+        <translation>%1 nach Monte Carlo (%2 Ziehungen, Startwert %3)</translation>
     </message>
     <message>
         <source>χ² = %1, df = %2, %3 (%4)</source>

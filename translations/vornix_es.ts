@@ -1020,6 +1020,10 @@
         <translation>&amp;Pegar tiradas</translation>
     </message>
     <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
         <source>Sequential &amp;monitoring</source>
         <translation>&amp;Monitorización secuencial</translation>
     </message>
@@ -1103,6 +1107,18 @@
     <message>
         <source>Text and CSV files (*.txt *.csv)</source>
         <translation>Archivos de texto y CSV (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Spins (CSV) (*.csv)</source>
+        <translation>Tiradas (CSV) (*.csv)</translation>
+    </message>
+    <message>
+        <source>Figures of the labels (CSV) (*.csv)</source>
+        <translation>Valores de las etiquetas (CSV) (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1527,8 +1543,8 @@
         <translation>Fi&amp;rma del crupier</translation>
     </message>
     <message>
-        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
-        <translation>%1 por Monte Carlo (%2 sorteos, semilla %3)</translation>
+        <source>%1 spins per hour</source>
+        <translation>%1 tiradas por hora</translation>
     </message>
     <message numerus="yes">
         <source>%n spins</source>
@@ -1555,6 +1571,10 @@
     <message>
         <source>Runs of high and low: %1, %2 expected, z = %3, %4</source>
         <translation>Rachas de pasa y falta: %1, %2 esperadas, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
+        <translation>%1 por Monte Carlo (%2 sorteos, semilla %3)</translation>
     </message>
     <message>
         <source>χ² = %1, df = %2, %3 (%4)</source>

@@ -1020,6 +1020,10 @@
         <translation>Co&amp;ller des coups</translation>
     </message>
     <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
         <source>Sequential &amp;monitoring</source>
         <translation>Surveillance sé&amp;quentielle</translation>
     </message>
@@ -1103,6 +1107,18 @@
     <message>
         <source>Text and CSV files (*.txt *.csv)</source>
         <translation>Fichiers texte et CSV (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Spins (CSV) (*.csv)</source>
+        <translation>Coups (CSV) (*.csv)</translation>
+    </message>
+    <message>
+        <source>Figures of the labels (CSV) (*.csv)</source>
+        <translation>Valeurs des étiquettes (CSV) (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1527,8 +1543,8 @@
         <translation>&amp;Signature du croupier</translation>
     </message>
     <message>
-        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
-        <translation>%1 par Monte-Carlo (%2 tirages, graine %3)</translation>
+        <source>%1 spins per hour</source>
+        <translation>%1 coups par heure</translation>
     </message>
     <message numerus="yes">
         <source>%n spins</source>
@@ -1555,6 +1571,10 @@
     <message>
         <source>Runs of high and low: %1, %2 expected, z = %3, %4</source>
         <translation>Séries de passe et manque : %1, %2 attendues, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
+        <translation>%1 par Monte-Carlo (%2 tirages, graine %3)</translation>
     </message>
     <message>
         <source>χ² = %1, df = %2, %3 (%4)</source>

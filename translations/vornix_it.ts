@@ -1020,6 +1020,10 @@
         <translation>Incolla &amp;giri</translation>
     </message>
     <message>
+        <source>&amp;Export...</source>
+        <translation>Es&amp;porta...</translation>
+    </message>
+    <message>
         <source>Sequential &amp;monitoring</source>
         <translation>&amp;Monitoraggio sequenziale</translation>
     </message>
@@ -1103,6 +1107,18 @@
     <message>
         <source>Text and CSV files (*.txt *.csv)</source>
         <translation>File di testo e CSV (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Spins (CSV) (*.csv)</source>
+        <translation>Giri (CSV) (*.csv)</translation>
+    </message>
+    <message>
+        <source>Figures of the labels (CSV) (*.csv)</source>
+        <translation>Valori delle etichette (CSV) (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1527,8 +1543,8 @@
         <translation>Fi&amp;rma del croupier</translation>
     </message>
     <message>
-        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
-        <translation>%1 con Monte Carlo (%2 estrazioni, seme %3)</translation>
+        <source>%1 spins per hour</source>
+        <translation>%1 giri all’ora</translation>
     </message>
     <message numerus="yes">
         <source>%n spins</source>
@@ -1555,6 +1571,10 @@
     <message>
         <source>Runs of high and low: %1, %2 expected, z = %3, %4</source>
         <translation>Serie di passe e manque: %1, %2 attese, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
+        <translation>%1 con Monte Carlo (%2 estrazioni, seme %3)</translation>
     </message>
     <message>
         <source>χ² = %1, df = %2, %3 (%4)</source>

@@ -1020,6 +1020,10 @@
         <translation>Co&amp;lar giros</translation>
     </message>
     <message>
+        <source>&amp;Export...</source>
+        <translation>Ex&amp;portar...</translation>
+    </message>
+    <message>
         <source>Sequential &amp;monitoring</source>
         <translation>&amp;Monitoramento sequencial</translation>
     </message>
@@ -1103,6 +1107,18 @@
     <message>
         <source>Text and CSV files (*.txt *.csv)</source>
         <translation>Arquivos de texto e CSV (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Spins (CSV) (*.csv)</source>
+        <translation>Giros (CSV) (*.csv)</translation>
+    </message>
+    <message>
+        <source>Figures of the labels (CSV) (*.csv)</source>
+        <translation>Valores dos rótulos (CSV) (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1527,8 +1543,8 @@
         <translation>Assina&amp;tura do crupiê</translation>
     </message>
     <message>
-        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
-        <translation>%1 por Monte Carlo (%2 sorteios, semente %3)</translation>
+        <source>%1 spins per hour</source>
+        <translation>%1 giros por hora</translation>
     </message>
     <message numerus="yes">
         <source>%n spins</source>
@@ -1555,6 +1571,10 @@
     <message>
         <source>Runs of high and low: %1, %2 expected, z = %3, %4</source>
         <translation>Sequências de passe e falta: %1, %2 esperadas, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
+        <translation>%1 por Monte Carlo (%2 sorteios, semente %3)</translation>
     </message>
     <message>
         <source>χ² = %1, df = %2, %3 (%4)</source>

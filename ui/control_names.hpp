@@ -53,6 +53,7 @@ inline constexpr char kFileMenu[] = "File1";
 inline constexpr char kNewSimulationItem[] = "New1";
 inline constexpr char kOpenItem[] = "Open1";
 inline constexpr char kImportSpinsItem[] = "ImportSpins1";
+inline constexpr char kExportItem[] = "Export1";
 inline constexpr char kSaveItem[] = "Save1";
 inline constexpr char kDeleteItem[] = "Delete1";
 inline constexpr char kFileSeparator[] = "N2";

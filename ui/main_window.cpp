@@ -164,6 +164,7 @@ void MainWindow::ConnectMenus() {
   connect(menus_.save, &QAction::triggered, this, [this] { fileCommands_->Save(); });
   connect(menus_.deleteFile, &QAction::triggered, this, [this] { fileCommands_->Delete(); });
   connect(menus_.importSpins, &QAction::triggered, this, [this] { fileCommands_->ImportSpins(); });
+  connect(menus_.exportFile, &QAction::triggered, this, [this] { fileCommands_->Export(); });
   connect(menus_.exit, &QAction::triggered, this, [this] { strip_.exit->click(); });
   for (std::size_t i = 0; i < menus_.families.size(); ++i) {
     connect(menus_.families[i], &QAction::triggered, this, [this, family = kViewFamilies[i]] {

@@ -15,6 +15,7 @@ struct Menus {
   QAction* newSimulation = nullptr;
   QAction* open = nullptr;
   QAction* importSpins = nullptr;  // a column of a text or CSV file
+  QAction* exportFile = nullptr;   // the spins or the figures as CSV
   QAction* save = nullptr;
   QAction* deleteFile = nullptr;
   QAction* exit = nullptr;

@@ -102,6 +102,9 @@ StatisticsWindow::StatisticsWindow(const vornix::Session& session, QWidget* pare
   spanCaption->setBuddy(spanChoice_);
   spinsShown_ = new QLabel(this);
   spinsShown_->setObjectName("SpinsShown");
+  spinsPerHour_ = new QLabel(this);
+  spinsPerHour_->setObjectName("SpinsPerHour");
+  spinsPerHour_->hide();
   exportCsv_ = new QPushButton(tr("Export &CSV..."), this);
   exportCsv_->setObjectName("ExportCsv");
   exportPng_ = new QPushButton(tr("Export &PNG..."), this);
@@ -109,7 +112,8 @@ StatisticsWindow::StatisticsWindow(const vornix::Session& session, QWidget* pare
   for (QPushButton* button : {exportCsv_, exportPng_}) button->setAutoDefault(false);
   top->addWidget(spanCaption);
   top->addWidget(spanChoice_);
-  top->addWidget(spinsShown_, 1);
+  top->addWidget(spinsShown_);
+  top->addWidget(spinsPerHour_, 1);
   top->addWidget(exportCsv_);
   top->addWidget(exportPng_);
   layout->addLayout(top);
@@ -238,6 +242,13 @@ void StatisticsWindow::Render() {
       text = tr("%1 (fewer than %2)").arg(spins(shown)).arg(length);
     }
     spinsShown_->setText(text);
+    // The pace of play, where the spins of the span were entered by hand: their times are
+    // read only then, and a record without times has none to read.
+    const EntryTimes& times = session_.Scored().Record().Times();
+    const std::size_t total = session_.Scored().Record().size();
+    const std::optional<double> rate = SpinsPerHour(times, total - spins_.size(), total);
+    if (rate) spinsPerHour_->setText(tr("%1 spins per hour").arg(*rate, 0, 'f', 1));
+    spinsPerHour_->setVisible(rate.has_value());
   }
   RenderPage(pages_->currentIndex());
 }

@@ -150,6 +150,7 @@ class StatisticsWindow : public QWidget {
 
   QComboBox* spanChoice_ = nullptr;
   QLabel* spinsShown_ = nullptr;
+  QLabel* spinsPerHour_ = nullptr;  // over the spins of the span entered by hand
   QTabWidget* pages_ = nullptr;
   QPushButton* exportCsv_ = nullptr;
   QPushButton* exportPng_ = nullptr;

@@ -120,6 +120,7 @@ class TestStatisticsWindow : public QObject {
   void spanOverTheRecord_data();
   void spanOverTheRecord();
   void spanLongerThanTheRecord();
+  void spinsPerHourOverTheSpinsEnteredByHand();
   void followsTheRecordWhileShownAndCatchesUpWhenShownAgain();
   void aRunningSimulationIsFollowedAndCaughtUp();
   void wheelChangeRedrawsEveryPage();
@@ -253,6 +254,57 @@ void TestStatisticsWindow::frequenciesByWheelAndByNumber() {
   QVERIFY(expected);
   QCOMPARE(expected->count(), 2 * 37);
   for (const QPointF& point : expected->points()) QVERIFY(std::abs(point.y() - 4.0 / 37) < 1e-12);
+}
+
+void TestStatisticsWindow::spinsPerHourOverTheSpinsEnteredByHand() {
+  std::int64_t now = 1'766'300'000'000;
+  window_.reset();
+  session_ = std::make_unique<Session>(vornix::SystemTimeOfDayMs, vornix::SteadyMs,
+                                       [&now] { return now; });
+  session_->SelectWheel(WheelKind::European);
+  window_ = std::make_unique<StatisticsWindow>(*session_);
+  auto* rate = window_->findChild<QLabel*>("SpinsPerHour");
+  QVERIFY(rate);
+  const auto render = [&] {
+    window_->Invalidate();
+    window_->Render();
+  };
+  Open();
+  QVERIFY(!rate->isVisible());
+
+  // Simulated spins keep no time; one spin by hand is no pace yet.
+  session_->NewSimulation();
+  for (int i = 0; i < 50; ++i) session_->Tick();
+  session_->Stop();
+  session_->EnterSpin(5);
+  render();
+  QVERIFY(!rate->isVisible());
+
+  // Three more over the next 45 minutes: 4 spins in three quarters of an hour.
+  for (int i = 0; i < 3; ++i) {
+    now += 15 * 60'000;
+    session_->EnterSpin(7);
+  }
+  render();
+  QVERIFY(rate->isVisible());
+  QCOMPARE(rate->text(), QString("5.3 spins per hour"));
+
+  // The span's own spins: the last 37 hold only the three latest of them, 30 minutes apart.
+  session_->Run();
+  for (int i = 0; i < 34; ++i) session_->Tick();
+  session_->Stop();
+  window_->SetSpan(vornix::ui::RecordSpan::Last37);
+  render();
+  QCOMPARE(LabelText("SpinsShown"), QString("Last 37 of 88 spins"));
+  QCOMPARE(rate->text(), QString("6.0 spins per hour"));
+
+  // A paste enters its spins at one moment: alone they give no pace.
+  window_->SetSpan(vornix::ui::RecordSpan::All);
+  session_->ClearAll();
+  now += 60'000;
+  QVERIFY(session_->PasteSpins({1, 2, 3}));
+  render();
+  QVERIFY(!rate->isVisible());
 }
 
 void TestStatisticsWindow::spanOverTheRecord_data() {
