@@ -25,6 +25,7 @@
 #include "ui/list_model.hpp"
 #include "ui/preferences.hpp"
 #include "ui/record_notifier.hpp"
+#include "ui/sequential_alarms.hpp"
 #include "ui/simulation_clock.hpp"
 #include "ui/simulation_pacing.hpp"
 #include "ui/statistics_module.hpp"
@@ -85,6 +86,8 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
   notice_ = new NoticeLine(strip_.notice, this);
   journal_ = new JournalStart(this, *tabs_, runner_, menus_.restoreRecord, strip_.notice, *notice_);
   zoom_ = new WindowZoom(this, menus_, [this](const Zoom&) { OnZoomApplied(); });
+  alarms_ = new SequentialAlarms(
+      table_, menus_.sequentialMonitoring, Front().notifier, [this] { Render(); }, this);
   zoom_->SetBandAbove(tabs_->Band());
   connect(tabs_.get(), &TableTabs::frontChanged, this, &MainWindow::OnFrontChanged);
   connect(tabs_.get(), &TableTabs::countChanged, this, [this] { zoom_->Refit(); });
@@ -144,6 +147,10 @@ void MainWindow::OnFrontChanged(TablePane* before) {
   delete editCommands_;
   editCommands_ = new EditCommands(this, front.session, runner_, menus_, lists_.history);
   unusualMisses_->ShowLevel(front.highlight);
+  // The alarms follow the new table's record, fed anew at the render.
+  delete alarms_;
+  alarms_ = new SequentialAlarms(
+      table_, menus_.sequentialMonitoring, front.notifier, [this] { Render(); }, this);
   if (before && before->statistics) before->statistics->hide();
   tableView_->Invalidate();
   Render();
@@ -185,6 +192,7 @@ void MainWindow::ConnectMenus() {
   connect(menus_.save, &QAction::triggered, this, [this] { Front().files->Save(); });
   connect(menus_.deleteFile, &QAction::triggered, this, [this] { Front().files->Delete(); });
   connect(menus_.importSpins, &QAction::triggered, this, [this] { Front().files->ImportSpins(); });
+  connect(menus_.exportFile, &QAction::triggered, this, [this] { Front().files->Export(); });
   connect(menus_.exit, &QAction::triggered, this, [this] { strip_.exit->click(); });
   for (std::size_t i = 0; i < menus_.families.size(); ++i) {
     connect(menus_.families[i], &QAction::triggered, this, [this, family = kViewFamilies[i]] {
@@ -243,6 +251,7 @@ void MainWindow::RenderFrame() {
   tableView_->Render(s, front.typed->Pending(), zoom_->Current(), shown_);
   editCommands_->Update();
   unusualMisses_->Render(s);
+  alarms_->Render(s);
   SetVisibleIfChanged(lists_.history, s.HistoryListVisible());
   SetVisibleIfChanged(lists_.staging, !s.HistoryListVisible());
   // One paint for the whole frame, the list's new rows included.

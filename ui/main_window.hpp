@@ -27,6 +27,7 @@ class EditCommands;
 class HelpWindow;
 class JournalStart;
 class NoticeLine;
+class SequentialAlarms;
 class StatisticsWindow;
 class TableView;
 class UnusualMisses;
@@ -134,6 +135,7 @@ class MainWindow : public QMainWindow {
 
   std::unique_ptr<TableView> tableView_;
   std::unique_ptr<UnusualMisses> unusualMisses_;
+  SequentialAlarms* alarms_ = nullptr;
   WindowZoom* zoom_ = nullptr;
   EditCommands* editCommands_ = nullptr;
   NoticeLine* notice_ = nullptr;
