@@ -294,4 +294,26 @@ std::string FullFileName(const std::string& path) {
   return ec ? path : absolute.lexically_normal().string();
 }
 
+Status WriteChosenFile(const std::string& path, std::string_view bytes) {
+  const std::string full = FullFileName(path);
+  RemoveLeftoverTemporaries(std::filesystem::path(full).parent_path().string());
+  Status failure = WriteFileAtomically(path, bytes);
+  if (!failure) return failure;
+  switch (failure->code) {
+    case FailureCode::SymbolicLink:
+      failure->code = FailureCode::SaveThroughLink;
+      break;
+    case FailureCode::NotRegular:
+      break;
+    case FailureCode::WriteFailed:
+      failure->code = FailureCode::StreamWrite;
+      break;
+    default:
+      failure->code = FailureCode::CannotCreate;
+      break;
+  }
+  failure->path = full;
+  return failure;
+}
+
 }  // namespace vornix

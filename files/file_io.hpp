@@ -45,6 +45,13 @@ class FileDescriptor {
 // on a FIFO. An existing file that may not be written counts as not creatable.
 Status WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// A file the user named in a save dialog (Save, Export): the leftovers of an earlier write
+// that died are removed from its folder, then the file is written as above. A refusal
+// carries the path in full and the code its box names: a link (SaveThroughLink), a name
+// that is no regular file (NotRegular), a write that failed (StreamWrite), any other
+// (CannotCreate).
+Status WriteChosenFile(const std::string& path, std::string_view bytes);
+
 // The same for `name` in the folder open as `folder`: the folder that was opened, whatever
 // its path names now (renamed, or swapped for a link), is the one written into.
 Status WriteFileAtomicallyAt(int folder, const std::string& name, std::string_view bytes);

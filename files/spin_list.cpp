@@ -17,12 +17,23 @@ bool IsSeparator(char c) {
 }
 
 bool NoBreakSpaceAt(std::string_view text, std::size_t pos) {
-  return text.compare(pos, kNoBreakSpace.size(), kNoBreakSpace) == 0;
+  return text[pos] == kNoBreakSpace[0] && pos + 1 < text.size() &&
+         text[pos + 1] == kNoBreakSpace[1];
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
 }
 
 }  // namespace
 
 std::optional<SpinValue> SpinListValue(std::string_view piece) {
+  // The pieces a list is made of, at once: "0".."9" and "10".."36".
+  if (piece.size() == 1 && IsDigit(piece[0])) return static_cast<SpinValue>(piece[0] - '0');
+  if (piece.size() == 2 && piece[0] >= '1' && piece[0] <= '3' && IsDigit(piece[1])) {
+    const int value = (piece[0] - '0') * 10 + (piece[1] - '0');
+    if (value <= 36) return static_cast<SpinValue>(value);
+  }
   if (piece == "00") return kDoubleZero;
   // The history file's rules, but "37" is no number a wheel shows.
   if (piece == "37") return std::nullopt;

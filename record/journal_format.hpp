@@ -16,8 +16,14 @@ namespace vornix {
 // payload and a CRC-32 of the three. The first entry is a snapshot of the whole record
 // with its undo history; every later entry is one change, replayed through
 // Record::Apply. All numbers are little-endian.
-inline constexpr std::uint32_t kJournalVersion = 1;
+//
+// Version 2 adds the times of entry: a spin entry may end with its time, a replacement with
+// the times of its spins, a snapshot with the times of the record and of its undo and redo
+// histories. Each is written only where some spin has a time, so a journal of version 1,
+// which never has them, reads as it always did.
+inline constexpr std::uint32_t kJournalVersion = 2;
 inline constexpr std::size_t kJournalHeaderSize = 12;
+inline constexpr std::string_view kJournalMagic("VNXJRNL\x1a", 8);
 
 enum class JournalEntry : std::uint8_t {
   Snapshot = 1,
@@ -71,6 +77,8 @@ inline constexpr std::size_t kEntryOverhead = 1 + 4 + 4;  // type, length, check
 inline constexpr std::size_t kSpin = 2 + 1 + 4;           // value, listed, order
 inline constexpr std::size_t kOrder = 1 + 2 * WheelOrder::kSize;
 inline constexpr std::size_t kChange = 1 + 4 + kSpin + 4;  // kind, index, spin, count
+inline constexpr std::size_t kTime = 8;                    // a time of entry
+inline constexpr std::size_t kChangeTimes = kTime + 4;     // a change's time, its times' count
 // Room for this many wheel orders in a snapshot. A record interns one for each wheel in
 // force when a spin is entered, so a real one holds a handful; one with more is not
 // written, and autosave stops with a message.
@@ -81,12 +89,12 @@ inline constexpr std::size_t kSnapshotOrders = 4096;
 // the most undo history it keeps. The spins in force and in the undo and redo histories
 // together number at most kUndoKept + 1 full records (whole-record changes beyond
 // kUndoKept are dropped first, and undo and redo only move spins between the record and
-// its history), in at most kUndoDepth changes. About 23.5 MB. The reader reads no entry
-// larger than this, and the writer writes none.
+// its history), in at most kUndoDepth changes; each of those spins may have a time. About
+// 50 MB. The reader reads no entry larger than this, and the writer writes none.
 inline constexpr std::size_t kMaxJournalEntryBytes =
     journal_bytes::kEntryOverhead + 4 + journal_bytes::kSnapshotOrders * journal_bytes::kOrder + 4 +
-    (Record::kUndoKept + 1) * Record::kSpinLimit * journal_bytes::kSpin + 4 + 4 +
-    Record::kUndoDepth * journal_bytes::kChange;
+    (Record::kUndoKept + 1) * Record::kSpinLimit * (journal_bytes::kSpin + journal_bytes::kTime) +
+    4 + 4 + 4 + Record::kUndoDepth * (journal_bytes::kChange + journal_bytes::kChangeTimes);
 
 // Where a journal's bytes come from: a file, read a piece at a time, or bytes in memory.
 class JournalSource {

@@ -48,6 +48,48 @@ std::uint32_t Record::Intern(const WheelOrder& order, int pockets) {
   return static_cast<std::uint32_t>(orders_.size() - 1);
 }
 
+bool TimesFit(const EntryTimes& times, std::size_t spins) {
+  if (!times.empty() && times.size() != spins) return false;
+  return std::none_of(times.begin(), times.end(), [](EntryTime t) { return t < 0; });
+}
+
+void DropEmptyTimes(EntryTimes& times) {
+  if (std::all_of(times.begin(), times.end(), [](EntryTime t) { return t == kNoTime; })) {
+    EntryTimes().swap(times);
+  }
+}
+
+std::optional<double> SpinsPerHour(const EntryTimes& times, std::size_t first, std::size_t end) {
+  end = std::min(end, times.size());
+  std::size_t timed = 0;
+  EntryTime earliest = 0;
+  EntryTime latest = 0;
+  for (std::size_t i = first; i < end; ++i) {
+    const EntryTime t = times[i];
+    if (t == kNoTime) continue;
+    if (timed == 0 || t < earliest) earliest = t;
+    if (timed == 0 || t > latest) latest = t;
+    ++timed;
+  }
+  if (timed < 2 || latest <= earliest) return std::nullopt;
+  constexpr double kMsPerHour = 3'600'000.0;
+  return static_cast<double>(timed) / (static_cast<double>(latest - earliest) / kMsPerHour);
+}
+
+void Record::PutTime(std::size_t index, EntryTime time) {
+  if (time == kNoTime && times_.empty()) return;
+  if (times_.empty()) times_.assign(spins_.size() - 1, kNoTime);
+  times_.insert(times_.begin() + static_cast<std::ptrdiff_t>(index), time);
+}
+
+EntryTime Record::TakeTime(std::size_t index) {
+  if (times_.empty()) return kNoTime;
+  const EntryTime time = times_[index];
+  times_.erase(times_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (time != kNoTime) DropEmptyTimes(times_);
+  return time;
+}
+
 bool Record::Sound(const RecordedSpin& spin) const {
   return IsSpinValue(spin.value) && spin.order < orders_.size();
 }
@@ -66,9 +108,13 @@ bool Record::Sound(const RecordChange& change) const {
     case ChangeKind::Paste:
       // A whole-record change uses no single spin: its `spin` names no wheel order, and a
       // record with no order yet can hold such a change.
-      return Sound(change.spins);
+      return Sound(change.spins) && change.time == kNoTime &&
+             TimesFit(change.times, change.spins.size());
+    case ChangeKind::Correct:
+      return Sound(change.spin) && change.spins.empty() && change.time == kNoTime &&
+             change.times.empty();
     default:
-      return Sound(change.spin) && change.spins.empty();
+      return Sound(change.spin) && change.spins.empty() && change.time >= 0 && change.times.empty();
   }
 }
 
@@ -78,10 +124,12 @@ bool Record::Swap(RecordChange& change, bool forward) {
       if (forward) {
         if (spins_.size() >= kSpinLimit) return false;
         spins_.push_back(change.spin);
+        PutTime(spins_.size() - 1, change.time);
       } else {
         if (spins_.empty()) return false;
         change.spin = spins_.back();
         spins_.pop_back();
+        change.time = TakeTime(spins_.size());
       }
       return true;
     case ChangeKind::Remove:
@@ -89,9 +137,11 @@ bool Record::Swap(RecordChange& change, bool forward) {
         if (change.index >= spins_.size()) return false;
         change.spin = spins_[change.index];
         spins_.erase(spins_.begin() + change.index);
+        change.time = TakeTime(change.index);
       } else {
         if (change.index > spins_.size() || spins_.size() >= kSpinLimit) return false;
         spins_.insert(spins_.begin() + change.index, change.spin);
+        PutTime(change.index, change.time);
       }
       return true;
     case ChangeKind::Correct:
@@ -103,6 +153,7 @@ bool Record::Swap(RecordChange& change, bool forward) {
     case ChangeKind::NewSimulation:
     case ChangeKind::Paste:
       spins_.swap(change.spins);
+      times_.swap(change.times);
       return true;
     case ChangeKind::Undo:
     case ChangeKind::Redo:
@@ -122,10 +173,11 @@ void Record::Push(RecordChange change) {
   }
 }
 
-bool Record::Add(RecordedSpin spin) {
-  if (!Sound(spin) || spins_.size() >= kSpinLimit) return false;
+bool Record::Add(RecordedSpin spin, EntryTime time) {
+  if (!Sound(spin) || time < 0 || spins_.size() >= kSpinLimit) return false;
   spins_.push_back(spin);
-  Push(RecordChange{ChangeKind::Spin, 0, spin, {}});
+  PutTime(spins_.size() - 1, time);
+  Push(RecordChange{ChangeKind::Spin, 0, spin, {}, time, {}});
   return true;
 }
 
@@ -147,10 +199,11 @@ bool Record::Correct(std::size_t index, SpinValue value) {
   return true;
 }
 
-bool Record::Replace(ChangeKind kind, std::vector<RecordedSpin> spins) {
+bool Record::Replace(ChangeKind kind, std::vector<RecordedSpin> spins, EntryTimes times) {
   if (!ReplacesRecord(kind)) return false;
-  if (!Sound(spins)) return false;
-  RecordChange change{kind, 0, {}, std::move(spins)};
+  if (!Sound(spins) || !TimesFit(times, spins.size())) return false;
+  DropEmptyTimes(times);
+  RecordChange change{kind, 0, {}, std::move(spins), kNoTime, std::move(times)};
   Swap(change, true);
   Push(std::move(change));
   return true;
@@ -178,27 +231,29 @@ bool Record::Redo() {
 
 bool Record::Apply(const Change& change) {
   const bool noSpin = change.spin == RecordedSpin{};
-  const bool noSpins = change.spins.empty();
+  const bool noSpins = change.spins.empty() && change.times.empty();
+  const bool noTime = change.time == kNoTime;
   bool applied = false;
   switch (change.kind) {
     case ChangeKind::Spin:
-      applied = change.index == 0 && noSpins && Add(change.spin);
+      applied = change.index == 0 && noSpins && Add(change.spin, change.time);
       break;
     case ChangeKind::Remove:
-      applied = noSpin && noSpins && Remove(change.index);
+      applied = noSpin && noSpins && noTime && Remove(change.index);
       break;
     case ChangeKind::Correct:
-      applied = noSpins && Correct(change.index, change.spin.value);
+      applied = noSpins && noTime && Correct(change.index, change.spin.value);
       break;
     case ChangeKind::ClearAll:
     case ChangeKind::Open:
     case ChangeKind::NewSimulation:
     case ChangeKind::Paste:
-      applied = change.index == 0 && noSpin && Replace(change.kind, change.spins);
+      applied =
+          change.index == 0 && noSpin && noTime && Replace(change.kind, change.spins, change.times);
       break;
     case ChangeKind::Undo:
     case ChangeKind::Redo:
-      applied = change.index == 0 && noSpin && noSpins &&
+      applied = change.index == 0 && noSpin && noSpins && noTime &&
                 (change.kind == ChangeKind::Undo ? Undo() : Redo());
       break;
   }
@@ -224,7 +279,7 @@ namespace {
 // An entry of the undo history as the change it stands for, going from `from` to `to`
 // when it is a correction.
 std::string Describe(const RecordChange& entry, SpinValue from, SpinValue to) {
-  Change change{entry.kind, entry.index, entry.spin, {}};
+  Change change{entry.kind, entry.index, entry.spin, {}, kNoTime, {}};
   if (entry.kind == ChangeKind::Correct) change.spin.value = to;
   return ChangeText(change, from);
 }
@@ -267,20 +322,24 @@ std::size_t Record::IndexOfRow(std::size_t row) const {
 }
 
 bool Record::Assign(std::vector<InternedOrder> orders, std::vector<RecordedSpin> spins,
-                    std::deque<RecordChange> undo, std::deque<RecordChange> redo) {
+                    std::deque<RecordChange> undo, std::deque<RecordChange> redo,
+                    EntryTimes times) {
   Record next;
   next.orders_ = std::move(orders);
   for (const InternedOrder& o : next.orders_) {
     if (o.pockets != 37 && o.pockets != 38) return false;
   }
-  if (!next.Sound(spins)) return false;
-  for (const auto* history : {&undo, &redo}) {
+  if (!next.Sound(spins) || !TimesFit(times, spins.size())) return false;
+  for (auto* history : {&undo, &redo}) {
     if (history->size() > kUndoDepth) return false;
-    for (const RecordChange& change : *history) {
+    for (RecordChange& change : *history) {
       if (!next.Sound(change)) return false;
+      DropEmptyTimes(change.times);
     }
   }
+  DropEmptyTimes(times);
   next.spins_ = std::move(spins);
+  next.times_ = std::move(times);
   next.undo_ = std::move(undo);
   next.redo_ = std::move(redo);
   for (const RecordChange& change : next.undo_) next.undoPayload_ += change.spins.size();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,16 @@ struct RecordedSpin {
 
   friend bool operator==(const RecordedSpin&, const RecordedSpin&) = default;
 };
+
+// When a spin was entered by hand (clicked, typed, pasted, imported): milliseconds since
+// the epoch, UTC. Simulated and opened spins have none (kNoTime).
+using EntryTime = std::int64_t;
+inline constexpr EntryTime kNoTime = 0;
+
+// The times of a list of spins, in step with it: empty when none of them has a time (so a
+// record of simulated or opened spins keeps no times at all), else one a spin, kNoTime
+// where a spin has none.
+using EntryTimes = std::vector<EntryTime>;
 
 // A wheel order as spins refer to it: its entries and how many of them the wheel draws
 // (37 or 38), which says which numbers it holds.
@@ -63,12 +74,16 @@ struct Change {
   std::uint32_t index = 0;          // Remove, Correct: the spin's place, oldest first
   RecordedSpin spin;                // Spin: the spin; Correct: `spin.value` is the new value
   std::vector<RecordedSpin> spins;  // ClearAll, Open, NewSimulation: the record to be
+  EntryTime time = kNoTime;         // Spin: when it was entered
+  EntryTimes times = {};            // the replacements: the times of `spins`
   // A field that the kind does not use keeps its default; Apply refuses a change that
   // breaks this.
 
   static constexpr std::uint32_t kNoPlace = 0xFFFFFFFFu;
 
-  static Change Add(RecordedSpin spin) { return Change{ChangeKind::Spin, 0, spin, {}}; }
+  static Change Add(RecordedSpin spin, EntryTime time = kNoTime) {
+    return Change{ChangeKind::Spin, 0, spin, {}, time, {}};
+  }
   static Change Remove(std::size_t index) {
     return Change{ChangeKind::Remove, static_cast<std::uint32_t>(index), {}, {}};
   }
@@ -76,8 +91,10 @@ struct Change {
     return Change{ChangeKind::Correct, static_cast<std::uint32_t>(index), {value, true, 0}, {}};
   }
   // ClearAll, Open or NewSimulation. Any other kind gives a change that Apply refuses.
-  static Change Replace(ChangeKind kind, std::vector<RecordedSpin> spins = {}) {
-    return Change{kind, ReplacesRecord(kind) ? 0 : kNoPlace, {}, std::move(spins)};
+  static Change Replace(ChangeKind kind, std::vector<RecordedSpin> spins = {},
+                        EntryTimes times = {}) {
+    return Change{
+        kind, ReplacesRecord(kind) ? 0 : kNoPlace, {}, std::move(spins), kNoTime, std::move(times)};
   }
   static Change Undo() { return Change{ChangeKind::Undo, 0, {}, {}}; }
   static Change Redo() { return Change{ChangeKind::Redo, 0, {}, {}}; }
@@ -93,6 +110,8 @@ struct RecordChange {
   std::uint32_t index = 0;  // Remove, Correct: the spin's place, oldest first
   RecordedSpin spin;        // Spin, Remove: the spin; Correct: the value not in force
   std::vector<RecordedSpin> spins;
+  EntryTime time = kNoTime;  // Spin, Remove: the spin's time
+  EntryTimes times = {};     // the replacements: the times of `spins`
 
   friend bool operator==(const RecordChange&, const RecordChange&) = default;
 };
@@ -117,6 +136,12 @@ class Record {
 
   const std::vector<RecordedSpin>& Spins() const { return spins_; }
   const std::vector<InternedOrder>& Orders() const { return orders_; }
+  // When each spin was entered: empty while no spin has a time, else one a spin. A
+  // correction keeps the spin's time; undo, redo and removal move it with its spin.
+  const EntryTimes& Times() const { return times_; }
+  EntryTime TimeOf(std::size_t index) const {
+    return index < times_.size() ? times_[index] : kNoTime;
+  }
   std::size_t size() const { return spins_.size(); }
   // Raised by every applied change (and by Assign); never by a refused one.
   std::uint64_t revision() const { return revision_; }
@@ -147,9 +172,9 @@ class Record {
 
   // Takes a whole state at once, as a journal's snapshot holds it. Refuses, changing
   // nothing, a state that breaks the record's rules (a spin that is no spin, an order
-  // that does not exist, more spins than the limit).
+  // that does not exist, more spins than the limit, times out of step with their spins).
   bool Assign(std::vector<InternedOrder> orders, std::vector<RecordedSpin> spins,
-              std::deque<RecordChange> undo, std::deque<RecordChange> redo);
+              std::deque<RecordChange> undo, std::deque<RecordChange> redo, EntryTimes times = {});
 
   // Takes another record's whole state (a restored journal's) as one more revision of
   // this one.
@@ -162,27 +187,32 @@ class Record {
   // The same spins, orders and undo history; the revision is how it got there, not what
   // it holds.
   friend bool operator==(const Record& a, const Record& b) {
-    return a.spins_ == b.spins_ && a.undo_ == b.undo_ && a.redo_ == b.redo_ &&
-           a.orders_.size() == b.orders_.size() && a.SameOrders(b);
+    return a.spins_ == b.spins_ && a.times_ == b.times_ && a.undo_ == b.undo_ &&
+           a.redo_ == b.redo_ && a.orders_.size() == b.orders_.size() && a.SameOrders(b);
   }
 
  private:
-  bool Add(RecordedSpin spin);
+  bool Add(RecordedSpin spin, EntryTime time);
   bool Remove(std::size_t index);
   bool Correct(std::size_t index, SpinValue value);
-  bool Replace(ChangeKind kind, std::vector<RecordedSpin> spins);
+  bool Replace(ChangeKind kind, std::vector<RecordedSpin> spins, EntryTimes times);
   bool Undo();
   bool Redo();
   bool SameOrders(const Record& other) const;
   bool Sound(const RecordedSpin& spin) const;
   bool Sound(const std::vector<RecordedSpin>& spins) const;
   bool Sound(const RecordChange& change) const;
+  // The time of the spin just put at `index`, and the time of the spin just taken from
+  // there: times_ stays empty while no spin has a time.
+  void PutTime(std::size_t index, EntryTime time);
+  EntryTime TakeTime(std::size_t index);
   // Applies `change` to the record, or reverses it (every kind is its own inverse once
   // the change holds what is not in force). False, changing nothing, if it does not fit.
   bool Swap(RecordChange& change, bool forward);
   void Push(RecordChange change);
 
   std::vector<RecordedSpin> spins_;
+  EntryTimes times_;
   std::vector<InternedOrder> orders_;
   std::deque<RecordChange> undo_;
   std::deque<RecordChange> redo_;
@@ -193,6 +223,17 @@ class Record {
 // What a change is called in the Edit menu's captions: "spin 17", "removal of spin 5",
 // "correction of 00 to 5" (`previous` is the value a correction replaces), "Clear all".
 std::string ChangeText(const Change& change, SpinValue previous = 0);
+
+// Times fit their spins: none, or one a spin, none before the epoch.
+bool TimesFit(const EntryTimes& times, std::size_t spins);
+// Spins an hour over the spins [first, end) that have a time: how many they are over the
+// hours from the earliest of their times to the latest. None when fewer than two have a
+// time, or when all of them were entered at one moment (a single paste).
+std::optional<double> SpinsPerHour(const EntryTimes& times, std::size_t first, std::size_t end);
+
+// Times where no spin has one are no times at all: emptied, so that equal records compare
+// equal.
+void DropEmptyTimes(EntryTimes& times);
 
 const char* ChangeKindCaption(ChangeKind kind);
 

@@ -17,8 +17,11 @@
 
 namespace vornix {
 
-Session::Session(TimeOfDayClock clock, MonotonicClock steady)
-    : scored_(steady), simulation_(std::move(clock)), steady_(std::move(steady)) {}
+Session::Session(TimeOfDayClock clock, MonotonicClock steady, WallClock wall)
+    : scored_(steady),
+      simulation_(std::move(clock)),
+      steady_(std::move(steady)),
+      wall_(std::move(wall)) {}
 
 // ---- Spin entry, history, Clear all
 
@@ -30,7 +33,12 @@ void Session::EnterSpinAs(SpinValue spin, bool listed, bool simulated) {
   if (scored_.Store().AtSpinLimit() || !IsSpinValue(spin)) return;
   const RecordedSpin recorded{spin, listed, CurrentOrderIndex()};
   historyVisible_ = true;
-  scored_.Apply(Change::Add(recorded), !simulated);
+  scored_.Apply(Change::Add(recorded, simulated ? kNoTime : EntryNow()), !simulated);
+}
+
+EntryTime Session::EntryNow() const {
+  const std::int64_t now = wall_ ? wall_() : kNoTime;
+  return now > 0 ? now : kNoTime;
 }
 
 std::uint32_t Session::CurrentOrderIndex() {
@@ -188,15 +196,26 @@ bool Session::CorrectSpin(std::size_t row, std::string_view text) {
 
 bool Session::PasteSpins(const std::vector<SpinValue>& oldestFirst) {
   if (simulation_.Running() || oldestFirst.empty() || oldestFirst.size() > SpinRoom()) return false;
+  std::array<bool, kSpinValueCount> held{};
+  for (int v = 0; v < kSpinValueCount; ++v) held[v] = wheel_.Holds(static_cast<SpinValue>(v));
   for (const SpinValue spin : oldestFirst) {
-    if (!IsSpinValue(spin) || !wheel_.Holds(spin)) return false;
+    if (!IsSpinValue(spin) || !held[static_cast<std::size_t>(spin)]) return false;
   }
+  const vornix::Record& record = scored_.Record();
   std::vector<RecordedSpin> spins;
-  spins.reserve(scored_.Record().size() + oldestFirst.size());
-  spins = scored_.Record().Spins();
+  spins.reserve(record.size() + oldestFirst.size());
+  spins = record.Spins();
   const std::uint32_t order = CurrentOrderIndex();
   for (const SpinValue spin : oldestFirst) spins.push_back(RecordedSpin{spin, true, order});
-  return ApplyEdit(Change::Replace(ChangeKind::Paste, std::move(spins)));
+  // The spins of one paste were entered at one moment; those before keep their own times.
+  EntryTimes times;
+  if (const EntryTime now = EntryNow(); now != kNoTime || !record.Times().empty()) {
+    times.reserve(spins.size());
+    times = record.Times();
+    times.resize(record.size(), kNoTime);
+    times.resize(spins.size(), now);
+  }
+  return ApplyEdit(Change::Replace(ChangeKind::Paste, std::move(spins), std::move(times)));
 }
 
 // ---- The journal

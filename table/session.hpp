@@ -14,6 +14,7 @@
 #include "files/history_file.hpp"
 #include "files/settings_file.hpp"
 #include "input/simulation.hpp"
+#include "input/wall_clock.hpp"
 #include "record/generation_list.hpp"
 #include "record/journal.hpp"
 #include "record/record.hpp"
@@ -39,7 +40,10 @@ class Session {
  public:
   static constexpr std::uint32_t kInitialIntervalMs = vornix::Simulation::kInitialIntervalMs;
 
-  explicit Session(TimeOfDayClock clock = SystemTimeOfDayMs, MonotonicClock steady = SteadyMs);
+  // `wall` gives the time of entry of each spin entered by hand (clicked, typed, pasted,
+  // imported).
+  explicit Session(TimeOfDayClock clock = SystemTimeOfDayMs, MonotonicClock steady = SteadyMs,
+                   WallClock wall = SystemWallMs);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -137,11 +141,14 @@ class Session {
   // change itself.
   bool ApplyEdit(const Change& change);
   std::uint32_t CurrentOrderIndex();
+  // Now, as a time of entry: none when the clock gives a time before the epoch.
+  EntryTime EntryNow() const;
 
   ScoredRecord scored_;
   WheelChoice wheel_;
   vornix::Simulation simulation_;
   MonotonicClock steady_;
+  WallClock wall_;
 
   bool historyVisible_ = true;
   GenerationList<HistoryLine> staging_;

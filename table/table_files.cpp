@@ -15,26 +15,8 @@
 namespace vornix {
 
 void SaveHistoryFile(const Session& session, const std::string& path) {
-  const std::string full = FullFileName(path);
-  RemoveLeftoverTemporaries(std::filesystem::path(full).parent_path().string());
-  Status failure =
-      WriteFileAtomically(path, FormatHistory(session.Scored().History().NewestFirst()));
-  if (!failure) return;
-  switch (failure->code) {
-    case FailureCode::SymbolicLink:
-      failure->code = FailureCode::SaveThroughLink;
-      break;
-    case FailureCode::NotRegular:
-      break;
-    case FailureCode::WriteFailed:
-      failure->code = FailureCode::StreamWrite;
-      break;
-    default:
-      failure->code = FailureCode::CannotCreate;
-      break;
-  }
-  failure->path = full;
-  throw Error(std::move(*failure));
+  const std::string bytes = FormatHistory(session.Scored().History().NewestFirst());
+  if (Status failure = WriteChosenFile(path, bytes)) throw Error(std::move(*failure));
 }
 
 OpenLeftOut OpenHistoryFile(Session& session, const std::string& path) {

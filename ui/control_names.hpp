@@ -53,6 +53,7 @@ inline constexpr char kFileMenu[] = "File1";
 inline constexpr char kNewSimulationItem[] = "New1";
 inline constexpr char kOpenItem[] = "Open1";
 inline constexpr char kImportSpinsItem[] = "ImportSpins1";
+inline constexpr char kExportItem[] = "Export1";
 inline constexpr char kSaveItem[] = "Save1";
 inline constexpr char kDeleteItem[] = "Delete1";
 inline constexpr char kFileSeparator[] = "N2";
@@ -85,6 +86,7 @@ inline constexpr char kHighlightMenu[] = "HighlightUnusual1";
 // Off, 5%, 1%, 0.1%, in the order of kHighlightLevels.
 inline constexpr std::array<const char*, 4> kHighlightItems = {"HighlightOff", "Highlight5",
                                                                "Highlight1", "Highlight01"};
+inline constexpr char kSequentialMonitoringItem[] = "SequentialMonitoring1";
 inline constexpr char kRestoreRecordItem[] = "RestoreRecord1";
 inline constexpr char kHelpMenu[] = "Help1";
 inline constexpr char kContentsItem[] = "Contents1";

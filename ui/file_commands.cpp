@@ -16,6 +16,8 @@
 #include "errors/error.hpp"
 #include "errors/result.hpp"
 #include "files/file_io.hpp"
+#include "files/spin_export.hpp"
+#include "report/report_format.hpp"
 #include "table/session.hpp"
 #include "table/table_files.hpp"
 #include "ui/command_runner.hpp"
@@ -151,6 +153,16 @@ QFileDialog* FileCommands::ImportFileDialog() {
   return importFileDialog_;
 }
 
+QFileDialog* FileCommands::ExportDialog() {
+  if (!exportDialog_) {
+    exportDialog_ =
+        MakeFileDialog(window_, "ExportDialog1", tr("Export"), QFileDialog::AcceptSave,
+                       {tr("Spins (CSV) (*.csv)"), tr("Figures of the labels (CSV) (*.csv)")});
+    exportDialog_->setDefaultSuffix("csv");
+  }
+  return exportDialog_;
+}
+
 QFileDialog* FileCommands::SaveDialog() {
   if (!saveDialog_) {
     saveDialog_ = MakeFileDialog(window_, "SaveDialog1", tr("Save file"), QFileDialog::AcceptSave,
@@ -235,6 +247,25 @@ void FileCommands::ImportSpins() {
   if (importDialog_->exec() != QDialog::Accepted || !importDialog_->Acceptable()) return;
   const std::vector<SpinValue> spins = importDialog_->SpinsToEnter();
   RunOnFile(*path, [this, spins] { session_.PasteSpins(spins); });
+}
+
+void FileCommands::Export() {
+  QFileDialog* dialog = ExportDialog();
+  const auto path = Choose(dialog, exportName_);
+  if (!path) return;
+  const bool figures = dialog->selectedNameFilter() == dialog->nameFilters().value(1);
+  RunOnFile(*path, [this, figures, bytes = PathBytes(*path)] {
+    std::string csv;
+    if (figures) {
+      // The report's own writer, over the store the labels show.
+      ReportData data;
+      data.store = session_.Scored().Store();
+      csv = FormatCsv(data);
+    } else {
+      csv = SpinsCsv(session_.Scored().Record());
+    }
+    if (Status failure = WriteChosenFile(bytes, csv)) throw Error(std::move(*failure));
+  });
 }
 
 void FileCommands::Save() {

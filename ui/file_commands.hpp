@@ -42,6 +42,10 @@ class FileCommands : public QObject {
   // File > Import Spins: a text or CSV file chosen in its own dialog, one of its columns
   // shown before its spins enter as one change.
   void ImportSpins();
+  // File > Export: the spins (order, number, wheel, time of entry) or the figures of the
+  // labels (as vornix-report --format csv writes them) as CSV, chosen by the dialog's filter,
+  // written as Save writes (never through a link, never onto a FIFO).
+  void Export();
 
   // OpenDialog1 and SaveDialog1, each made the first time it is wanted and kept.
   QFileDialog* OpenDialog();
@@ -50,6 +54,9 @@ class FileCommands : public QObject {
   // each made the first time it is wanted (null until then) and kept.
   QFileDialog* ImportFileDialog();
   ImportSpinsDialog* ImportDialog() const { return importDialog_; }
+  // ExportDialog1, made the first time it is wanted and kept: its first filter writes the
+  // spins, its second the figures.
+  QFileDialog* ExportDialog();
 
  signals:
   // A short note for the window's notice line, such as the bytes an Open left unread.
@@ -72,6 +79,8 @@ class FileCommands : public QObject {
   QFileDialog* saveDialog_ = nullptr;
   QFileDialog* importFileDialog_ = nullptr;
   ImportSpinsDialog* importDialog_ = nullptr;
+  QFileDialog* exportDialog_ = nullptr;
+  QString exportName_;
   QString importName_;
   QString openName_;  // shared by Open and Delete
   QString saveName_;

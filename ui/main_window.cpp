@@ -26,6 +26,7 @@
 #include "ui/list_model.hpp"
 #include "ui/preferences.hpp"
 #include "ui/record_notifier.hpp"
+#include "ui/sequential_alarms.hpp"
 #include "ui/simulation_clock.hpp"
 #include "ui/simulation_pacing.hpp"
 #include "ui/statistics_module.hpp"
@@ -108,6 +109,8 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
     tableView_->OnRecordChanged(session_, notice);
     if (statisticsWindow_) statisticsWindow_->RecordChanged(notice);
   });
+  alarms_ = new SequentialAlarms(
+      table_, menus_.sequentialMonitoring, notifier_, [this] { Render(); }, this);
 
   // The dialogs and the help window are made when first wanted (see WheelDialog() and
   // the others) and then kept, so that what they hold stays from one showing to the
@@ -161,6 +164,7 @@ void MainWindow::ConnectMenus() {
   connect(menus_.save, &QAction::triggered, this, [this] { fileCommands_->Save(); });
   connect(menus_.deleteFile, &QAction::triggered, this, [this] { fileCommands_->Delete(); });
   connect(menus_.importSpins, &QAction::triggered, this, [this] { fileCommands_->ImportSpins(); });
+  connect(menus_.exportFile, &QAction::triggered, this, [this] { fileCommands_->Export(); });
   connect(menus_.exit, &QAction::triggered, this, [this] { strip_.exit->click(); });
   for (std::size_t i = 0; i < menus_.families.size(); ++i) {
     connect(menus_.families[i], &QAction::triggered, this, [this, family = kViewFamilies[i]] {
@@ -217,6 +221,7 @@ void MainWindow::RenderFrame() {
                      shown_);
   editCommands_->Update();
   unusualMisses_->Render(s);
+  alarms_->Render(s);
   SetVisibleIfChanged(lists_.history, s.HistoryListVisible());
   SetVisibleIfChanged(lists_.staging, !s.HistoryListVisible());
   // One paint for the whole frame, the list's new rows included.

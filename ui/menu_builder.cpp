@@ -41,6 +41,8 @@ Menus BuildMenus(QMainWindow* window) {
                    QKeySequence(Qt::CTRL | Qt::Key_O));
   m.importSpins = addItem(file, names::kImportSpinsItem,
                           QCoreApplication::translate("Table", "&Import Spins..."));
+  m.exportFile =
+      addItem(file, names::kExportItem, QCoreApplication::translate("Table", "&Export..."));
   m.save = addItem(file, names::kSaveItem, QCoreApplication::translate("Table", "&Save"),
                    QKeySequence(Qt::CTRL | Qt::Key_S));
   m.deleteFile = addItem(file, names::kDeleteItem, QCoreApplication::translate("Table", "&Delete"),
@@ -151,6 +153,9 @@ Menus BuildMenus(QMainWindow* window) {
     levels->addAction(action);
     m.highlight[i] = action;
   }
+  m.sequentialMonitoring = addItem(options, names::kSequentialMonitoringItem,
+                                   QCoreApplication::translate("Table", "Sequential &monitoring"));
+  m.sequentialMonitoring->setCheckable(true);
   options->addSeparator();
   m.restoreRecord = addItem(options, names::kRestoreRecordItem,
                             QCoreApplication::translate("Table", "&Restore the record at start"));

@@ -15,6 +15,7 @@ struct Menus {
   QAction* newSimulation = nullptr;
   QAction* open = nullptr;
   QAction* importSpins = nullptr;  // a column of a text or CSV file
+  QAction* exportFile = nullptr;   // the spins or the figures as CSV
   QAction* save = nullptr;
   QAction* deleteFile = nullptr;
   QAction* exit = nullptr;
@@ -35,6 +36,7 @@ struct Menus {
   // Options > Highlight unusual misses: Off, 5%, 1%, 0.1%, in the order of
   // kHighlightLevels, one of them checked.
   std::array<QAction*, 4> highlight{};
+  QAction* sequentialMonitoring = nullptr;  // SequentialMonitoring1, checkable
   QAction* contents = nullptr;
   QAction* about = nullptr;
 };

@@ -1,10 +1,14 @@
 #include "ui/spin_list_preview.hpp"
 
+#include <QAbstractListModel>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <array>
+#include <string>
 
 #include "ui/preferences.hpp"
 #include "ui/qt_text.hpp"
@@ -13,11 +17,56 @@ namespace vornix::ui {
 
 namespace {
 
+// A spin's text, made once for each of the 38 values: a full record's preview names 32767.
+const std::string& SpinBytes(SpinValue spin) {
+  static const auto names = [] {
+    std::array<std::string, kSpinValueCount> n;
+    for (int v = 0; v < kSpinValueCount; ++v) n[v] = SpinText(v);
+    return n;
+  }();
+  static const std::string none;
+  return IsSpinValue(spin) ? names[static_cast<std::size_t>(spin)] : none;
+}
+
 QString SpinName(SpinValue spin) {
-  return FromUtf8(SpinText(spin));
+  return FromUtf8(SpinBytes(spin));
 }
 
 }  // namespace
+
+// The spins to enter, a line of kSpinsPerLine each, each line made when the view asks for
+// it: a full record's 32767 spins cost nothing until they are shown, where a text edit
+// holding them all lays them out first.
+class SpinListPreview::SpinLines : public QAbstractListModel {
+ public:
+  static constexpr std::size_t kSpinsPerLine = 20;
+
+  using QAbstractListModel::QAbstractListModel;
+
+  void Set(std::vector<SpinValue> spins) {
+    beginResetModel();
+    spins_ = std::move(spins);
+    endResetModel();
+  }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    if (parent.isValid()) return 0;
+    return static_cast<int>((spins_.size() + kSpinsPerLine - 1) / kSpinsPerLine);
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) return {};
+    const std::size_t first = static_cast<std::size_t>(index.row()) * kSpinsPerLine;
+    const std::size_t end = std::min(first + kSpinsPerLine, spins_.size());
+    QString line;
+    for (std::size_t i = first; i < end; ++i) {
+      if (i > first) line += QLatin1String(", ");
+      line += QLatin1String(SpinBytes(spins_[i]).c_str());
+    }
+    return line;
+  }
+
+ private:
+  std::vector<SpinValue> spins_;
+};
 
 SpinListPreview::SpinListPreview(const QString& prefix, Places places, QWidget* parent)
     : QWidget(parent), places_(places) {
@@ -45,9 +94,12 @@ SpinListPreview::SpinListPreview(const QString& prefix, Places places, QWidget* 
     });
   }
 
-  spins_ = new QPlainTextEdit(this);
+  lines_ = new SpinLines(this);
+  spins_ = new QListView(this);
   named(spins_, "Spins");
-  spins_->setReadOnly(true);
+  spins_->setModel(lines_);
+  spins_->setUniformItemSizes(true);
+  spins_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   spins_->setAccessibleName(tr("Spins to enter, oldest first"));
 
   unreadCaption_ = new QLabel(this);
@@ -88,18 +140,14 @@ std::vector<SpinValue> SpinListPreview::SpinsToEnter() const {
 void SpinListPreview::Refresh() {
   const SpinListOrder order =
       newestFirst_->isChecked() ? SpinListOrder::NewestFirst : SpinListOrder::OldestFirst;
-  const std::vector<SpinValue> entering = OldestFirst(list_.spins, order);
+  std::vector<SpinValue> entering = OldestFirst(list_.spins, order);
   const std::size_t total = list_.spins.size() + list_.spinsNotKept;
 
   count_->setText(total == 0 ? tr("No spins found.")
                              : tr("Spins to enter, oldest first: %1").arg(total));
-  QString shown;
-  shown.reserve(static_cast<qsizetype>(entering.size() * 4));
-  for (std::size_t i = 0; i < entering.size(); ++i) {
-    if (i > 0) shown += QLatin1String(", ");
-    shown += SpinName(entering[i]);
-  }
-  spins_->setPlainText(shown);
+  // A line of a few spins each: the edit lays out only the lines it shows, where one line of
+  // a full record's spins would be laid out whole (30 ms).
+  lines_->Set(std::move(entering));
 
   unreadCaption_->setText(tr("Not read: %1").arg(list_.unreadCount));
   QStringList lines;
@@ -116,7 +164,13 @@ void SpinListPreview::Refresh() {
   unread_->setPlainText(lines.join(QLatin1Char('\n')));
 
   QString refusal;
-  if (const auto refused = holds_ ? FirstRefused(list_.spins, holds_) : std::nullopt) {
+  // The wheel asked once a number, not once a spin.
+  std::array<bool, kSpinValueCount> held{};
+  for (int v = 0; v < kSpinValueCount; ++v) held[v] = holds_ && holds_(static_cast<SpinValue>(v));
+  const auto holds = [&held](SpinValue spin) {
+    return IsSpinValue(spin) && held[static_cast<std::size_t>(spin)];
+  };
+  if (const auto refused = holds_ ? FirstRefused(list_.spins, holds) : std::nullopt) {
     refusal = tr("The wheel in force has no %1 (spin %2 of the list): nothing is entered.")
                   .arg(SpinName(list_.spins[*refused]))
                   .arg(*refused + 1);

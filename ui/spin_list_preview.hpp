@@ -9,6 +9,7 @@
 #include "files/spin_list.hpp"
 
 class QLabel;
+class QListView;
 class QPlainTextEdit;
 class QRadioButton;
 
@@ -44,6 +45,7 @@ class SpinListPreview : public QWidget {
 
  private:
   void Refresh();
+  class SpinLines;
 
   SpinList list_;
   Holds holds_;
@@ -54,7 +56,8 @@ class SpinListPreview : public QWidget {
   QLabel* count_ = nullptr;
   QRadioButton* newestFirst_ = nullptr;
   QRadioButton* oldestFirst_ = nullptr;
-  QPlainTextEdit* spins_ = nullptr;
+  SpinLines* lines_ = nullptr;
+  QListView* spins_ = nullptr;  // the spins to enter, a line of a few each
   QLabel* unreadCaption_ = nullptr;
   QPlainTextEdit* unread_ = nullptr;
   QLabel* refusal_ = nullptr;

@@ -25,6 +25,7 @@
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -101,6 +102,9 @@ StatisticsWindow::StatisticsWindow(const vornix::Session& session, QWidget* pare
   spanCaption->setBuddy(spanChoice_);
   spinsShown_ = new QLabel(this);
   spinsShown_->setObjectName("SpinsShown");
+  spinsPerHour_ = new QLabel(this);
+  spinsPerHour_->setObjectName("SpinsPerHour");
+  spinsPerHour_->hide();
   exportCsv_ = new QPushButton(tr("Export &CSV..."), this);
   exportCsv_->setObjectName("ExportCsv");
   exportPng_ = new QPushButton(tr("Export &PNG..."), this);
@@ -108,7 +112,8 @@ StatisticsWindow::StatisticsWindow(const vornix::Session& session, QWidget* pare
   for (QPushButton* button : {exportCsv_, exportPng_}) button->setAutoDefault(false);
   top->addWidget(spanCaption);
   top->addWidget(spanChoice_);
-  top->addWidget(spinsShown_, 1);
+  top->addWidget(spinsShown_);
+  top->addWidget(spinsPerHour_, 1);
   top->addWidget(exportCsv_);
   top->addWidget(exportPng_);
   layout->addLayout(top);
@@ -228,7 +233,7 @@ void StatisticsWindow::Render() {
     const int length = SpanLength(Span());
     const int shown = static_cast<int>(spins_.size());
     QString text;
-    const auto spins = [](int n) { return n == 1 ? tr("1 spin") : tr("%1 spins").arg(n); };
+    const auto spins = [](int n) { return Counted(QT_TR_N_NOOP("%n spins"), "%n spin", n); };
     if (length == 0) {
       text = spins(shown);
     } else if (recordSpins_ >= length) {
@@ -237,6 +242,13 @@ void StatisticsWindow::Render() {
       text = tr("%1 (fewer than %2)").arg(spins(shown)).arg(length);
     }
     spinsShown_->setText(text);
+    // The pace of play, where the spins of the span were entered by hand: their times are
+    // read only then, and a record without times has none to read.
+    const EntryTimes& times = session_.Scored().Record().Times();
+    const std::size_t total = session_.Scored().Record().size();
+    const std::optional<double> rate = SpinsPerHour(times, total - spins_.size(), total);
+    if (rate) spinsPerHour_->setText(tr("%1 spins per hour").arg(*rate, 0, 'f', 1));
+    spinsPerHour_->setVisible(rate.has_value());
   }
   RenderPage(pages_->currentIndex());
 }
@@ -263,10 +275,24 @@ void StatisticsWindow::RenderPage(int page) {
   }
 }
 
+QString StatisticsWindow::Counted(const char* plural, const char* singular, long long n) {
+  if (!WordsTranslated()) {
+    return QString::fromUtf8(n == 1 ? singular : plural)
+        .replace(QStringLiteral("%n"), QString::number(n));
+  }
+  return tr(plural, nullptr, static_cast<int>(n));
+}
+
 const vornix::WheelAudit& StatisticsWindow::Audit() {
   if (!audit_) {
-    audit_ = std::make_unique<vornix::WheelAudit>(
-        AuditOf(std::span<const SpinValue>(spins_), order_, pocketCount_));
+    // A record of a new length draws its Monte Carlo replicates anew: their chunks share
+    // the cores, as the report's do, with the same figures as on one. The Frequencies page
+    // works out each pocket's figures itself, and only when shown.
+    MonteCarloOptions options;
+    options.threads = std::max(1, QThread::idealThreadCount());
+    audit_ = std::make_unique<vornix::WheelAudit>(AuditOf(std::span<const SpinValue>(spins_),
+                                                          order_, pocketCount_, options,
+                                                          PocketFiguresWanted::No));
   }
   return *audit_;
 }

@@ -12,6 +12,12 @@
 
 namespace vornix::testing_crash {
 
+// The child and the parent's mirror enter their spins at the same time of entry, so that
+// the restored times can be compared with the acknowledged ones.
+inline std::int64_t EntryClock() {
+  return 1'766'300'000'000;
+}
+
 // False for a line that names no change; the session is then left as it was.
 inline bool ApplyChange(Session& s, const std::string& line, const std::string& historyFile) {
   int a = 0;

@@ -15,7 +15,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
-  vornix::Session s;
+  vornix::Session s(vornix::SystemTimeOfDayMs, vornix::SteadyMs, vornix::testing_crash::EntryClock);
   s.SelectWheel(vornix::WheelKind::American);
   const std::string message = s.StartJournal(argv[1], true);
   if (!message.empty() || !s.Scored().Journalled()) {

@@ -66,7 +66,7 @@ TEST_F(JournalCrash, TheRestoredRecordIsWhatWasAcknowledged) {
 
   std::mt19937 rng(20261220);
   // The parent's own session, without a journal, takes every acknowledged change.
-  Session mirror;
+  Session mirror(SystemTimeOfDayMs, SteadyMs, testing_crash::EntryClock);
   int kills = 0;
   int caughtMidChange = 0;
   int tornEnds = 0;

@@ -151,44 +151,44 @@ TEST_P(DamagedJournal, IsSetAsideWithAMessageAndItsSoundPartRestored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedJournal,
-    testing::Values(DamageCase{"torn_last_entry",
-                               [](const std::string& sound) {
-                                 return sound.substr(0, sound.size() - 3);
-                               },
-                               {"2", "1"},
-                               "not completely written"},
-                    DamageCase{"flipped_byte_in_the_second_spin",
-                               [](const std::string& sound) {
-                                 std::string b = sound;
-                                 b[b.size() - 16 - 5] ^= 0x01;
-                                 return b;
-                               },
-                               {"1"},
-                               "is damaged"},
-                    DamageCase{"random_bytes",
-                               [](const std::string&) {
-                                 std::string b;
-                                 for (int i = 0; i < 300; ++i)
-                                   b.push_back(static_cast<char>(i * 37 + 11));
-                                 return b;
-                               },
-                               {},
-                               "is not a Vornix journal"},
-                    DamageCase{"history_file",
-                               [](const std::string&) { return std::string("5\r\n17\r\n"); },
-                               {},
-                               "is not a Vornix journal"},
-                    DamageCase{"empty_file",
-                               [](const std::string&) { return std::string(); },
-                               {},
-                               "not completely written"},
-                    DamageCase{"newer_format",
-                               [](const std::string& sound) {
-                                 return JournalHeader(kJournalVersion + 1) +
-                                        sound.substr(kJournalHeaderSize);
-                               },
-                               {},
-                               "newer version"}),
+    testing::Values(
+        DamageCase{"torn_last_entry",
+                   [](const std::string& sound) { return sound.substr(0, sound.size() - 3); },
+                   {"2", "1"},
+                   "not completely written"},
+        DamageCase{"flipped_byte_in_the_second_spin",
+                   [](const std::string& sound) {
+                     std::string b = sound;
+                     // Spins entered by hand keep their times.
+                     constexpr std::size_t kSpinEntry = journal_bytes::kEntryOverhead +
+                                                        journal_bytes::kSpin + journal_bytes::kTime;
+                     b[b.size() - kSpinEntry - 5] ^= 0x01;
+                     return b;
+                   },
+                   {"1"},
+                   "is damaged"},
+        DamageCase{"random_bytes",
+                   [](const std::string&) {
+                     std::string b;
+                     for (int i = 0; i < 300; ++i) b.push_back(static_cast<char>(i * 37 + 11));
+                     return b;
+                   },
+                   {},
+                   "is not a Vornix journal"},
+        DamageCase{"history_file",
+                   [](const std::string&) { return std::string("5\r\n17\r\n"); },
+                   {},
+                   "is not a Vornix journal"},
+        DamageCase{"empty_file",
+                   [](const std::string&) { return std::string(); },
+                   {},
+                   "not completely written"},
+        DamageCase{"newer_format",
+                   [](const std::string& sound) {
+                     return JournalHeader(kJournalVersion + 1) + sound.substr(kJournalHeaderSize);
+                   },
+                   {},
+                   "newer version"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JournalFile, SettingAsideNeverReplacesAnEarlierBadFile) {

@@ -91,6 +91,14 @@ Written EveryEntry() {
   b.Replace(ChangeKind::Paste, {{9, true, eu}, {3, true, eu}, {36, true, eu}});
   b.Undo();
   b.Undo();
+  // Spins entered by hand keep their times of entry.
+  constexpr EntryTime t = 1'766'300'000'000;
+  b.Apply(Change::Add(RecordedSpin{21, true, eu}, t));
+  b.Apply(Change::Replace(ChangeKind::Paste, {{21, true, eu}, {7, true, eu}, {8, true, am}},
+                          {t, kNoTime, t + 4000}));
+  b.Remove(0);
+  b.Undo();
+  b.Undo();
   return b.written();
 }
 

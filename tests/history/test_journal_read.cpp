@@ -361,7 +361,7 @@ TEST(JournalRead, AReadThatFailsGivesItsErrorAndNoRecord) {
 // ---- The largest record
 
 // Every order the snapshot makes room for, a full record and the most undo history kept,
-// each change a whole full record.
+// each change a whole full record, every spin with its time of entry.
 Record LargestRecord(std::size_t orders) {
   std::vector<InternedOrder> interned;
   for (std::size_t i = 0; i < orders; ++i) {
@@ -375,9 +375,11 @@ Record LargestRecord(std::size_t orders) {
     interned.push_back(InternedOrder{order, 38});
   }
   const std::vector<RecordedSpin> full(Record::kSpinLimit, RecordedSpin{36, true, 1});
-  std::deque<RecordChange> undo(Record::kUndoKept, RecordChange{ChangeKind::Open, 0, {}, full});
+  const EntryTimes times(Record::kSpinLimit, 1'766'300'000'000);
+  std::deque<RecordChange> undo(Record::kUndoKept,
+                                RecordChange{ChangeKind::Paste, 0, {}, full, kNoTime, times});
   Record record;
-  EXPECT_TRUE(record.Assign(std::move(interned), full, std::move(undo), {}));
+  EXPECT_TRUE(record.Assign(std::move(interned), full, std::move(undo), {}, times));
   return record;
 }
 
@@ -399,7 +401,7 @@ class JournalWriteLimit : public testing_files::TempDirTest {};
 
 TEST_F(JournalWriteLimit, ASnapshotLargerThanTheReaderTakesIsNotWritten) {
   // Enough orders past the room kept for them to outgrow the largest entry.
-  const Record record = LargestRecord(journal_bytes::kSnapshotOrders + 300);
+  const Record record = LargestRecord(journal_bytes::kSnapshotOrders + 500);
   ASSERT_GT(JournalFileFor(record).size() - kJournalHeaderSize, kMaxJournalEntryBytes);
   const std::string folder = Path("data").string();
   Journal::Start start = Journal::Open(folder, true);

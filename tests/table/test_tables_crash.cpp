@@ -92,9 +92,11 @@ TEST_F(TablesCrash, EveryTableComesBackAsAcknowledged) {
 
   std::mt19937 rng(20261221);
   // The parent's own tables, without journals, take every acknowledged change.
-  Session mirrorFirst;
+  Session mirrorFirst(SystemTimeOfDayMs, SteadyMs, testing_crash::EntryClock);
   mirrorFirst.SelectWheel(WheelKind::American);
-  TableSet mirror(mirrorFirst, "Main", [] { return std::make_unique<Session>(); });
+  TableSet mirror(mirrorFirst, "Main", [] {
+    return std::make_unique<Session>(SystemTimeOfDayMs, SteadyMs, testing_crash::EntryClock);
+  });
   int kills = 0;
   int caughtMidChange = 0;
   int changes = 0;
@@ -161,9 +163,11 @@ TEST_F(TablesCrash, EveryTableComesBackAsAcknowledged) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
     ++kills;
 
-    Session restoredFirst;
+    Session restoredFirst(SystemTimeOfDayMs, SteadyMs, testing_crash::EntryClock);
     restoredFirst.SelectWheel(WheelKind::American);
-    TableSet restored(restoredFirst, "Main", [] { return std::make_unique<Session>(); });
+    TableSet restored(restoredFirst, "Main", [] {
+      return std::make_unique<Session>(SystemTimeOfDayMs, SteadyMs, testing_crash::EntryClock);
+    });
     const std::vector<std::string> messages = restored.StartJournals(folder, true);
     // A kill can cut a long write short, so one journal may end in a torn change, which
     // was never acknowledged; nothing else may be wrong.

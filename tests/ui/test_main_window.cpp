@@ -583,12 +583,13 @@ class TestMainWindow : public QObject {
       }
     }
     QCOMPARE(shared, QStringList({"&Counter"}));
-    // The designed items, with Import Spins after Open.
+    // The designed items, with Import Spins and Export after Open.
     const QList<QAction*> file = t->Find<QMenu>("File1")->actions();
-    QCOMPARE(file.size(), 7);
+    QCOMPARE(file.size(), 8);
     QCOMPARE(file[2]->objectName(), QString("ImportSpins1"));
-    QVERIFY(file[5]->isSeparator());
-    QCOMPARE(file[5]->objectName(), QString("N2"));
+    QCOMPARE(file[3]->objectName(), QString("Export1"));
+    QVERIFY(file[6]->isSeparator());
+    QCOMPARE(file[6]->objectName(), QString("N2"));
   }
 
   void shortcutsReachTheirCommands_data() {

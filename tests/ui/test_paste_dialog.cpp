@@ -3,6 +3,7 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +35,15 @@ T* Child(const QWidget& dialog, const char* name) {
   return child;
 }
 
+// The spins a preview shows, its lines one under the other.
+QString Lines(const QListView* view) {
+  QStringList lines;
+  for (int row = 0; row < view->model()->rowCount(); ++row) {
+    lines << view->model()->index(row, 0).data().toString();
+  }
+  return lines.join('\n');
+}
+
 }  // namespace
 
 class TestPasteDialog : public QObject {
@@ -61,12 +71,27 @@ class TestPasteDialog : public QObject {
                  : Child<QRadioButton>(dialog, "PasteOldestFirst"))
         ->setChecked(true);
     dialog.SetText("17, 00; 3", American, 100);
-    QCOMPARE(Child<QPlainTextEdit>(dialog, "PasteSpins")->toPlainText(), preview);
+    QCOMPARE(Lines(Child<QListView>(dialog, "PasteSpins")), preview);
     QVERIFY(Child<QLabel>(dialog, "PasteCount")->text().endsWith(": 3"));
     QVERIFY(dialog.Acceptable());
     QVERIFY(Child<QPushButton>(dialog, "PasteOk")->isEnabled());
     const Spins expected = newestFirst ? Spins{3, kDoubleZero, 17} : Spins{17, kDoubleZero, 3};
     QCOMPARE(dialog.SpinsToEnter(), expected);
+  }
+
+  // A long list is shown whole, a line of twenty spins each, in the order they enter.
+  void showsALongListInLines() {
+    PasteSpinsDialog dialog;
+    Child<QRadioButton>(dialog, "PasteOldestFirst")->setChecked(true);
+    QStringList pieces;
+    for (int i = 0; i < 45; ++i) pieces << QString::number(i % 37);
+    dialog.SetText(pieces.join(' '), American, 100);
+    const QStringList lines = Lines(Child<QListView>(dialog, "PasteSpins")).split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], pieces.mid(0, 20).join(", "));
+    QCOMPARE(lines[1], pieces.mid(20, 20).join(", "));
+    QCOMPARE(lines[2], pieces.mid(40).join(", "));
+    QCOMPARE(dialog.SpinsToEnter().size(), std::size_t{45});
   }
 
   void theOrderChosenIsKeptForTheNextPaste() {
