@@ -45,10 +45,9 @@ std::vector<SpinValue> Values(const Record& record) {
   return values;
 }
 
-// The name a damaged journal set aside now gets, before any suffix: the local time's
-// second, `shift` seconds from now.
-std::string AsideStem(int shift) {
-  const std::time_t at = std::time(nullptr) + shift;
+// The name a damaged journal set aside at `at` gets, before any suffix: the local
+// time's second.
+std::string AsideStem(std::time_t at) {
   std::tm local{};
   localtime_r(&at, &local);
   char stamp[32] = "";
@@ -186,10 +185,13 @@ void Unmounted(JournalStartFaults& t) {
   t.Unmount();
 }
 
-// Every name a set-aside may take in the seconds the start can fall in.
+// Every name a set-aside may take in the seconds the start can fall in: from a second
+// before the names are made to a few after the last is made, which on a busy machine
+// can be seconds later.
 std::optional<std::string> EveryAsideNameTaken(JournalStartFaults& t) {
-  for (int shift = kFirstSecond; shift <= kLastSecond; ++shift) {
-    const std::string stem = AsideStem(shift);
+  for (std::time_t at = std::time(nullptr) + kFirstSecond; at <= std::time(nullptr) + kLastSecond;
+       ++at) {
+    const std::string stem = AsideStem(at);
     for (int n = 1; n < 1000; ++n) {
       const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".vnj";
       const int fd = ::open((t.Data() / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
@@ -297,8 +299,9 @@ TEST_F(JournalStartFaults, SettingAsideTakesTheNextFreeNameAndChangesNoneTaken) 
   WriteBytes(JournalPath(), Torn());
   // In every second the start may fall in: an earlier damaged file, a link to a file
   // outside, a link to nothing and a folder, under the first four names.
+  const std::time_t base = std::time(nullptr);
   for (int shift = kFirstSecond; shift <= kLastSecond; ++shift) {
-    const std::string stem = AsideStem(shift);
+    const std::string stem = AsideStem(base + shift);
     WriteBytes(Data() / (stem + ".vnj"), "an earlier damaged journal");
     fs::create_symlink(dir_ / "victim", Data() / (stem + "-2.vnj"));
     fs::create_symlink(dir_ / "nothing", Data() / (stem + "-3.vnj"));
