@@ -132,9 +132,10 @@ void TableJournalsStart(benchmark::State& state) {
 
 BENCHMARK(TableJournalsStart)->Iterations(15)->Unit(benchmark::kMillisecond);
 
-// A switch of the table in front with five tables open: the index written anew (a
-// temporary file, fdatasync, rename, the folder synced), against a hand-entered spin with
-// the journal on (one write() of its entry) in the same run, the two taking turns.
+// With five tables open: a switch of the table in front (which the index keeps from the
+// next write on) and a rename (the index written anew: a temporary file, fdatasync,
+// rename, the folder synced), against a hand-entered spin with the journal on (one
+// write() of its entry) in the same run, the three taking turns.
 void TableSwitch(benchmark::State& state) {
   const Scratch scratch;
   const fs::path five = Folder(scratch.root(), "five_full", 5, true);
@@ -144,25 +145,28 @@ void TableSwitch(benchmark::State& state) {
   if (!tables.StartJournals(five.string(), true).empty()) std::abort();
   Session& spins = tables.At(1);
   spins.ClearAll();
-  std::vector<double> switchUs, spinUs;
+  std::vector<double> switchUs, renameUs, spinUs;
   std::size_t front = 0;
   int spin = 0;
+  const auto time = [](std::vector<double>& into, const auto& what) {
+    const auto begin = std::chrono::steady_clock::now();
+    what();
+    const auto end = std::chrono::steady_clock::now();
+    into.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+  };
   for (auto _ : state) {
     front = (front + 1) % tables.size();
-    auto begin = std::chrono::steady_clock::now();
-    tables.SetFront(front);
-    auto end = std::chrono::steady_clock::now();
-    switchUs.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+    time(switchUs, [&] { tables.SetFront(front); });
+    time(renameUs, [&] { tables.Rename(2, spin % 2 ? "Left" : "Right"); });
     if (spins.Scored().Record().size() + 1 >= Record::kSpinLimit) spins.ClearAll();
-    begin = std::chrono::steady_clock::now();
-    spins.EnterSpin(static_cast<SpinValue>(spin++ % 37));
-    end = std::chrono::steady_clock::now();
-    spinUs.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+    time(spinUs, [&] { spins.EnterSpin(static_cast<SpinValue>(spin++ % 37)); });
   }
   if (!tables.TakeMessages().empty()) std::abort();
   state.counters["switch_us"] = Median(switchUs);
+  state.counters["rename_us"] = Median(renameUs);
   state.counters["journalled_spin_us"] = Median(spinUs);
   state.counters["switch_to_spin"] = Median(switchUs) / Median(spinUs);
+  state.counters["rename_to_spin"] = Median(renameUs) / Median(spinUs);
 }
 
 BENCHMARK(TableSwitch)->Iterations(200)->Unit(benchmark::kMicrosecond);

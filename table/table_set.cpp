@@ -79,7 +79,9 @@ TableSet::TableSet(Session& first, std::string firstName,
   tables_.push_back(std::move(table));
 }
 
-TableSet::~TableSet() = default;
+TableSet::~TableSet() {
+  if (frontUnwritten_) SaveIndex();
+}
 
 Session& TableSet::At(std::size_t i) {
   return *tables_.at(i).session;
@@ -105,7 +107,9 @@ void TableSet::SetFront(std::size_t i) {
   // Typed spins go to the table in front: its record is there first.
   for (std::string& text : RestorePending(i)) Note(std::move(text));
   front_ = i;
-  SaveIndex();
+  // The least precious thing in the index: written with the next change, a flush or the
+  // end, so that a switch never waits for the disk.
+  frontUnwritten_ = true;
 }
 
 void TableSet::PutWheel(Session& session, const TableInfo& info) {
@@ -410,6 +414,7 @@ std::vector<std::uint32_t> TableSet::JournalIds() const {
 }
 
 void TableSet::FlushJournals() {
+  if (frontUnwritten_) SaveIndex();
   // Every table is flushed even when one fails; the first failure is told.
   std::optional<Error> failure;
   for (Table& table : tables_) {
@@ -438,6 +443,7 @@ void TableSet::SaveIndex() {
 }
 
 void TableSet::WriteIndex() {
+  frontUnwritten_ = false;
   TableIndex index;
   index.nextId = nextId_;
   index.frontId = tables_[front_].info.id;

@@ -42,6 +42,8 @@ class TableSet {
   // The position of the open table of an id (0: the first table).
   std::optional<std::size_t> PositionOf(std::uint32_t id) const;
   std::size_t Front() const { return front_; }  // the table in front (kept in the index too)
+  // Brings table i to the front. The index keeps it from the next change of the tables,
+  // FlushJournals or the end of the set on (a kill before loses only the switch).
   void SetFront(std::size_t i);
   // A new, empty table at the end, on `wheel` (the window passes the front table's kind;
   // a custom kind takes the front table's custom wheel strings; one that does not read
@@ -96,8 +98,9 @@ class TableSet {
   // Opens table i's journal and restores its record, as StartJournals would have; its
   // messages for the user. Nothing when the table is not pending.
   std::vector<std::string> RestorePending(std::size_t i);
-  // Writes every table's waiting simulated spins (Stop and a close do it too); every table
-  // is written even when one fails, and the first failure is thrown (Error).
+  // Writes every table's waiting simulated spins (Stop and a close do it too) and a table
+  // in front that the index does not keep yet; every table is written even when one
+  // fails, and the first failure is thrown (Error).
   void FlushJournals();
   // Whether the tables are kept in a journal folder (the index is written there).
   bool Journalled() const { return folder_ != nullptr; }
@@ -139,7 +142,9 @@ class TableSet {
   bool restore_ = true;  // what StartJournals was asked, for the tables restored later
   bool indexExists_ = false;
   bool indexWritable_ = true;
-  bool indexFailed_ = false;  // the last write failed (told once until one succeeds)
+  bool indexFailed_ = false;
+  bool frontUnwritten_ = false;  // SetFront waits for the next write of the index  // the last
+                                 // write failed (told once until one succeeds)
   std::vector<std::string> messages_;
 };
 

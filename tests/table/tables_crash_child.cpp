@@ -19,9 +19,13 @@
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
-  vornix::Session first;
+  vornix::Session first(vornix::SystemTimeOfDayMs, vornix::SteadyMs,
+                        vornix::testing_crash::EntryClock);
   first.SelectWheel(vornix::WheelKind::American);
-  vornix::TableSet tables(first, "Main", [] { return std::make_unique<vornix::Session>(); });
+  vornix::TableSet tables(first, "Main", [] {
+    return std::make_unique<vornix::Session>(vornix::SystemTimeOfDayMs, vornix::SteadyMs,
+                                             vornix::testing_crash::EntryClock);
+  });
   // Every other child starts as a window that restores the tables in the back after its
   // first paint, one at a time.
   const unsigned seed = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -147,10 +148,10 @@ TEST_F(TableJournals, EveryChangeOfTheSetIsInTheIndexAtOnce) {
     auto run = Start();
     TableSet& t = run->tables;
     t.Move(0, 2);
+    t.SetFront(2);
     t.Rename(0, "Left wheel");
     t.At(1).SelectWheel(WheelKind::European);
     t.WheelChanged(1);
-    t.SetFront(2);
     // Killed here: nothing is written at the end of a run that was not written already.
     const std::string index = ReadBytes(Index());
     run.reset();
@@ -162,6 +163,46 @@ TEST_F(TableJournals, EveryChangeOfTheSetIsInTheIndexAtOnce) {
   EXPECT_EQ(&run->tables.At(2), &run->first);
   EXPECT_EQ(run->tables.At(1).Wheel().selected, WheelKind::European);
   EXPECT_EQ(Spins(run->tables.At(1)), (std::vector<int>{37}));
+}
+
+TEST_F(TableJournals, ASwitchIsWrittenWithTheNextChangeAFlushOrTheEnd) {
+  MakeThree();  // Left (position 1) in front
+  const auto frontAfterRestart = [&] { return Start()->tables.Front(); };
+  struct Case {
+    const char* name;
+    std::function<void(TableSet&)> then;  // after the switch to the last table
+    std::size_t front;                    // the front the next start finds
+  } cases[] = {
+      {"nothing more (a kill)", [](TableSet&) {}, 1},
+      {"a rename", [](TableSet& t) { t.Rename(0, "Main table"); }, 2},
+      {"a flush", [](TableSet& t) { t.FlushJournals(); }, 2},
+  };
+  for (const Case& c : cases) {
+    {
+      auto run = Start();
+      run->tables.SetFront(1);
+    }
+    ASSERT_EQ(frontAfterRestart(), 1u);
+    const std::string before = ReadBytes(Index());
+    {
+      auto run = Start();
+      run->tables.SetFront(2);
+      // A switch itself waits for no disk.
+      EXPECT_EQ(ReadBytes(Index()), before) << c.name;
+      c.then(run->tables);
+      // As a kill finds the folder.
+      fs::copy(Path("data"), Path("killed"), fs::copy_options::recursive);
+    }
+    fs::remove_all(Path("data"));
+    fs::rename(Path("killed"), Path("data"));
+    EXPECT_EQ(frontAfterRestart(), c.front) << c.name;
+  }
+  // The end of a run writes it too.
+  {
+    auto run = Start();
+    run->tables.SetFront(2);
+  }
+  EXPECT_EQ(frontAfterRestart(), 2u);
 }
 
 TEST_F(TableJournals, ADeferredStartRestoresTheFirstAndTheFrontTableAndTheRestOnRequest) {

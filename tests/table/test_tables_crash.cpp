@@ -2,7 +2,8 @@
 // records and the set itself (adds, closes, reopens, moves, renames, wheels) with their
 // journals on, and is killed with SIGKILL, again and again on the same folder. After each
 // kill every table must come back with its name, place, wheel and record as the child had
-// acknowledged them, or with the one change it was making when it died; the next child
+// acknowledged them, or with the one change it was making when it died (the table in
+// front may be an earlier one: a switch is written with the next change); the next child
 // goes on from there.
 
 #include <gtest/gtest.h>
@@ -55,10 +56,10 @@ Child Launch(const std::string& folder, unsigned seed, const std::string& histor
 }
 
 // The tables as a restart would show them, in one line each: what differs between two
-// sets, and where.
-std::string Describe(const TableSet& t) {
+// sets, and where. The table in front is left out: a switch is written with the next
+// change of the tables, so a kill may lose it.
+std::string Tables(const TableSet& t) {
   std::ostringstream out;
-  out << "front " << t.Front() << "\n";
   for (std::size_t i = 0; i < t.size(); ++i) {
     const TableInfo& info = t.InfoAt(i);
     out << "open " << info.id << " '" << info.name << "' wheel "
@@ -73,8 +74,12 @@ std::string Describe(const TableSet& t) {
   return out.str();
 }
 
+std::string Describe(const TableSet& t) {
+  return "front " + std::to_string(t.Front()) + "\n" + Tables(t);
+}
+
 bool Same(const TableSet& a, const TableSet& b) {
-  if (Describe(a) != Describe(b)) return false;
+  if (Tables(a) != Tables(b)) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (!(a.At(i).Scored().Record() == b.At(i).Scored().Record())) return false;
   }
@@ -92,9 +97,11 @@ TEST_F(TablesCrash, EveryTableComesBackAsAcknowledged) {
 
   std::mt19937 rng(20261221);
   // The parent's own tables, without journals, take every acknowledged change.
-  Session mirrorFirst;
+  Session mirrorFirst(SystemTimeOfDayMs, SteadyMs, testing_crash::EntryClock);
   mirrorFirst.SelectWheel(WheelKind::American);
-  TableSet mirror(mirrorFirst, "Main", [] { return std::make_unique<Session>(); });
+  TableSet mirror(mirrorFirst, "Main", [] {
+    return std::make_unique<Session>(SystemTimeOfDayMs, SteadyMs, testing_crash::EntryClock);
+  });
   int kills = 0;
   int caughtMidChange = 0;
   int changes = 0;
@@ -161,9 +168,11 @@ TEST_F(TablesCrash, EveryTableComesBackAsAcknowledged) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
     ++kills;
 
-    Session restoredFirst;
+    Session restoredFirst(SystemTimeOfDayMs, SteadyMs, testing_crash::EntryClock);
     restoredFirst.SelectWheel(WheelKind::American);
-    TableSet restored(restoredFirst, "Main", [] { return std::make_unique<Session>(); });
+    TableSet restored(restoredFirst, "Main", [] {
+      return std::make_unique<Session>(SystemTimeOfDayMs, SteadyMs, testing_crash::EntryClock);
+    });
     const std::vector<std::string> messages = restored.StartJournals(folder, true);
     // A kill can cut a long write short, so one journal may end in a torn change, which
     // was never acknowledged; nothing else may be wrong.
@@ -181,6 +190,8 @@ TEST_F(TablesCrash, EveryTableComesBackAsAcknowledged) {
         << Describe(restored) << "acknowledged before the change under way:\n"
         << before << "acknowledged:\n"
         << Describe(mirror);
+    // The next child goes on with the table in front that the index kept.
+    mirror.SetFront(restored.Front());
     for (std::size_t i = 0; i < mirror.size(); ++i) {
       EXPECT_EQ(HistoryTexts(restored.At(i)), HistoryTexts(mirror.At(i))) << i;
       EXPECT_EQ(Counters(restored.At(i)), Counters(mirror.At(i))) << i;
