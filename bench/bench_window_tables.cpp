@@ -101,7 +101,7 @@ class FirstPaint : public QObject {
 // One start: the window made, its journals started as its first showing starts them,
 // until its first paint. The tables left for later are then restored, untimed, and
 // checked.
-std::int64_t TimedStart(const fs::path& folder, std::size_t expectedTables) {
+std::int64_t TimedStart(const fs::path& folder, std::size_t expectedTables, bool full = false) {
   QElapsedTimer clock;
   clock.start();
   vornix::Session session;
@@ -118,7 +118,7 @@ std::int64_t TimedStart(const fs::path& folder, std::size_t expectedTables) {
   }
   for (std::size_t i = 0; i < window.Tables().Count(); ++i) {
     const std::size_t spins = window.Tables().PaneAt(i).session.Scored().History().size();
-    if (spins != (expectedTables > 1 ? vornix::Record::kSpinLimit : 0)) {
+    if (spins != (expectedTables > 1 || full ? vornix::Record::kSpinLimit : 0)) {
       std::fprintf(stderr, "table %zu: %zu spins\n", i, spins);
       std::abort();
     }
@@ -132,25 +132,36 @@ void BM_StartRestoringFiveFullTables(benchmark::State& state) {
       fs::temp_directory_path() /
       ("vornix-bench-tables-" + std::to_string(QCoreApplication::applicationPid()));
   const fs::path five = TablesFolder(root, 5);
+  const fs::path one = TablesFolder(root, 1);
   const fs::path none = root / "none";
-  std::int64_t fiveNs = 0;
-  std::int64_t emptyNs = 0;
+  std::vector<double> fiveMs;
+  std::vector<double> oneMs;
+  std::vector<double> emptyMs;
   int n = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const fs::path a = FreshCopy(five, root, ++n);
-    const fs::path b = FreshCopy(none, root, ++n);
+    const fs::path b = FreshCopy(one, root, ++n);
+    const fs::path c = FreshCopy(none, root, ++n);
     state.ResumeTiming();
-    fiveNs += TimedStart(a, 5);
-    emptyNs += TimedStart(b, 1);
+    fiveMs.push_back(TimedStart(a, 5) / 1e6);
+    oneMs.push_back(TimedStart(b, 1, true) / 1e6);
+    emptyMs.push_back(TimedStart(c, 1) / 1e6);
   }
   fs::remove_all(root);
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["five_full_ms"] = fiveNs / runs / 1e6;
-  state.counters["one_empty_ms"] = emptyNs / runs / 1e6;
-  state.counters["ratio_to_one_empty"] = static_cast<double>(fiveNs) / emptyNs;
+  // Medians: a shared machine's load comes in bursts.
+  const double fiveMedian = vornix::bench::Median(fiveMs);
+  const double oneMedian = vornix::bench::Median(oneMs);
+  const double emptyMedian = vornix::bench::Median(emptyMs);
+  state.counters["five_full_median_ms"] = fiveMedian;
+  state.counters["one_empty_median_ms"] = emptyMedian;
+  state.counters["ratio_to_one_empty"] = fiveMedian / emptyMedian;
+  // The second anchor: one table of 32767 spins, what the start must restore before its
+  // first paint in any case.
+  state.counters["one_full_median_ms"] = oneMedian;
+  state.counters["ratio_to_one_full"] = fiveMedian / oneMedian;
 }
-BENCHMARK(BM_StartRestoringFiveFullTables)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartRestoringFiveFullTables)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // The program's whole start, process and all, to its first painted window: with the
 // journals of five full tables to restore against an empty journal folder, in turns. Each
