@@ -124,6 +124,12 @@ std::vector<CusumPocket> CusumMonitor::Pockets() const {
   return pockets;
 }
 
+bool CusumMonitor::InAlarm(SpinValue number) const {
+  if (!IsSpinValue(number)) return false;
+  const State& state = states_[static_cast<std::size_t>(number)];
+  return state.onWheel && Settled(state) >= threshold_;
+}
+
 CusumResult CusumOf(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount) {
   CusumMonitor monitor(order, pocketCount);
   monitor.FeedAll(spins);

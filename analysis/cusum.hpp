@@ -45,6 +45,8 @@ class CusumMonitor {
   void FeedAll(std::span<const SpinValue> spins);
   void FeedAll(std::span<const std::uint8_t> spins);  // one byte a spin
   std::vector<CusumPocket> Pockets() const;
+  // Whether `number` is in alarm now; never for a number off the wheel. O(1).
+  bool InAlarm(SpinValue number) const;
   double Threshold() const { return threshold_; }
   std::int64_t Spins() const { return spins_; }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <boost/math/distributions/beta.hpp>
 #include <boost/math/distributions/binomial.hpp>
+#include <optional>
 
 #include "analysis/bet_chances.hpp"
 
@@ -66,15 +67,20 @@ std::vector<PocketFigures> PocketFiguresOf(const SpinTally& tally, const WheelOr
     if (weights[static_cast<std::size_t>(v)] > 0) n += tally.counts[static_cast<std::size_t>(v)];
   }
   std::vector<PocketFigures> pockets;
+  // The band depends on the pocket's chance alone: on most wheels one for all of them.
+  std::array<std::optional<CountBand>, kSpinValueCount + 1> bandOfWeight{};
   for (int v = 0; v < kSpinValueCount; ++v) {
     const auto index = static_cast<std::size_t>(v);
-    if (weights[index] == 0) continue;
-    const double p = static_cast<double>(weights[index]) / pocketCount;
+    const int weight = weights[index];
+    if (weight == 0) continue;
+    const double p = static_cast<double>(weight) / pocketCount;
     PocketFigures f;
     f.number = v;
     f.count = tally.counts[index];
     f.expected = static_cast<double>(n) * p;
-    f.band = BinomialBand(n, p);
+    auto& band = bandOfWeight[static_cast<std::size_t>(weight)];
+    if (!band) band = BinomialBand(n, p);
+    f.band = *band;
     f.interval = ClopperPearson(f.count, n);
     f.pEdge = PosteriorAbove(f.count, n, kStraightUpBreakEven);
     pockets.push_back(f);

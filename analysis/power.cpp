@@ -2,6 +2,8 @@
 
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/non_central_chi_squared.hpp>
+#include <map>
+#include <mutex>
 
 #include "analysis/figure_text.hpp"
 
@@ -35,10 +37,19 @@ std::int64_t SpinsNeeded(int cells, double edge, double level, double power) {
 }
 
 std::array<PowerLine, kPowerEdges.size()> PowerLines(int cells) {
-  std::array<PowerLine, kPowerEdges.size()> lines{};
+  // The lines depend on the number of cells alone, and each is a search over noncentral
+  // chi^2 tails (about 0.3 ms for the four): worked out once for each number of cells
+  // (at most one per wheel size), for every audit and every thread.
+  using Lines = std::array<PowerLine, kPowerEdges.size()>;
+  static std::mutex mutex;
+  static std::map<int, Lines> known;
+  const std::lock_guard lock(mutex);
+  if (const auto found = known.find(cells); found != known.end()) return found->second;
+  Lines lines{};
   for (std::size_t i = 0; i < kPowerEdges.size(); ++i) {
     lines[i] = {kPowerEdges[i], SpinsNeeded(cells, kPowerEdges[i])};
   }
+  known.emplace(cells, lines);
   return lines;
 }
 

@@ -63,7 +63,7 @@ AuditedTest Audited(ChiSquareResult test, const SpinTally& tally, const WheelOrd
 
 template <typename Spin>
 WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int pocketCount,
-                     const MonteCarloOptions& options) {
+                     const MonteCarloOptions& options, PocketFiguresWanted pockets) {
   WheelAudit audit;
   // The passes over the spins in order are each a pass of their own: over a long run
   // (--all-spins) they go on beside the tallies' figures and the Monte Carlo draws.
@@ -80,7 +80,8 @@ WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int p
   audit.pocketCount = pocketCount;
   audit.monteCarlo = options;
   const SpinTally tally = SpinTally::Of(spins);
-  audit.pockets = PocketFiguresOf(tally, order, pocketCount);
+  if (pockets == PocketFiguresWanted::Yes)
+    audit.pockets = PocketFiguresOf(tally, order, pocketCount);
   audit.numbers =
       Audited(NumberBiasTest(tally, order, pocketCount), tally, order, pocketCount, 0, options);
   for (int cut = 2; cut <= 4; ++cut) {
@@ -106,12 +107,12 @@ WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int p
 }  // namespace
 
 WheelAudit AuditOf(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount,
-                   const MonteCarloOptions& options) {
-  return AuditOver(spins, order, pocketCount, options);
+                   const MonteCarloOptions& options, PocketFiguresWanted pockets) {
+  return AuditOver(spins, order, pocketCount, options, pockets);
 }
 WheelAudit AuditOf(std::span<const std::uint8_t> spins, const WheelOrder& order, int pocketCount,
-                   const MonteCarloOptions& options) {
-  return AuditOver(spins, order, pocketCount, options);
+                   const MonteCarloOptions& options, PocketFiguresWanted pockets) {
+  return AuditOver(spins, order, pocketCount, options, pockets);
 }
 
 std::string AuditVerdict(const AuditedTest& audited) {

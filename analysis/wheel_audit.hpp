@@ -39,7 +39,7 @@ struct AuditedTest {
 struct WheelAudit {
   std::int64_t spins = 0;  // the spins read (numbers off the wheel included)
   int pocketCount = 0;
-  std::vector<PocketFigures> pockets;
+  std::vector<PocketFigures> pockets;  // empty when left out
   AuditedTest numbers;
   std::array<AuditedTest, 3> sectors;  // cuts 2, 3 and 4
   ArcScanResult arcs;
@@ -51,12 +51,18 @@ struct WheelAudit {
   MonteCarloOptions monteCarlo;
 };
 
+// Whether an audit works out the figures of each pocket (WheelAudit::pockets), a good part
+// of its cost: a reader that shows them otherwise (the Frequencies page) leaves them out.
+enum class PocketFiguresWanted { Yes, No };
+
 // `spins` oldest first (a record's spins, or LastSpins of them for a window); a long run
 // (the report's --all-spins) comes as one byte a spin, half the memory, the same figures.
 WheelAudit AuditOf(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount,
-                   const MonteCarloOptions& options = {});
+                   const MonteCarloOptions& options = {},
+                   PocketFiguresWanted pockets = PocketFiguresWanted::Yes);
 WheelAudit AuditOf(std::span<const std::uint8_t> spins, const WheelOrder& order, int pocketCount,
-                   const MonteCarloOptions& options = {});
+                   const MonteCarloOptions& options = {},
+                   PocketFiguresWanted pockets = PocketFiguresWanted::Yes);
 
 // The verdict of a test as Verdict writes it, and with a Monte Carlo p-value where the
 // chi^2 tail is not made: "No sign of bias (p = 0.41 by Monte Carlo)".

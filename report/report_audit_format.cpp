@@ -285,7 +285,7 @@ void AppendTextAudit(std::string& out, const ReportStats& stats) {
   out += "\nArc scan:     ";
   if (arcs.z) {
     out += NumbersText(arcs.numbers, " ") + " (" + std::to_string(arcs.length) +
-           " pockets): " + std::to_string(arcs.count) + " spins, " + DecimalText(arcs.expected) +
+           " pockets): " + Times(arcs.count, "spin", "spins") + ", " + DecimalText(arcs.expected) +
            " expected, z = " + DecimalText(*arcs.z, 2) + ", p = " + PText(arcs.pValue) +
            " by Monte Carlo";
     if (q) out += ", q = " + PText(q->arcScan);

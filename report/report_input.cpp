@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <ostream>
+#include <string>
 
 #include "files/file_io.hpp"
 #include "files/history_tail.hpp"
@@ -118,26 +119,35 @@ std::optional<ReportInput> ReadReportInput(const std::optional<std::string>& fil
     return std::nullopt;
   }
   ReportInput& input = std::get<ReportInput>(read);
+  // "1 byte", "2 bytes": a count with its noun.
+  auto counted = [](auto n, const char* one, const char* many) {
+    return std::to_string(n) + ' ' + (n == 1 ? one : many);
+  };
   if (input.ignoredBytes > 0) {
-    err << name << ": the text ends at a NUL byte after " << input.textBytes << " bytes: the "
-        << input.ignoredBytes << " bytes from there on were ignored\n";
+    err << name << ": the text ends at a NUL byte after "
+        << counted(input.textBytes, "byte", "bytes") << ": the "
+        << counted(input.ignoredBytes, "byte", "bytes") << " from there on "
+        << (input.ignoredBytes == 1 ? "was" : "were") << " ignored\n";
   }
   constexpr std::size_t kLimit = StatisticsStore::SpinLimit;
   if (input.unreadBytes > 0) {
     // Only the bytes are known: their lines were not read, so not counted either.
     err << name << ": the table keeps the oldest " << kLimit
-        << " spins, the file's last lines: the first " << input.unreadBytes
-        << " bytes, before them, were not read\n";
+        << " spins, the file's last lines: the first "
+        << counted(input.unreadBytes, "byte", "bytes") << ", before them, "
+        << (input.unreadBytes == 1 ? "was" : "were") << " not read\n";
   }
   if (input.contents.spinCount > kLimit) {
-    err << name << ": " << input.contents.spinCount - kLimit << " newest spins past the limit of "
-        << kLimit << " were left out"
+    const std::size_t past = input.contents.spinCount - kLimit;
+    err << name << ": " << counted(past, "newest spin", "newest spins") << " past the limit of "
+        << kLimit << (past == 1 ? " was" : " were") << " left out"
         << (keptSpins > kLimit ? " of the table; the bias figures count them" : "") << '\n';
   }
   if (keptSpins > kLimit && input.contents.spinCount > keptSpins) {
-    err << name << ": " << input.contents.spinCount - keptSpins
-        << " newest spins past the --all-spins limit of " << keptSpins
-        << " were left out of the figures\n";
+    const std::size_t past = input.contents.spinCount - keptSpins;
+    err << name << ": " << counted(past, "newest spin", "newest spins")
+        << " past the --all-spins limit of " << keptSpins << (past == 1 ? " was" : " were")
+        << " left out of the figures\n";
   }
   return std::move(input);
 }

@@ -231,6 +231,10 @@
         <source>Closes the box.</source>
         <translation>Schließt das Fenster.</translation>
     </message>
+    <message>
+        <source>Monitoring alarm: this number has come unusually often lately.</source>
+        <translation>Überwachungsalarm: Diese Zahl ist in letzter Zeit ungewöhnlich oft gekommen.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -755,6 +759,10 @@
         <source>%1 is larger than %2 bytes</source>
         <translation>%1 ist größer als %2 Bytes</translation>
     </message>
+    <message>
+        <source>%1 by Monte Carlo</source>
+        <translation>%1 nach Monte Carlo</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -1014,6 +1022,10 @@
     <message>
         <source>&amp;Export...</source>
         <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Sequential &amp;monitoring</source>
+        <translation>Se&amp;quenzielle Überwachung</translation>
     </message>
 </context>
 <context>
@@ -1439,14 +1451,6 @@
         <translation>A&amp;nnoncen</translation>
     </message>
     <message>
-        <source>1 spin</source>
-        <translation>1 Coup</translation>
-    </message>
-    <message>
-        <source>%1 spins</source>
-        <translation>%1 Coups</translation>
-    </message>
-    <message>
         <source>Last %1 of %2</source>
         <translation>Letzte %1 von %2</translation>
     </message>
@@ -1463,16 +1467,8 @@
         <translation>nein</translation>
     </message>
     <message>
-        <source>χ² = %1, df = %2, %3 (%4 spins counted)</source>
-        <translation>χ² = %1, FG = %2, %3 (%4 Coups gezählt)</translation>
-    </message>
-    <message>
         <source>No number has come twice yet, so there is no gap to show.</source>
         <translation>Noch keine Zahl kam zweimal, daher gibt es keinen Abstand zu zeigen.</translation>
-    </message>
-    <message>
-        <source>%1 gaps, on average %2 spins (%3 expected)</source>
-        <translation>%1 Abstände, im Mittel %2 Coups (%3 erwartet)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1515,20 +1511,8 @@
         <translation>Der Test bräuchte %1 Coups, um ein Fach mit %2 mit 80 % Trennschärfe zu erkennen</translation>
     </message>
     <message>
-        <source>Strongest arc: %1 (%2 pockets), %3 spins against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
-        <translation>Auffälligster Bogen: %1 (%2 Fächer), %3 Coups gegen %4 erwartet, z = %5, %6 nach Monte Carlo (%7 Ziehungen, Startwert %8)</translation>
-    </message>
-    <message>
         <source>Strongest arc: none yet</source>
         <translation>Auffälligster Bogen: noch keiner</translation>
-    </message>
-    <message>
-        <source>Runs of red and black: %1 runs, %2 expected, z = %3, %4</source>
-        <translation>Serien von Rot und Schwarz: %1 Serien, %2 erwartet, z = %3, %4</translation>
-    </message>
-    <message>
-        <source>Runs of high and low: %1 runs, %2 expected, z = %3, %4</source>
-        <translation>Serien von Passe und Manque: %1 Serien, %2 erwartet, z = %3, %4</translation>
     </message>
     <message>
         <source>Holm p-value</source>
@@ -1537,14 +1521,6 @@
     <message>
         <source>Expected within the span</source>
         <translation>Erwartet innerhalb der Spanne</translation>
-    </message>
-    <message>
-        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4 spin pairs)</source>
-        <translation>Signatur des Croupiers: χ² = %1, FG = %2, %3 (%4 Coup-Paare)</translation>
-    </message>
-    <message>
-        <source>Most frequent distance: %1 pockets.</source>
-        <translation>Häufigster Abstand: %1 Fächer.</translation>
     </message>
     <message>
         <source>A number the wheel names twice is measured from its first pocket.</source>
@@ -1569,6 +1545,76 @@
     <message>
         <source>%1 spins per hour</source>
         <translation>%1 Coups pro Stunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins</source>
+        <translation>
+            <numerusform>%n Coup</numerusform>
+            <numerusform>%n Coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Strongest arc: %1 (%2 pockets), %3 against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
+        <translation>Auffälligster Bogen: %1 (%2 Fächer), %3 gegen %4 erwartet, z = %5, %6 nach Monte Carlo (%7 Ziehungen, Startwert %8)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n Serie</numerusform>
+            <numerusform>%n Serien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runs of red and black: %1, %2 expected, z = %3, %4</source>
+        <translation>Serien von Rot und Schwarz: %1, %2 erwartet, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Runs of high and low: %1, %2 expected, z = %3, %4</source>
+        <translation>Serien von Passe und Manque: %1, %2 erwartet, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
+        <translation>%1 nach Monte Carlo (%2 Ziehungen, Startwert %3)</translation>
+    </message>
+    <message>
+        <source>χ² = %1, df = %2, %3 (%4)</source>
+        <translation>χ² = %1, FG = %2, %3 (%4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins counted</source>
+        <translation>
+            <numerusform>%n Coup gezählt</numerusform>
+            <numerusform>%n Coups gezählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, on average %2 spins (%3 expected)</source>
+        <translation>%1, im Mittel %2 Coups (%3 erwartet)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gaps</source>
+        <translation>
+            <numerusform>%n Abstand</numerusform>
+            <numerusform>%n Abstände</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4)</source>
+        <translation>Signatur des Croupiers: χ² = %1, FG = %2, %3 (%4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spin pairs</source>
+        <translation>
+            <numerusform>%n Coup-Paar</numerusform>
+            <numerusform>%n Coup-Paare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Most frequent distance: %n pockets.</source>
+        <translation>
+            <numerusform>Häufigster Abstand: %n Fach.</numerusform>
+            <numerusform>Häufigster Abstand: %n Fächer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,10 @@
         <source>Closes the box.</source>
         <translation>Cierra la ventana.</translation>
     </message>
+    <message>
+        <source>Monitoring alarm: this number has come unusually often lately.</source>
+        <translation>Alarma de monitorización: este número ha salido con una frecuencia inusual últimamente.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -755,6 +759,10 @@
         <source>%1 is larger than %2 bytes</source>
         <translation>%1 ocupa más de %2 bytes</translation>
     </message>
+    <message>
+        <source>%1 by Monte Carlo</source>
+        <translation>%1 por Monte Carlo</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -1014,6 +1022,10 @@
     <message>
         <source>&amp;Export...</source>
         <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Sequential &amp;monitoring</source>
+        <translation>&amp;Monitorización secuencial</translation>
     </message>
 </context>
 <context>
@@ -1439,14 +1451,6 @@
         <translation>&amp;Apuestas anunciadas</translation>
     </message>
     <message>
-        <source>1 spin</source>
-        <translation>1 tirada</translation>
-    </message>
-    <message>
-        <source>%1 spins</source>
-        <translation>%1 tiradas</translation>
-    </message>
-    <message>
         <source>Last %1 of %2</source>
         <translation>Últimas %1 de %2</translation>
     </message>
@@ -1463,16 +1467,8 @@
         <translation>no</translation>
     </message>
     <message>
-        <source>χ² = %1, df = %2, %3 (%4 spins counted)</source>
-        <translation>χ² = %1, gl = %2, %3 (%4 tiradas contadas)</translation>
-    </message>
-    <message>
         <source>No number has come twice yet, so there is no gap to show.</source>
         <translation>Ningún número ha salido dos veces todavía, así que no hay intervalos que mostrar.</translation>
-    </message>
-    <message>
-        <source>%1 gaps, on average %2 spins (%3 expected)</source>
-        <translation>%1 intervalos, de media %2 tiradas (%3 esperadas)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1515,20 +1511,8 @@
         <translation>La prueba necesitaría %1 tiradas para ver un número a %2 con una potencia del 80 %</translation>
     </message>
     <message>
-        <source>Strongest arc: %1 (%2 pockets), %3 spins against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
-        <translation>Arco más marcado: %1 (%2 casillas), %3 tiradas frente a %4 esperadas, z = %5, %6 por Monte Carlo (%7 sorteos, semilla %8)</translation>
-    </message>
-    <message>
         <source>Strongest arc: none yet</source>
         <translation>Arco más marcado: ninguno todavía</translation>
-    </message>
-    <message>
-        <source>Runs of red and black: %1 runs, %2 expected, z = %3, %4</source>
-        <translation>Rachas de rojo y negro: %1 rachas, %2 esperadas, z = %3, %4</translation>
-    </message>
-    <message>
-        <source>Runs of high and low: %1 runs, %2 expected, z = %3, %4</source>
-        <translation>Rachas de pasa y falta: %1 rachas, %2 esperadas, z = %3, %4</translation>
     </message>
     <message>
         <source>Holm p-value</source>
@@ -1537,14 +1521,6 @@
     <message>
         <source>Expected within the span</source>
         <translation>Esperado dentro del tramo</translation>
-    </message>
-    <message>
-        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4 spin pairs)</source>
-        <translation>Firma del crupier: χ² = %1, gl = %2, %3 (%4 pares de tiradas)</translation>
-    </message>
-    <message>
-        <source>Most frequent distance: %1 pockets.</source>
-        <translation>Distancia más frecuente: %1 casillas.</translation>
     </message>
     <message>
         <source>A number the wheel names twice is measured from its first pocket.</source>
@@ -1569,6 +1545,76 @@
     <message>
         <source>%1 spins per hour</source>
         <translation>%1 tiradas por hora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins</source>
+        <translation>
+            <numerusform>%n tirada</numerusform>
+            <numerusform>%n tiradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Strongest arc: %1 (%2 pockets), %3 against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
+        <translation>Arco más marcado: %1 (%2 casillas), %3 frente a %4 esperadas, z = %5, %6 por Monte Carlo (%7 sorteos, semilla %8)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n racha</numerusform>
+            <numerusform>%n rachas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runs of red and black: %1, %2 expected, z = %3, %4</source>
+        <translation>Rachas de rojo y negro: %1, %2 esperadas, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Runs of high and low: %1, %2 expected, z = %3, %4</source>
+        <translation>Rachas de pasa y falta: %1, %2 esperadas, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
+        <translation>%1 por Monte Carlo (%2 sorteos, semilla %3)</translation>
+    </message>
+    <message>
+        <source>χ² = %1, df = %2, %3 (%4)</source>
+        <translation>χ² = %1, gl = %2, %3 (%4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins counted</source>
+        <translation>
+            <numerusform>%n tirada contada</numerusform>
+            <numerusform>%n tiradas contadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, on average %2 spins (%3 expected)</source>
+        <translation>%1, de media %2 tiradas (%3 esperadas)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gaps</source>
+        <translation>
+            <numerusform>%n intervalo</numerusform>
+            <numerusform>%n intervalos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4)</source>
+        <translation>Firma del crupier: χ² = %1, gl = %2, %3 (%4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spin pairs</source>
+        <translation>
+            <numerusform>%n par de tiradas</numerusform>
+            <numerusform>%n pares de tiradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Most frequent distance: %n pockets.</source>
+        <translation>
+            <numerusform>Distancia más frecuente: %n casilla.</numerusform>
+            <numerusform>Distancia más frecuente: %n casillas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

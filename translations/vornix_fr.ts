@@ -231,6 +231,10 @@
         <source>Closes the box.</source>
         <translation>Ferme la fenêtre.</translation>
     </message>
+    <message>
+        <source>Monitoring alarm: this number has come unusually often lately.</source>
+        <translation>Alarme de surveillance : ce numéro est sorti inhabituellement souvent ces derniers temps.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -755,6 +759,10 @@
         <source>%1 is larger than %2 bytes</source>
         <translation>%1 dépasse %2 octets</translation>
     </message>
+    <message>
+        <source>%1 by Monte Carlo</source>
+        <translation>%1 par Monte-Carlo</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -1014,6 +1022,10 @@
     <message>
         <source>&amp;Export...</source>
         <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>Sequential &amp;monitoring</source>
+        <translation>Surveillance sé&amp;quentielle</translation>
     </message>
 </context>
 <context>
@@ -1439,14 +1451,6 @@
         <translation>Ann&amp;onces</translation>
     </message>
     <message>
-        <source>1 spin</source>
-        <translation>1 coup</translation>
-    </message>
-    <message>
-        <source>%1 spins</source>
-        <translation>%1 coups</translation>
-    </message>
-    <message>
         <source>Last %1 of %2</source>
         <translation>%1 derniers sur %2</translation>
     </message>
@@ -1463,16 +1467,8 @@
         <translation>non</translation>
     </message>
     <message>
-        <source>χ² = %1, df = %2, %3 (%4 spins counted)</source>
-        <translation>χ² = %1, ddl = %2, %3 (%4 coups comptés)</translation>
-    </message>
-    <message>
         <source>No number has come twice yet, so there is no gap to show.</source>
         <translation>Aucun numéro n’est encore sorti deux fois : il n’y a pas d’écart à montrer.</translation>
-    </message>
-    <message>
-        <source>%1 gaps, on average %2 spins (%3 expected)</source>
-        <translation>%1 écarts, en moyenne %2 coups (%3 attendus)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1515,20 +1511,8 @@
         <translation>Le test aurait besoin de %1 coups pour voir un numéro à %2 avec une puissance de 80 %</translation>
     </message>
     <message>
-        <source>Strongest arc: %1 (%2 pockets), %3 spins against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
-        <translation>Arc le plus marqué : %1 (%2 cases), %3 coups pour %4 attendus, z = %5, %6 par Monte-Carlo (%7 tirages, graine %8)</translation>
-    </message>
-    <message>
         <source>Strongest arc: none yet</source>
         <translation>Arc le plus marqué : aucun pour l’instant</translation>
-    </message>
-    <message>
-        <source>Runs of red and black: %1 runs, %2 expected, z = %3, %4</source>
-        <translation>Séries de rouge et noir : %1 séries, %2 attendues, z = %3, %4</translation>
-    </message>
-    <message>
-        <source>Runs of high and low: %1 runs, %2 expected, z = %3, %4</source>
-        <translation>Séries de passe et manque : %1 séries, %2 attendues, z = %3, %4</translation>
     </message>
     <message>
         <source>Holm p-value</source>
@@ -1537,14 +1521,6 @@
     <message>
         <source>Expected within the span</source>
         <translation>Attendu dans la plage</translation>
-    </message>
-    <message>
-        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4 spin pairs)</source>
-        <translation>Signature du croupier : χ² = %1, ddl = %2, %3 (%4 paires de coups)</translation>
-    </message>
-    <message>
-        <source>Most frequent distance: %1 pockets.</source>
-        <translation>Distance la plus fréquente : %1 cases.</translation>
     </message>
     <message>
         <source>A number the wheel names twice is measured from its first pocket.</source>
@@ -1569,6 +1545,76 @@
     <message>
         <source>%1 spins per hour</source>
         <translation>%1 coups par heure</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Strongest arc: %1 (%2 pockets), %3 against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
+        <translation>Arc le plus marqué : %1 (%2 cases), %3 pour %4 attendus, z = %5, %6 par Monte-Carlo (%7 tirages, graine %8)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n série</numerusform>
+            <numerusform>%n séries</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runs of red and black: %1, %2 expected, z = %3, %4</source>
+        <translation>Séries de rouge et noir : %1, %2 attendues, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Runs of high and low: %1, %2 expected, z = %3, %4</source>
+        <translation>Séries de passe et manque : %1, %2 attendues, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
+        <translation>%1 par Monte-Carlo (%2 tirages, graine %3)</translation>
+    </message>
+    <message>
+        <source>χ² = %1, df = %2, %3 (%4)</source>
+        <translation>χ² = %1, ddl = %2, %3 (%4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins counted</source>
+        <translation>
+            <numerusform>%n coup compté</numerusform>
+            <numerusform>%n coups comptés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, on average %2 spins (%3 expected)</source>
+        <translation>%1, en moyenne %2 coups (%3 attendus)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gaps</source>
+        <translation>
+            <numerusform>%n écart</numerusform>
+            <numerusform>%n écarts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4)</source>
+        <translation>Signature du croupier : χ² = %1, ddl = %2, %3 (%4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spin pairs</source>
+        <translation>
+            <numerusform>%n paire de coups</numerusform>
+            <numerusform>%n paires de coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Most frequent distance: %n pockets.</source>
+        <translation>
+            <numerusform>Distance la plus fréquente : %n case.</numerusform>
+            <numerusform>Distance la plus fréquente : %n cases.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,10 @@
         <source>Closes the box.</source>
         <translation>Chiude la finestra.</translation>
     </message>
+    <message>
+        <source>Monitoring alarm: this number has come unusually often lately.</source>
+        <translation>Allarme di monitoraggio: questo numero è uscito insolitamente spesso di recente.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -755,6 +759,10 @@
         <source>%1 is larger than %2 bytes</source>
         <translation>%1 supera i %2 byte</translation>
     </message>
+    <message>
+        <source>%1 by Monte Carlo</source>
+        <translation>%1 con Monte Carlo</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -1014,6 +1022,10 @@
     <message>
         <source>&amp;Export...</source>
         <translation>Es&amp;porta...</translation>
+    </message>
+    <message>
+        <source>Sequential &amp;monitoring</source>
+        <translation>&amp;Monitoraggio sequenziale</translation>
     </message>
 </context>
 <context>
@@ -1439,14 +1451,6 @@
         <translation>&amp;Annunci</translation>
     </message>
     <message>
-        <source>1 spin</source>
-        <translation>1 giro</translation>
-    </message>
-    <message>
-        <source>%1 spins</source>
-        <translation>%1 giri</translation>
-    </message>
-    <message>
         <source>Last %1 of %2</source>
         <translation>Ultimi %1 di %2</translation>
     </message>
@@ -1463,16 +1467,8 @@
         <translation>no</translation>
     </message>
     <message>
-        <source>χ² = %1, df = %2, %3 (%4 spins counted)</source>
-        <translation>χ² = %1, gdl = %2, %3 (%4 giri contati)</translation>
-    </message>
-    <message>
         <source>No number has come twice yet, so there is no gap to show.</source>
         <translation>Nessun numero è ancora uscito due volte, quindi non c’è alcun intervallo da mostrare.</translation>
-    </message>
-    <message>
-        <source>%1 gaps, on average %2 spins (%3 expected)</source>
-        <translation>%1 intervalli, in media %2 giri (%3 attesi)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1515,20 +1511,8 @@
         <translation>Il test avrebbe bisogno di %1 giri per vedere un numero a %2 con una potenza dell’80%</translation>
     </message>
     <message>
-        <source>Strongest arc: %1 (%2 pockets), %3 spins against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
-        <translation>Arco più marcato: %1 (%2 caselle), %3 giri contro %4 attesi, z = %5, %6 con Monte Carlo (%7 estrazioni, seme %8)</translation>
-    </message>
-    <message>
         <source>Strongest arc: none yet</source>
         <translation>Arco più marcato: ancora nessuno</translation>
-    </message>
-    <message>
-        <source>Runs of red and black: %1 runs, %2 expected, z = %3, %4</source>
-        <translation>Serie di rosso e nero: %1 serie, %2 attese, z = %3, %4</translation>
-    </message>
-    <message>
-        <source>Runs of high and low: %1 runs, %2 expected, z = %3, %4</source>
-        <translation>Serie di passe e manque: %1 serie, %2 attese, z = %3, %4</translation>
     </message>
     <message>
         <source>Holm p-value</source>
@@ -1537,14 +1521,6 @@
     <message>
         <source>Expected within the span</source>
         <translation>Atteso entro l’intervallo</translation>
-    </message>
-    <message>
-        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4 spin pairs)</source>
-        <translation>Firma del croupier: χ² = %1, gdl = %2, %3 (%4 coppie di giri)</translation>
-    </message>
-    <message>
-        <source>Most frequent distance: %1 pockets.</source>
-        <translation>Distanza più frequente: %1 caselle.</translation>
     </message>
     <message>
         <source>A number the wheel names twice is measured from its first pocket.</source>
@@ -1569,6 +1545,76 @@
     <message>
         <source>%1 spins per hour</source>
         <translation>%1 giri all’ora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins</source>
+        <translation>
+            <numerusform>%n giro</numerusform>
+            <numerusform>%n giri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Strongest arc: %1 (%2 pockets), %3 against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
+        <translation>Arco più marcato: %1 (%2 caselle), %3 contro %4 attesi, z = %5, %6 con Monte Carlo (%7 estrazioni, seme %8)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n serie</numerusform>
+            <numerusform>%n serie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runs of red and black: %1, %2 expected, z = %3, %4</source>
+        <translation>Serie di rosso e nero: %1, %2 attese, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Runs of high and low: %1, %2 expected, z = %3, %4</source>
+        <translation>Serie di passe e manque: %1, %2 attese, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
+        <translation>%1 con Monte Carlo (%2 estrazioni, seme %3)</translation>
+    </message>
+    <message>
+        <source>χ² = %1, df = %2, %3 (%4)</source>
+        <translation>χ² = %1, gdl = %2, %3 (%4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins counted</source>
+        <translation>
+            <numerusform>%n giro contato</numerusform>
+            <numerusform>%n giri contati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, on average %2 spins (%3 expected)</source>
+        <translation>%1, in media %2 giri (%3 attesi)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gaps</source>
+        <translation>
+            <numerusform>%n intervallo</numerusform>
+            <numerusform>%n intervalli</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4)</source>
+        <translation>Firma del croupier: χ² = %1, gdl = %2, %3 (%4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spin pairs</source>
+        <translation>
+            <numerusform>%n coppia di giri</numerusform>
+            <numerusform>%n coppie di giri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Most frequent distance: %n pockets.</source>
+        <translation>
+            <numerusform>Distanza più frequente: %n casella.</numerusform>
+            <numerusform>Distanza più frequente: %n caselle.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,10 @@
         <source>Closes the box.</source>
         <translation>Fecha a janela.</translation>
     </message>
+    <message>
+        <source>Monitoring alarm: this number has come unusually often lately.</source>
+        <translation>Alarme de monitoramento: este número saiu com frequência incomum ultimamente.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -755,6 +759,10 @@
         <source>%1 is larger than %2 bytes</source>
         <translation>%1 tem mais de %2 bytes</translation>
     </message>
+    <message>
+        <source>%1 by Monte Carlo</source>
+        <translation>%1 por Monte Carlo</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -1014,6 +1022,10 @@
     <message>
         <source>&amp;Export...</source>
         <translation>Ex&amp;portar...</translation>
+    </message>
+    <message>
+        <source>Sequential &amp;monitoring</source>
+        <translation>&amp;Monitoramento sequencial</translation>
     </message>
 </context>
 <context>
@@ -1439,14 +1451,6 @@
         <translation>&amp;Apostas anunciadas</translation>
     </message>
     <message>
-        <source>1 spin</source>
-        <translation>1 giro</translation>
-    </message>
-    <message>
-        <source>%1 spins</source>
-        <translation>%1 giros</translation>
-    </message>
-    <message>
         <source>Last %1 of %2</source>
         <translation>Últimos %1 de %2</translation>
     </message>
@@ -1463,16 +1467,8 @@
         <translation>não</translation>
     </message>
     <message>
-        <source>χ² = %1, df = %2, %3 (%4 spins counted)</source>
-        <translation>χ² = %1, gl = %2, %3 (%4 giros contados)</translation>
-    </message>
-    <message>
         <source>No number has come twice yet, so there is no gap to show.</source>
         <translation>Nenhum número saiu duas vezes ainda, então não há intervalo para mostrar.</translation>
-    </message>
-    <message>
-        <source>%1 gaps, on average %2 spins (%3 expected)</source>
-        <translation>%1 intervalos, em média %2 giros (%3 esperados)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1515,20 +1511,8 @@
         <translation>O teste precisaria de %1 giros para ver um número a %2 com poder de 80%</translation>
     </message>
     <message>
-        <source>Strongest arc: %1 (%2 pockets), %3 spins against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
-        <translation>Arco mais marcado: %1 (%2 casas), %3 giros contra %4 esperados, z = %5, %6 por Monte Carlo (%7 sorteios, semente %8)</translation>
-    </message>
-    <message>
         <source>Strongest arc: none yet</source>
         <translation>Arco mais marcado: nenhum ainda</translation>
-    </message>
-    <message>
-        <source>Runs of red and black: %1 runs, %2 expected, z = %3, %4</source>
-        <translation>Sequências de vermelho e preto: %1 sequências, %2 esperadas, z = %3, %4</translation>
-    </message>
-    <message>
-        <source>Runs of high and low: %1 runs, %2 expected, z = %3, %4</source>
-        <translation>Sequências de passe e falta: %1 sequências, %2 esperadas, z = %3, %4</translation>
     </message>
     <message>
         <source>Holm p-value</source>
@@ -1537,14 +1521,6 @@
     <message>
         <source>Expected within the span</source>
         <translation>Esperado dentro do trecho</translation>
-    </message>
-    <message>
-        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4 spin pairs)</source>
-        <translation>Assinatura do crupiê: χ² = %1, gl = %2, %3 (%4 pares de giros)</translation>
-    </message>
-    <message>
-        <source>Most frequent distance: %1 pockets.</source>
-        <translation>Distância mais frequente: %1 casas.</translation>
     </message>
     <message>
         <source>A number the wheel names twice is measured from its first pocket.</source>
@@ -1569,6 +1545,76 @@
     <message>
         <source>%1 spins per hour</source>
         <translation>%1 giros por hora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins</source>
+        <translation>
+            <numerusform>%n giro</numerusform>
+            <numerusform>%n giros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Strongest arc: %1 (%2 pockets), %3 against %4 expected, z = %5, %6 by Monte Carlo (%7 draws, seed %8)</source>
+        <translation>Arco mais marcado: %1 (%2 casas), %3 contra %4 esperados, z = %5, %6 por Monte Carlo (%7 sorteios, semente %8)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n sequência</numerusform>
+            <numerusform>%n sequências</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runs of red and black: %1, %2 expected, z = %3, %4</source>
+        <translation>Sequências de vermelho e preto: %1, %2 esperadas, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>Runs of high and low: %1, %2 expected, z = %3, %4</source>
+        <translation>Sequências de passe e falta: %1, %2 esperadas, z = %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 by Monte Carlo (%2 draws, seed %3)</source>
+        <translation>%1 por Monte Carlo (%2 sorteios, semente %3)</translation>
+    </message>
+    <message>
+        <source>χ² = %1, df = %2, %3 (%4)</source>
+        <translation>χ² = %1, gl = %2, %3 (%4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins counted</source>
+        <translation>
+            <numerusform>%n giro contado</numerusform>
+            <numerusform>%n giros contados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, on average %2 spins (%3 expected)</source>
+        <translation>%1, em média %2 giros (%3 esperados)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gaps</source>
+        <translation>
+            <numerusform>%n intervalo</numerusform>
+            <numerusform>%n intervalos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s signature: χ² = %1, df = %2, %3 (%4)</source>
+        <translation>Assinatura do crupiê: χ² = %1, gl = %2, %3 (%4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spin pairs</source>
+        <translation>
+            <numerusform>%n par de giros</numerusform>
+            <numerusform>%n pares de giros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Most frequent distance: %n pockets.</source>
+        <translation>
+            <numerusform>Distância mais frequente: %n casa.</numerusform>
+            <numerusform>Distância mais frequente: %n casas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

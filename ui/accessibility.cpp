@@ -80,8 +80,11 @@ QString BetLabelName(int bet, DisplayMode mode, const QString& shown) {
 QString BetLabelDescription(int bet, bool unusual) {
   QString text;
   if (bet < kTableBetCount) {
+    // A bet of the table wins on the same numbers on every wheel: one order serves them
+    // all, built once rather than for each of the 154 labels.
+    static const WheelOrder kAnyOrder;
     text = QCoreApplication::translate("Accessibility", "Wins on %1.")
-               .arg(FromUtf8(NumbersText(BetMembers(bet, WheelOrder()))));
+               .arg(FromUtf8(NumbersText(BetMembers(bet, kAnyOrder))));
   } else {
     text = QCoreApplication::translate("Accessibility", "Wins on the pockets listed below it.");
   }
@@ -91,10 +94,15 @@ QString BetLabelDescription(int bet, bool unusual) {
   return text;
 }
 
-QString NumberButtonDescription(int number, bool last) {
-  // Two of them change with every spin: made once, in the language of the start.
+QString NumberButtonDescription(int number, bool last, bool alarm) {
+  // They change with every spin: made once, in the language of the start.
   static const auto kDescriptions = [] {
-    std::array<std::array<QString, 2>, kSpinValueCount> texts;
+    std::array<std::array<QString, 4>, kSpinValueCount> texts;
+    const QString lastSpin = " " + QCoreApplication::translate("Accessibility", "The last spin.");
+    const QString monitoring =
+        " " +
+        QCoreApplication::translate(
+            "Accessibility", "Monitoring alarm: this number has come unusually often lately.");
     for (int n = 0; n < kSpinValueCount; ++n) {
       QString colour;
       if (n == 0 || n == kDoubleZero) {
@@ -106,12 +114,12 @@ QString NumberButtonDescription(int number, bool last) {
       const QString text =
           QCoreApplication::translate("Accessibility", "%1 number: enters the spin %2.")
               .arg(colour, FromUtf8(SpinText(static_cast<SpinValue>(n))));
-      texts[static_cast<std::size_t>(n)] = {
-          text, text + " " + QCoreApplication::translate("Accessibility", "The last spin.")};
+      texts[static_cast<std::size_t>(n)] = {text, text + lastSpin, text + monitoring,
+                                            text + lastSpin + monitoring};
     }
     return texts;
   }();
-  return kDescriptions[static_cast<std::size_t>(number)][last ? 1 : 0];
+  return kDescriptions[static_cast<std::size_t>(number)][(last ? 1 : 0) + (alarm ? 2 : 0)];
 }
 
 QString TotalName(const QString& shown) {

@@ -29,8 +29,9 @@ void SetAccessibleMode(const TableWidgets& table, DisplayMode mode);
 QString BetLabelDescription(int bet, bool unusual);
 // A bet label's name: the bet, the counter and the figure shown.
 QString BetLabelName(int bet, DisplayMode mode, const QString& shown);
-// A number button's description; `last` while it carries the last spin's mark.
-QString NumberButtonDescription(int number, bool last);
+// A number button's description; `last` while it carries the last spin's mark, `alarm`
+// while it carries the monitoring alarm's.
+QString NumberButtonDescription(int number, bool last, bool alarm = false);
 // LBr: "Spins: 250", and whether no more spins can be counted.
 QString TotalName(const QString& shown);
 QString TotalDescription(bool atLimit);

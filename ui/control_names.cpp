@@ -59,6 +59,7 @@ QStringList MainWindowNames() {
                     kActualSizeItem,
                     kWheelItem,
                     kSpeedItem,
+                    kSequentialMonitoringItem,
                     kRestoreRecordItem,
                     kContentsItem,
                     kAboutItem};

@@ -86,6 +86,7 @@ inline constexpr char kHighlightMenu[] = "HighlightUnusual1";
 // Off, 5%, 1%, 0.1%, in the order of kHighlightLevels.
 inline constexpr std::array<const char*, 4> kHighlightItems = {"HighlightOff", "Highlight5",
                                                                "Highlight1", "Highlight01"};
+inline constexpr char kSequentialMonitoringItem[] = "SequentialMonitoring1";
 inline constexpr char kRestoreRecordItem[] = "RestoreRecord1";
 inline constexpr char kHelpMenu[] = "Help1";
 inline constexpr char kContentsItem[] = "Contents1";

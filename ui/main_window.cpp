@@ -26,6 +26,7 @@
 #include "ui/list_model.hpp"
 #include "ui/preferences.hpp"
 #include "ui/record_notifier.hpp"
+#include "ui/sequential_alarms.hpp"
 #include "ui/simulation_clock.hpp"
 #include "ui/simulation_pacing.hpp"
 #include "ui/statistics_module.hpp"
@@ -108,6 +109,8 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
     tableView_->OnRecordChanged(session_, notice);
     if (statisticsWindow_) statisticsWindow_->RecordChanged(notice);
   });
+  alarms_ = new SequentialAlarms(
+      table_, menus_.sequentialMonitoring, notifier_, [this] { Render(); }, this);
 
   // The dialogs and the help window are made when first wanted (see WheelDialog() and
   // the others) and then kept, so that what they hold stays from one showing to the
@@ -218,6 +221,7 @@ void MainWindow::RenderFrame() {
                      shown_);
   editCommands_->Update();
   unusualMisses_->Render(s);
+  alarms_->Render(s);
   SetVisibleIfChanged(lists_.history, s.HistoryListVisible());
   SetVisibleIfChanged(lists_.staging, !s.HistoryListVisible());
   // One paint for the whole frame, the list's new rows included.

@@ -27,6 +27,7 @@ class JournalStart;
 class ListModel;
 class NoticeLine;
 class RecordNotifier;
+class SequentialAlarms;
 class SimulationPacing;
 class StatisticsWindow;
 class TableView;
@@ -132,6 +133,7 @@ class MainWindow : public QMainWindow {
 
   std::unique_ptr<TableView> tableView_;
   std::unique_ptr<UnusualMisses> unusualMisses_;
+  SequentialAlarms* alarms_ = nullptr;
   SimulationPacing* pacing_ = nullptr;
   WindowZoom* zoom_ = nullptr;
   TypedKeys* typedKeys_ = nullptr;

@@ -153,6 +153,9 @@ Menus BuildMenus(QMainWindow* window) {
     levels->addAction(action);
     m.highlight[i] = action;
   }
+  m.sequentialMonitoring = addItem(options, names::kSequentialMonitoringItem,
+                                   QCoreApplication::translate("Table", "Sequential &monitoring"));
+  m.sequentialMonitoring->setCheckable(true);
   options->addSeparator();
   m.restoreRecord = addItem(options, names::kRestoreRecordItem,
                             QCoreApplication::translate("Table", "&Restore the record at start"));

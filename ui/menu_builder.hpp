@@ -36,6 +36,7 @@ struct Menus {
   // Options > Highlight unusual misses: Off, 5%, 1%, 0.1%, in the order of
   // kHighlightLevels, one of them checked.
   std::array<QAction*, 4> highlight{};
+  QAction* sequentialMonitoring = nullptr;  // SequentialMonitoring1, checkable
   QAction* contents = nullptr;
   QAction* about = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/table_layout.hpp"
 
@@ -48,10 +49,23 @@ void NumberButton::SetMarkWidth(int width) {
   update();
 }
 
+void NumberButton::SetAlarmed(bool alarmed) {
+  if (alarmed == alarmed_) return;
+  alarmed_ = alarmed;
+  update();
+}
+
+QRect NumberButton::AlarmMarkRect() const {
+  // A quarter of the button's height: above the caption's digits at every zoom.
+  const int side = std::max(4, height() / 4);
+  const QRect r = rect();
+  return QRect(r.right() - markWidth_ - side + 1, r.top() + markWidth_, side, side);
+}
+
 void NumberButton::paintEvent(QPaintEvent* event) {
   QPushButton::paintEvent(event);
   const bool focusShown = focusedByTab_ && hasFocus();
-  if (!focusShown && !marked_) return;
+  if (!focusShown && !marked_ && !alarmed_) return;
   QPainter painter(this);
   if (marked_) {
     // Four filled bands rather than a pen: a wide pen straddles the edge, and half of it
@@ -62,6 +76,16 @@ void NumberButton::paintEvent(QPaintEvent* event) {
     painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), kLastSpinMark);
     painter.fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), kLastSpinMark);
     painter.fillRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w), kLastSpinMark);
+  }
+  if (alarmed_) {
+    // A corner rather than a colour of the whole face: the caption's red, black or green
+    // ink keeps its ground, and the last spin's band stays around it.
+    const QRect square = AlarmMarkRect();
+    const QPoint corner[] = {square.topLeft(), square.topRight() + QPoint(1, 0),
+                             square.bottomRight() + QPoint(1, 1)};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kAlarmMark);
+    painter.drawPolygon(corner, 3);
   }
   if (focusShown) {
     // Drawn here rather than left to the style: some styles show no focus on a button.

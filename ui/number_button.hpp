@@ -11,7 +11,8 @@ namespace vornix::ui {
 // came from Tab or Backtab, and that focus shows as a dotted frame.
 //
 // The button of the last recorded spin carries a mark: a gold band along its edge,
-// drawn over the button so that nothing around it moves or changes size.
+// drawn over the button so that nothing around it moves or changes size. A number in
+// monitoring alarm carries another: a dark blue corner at the top right, inside the band.
 class NumberButton : public QPushButton {
   Q_OBJECT
  public:
@@ -23,6 +24,11 @@ class NumberButton : public QPushButton {
   // The band's width in pixels; it grows with the window's zoom.
   void SetMarkWidth(int width);
 
+  bool Alarmed() const { return alarmed_; }
+  void SetAlarmed(bool alarmed);
+  // Where the alarm's corner is drawn: the square whose upper right half it fills.
+  QRect AlarmMarkRect() const;
+
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -33,6 +39,7 @@ class NumberButton : public QPushButton {
  private:
   bool focusedByTab_ = false;
   bool marked_ = false;
+  bool alarmed_ = false;
   int markWidth_ = kLastSpinMarkWidth;
 };
 

@@ -28,6 +28,14 @@ void Preferences::SetZoomPercent(int percent) {
   settings_.setValue(kZoomKey, percent);
 }
 
+bool Preferences::SequentialMonitoring() const {
+  return settings_.value(kSequentialMonitoringKey, false).toBool();
+}
+
+void Preferences::SetSequentialMonitoring(bool on) {
+  settings_.setValue(kSequentialMonitoringKey, on);
+}
+
 bool Preferences::RestoreRecord() const {
   return settings_.value(kRestoreRecordKey, true).toBool();
 }

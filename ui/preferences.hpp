@@ -23,6 +23,12 @@ class Preferences {
   static constexpr const char* kHighlightKey = "Table/HighlightUnusualMisses";
   static constexpr const char* kZoomKey = "Window/ZoomPercent";
 
+  // Options > Sequential monitoring; off when nothing is stored.
+  bool SequentialMonitoring() const;
+  void SetSequentialMonitoring(bool on);
+
+  static constexpr const char* kSequentialMonitoringKey = "Table/SequentialMonitoring";
+
   // Options > Restore the record at start; on when nothing is stored.
   bool RestoreRecord() const;
   void SetRestoreRecord(bool on);

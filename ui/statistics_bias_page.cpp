@@ -39,11 +39,11 @@ QString Clause(std::optional<double> p) {
   return p ? LocaleFigures(Text(PValueClause(*p))) : QStringLiteral("p = \u2014");
 }
 
-QString RunsText(const QString& pattern, const RunsTest& runs) {
-  return pattern.arg(runs.runs)
-      .arg(Figure(runs.expected, 1))
-      .arg(Figure(runs.z, 2))
-      .arg(Clause(runs.pValue));
+QString RunsText(const QString& pattern, const QString& runs, const RunsTest& test) {
+  return pattern.arg(runs)
+      .arg(Figure(test.expected, 1))
+      .arg(Figure(test.z, 2))
+      .arg(Clause(test.pValue));
 }
 
 }  // namespace
@@ -74,11 +74,11 @@ void StatisticsWindow::RenderAuditFigures(const WheelAudit& audit) {
     QStringList numbers;
     for (int number : arc.numbers) numbers << Text(SpinText(number));
     arcScan_->setText(
-        tr("Strongest arc: %1 (%2 pockets), %3 spins against %4 expected, z = %5, %6 by Monte "
-           "Carlo (%7 draws, seed %8)")
+        tr("Strongest arc: %1 (%2 pockets), %3 against %4 expected, z = %5, %6 by Monte Carlo "
+           "(%7 draws, seed %8)")
             .arg(numbers.join(QStringLiteral(" ")))
             .arg(arc.length)
-            .arg(arc.count)
+            .arg(Counted(QT_TR_N_NOOP("%n spins"), "%n spin", arc.count))
             .arg(Figure(arc.expected, 1))
             .arg(Figure(arc.z, 2))
             .arg(Clause(arc.pValue))
@@ -90,10 +90,13 @@ void StatisticsWindow::RenderAuditFigures(const WheelAudit& audit) {
 
   signatureTest_->setText(SignatureText(audit.signature));
 
-  redBlackRuns_->setText(
-      RunsText(tr("Runs of red and black: %1 runs, %2 expected, z = %3, %4"), audit.redBlack));
-  highLowRuns_->setText(
-      RunsText(tr("Runs of high and low: %1 runs, %2 expected, z = %3, %4"), audit.highLow));
+  const auto runs = [](const RunsTest& test) {
+    return Counted(QT_TR_N_NOOP("%n runs"), "%n run", test.runs);
+  };
+  redBlackRuns_->setText(RunsText(tr("Runs of red and black: %1, %2 expected, z = %3, %4"),
+                                  runs(audit.redBlack), audit.redBlack));
+  highLowRuns_->setText(RunsText(tr("Runs of high and low: %1, %2 expected, z = %3, %4"),
+                                 runs(audit.highLow), audit.highLow));
 }
 
 void StatisticsWindow::BuildBiasPage() {
@@ -142,19 +145,28 @@ void StatisticsWindow::BuildBiasPage() {
 }
 
 void StatisticsWindow::RenderBias() {
-  const SpinTally tally = SpinTally::Of(std::span<const SpinValue>(spins_));
-  const ChiSquareResult numbers = NumberBiasTest(tally, order_, pocketCount_);
+  const WheelAudit& audit = Audit();
+  const ChiSquareResult& numbers = audit.numbers.test;
 
+  // Below the rule of 5 expected per pocket the chi^2 tail is not made: the p-value is
+  // the Monte Carlo one, as the report gives it, with its draws and seed.
+  QString clause = Clause(numbers.pValue);
+  if (!numbers.pValue && audit.numbers.monteCarlo) {
+    const MonteCarloPValue& mc = *audit.numbers.monteCarlo;
+    clause = tr("%1 by Monte Carlo (%2 draws, seed %3)")
+                 .arg(Clause(mc.pValue))
+                 .arg(mc.replicates)
+                 .arg(mc.seed);
+  }
   QString summary =
-      tr("\u03c7\u00b2 = %1, df = %2, %3 (%4 spins counted)")
+      tr("\u03c7\u00b2 = %1, df = %2, %3 (%4)")
           .arg(numbers.statistic ? LocaleFigures(Text(DecimalText(*numbers.statistic, 2)))
                                  : QStringLiteral("\u2014"))
           .arg(numbers.df)
-          .arg(numbers.pValue ? LocaleFigures(Text(PValueClause(*numbers.pValue)))
-                              : QStringLiteral("p = \u2014"))
-          .arg(numbers.spins);
+          .arg(clause)
+          .arg(Counted(QT_TR_N_NOOP("%n spins counted"), "%n spin counted", numbers.spins));
   chiSquare_->setText(summary);
-  verdict_->setText(LocaleFigures(TranslatedUtf8(Verdict(numbers))));
+  verdict_->setText(LocaleFigures(TranslatedUtf8(AuditVerdict(audit.numbers))));
 
   std::vector<std::vector<FigureCell>> furthest;
   for (const CellDeviation& cell : numbers.furthest) {
@@ -164,9 +176,8 @@ void StatisticsWindow::RenderBias() {
   }
   deviations_->SetRows(std::move(furthest));
 
-  const WheelAudit& audit = Audit();
-  auto testRow = [](const QString& name, const ChiSquareResult& result,
-                    std::optional<double> holm) {
+  auto testRow = [](const QString& name, const AuditedTest& audited) {
+    const ChiSquareResult& result = audited.test;
     std::vector<FigureCell> row;
     row.push_back(WordsCell(name));
     row.push_back(result.statistic ? DecimalCell(*result.statistic, 2)
@@ -176,16 +187,15 @@ void StatisticsWindow::RenderBias() {
                                              *result.pValue, Exact(*result.pValue)}
                                 : FigureCell{QStringLiteral("\u2014"), -1, QString()});
     row.push_back(IntCell(result.spins));
-    row.push_back(WordsCell(Text(Verdict(result))));
-    row.push_back(PValueCell(holm));
+    row.push_back(WordsCell(Text(AuditVerdict(audited))));
+    row.push_back(PValueCell(audited.holmPValue));
     return row;
   };
   std::vector<std::vector<FigureCell>> tests;
-  tests.push_back(testRow("Numbers", numbers, audit.numbers.holmPValue));
+  tests.push_back(testRow("Numbers", audit.numbers));
   for (int cut : {2, 3, 4}) {
     tests.push_back(testRow(QStringLiteral("%1 sectors").arg(cut),
-                            SectorBiasTest(tally, order_, pocketCount_, cut),
-                            audit.sectors[static_cast<std::size_t>(cut - 2)].holmPValue));
+                            audit.sectors[static_cast<std::size_t>(cut - 2)]));
   }
   biasTests_->SetRows(std::move(tests));
   RenderAuditFigures(audit);

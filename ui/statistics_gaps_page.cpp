@@ -122,8 +122,8 @@ void StatisticsWindow::RenderGaps() {
   if (gaps.gaps == 0) {
     gapSummary_->setText(tr("No number has come twice yet, so there is no gap to show."));
   } else {
-    gapSummary_->setText(tr("%1 gaps, on average %2 spins (%3 expected)")
-                             .arg(gaps.gaps)
+    gapSummary_->setText(tr("%1, on average %2 spins (%3 expected)")
+                             .arg(Counted(QT_TR_N_NOOP("%n gaps"), "%n gap", gaps.gaps))
                              .arg(LocaleFigures(Text(DecimalText(gaps.meanObserved))))
                              .arg(LocaleFigures(Text(DecimalText(spanGapMean_)))));
   }

@@ -30,15 +30,18 @@ using namespace statistics;
 
 QString StatisticsWindow::SignatureText(const DealerSignature& signature) {
   QString text =
-      tr("Dealer's signature: \u03c7\u00b2 = %1, df = %2, %3 (%4 spin pairs)")
+      tr("Dealer's signature: \u03c7\u00b2 = %1, df = %2, %3 (%4)")
           .arg(signature.statistic ? LocaleFigures(Text(DecimalText(*signature.statistic, 2)))
                                    : QStringLiteral("\u2014"))
           .arg(signature.df)
           .arg(signature.pValue ? LocaleFigures(Text(PValueClause(*signature.pValue)))
                                 : QStringLiteral("p = \u2014"))
-          .arg(signature.pairs);
+          .arg(Counted(QT_TR_N_NOOP("%n spin pairs"), "%n spin pair", signature.pairs));
   text += '.';
-  if (signature.mode) text += ' ' + tr("Most frequent distance: %1 pockets.").arg(*signature.mode);
+  if (signature.mode) {
+    text += ' ' + Counted(QT_TR_N_NOOP("Most frequent distance: %n pockets."),
+                          "Most frequent distance: %n pocket.", *signature.mode);
+  }
   if (signature.numberTwice) {
     text += ' ' + tr("A number the wheel names twice is measured from its first pocket.");
   }

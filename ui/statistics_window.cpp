@@ -25,6 +25,7 @@
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -232,7 +233,7 @@ void StatisticsWindow::Render() {
     const int length = SpanLength(Span());
     const int shown = static_cast<int>(spins_.size());
     QString text;
-    const auto spins = [](int n) { return n == 1 ? tr("1 spin") : tr("%1 spins").arg(n); };
+    const auto spins = [](int n) { return Counted(QT_TR_N_NOOP("%n spins"), "%n spin", n); };
     if (length == 0) {
       text = spins(shown);
     } else if (recordSpins_ >= length) {
@@ -274,10 +275,24 @@ void StatisticsWindow::RenderPage(int page) {
   }
 }
 
+QString StatisticsWindow::Counted(const char* plural, const char* singular, long long n) {
+  if (!WordsTranslated()) {
+    return QString::fromUtf8(n == 1 ? singular : plural)
+        .replace(QStringLiteral("%n"), QString::number(n));
+  }
+  return tr(plural, nullptr, static_cast<int>(n));
+}
+
 const vornix::WheelAudit& StatisticsWindow::Audit() {
   if (!audit_) {
-    audit_ = std::make_unique<vornix::WheelAudit>(
-        AuditOf(std::span<const SpinValue>(spins_), order_, pocketCount_));
+    // A record of a new length draws its Monte Carlo replicates anew: their chunks share
+    // the cores, as the report's do, with the same figures as on one. The Frequencies page
+    // works out each pocket's figures itself, and only when shown.
+    MonteCarloOptions options;
+    options.threads = std::max(1, QThread::idealThreadCount());
+    audit_ = std::make_unique<vornix::WheelAudit>(AuditOf(std::span<const SpinValue>(spins_),
+                                                          order_, pocketCount_, options,
+                                                          PocketFiguresWanted::No));
   }
   return *audit_;
 }

@@ -120,6 +120,10 @@ class StatisticsWindow : public QWidget {
   void RenderSignature();
   void RenderAuditFigures(const vornix::WheelAudit& audit);
   static QString SignatureText(const vornix::DealerSignature& signature);
+  // A count with its noun, "1 spin", "25 spins": in the window's language by Qt's plural
+  // forms of `plural` ("%n spins", marked with QT_TR_N_NOOP), in the program's own English
+  // `singular` for one.
+  static QString Counted(const char* plural, const char* singular, long long n);
   // The auditor's figures of the spins shown, made once for the pages that show them.
   const vornix::WheelAudit& Audit();
   void UpdateExportButtons();

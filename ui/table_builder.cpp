@@ -202,14 +202,18 @@ TableWidgets BuildTable(QWidget* client) {
     w.pocketTexts[i] = text;
   }
 
-  // Between the two sector labels of the first sector line, level with LBr.
-  w.spinLimitNote =
-      Caption(client, names::kSpinLimitNote, QCoreApplication::translate("Table", kSpinLimitNote),
-              kLimitNoteRect.topLeft(), TableFont(kWindowFontPx, true), kYellow);
-  w.spinLimitNote->setGeometry(kLimitNoteRect);
-  ZoomPlacer::SetSizedToText(w.spinLimitNote, false);
-  w.spinLimitNote->setAlignment(Qt::AlignCenter);
-  w.spinLimitNote->hide();
+  // Between the two sector labels of the first sector line, level with LBr. It has a
+  // place of its own, not its text's size: nothing measures it, so its face (the only
+  // one no other control shows) is not loaded until it first shows, at the spin limit.
+  auto* note = new TableLabel(QCoreApplication::translate("Table", kSpinLimitNote), client);
+  note->setObjectName(names::kSpinLimitNote);
+  note->setFont(TableFont(kWindowFontPx, true));
+  SetRole(note, QPalette::WindowText, kYellow);
+  note->setGeometry(kLimitNoteRect);
+  ZoomPlacer::SetSizedToText(note, false);
+  note->setAlignment(Qt::AlignCenter);
+  note->hide();
+  w.spinLimitNote = note;
   return w;
 }
 

@@ -41,6 +41,9 @@ inline const QColor kNoneFill(255, 255, 255);  // what a "no colour" control is 
 // The frame on the button of the last recorded spin: gold, apart from the yellow fills.
 inline const QColor kLastSpinMark(255, 176, 0);
 inline constexpr int kLastSpinMarkWidth = 2;
+// The corner of a number in monitoring alarm: dark blue, 7.6:1 on the button's face and
+// 4.8:1 on the last spin's gold, and apart from the red, black and green of the captions.
+inline const QColor kAlarmMark(0, 60, 190);
 
 // The window font's face at a character height in pixels. The designed face is an old
 // bitmap sans-serif; whatever installed sans-serif comes nearest stands in for it.

@@ -151,7 +151,7 @@ void TableView::RenderLastSpin(const vornix::Session& s) {
     NumberButton* button = table_.numberButtons[static_cast<std::size_t>(n)];
     if (button->Marked() == (n == last)) continue;
     button->SetMarked(n == last);
-    button->setAccessibleDescription(NumberButtonDescription(n, n == last));
+    button->setAccessibleDescription(NumberButtonDescription(n, n == last, button->Alarmed()));
   }
 }
 

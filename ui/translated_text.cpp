@@ -200,11 +200,13 @@ constexpr Pattern kPatterns[] = {
     // The bias test and the named bets (analysis/bias_test, analysis/number_bets)
     {QT_TRANSLATE_NOOP("Messages", "No bias test on this wheel")},
     {QT_TRANSLATE_NOOP("Messages", "Too few spins for the bias test: %1 spins, %2 needed")},
-    {QT_TRANSLATE_NOOP("Messages", "No sign of bias (%1)")},
+    {QT_TRANSLATE_NOOP("Messages", "No sign of bias (%1)"), 0b1},
     {QT_TRANSLATE_NOOP("Messages",
                        "Possible bias (%1): furthest from its expectation is %2, "
                        "which %3; %4"),
-     0b1110},
+     0b1111},
+    // A verdict's p-value below the rule of 5: "p = 0.41 by Monte Carlo"
+    {QT_TRANSLATE_NOOP("Messages", "%1 by Monte Carlo"), 0, true},
     {QT_TRANSLATE_NOOP("Messages", "never came, %1 expected"), 0, true},
     {QT_TRANSLATE_NOOP("Messages", "came once, %1 expected"), 0, true},
     {QT_TRANSLATE_NOOP("Messages", "came %1 times, %2 expected"), 0, true},

@@ -40,9 +40,15 @@ void UnusualMisses::Render(const vornix::Session& s) {
     unusualLevel_ = level_;
     unusualOrder_ = s.Wheel().order;
     unusualPockets_ = pockets;
-    const auto chances = WinChances(unusualOrder_, pockets);
-    for (std::size_t i = 0; i < unusualFrom_.size(); ++i) {
-      unusualFrom_[i] = UnusualMissFrom(chances[i], level_).value_or(INT_MAX);
+    if (level_ == HighlightLevel::Off) {
+      // No miss is unusual: the chances (worked out for all 163 bets) are not needed,
+      // which spares every start with the highlight off.
+      unusualFrom_.fill(INT_MAX);
+    } else {
+      const auto chances = WinChances(unusualOrder_, pockets);
+      for (std::size_t i = 0; i < unusualFrom_.size(); ++i) {
+        unusualFrom_[i] = UnusualMissFrom(chances[i], level_).value_or(INT_MAX);
+      }
     }
   }
   // Off, no label turns red: the labels were put back when the level went off.

@@ -292,5 +292,17 @@ TEST(ReportLimit, ALongerFileIsCutWithANoticeAndAllSpinsCountsEveryOne) {
   EXPECT_EQ(RunCommand({"--format", "json"}, SpinFile(32767)).err, "");
 }
 
+TEST(ReportCounts, OneOfAKindIsWrittenInTheSingular) {
+  EXPECT_EQ(RunCommand({"--format", "json"}, SpinFile(32768)).err,
+            "-: 1 newest spin past the limit of 32767 was left out\n");
+  // One spin: the strongest arc holds it once, and red/black and high/low run once.
+  const RunResult one = RunCommand({"--stats", "--format", "text"}, "17\r\n");
+  ASSERT_EQ(one.code, 0) << one.err;
+  EXPECT_NE(one.out.find(" pockets): 1 spin, "), std::string::npos) << one.out;
+  EXPECT_NE(one.out.find("Runs, red/black: 1 run"), std::string::npos) << one.out;
+  EXPECT_EQ(one.out.find("1 spins"), std::string::npos) << one.out;
+  EXPECT_EQ(one.out.find("1 runs"), std::string::npos) << one.out;
+}
+
 }  // namespace
 }  // namespace vornix::test

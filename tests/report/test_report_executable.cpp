@@ -139,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "Total spins:  2",
                          "in.vns: the text ends at a NUL byte after 4 bytes: the 5 bytes from "
                          "there on were ignored\n"},
+        HostileInputCase{"NulAfterOneByte", "printf '5\\0junk' > in.vns", "{dir} in.vns", 0,
+                         "Total spins:  1",
+                         "in.vns: the text ends at a NUL byte after 1 byte: the 5 bytes from "
+                         "there on were ignored\n"},
         HostileInputCase{"SparseFile", "truncate -s 2G in.vns", "{dir} in.vns", 1, "",
                          "in.vns: the file holds no text, only NUL bytes\n"},
         HostileInputCase{"DevZeroNamed", "", "{dir} /dev/zero", 1, "",

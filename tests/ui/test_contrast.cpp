@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "table/session.hpp"
+#include "ui/number_button.hpp"
 #include "ui/table_label.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/wheel_dialog.hpp"
@@ -264,6 +265,32 @@ class TestContrast : public QObject {
     }
     faint.removeDuplicates();
     QVERIFY2(faint.isEmpty(), qPrintable(faint.mid(0, 20).join("\n")));
+  }
+
+  void monitoringMarkReadsUnderEveryTheme_data() { everyTextReadsUnderEveryTheme_data(); }
+
+  // The corner of a number in monitoring alarm against the face it is drawn on, measured
+  // on the drawn button as the texts are.
+  void monitoringMarkReadsUnderEveryTheme() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    auto t = ShowTable();
+    QVERIFY(t);
+    t->Action("SequentialMonitoring1")->setChecked(true);  // kept from the row before
+    for (int i = 0; i < 12; ++i) t->Click("Btn17");
+    t->Click("Btn5");  // the last spin's band elsewhere
+    auto* button = t->Find<vornix::ui::NumberButton>("Btn17");
+    QVERIFY(button->Alarmed());
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect mark = button->AlarmMarkRect();
+    const QColor ink = image.pixelColor(mark.topRight() + QPoint(-1, 1));
+    const QColor ground = Ground(image, mark, ink);
+    QVERIFY2(ink != ground, qPrintable(ink.name()));
+    const double ratio = Contrast(ink, ground);
+    QVERIFY2(
+        ratio >= 4.5,
+        qPrintable(
+            QStringLiteral("%1 on %2: %3:1").arg(ink.name(), ground.name()).arg(ratio, 0, 'f', 2)));
   }
 
  private:

@@ -35,6 +35,7 @@
 #include "modal_driver.hpp"
 #include "table/session.hpp"
 #include "ui/figure_table.hpp"
+#include "ui/language.hpp"
 #include "ui/statistics_module.hpp"
 #include "ui/statistics_window.hpp"
 #include "window_fixture.hpp"
@@ -129,6 +130,8 @@ class TestStatisticsWindow : public QObject {
   void verdictNearTheCriticalValue();
   void aVeryLowPValueReadsLessThan();
   void tooFewSpinsAndTheDoubleZeroWheel();
+  void belowTheRuleOfFiveThePValueIsMonteCarlos();
+  void aCountOfOneIsSingularInEveryLanguage();
   void sectorCutsAreTested();
   void gapsAgainstTheGeometricLaw();
   void gapsExpectNoGapAsLongAsTheSpan();
@@ -418,7 +421,10 @@ void TestStatisticsWindow::followsTheRecordWhileShownAndCatchesUpWhenShownAgain(
   session_->EnterSpin(17);
   window_->Render();
   ShowPage(StatisticsWindow::kBiasPage);
-  QVERIFY(LabelText("BiasVerdict").startsWith("Too few spins for the bias test: 6 spins"));
+  QVERIFY2(LabelText("ChiSquare").endsWith("(6 spins counted)"),
+           qPrintable(LabelText("ChiSquare")));
+  QVERIFY2(LabelText("BiasVerdict").startsWith("Possible bias (p < 0.0001 by Monte Carlo)"),
+           qPrintable(LabelText("BiasVerdict")));
 
   // A spin clicked while the simulation runs is counted, though the history list does
   // not show it.
@@ -578,10 +584,103 @@ void TestStatisticsWindow::tooFewSpinsAndTheDoubleZeroWheel() {
   for (int i = 0; i < 100; ++i) session_->EnterSpin(static_cast<SpinValue>(i % 38));
   Open();
   ShowPage(StatisticsWindow::kBiasPage);
-  QCOMPARE(LabelText("BiasVerdict"),
-           QString("Too few spins for the bias test: 100 spins, 190 needed"));
+  // Below the rule of 5 the p-value is the Monte Carlo one: no replicate of 100 spins is
+  // closer to uniform than 2 or 3 of every number.
+  QCOMPARE(LabelText("BiasVerdict"), QString("No sign of bias (p = 1 by Monte Carlo)"));
   QVERIFY(LabelText("ChiSquare").contains("df = 37"));
-  QVERIFY(LabelText("ChiSquare").contains(QString::fromUtf8("p = \u2014")));
+  QVERIFY2(LabelText("ChiSquare")
+               .endsWith("p = 1 by Monte Carlo (10000 draws, seed 20260101) (100 spins counted)"),
+           qPrintable(LabelText("ChiSquare")));
+}
+
+void TestStatisticsWindow::belowTheRuleOfFiveThePValueIsMonteCarlos() {
+  // Two spins on 37 pockets: chi^2 is the largest when both are one number, which a fair
+  // wheel gives with chance 1/37, so that is the exact p-value of two 17s.
+  session_->EnterSpin(17);
+  session_->EnterSpin(17);
+  Open();
+  ShowPage(StatisticsWindow::kBiasPage);
+  const QString summary = LabelText("ChiSquare");
+  static const QRegularExpression kP(
+      "df = 36, p = ([0-9.]+) by Monte Carlo \\((\\d+) draws, seed (\\d+)\\) \\(2 spins "
+      "counted\\)$");
+  const QRegularExpressionMatch match = kP.match(summary);
+  QVERIFY2(match.hasMatch(), qPrintable(summary));
+  const double p = match.captured(1).toDouble();
+  const double draws = match.captured(2).toDouble();
+  QCOMPARE(match.captured(3), QString("20260101"));
+  const double exact = 1.0 / 37;
+  QVERIFY2(std::abs(p - exact) <= 3 * std::sqrt(exact * (1 - exact) / draws), qPrintable(summary));
+  QVERIFY2(LabelText("BiasVerdict")
+               .startsWith(
+                   QStringLiteral("Possible bias (p = %1 by Monte Carlo)").arg(match.captured(1))),
+           qPrintable(LabelText("BiasVerdict")));
+  // The table's verdict is the same, and the sector cuts get theirs by Monte Carlo too.
+  QCOMPARE(Cell("BiasTestTable", 0, 5), LabelText("BiasVerdict"));
+  for (int r = 1; r < 4; ++r) {
+    QVERIFY2(Cell("BiasTestTable", r, 5).contains(" by Monte Carlo)"),
+             qPrintable(Cell("BiasTestTable", r, 5)));
+  }
+  // Two different numbers are as near uniform as two spins can be: p = 1.
+  session_->ClearAll();
+  session_->EnterSpin(17);
+  session_->EnterSpin(5);
+  window_->Render();
+  QCOMPARE(LabelText("BiasVerdict"), QString("No sign of bias (p = 1 by Monte Carlo)"));
+}
+
+void TestStatisticsWindow::aCountOfOneIsSingularInEveryLanguage() {
+  // 17 and then its clockwise neighbour on the wheel: one spin pair, at a distance of one
+  // pocket; with one spin, one run of each kind and one spin counted.
+  const auto& order = session_->Wheel().order;
+  int at = 0;
+  while (order[at] != 17) ++at;
+  const auto next = static_cast<SpinValue>(order[(at + 1) % 37]);
+  session_->EnterSpin(17);
+  Open();
+  ShowPage(StatisticsWindow::kBiasPage);
+  QCOMPARE(LabelText("SpinsShown"), QString("1 spin"));
+  QVERIFY2(LabelText("ChiSquare").endsWith("(1 spin counted)"), qPrintable(LabelText("ChiSquare")));
+  QVERIFY2(LabelText("RedBlackRuns").startsWith("Runs of red and black: 1 run, "),
+           qPrintable(LabelText("RedBlackRuns")));
+  QVERIFY2(LabelText("HighLowRuns").startsWith("Runs of high and low: 1 run, "),
+           qPrintable(LabelText("HighLowRuns")));
+  QVERIFY2(LabelText("ArcScan").contains("pockets), 1 spin against "),
+           qPrintable(LabelText("ArcScan")));
+  session_->EnterSpin(next);
+  window_->Render();
+  ShowPage(StatisticsWindow::kSignaturePage);
+  QVERIFY2(LabelText("SignatureSummary").contains("(1 spin pair)."),
+           qPrintable(LabelText("SignatureSummary")));
+  QVERIFY2(LabelText("SignatureSummary").contains("Most frequent distance: 1 pocket."),
+           qPrintable(LabelText("SignatureSummary")));
+  session_->EnterSpin(17);
+  window_->Render();
+  ShowPage(StatisticsWindow::kGapsPage);
+  QVERIFY2(LabelText("GapSummary").startsWith("1 gap, on average"),
+           qPrintable(LabelText("GapSummary")));
+  QCOMPARE(LabelText("SpinsShown"), QString("3 spins"));
+
+  // In German by the catalogue's plural forms: one, then many.
+  QCOMPARE(vornix::ui::ApplyLanguage("de"), QString("de"));
+  window_ = std::make_unique<StatisticsWindow>(*session_);
+  session_->ClearAll();
+  session_->EnterSpin(17);
+  Open();
+  ShowPage(StatisticsWindow::kBiasPage);
+  const QString one = LabelText("SpinsShown");
+  const QString counted = LabelText("ChiSquare");
+  const QString runs = LabelText("RedBlackRuns");
+  session_->EnterSpin(5);
+  window_->Render();
+  const QString two = LabelText("SpinsShown");
+  const QString twoCounted = LabelText("ChiSquare");
+  vornix::ui::ApplyLanguage("en");
+  QCOMPARE(one, QString("1 Coup"));
+  QCOMPARE(two, QString("2 Coups"));
+  QVERIFY2(counted.endsWith("(1 Coup gez\u00e4hlt)"), qPrintable(counted));
+  QVERIFY2(twoCounted.endsWith("(2 Coups gez\u00e4hlt)"), qPrintable(twoCounted));
+  QVERIFY2(runs.contains(": 1 Serie, "), qPrintable(runs));
 }
 
 void TestStatisticsWindow::sectorCutsAreTested() {

@@ -1,6 +1,7 @@
 // The table writes only the labels that the record's notices say changed: whatever the
 // counter shown, the labels after any run of spins (clicked, or simulated and shown a
-// frame later) read what the store holds, as after a render of everything.
+// frame later) read what the store holds, as after a render of everything; and the
+// commands that write every label where the record tells of no change.
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -91,6 +92,45 @@ class TestTableView : public QObject {
           wrong.isEmpty(),
           qPrintable(QString("after round %1: %2").arg(round).arg(wrong.mid(0, 8).join(", "))));
     }
+  }
+
+  // Clear all, New Simulation and an Open of a file that holds no spin write "0" into
+  // every bet label and the spins label of a table that showed nothing yet, though the
+  // record, empty before and after, tells of no change.
+  void commandsOnAnEmptyTableWriteZeroEverywhere_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Clear all") << "clear";
+    QTest::newRow("New Simulation") << "new";
+    QTest::newRow("Open of blank lines") << "open";
+  }
+  void commandsOnAnEmptyTableWriteZeroEverywhere() {
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto table = ShowTable();
+    QVERIFY(table);
+    const std::vector<QLabel*> labels = BetLabels(table->window);
+    QCOMPARE(table->Label("LBr")->text(), QString());
+    QCOMPARE(labels.front()->text(), QString());
+    if (command == "clear") {
+      table->Click("BtnClear");
+    } else if (command == "new") {
+      table->Action("New1")->trigger();
+      table->Key(Qt::Key_Escape);  // stopped before its first tick
+      QCOMPARE(table->session.Scored().Store().TotalSpins(), 0);
+    } else {
+      QFile file(dir.filePath("blank.vns"));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("\r\n\r\n");
+      file.close();
+      table->window.OpenFile(file.fileName());
+    }
+    QStringList wrong;
+    for (const QLabel* label : labels) {
+      if (label->text() != "0") wrong << label->objectName() + "=" + label->text();
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(", ")));
+    QCOMPARE(table->Label("LBr")->text(), QString("0"));
   }
 };
 
