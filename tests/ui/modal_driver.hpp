@@ -45,6 +45,10 @@ class ModalDriver : public QObject {
     return *this;
   }
 
+  // How long a step waits for its window before it fails: long, since a loaded machine
+  // can take seconds to show a box, and only a test that is failing anyway waits it out.
+  static constexpr qint64 kPatienceMs = 20000;
+
   bool Done() const { return steps_.empty(); }
   const QString& Failure() const { return failure_; }
 
@@ -97,7 +101,7 @@ class ModalDriver : public QObject {
       });
       return;
     }
-    if (waiting_.elapsed() > 5000) Fail("no window " + steps_.front().name);
+    if (waiting_.elapsed() > kPatienceMs) Fail("no window " + steps_.front().name);
   }
 
   QTimer timer_;
