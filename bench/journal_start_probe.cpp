@@ -6,7 +6,8 @@
 // message, 1 otherwise.
 //   vornix_journal_start_probe --make FILE   writes the largest journal the program keeps
 //   (a full record with its 100 undoable Opens, then Opens up to the largest file a start
-//   accepts) to FILE, for the peak-memory script's window with that journal.
+//   accepts) to FILE, for the peak-memory script's window with that journal
+//   vornix_journal_start_probe --make-timed FILE   the same with pastes, every spin timed
 
 #include <unistd.h>
 
@@ -20,8 +21,9 @@
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
-  if (argc == 3 && std::string(argv[1]) == "--make") {
-    const std::string bytes = vornix::bench::FullJournal(vornix::Journal::kMaxFileBytes);
+  if (argc == 3 && (std::string(argv[1]) == "--make" || std::string(argv[1]) == "--make-timed")) {
+    const std::string bytes = vornix::bench::FullJournal(vornix::Journal::kMaxFileBytes,
+                                                         std::string(argv[1]) == "--make-timed");
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return out.good() ? 0 : 1;

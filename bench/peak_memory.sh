@@ -54,6 +54,14 @@ journal_table() {
     awk '{ print $2 }')"
   printf '  %-34s %8.2f MiB  %.2f x\n' "largest journal ($(($(stat -c %s largest.vnj) >> 20)) MiB)" "$peak" \
     "$(echo "$peak / $anchor" | bc -l)"
+  # The same with every spin timed (pastes instead of Opens), where the program has times.
+  if "$journal_probe" --make-timed timed.vnj 2>/dev/null; then
+    peak="$(XDG_DATA_HOME="$work/data" measure timed /bin/sh -c \
+      "rm -rf '$data' && mkdir -p -m 700 '$data' && cp timed.vnj '$data/record.vnj' && exec '$probe' --journal empty.vns" |
+      awk '{ print $2 }')"
+    printf '  %-34s %8.2f MiB  %.2f x\n' "largest, every spin timed ($(($(stat -c %s timed.vnj) >> 20)) MiB)" \
+      "$peak" "$(echo "$peak / $anchor" | bc -l)"
+  fi
 }
 
 if [[ "$only" == journal ]]; then

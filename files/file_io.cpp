@@ -45,9 +45,10 @@ struct NameInFolder {
 
 NameInFolder SplitName(const std::string& path) {
   const std::filesystem::path p(path);
-  std::string folder = p.parent_path().string();
-  if (folder.empty()) folder = ".";
-  return {folder, p.filename().string()};
+  // A name without a folder is in ".". (Built whole rather than assigned: GCC 12 warns of an
+  // overlapping copy, wrongly, once this is inlined into a caller.)
+  std::string folder = p.has_parent_path() ? p.parent_path().string() : std::string(1, '.');
+  return {std::move(folder), p.filename().string()};
 }
 
 // What stands at `name` in the folder, not following a link: nothing when the name is

@@ -151,8 +151,11 @@ bool Journal::Flush() {
 bool Journal::WantsCompaction() const {
   if (failed_) return false;
   const std::size_t log = logBytes_ + pending_.size();
+  // A snapshot past kCompactMaxBytes on its own (a long undo history of pastes, every spin
+  // timed) is rewritten once its log has grown, not after every entry.
+  const bool pastMax = log > 0 && snapshotBytes_ + log > kCompactMaxBytes;
   return log > std::max(kCompactMinBytes, 2 * snapshotBytes_) ||
-         (log > 0 && snapshotBytes_ + log > kCompactMaxBytes);
+         (pastMax && (snapshotBytes_ < kCompactMaxBytes || log > kCompactMinBytes));
 }
 
 bool Journal::Compact(const Record& record) {

@@ -47,9 +47,10 @@ class Journal {
   static constexpr std::int64_t kFlushMs = 250;
   static constexpr std::size_t kBufferLimit = std::size_t{1} << 16;
   static constexpr std::size_t kCompactMinBytes = std::size_t{1} << 20;
-  // The file is compacted once it passes kCompactMaxBytes whatever its snapshot, and never
-  // grows past kMaxFileBytes: the largest snapshot (100 undoable replacements of a full
-  // record) is about 23 MB. A file larger than that is no journal of this program's.
+  // The file is compacted once it passes kCompactMaxBytes (a snapshot past it on its own,
+  // once its log passes kCompactMinBytes), and never grows past kMaxFileBytes: the largest
+  // snapshot (100 undoable replacements of a full record, every spin timed) is about 50 MB.
+  // A file larger than that is no journal of this program's.
   static constexpr std::size_t kCompactMaxBytes = std::size_t{32} << 20;
   static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 

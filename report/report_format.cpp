@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "analysis/figure_text.hpp"
+#include "report/figures_csv.hpp"
 #include "report/report_stats.hpp"
 #include "statistics/bet_catalogue.hpp"
 #include "wheel/sectors.hpp"
@@ -158,18 +159,14 @@ std::string FormatText(const ReportData& data) {
 }
 
 std::string FormatCsv(const ReportData& data) {
+  if (!data.stats) return FiguresCsv(data.store, data.fileName);
   const auto& bets = BetCatalogue();
   std::string out;
   if (!data.fileName.empty()) AppendCsvRecord(out, {"file", data.fileName});
-  std::optional<ReportStats> stats;
-  if (data.stats) {
-    stats = data.precomputed ? *data.precomputed : StatsOf(data);
-    AppendCsvRecord(out, {"label", "family", "bet", "miss", "max_miss", "count", "p",
-                          "chance_of_miss", "chance_of_max_miss", "expected_count"});
-  } else {
-    AppendCsvRecord(out, {"label", "family", "bet", "miss", "max_miss", "count"});
-  }
-  out.reserve(stats ? 16384 : 6144);
+  const ReportStats stats = data.precomputed ? *data.precomputed : StatsOf(data);
+  AppendCsvRecord(out, {"label", "family", "bet", "miss", "max_miss", "count", "p",
+                        "chance_of_miss", "chance_of_max_miss", "expected_count"});
+  out.reserve(16384);
   for (int i = 0; i < kBetCount; ++i) {
     const Bet& bet = bets[static_cast<std::size_t>(i)];
     const BetCounter counter = data.store.Counter(i);
@@ -177,17 +174,13 @@ std::string FormatCsv(const ReportData& data) {
     const std::string miss = std::to_string(counter.Miss);
     const std::string maxMiss = std::to_string(counter.MaxMiss);
     const std::string count = std::to_string(counter.Count);
-    if (!stats) {
-      AppendCsvRecord(out, {bet.label, FamilyName(bet.family), number, miss, maxMiss, count});
-      continue;
-    }
     // An undefined figure is an empty field.
-    const BetFigures& f = stats->bets[static_cast<std::size_t>(i)];
+    const BetFigures& f = stats.bets[static_cast<std::size_t>(i)];
     AppendCsvRecord(out, {bet.label, FamilyName(bet.family), number, miss, maxMiss, count,
                           NumberText(f.p), Figure(f.chanceOfMiss, ""),
                           Figure(f.chanceOfMaxMiss, ""), NumberText(f.expected.expected)});
   }
-  if (stats) AppendCsvAudit(out, *stats);
+  AppendCsvAudit(out, stats);
   return out;
 }
 

@@ -41,7 +41,8 @@ inline constexpr std::array<std::string_view, kSectorCount> kSectorTextNames = {
 // then the sectors' pockets.
 std::string FormatText(const ReportData& data);
 
-// The header label,family,bet,miss,max_miss,count and one row per bet.
+// The header label,family,bet,miss,max_miss,count and one row per bet (FiguresCsv), with
+// --stats the figures of each bet and the auditor's after them.
 std::string FormatCsv(const ReportData& data);
 
 // One JSON object with the total, the wheel, every bet and the sector listings.

@@ -17,7 +17,7 @@
 #include "errors/result.hpp"
 #include "files/file_io.hpp"
 #include "files/spin_export.hpp"
-#include "report/report_format.hpp"
+#include "report/figures_csv.hpp"
 #include "table/session.hpp"
 #include "table/table_files.hpp"
 #include "ui/command_runner.hpp"
@@ -255,15 +255,9 @@ void FileCommands::Export() {
   if (!path) return;
   const bool figures = dialog->selectedNameFilter() == dialog->nameFilters().value(1);
   RunOnFile(*path, [this, figures, bytes = PathBytes(*path)] {
-    std::string csv;
-    if (figures) {
-      // The report's own writer, over the store the labels show.
-      ReportData data;
-      data.store = session_.Scored().Store();
-      csv = FormatCsv(data);
-    } else {
-      csv = SpinsCsv(session_.Scored().Record());
-    }
+    // The figures through the report's own writer, over the store the labels show.
+    const std::string csv =
+        figures ? FiguresCsv(session_.Scored().Store()) : SpinsCsv(session_.Scored().Record());
     if (Status failure = WriteChosenFile(bytes, csv)) throw Error(std::move(*failure));
   });
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "record/journal.hpp"
 #include "record/journal_format.hpp"
 #include "record/record.hpp"
 #include "table/session.hpp"
@@ -264,6 +265,43 @@ TEST(JournalTimes, AJournalOfTheFirstFormatStillReads) {
   EXPECT_EQ(read.record.UndoText(), "Paste");
   // Such a record written again reads back the same.
   EXPECT_TRUE(ReadJournal(JournalFileFor(read.record)).record == read.record);
+}
+
+// A snapshot that alone passes the size at which the journal compacts (a long undo history
+// of timed pastes of full records) is not rewritten after every spin that follows, only
+// once they have made a log of some size.
+class LargeTimedJournal : public testing_files::TempDirTest {};
+
+TEST_F(LargeTimedJournal, IsCompactedOnceItsLogHasGrownNotAtEverySpin) {
+  Record record;
+  const std::uint32_t am = record.Intern(Parsed(kAmericanWheelString), 38);
+  const std::vector<RecordedSpin> full(Record::kSpinLimit, RecordedSpin{17, true, am});
+  for (int i = 0; i < 75; ++i) {
+    ASSERT_TRUE(record.Apply(
+        Change::Replace(ChangeKind::Paste, full, EntryTimes(Record::kSpinLimit, kT0 + i))));
+  }
+  ASSERT_GT(JournalFileSize(record), Journal::kCompactMaxBytes);
+  Journal::Start start = Journal::Open(Path("data").string(), true);
+  ASSERT_NE(start.journal, nullptr) << start.message;
+  Journal& journal = *start.journal;
+  ASSERT_TRUE(journal.Compact(record)) << journal.FailureText();
+  ASSERT_TRUE(record.Apply(Change::Remove(0)));
+  std::string entry;
+  AppendChange(entry, Change::Remove(0));
+  ASSERT_TRUE(journal.Add(entry, true, 0));
+  EXPECT_FALSE(journal.WantsCompaction());
+  std::size_t written = entry.size();
+  while (written <= Journal::kCompactMinBytes) {
+    ASSERT_FALSE(journal.WantsCompaction()) << written << " bytes after the snapshot";
+    const Change paste = Change::Replace(ChangeKind::Paste, full,
+                                         EntryTimes(Record::kSpinLimit, kT0 + 100 + written));
+    ASSERT_TRUE(record.Apply(paste));
+    entry.clear();
+    AppendChange(entry, paste);
+    ASSERT_TRUE(journal.Add(entry, true, 0));
+    written += entry.size();
+  }
+  EXPECT_TRUE(journal.WantsCompaction());
 }
 
 // ---- The session: which spins get a time, and from which clock
