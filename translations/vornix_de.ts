@@ -1383,6 +1383,10 @@
         <source>row %1, column %2: %3</source>
         <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
+    <message>
+        <source>The record has room for 1 more spin and the list holds %1: nothing is entered.</source>
+        <translation>Die Aufzeichnung hat Platz für 1 weiteren Coup, die Liste enthält %1: nichts wird eingetragen.</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::StatisticsWindow</name>

@@ -1383,6 +1383,10 @@
         <source>row %1, column %2: %3</source>
         <translation>fila %1, columna %2: %3</translation>
     </message>
+    <message>
+        <source>The record has room for 1 more spin and the list holds %1: nothing is entered.</source>
+        <translation>El registro tiene sitio para 1 tirada más y la lista contiene %1: no se introduce nada.</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::StatisticsWindow</name>

@@ -1383,6 +1383,10 @@
         <source>row %1, column %2: %3</source>
         <translation>ligne %1, colonne %2 : %3</translation>
     </message>
+    <message>
+        <source>The record has room for 1 more spin and the list holds %1: nothing is entered.</source>
+        <translation>L’enregistrement a de la place pour 1 coup de plus et la liste en contient %1 : rien n’est saisi.</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::StatisticsWindow</name>

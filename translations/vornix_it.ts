@@ -1383,6 +1383,10 @@
         <source>row %1, column %2: %3</source>
         <translation>riga %1, colonna %2: %3</translation>
     </message>
+    <message>
+        <source>The record has room for 1 more spin and the list holds %1: nothing is entered.</source>
+        <translation>La registrazione ha posto per 1 altro giro e l’elenco ne contiene %1: non si inserisce nulla.</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::StatisticsWindow</name>

@@ -1383,6 +1383,10 @@
         <source>row %1, column %2: %3</source>
         <translation>linha %1, coluna %2: %3</translation>
     </message>
+    <message>
+        <source>The record has room for 1 more spin and the list holds %1: nothing is entered.</source>
+        <translation>O registro tem espaço para mais 1 giro e a lista contém %1: nada é registrado.</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::StatisticsWindow</name>
