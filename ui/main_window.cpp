@@ -102,7 +102,11 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
   zoom_->Start(client);  // and the first render
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The parts go with the window's members; what the window is told from now on (its
+  // children leaving it as they go) reaches none of them.
+  editCommands_ = nullptr;
+}
 
 std::unique_ptr<TablePane> MainWindow::MakePane(vornix::Session& s,
                                                 std::unique_ptr<SimulationClock> clock) {
@@ -370,7 +374,8 @@ HelpWindow* MainWindow::helpWindow() {
 }
 
 bool MainWindow::event(QEvent* event) {
-  // Children announce themselves before the parts of the window are made.
+  // Children announce themselves before the parts of the window are made, and leave it
+  // after they are gone.
   if (!editCommands_) return QMainWindow::event(event);
   return Front().pacing->WindowPaint().Handle(event,
                                               [this](QEvent* e) { return QMainWindow::event(e); });
