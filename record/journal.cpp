@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "errors/bug.hpp"
+
 namespace vornix {
 namespace {
 
@@ -23,8 +25,22 @@ std::int64_t SteadyMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-Journal::Journal(std::unique_ptr<JournalFolder> folder, int lockFd)
-    : folder_(std::move(folder)), path_(folder_->PathOf(kFileName)), lockFd_(lockFd) {}
+JournalNames JournalNames::Of(std::string_view stem) {
+  VORNIX_BUG_IF(stem.empty() || !std::all_of(stem.begin(), stem.end(),
+                                             [](char c) {
+                                               return (c >= 'a' && c <= 'z') ||
+                                                      (c >= '0' && c <= '9') || c == '-';
+                                             }),
+                "a journal's stem names no file of its own");
+  const std::string s(stem);
+  return {s + ".vnj", s + ".vnj.lock", s + ".previous.vnj", "." + s + ".vnj."};
+}
+
+Journal::Journal(std::unique_ptr<JournalFolder> folder, JournalNames names, int lockFd)
+    : folder_(std::move(folder)),
+      names_(std::move(names)),
+      path_(folder_->PathOf(names_.file)),
+      lockFd_(lockFd) {}
 
 Journal::~Journal() {
   Flush();
@@ -37,9 +53,9 @@ Journal::~Journal() {
   struct stat held {};
   struct stat named {};
   if (::fstat(lockFd_, &held) == 0 &&
-      ::fstatat(folder_->fd(), kLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      ::fstatat(folder_->fd(), names_.lock.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
       held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
-    ::unlinkat(folder_->fd(), kLockName, 0);
+    ::unlinkat(folder_->fd(), names_.lock.c_str(), 0);
   }
   ::close(lockFd_);
 }
@@ -52,7 +68,7 @@ bool Journal::WriteSnapshot(const Record& record, int* error) {
     return false;
   }
   std::string name;
-  const int fd = folder_->CreateTemporary(kTemporaryPrefix, &name, error);
+  const int fd = folder_->CreateTemporary(names_.temporaryPrefix, &name, error);
   if (fd < 0) return false;
   // Written a piece at a time: a full record's snapshot is never held whole beside it.
   *error = WriteJournalFile(record, [fd](std::string_view rest) {
@@ -67,7 +83,8 @@ bool Journal::WriteSnapshot(const Record& record, int* error) {
   // The snapshot is on the disk before its name replaces the old file. The rename is of
   // names in this folder: a link at the journal's name is replaced, never followed.
   if (*error == 0 && ::fdatasync(fd) != 0) *error = errno;
-  if (*error != 0 || ::renameat(folder_->fd(), name.c_str(), folder_->fd(), kFileName) != 0) {
+  if (*error != 0 ||
+      ::renameat(folder_->fd(), name.c_str(), folder_->fd(), names_.file.c_str()) != 0) {
     if (*error == 0) *error = errno;
     ::close(fd);
     ::unlinkat(folder_->fd(), name.c_str(), 0);

@@ -24,6 +24,18 @@ std::int64_t SteadyMs();
 // into the system's cache, which a crash or kill of the program does not lose); simulated spins are
 // gathered and written within kFlushMs. Now and then the file is rewritten as a single snapshot,
 // atomically, so it stays small and quick to read.
+// The names of one journal's files in its folder, made from the journal's stem: "record"
+// gives record.vnj, record.vnj.lock, record.previous.vnj and the temporary prefix
+// ".record.vnj.". A stem is lower-case letters, digits and '-' only.
+struct JournalNames {
+  std::string file;
+  std::string lock;
+  std::string previous;
+  std::string temporaryPrefix;
+
+  static JournalNames Of(std::string_view stem);
+};
+
 class Journal {
  public:
   static constexpr const char* kFileName = "record.vnj";
@@ -53,10 +65,13 @@ class Journal {
     std::string notice;
   };
 
+  static constexpr const char* kStem = "record";
+
   // Takes the folder's lock, restores the record from the journal there (when
   // `restore`), sets a damaged journal aside under a new name, and starts a journal that
-  // holds the restored record.
-  static Start Open(const std::string& folder, bool restore);
+  // holds the restored record. `stem` names the journal's files (JournalNames): each stem
+  // is a journal of its own, with its own lock.
+  static Start Open(const std::string& folder, bool restore, std::string_view stem = kStem);
 
   Journal(const Journal&) = delete;
   Journal& operator=(const Journal&) = delete;
@@ -80,13 +95,14 @@ class Journal {
   const std::string& Path() const { return path_; }
 
  private:
-  Journal(std::unique_ptr<JournalFolder> folder, int lockFd);
+  Journal(std::unique_ptr<JournalFolder> folder, JournalNames names, int lockFd);
   // Writes `record` as a snapshot into a new file and moves it over the journal's name;
   // the journal goes on in that file. False, with the old file still in use, on failure.
   bool WriteSnapshot(const Record& record, int* error);
   void Fail(const std::string& what, int error);
 
   std::unique_ptr<JournalFolder> folder_;
+  JournalNames names_;
   std::string path_;
   int lockFd_ = -1;
   int fd_ = -1;

@@ -41,13 +41,12 @@ std::string SpinsText(std::size_t n) {
   return std::to_string(n) + (n == 1 ? " spin" : " spins");
 }
 
-// The lock is an flock() on "record.vnj.lock": the system holds it for exactly as long as
-// the process that took it lives, so a copy that crashed or was killed holds nothing, and
-// whatever its file says (a PID, garbage, nothing) cannot keep a later start out. Only a
-// lock that another open copy holds makes this one run without autosave. (QLockFile
-// trusts the PID written in the file instead: an empty or garbled file, or one in a
-// folder it cannot write, then counts as held for ever; and it opens its files by name,
-// not relative to the folder.)
+// The lock is an flock() on the journal's lock file ("record.vnj.lock"): the system holds it for
+// exactly as long as the process that took it lives, so a copy that crashed or was killed holds
+// nothing, and whatever its file says (a PID, garbage, nothing) cannot keep a later start out. Only
+// a lock that another open copy holds makes this one run without autosave. (QLockFile trusts the
+// PID written in the file instead: an empty or garbled file, or one in a folder it cannot write,
+// then counts as held for ever; and it opens its files by name, not relative to the folder.)
 struct Lock {
   enum class State { Held, Live, ReadOnly, Failed };
   State state = State::Failed;
@@ -62,19 +61,20 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 // Takes what stands at the lock's name away: a link, a FIFO, a folder. A folder is set
 // aside, since it may hold files; anything else that is no file is only removed.
-bool ClearLockName(const JournalFolder& folder, const struct stat& st) {
-  if (S_ISDIR(st.st_mode)) return !folder.SetAside(Journal::kLockName).empty();
-  return ::unlinkat(folder.fd(), Journal::kLockName, 0) == 0;
+bool ClearLockName(const JournalFolder& folder, const struct stat& st,
+                   const std::string& lockName) {
+  if (S_ISDIR(st.st_mode)) return !folder.SetAside(lockName).empty();
+  return ::unlinkat(folder.fd(), lockName.c_str(), 0) == 0;
 }
 
 // Removes the lock's name while it still names the file of `fd`.
-void RemoveLockName(const JournalFolder& folder, int fd) {
+void RemoveLockName(const JournalFolder& folder, int fd, const std::string& lockName) {
   struct stat held {};
   struct stat named {};
   if (::fstat(fd, &held) == 0 &&
-      ::fstatat(folder.fd(), Journal::kLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      ::fstatat(folder.fd(), lockName.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
       SameFile(held, named)) {
-    ::unlinkat(folder.fd(), Journal::kLockName, 0);
+    ::unlinkat(folder.fd(), lockName.c_str(), 0);
   }
 }
 
@@ -85,7 +85,8 @@ std::string LockText() {
 }
 
 // `readOnly`: the folder cannot be written (errno), so the lock is only looked at.
-Lock TakeLock(const JournalFolder& folder, int readOnly) {
+Lock TakeLock(const JournalFolder& folder, int readOnly, const std::string& lockName) {
+  const char* const name = lockName.c_str();
   const int dir = folder.fd();
   const std::string replaced =
       "A lock file in " + folder.Path() + " that no running copy of Vornix held was replaced.";
@@ -95,15 +96,15 @@ Lock TakeLock(const JournalFolder& folder, int readOnly) {
     int fd = -1;
     if (readOnly) {
       // A running copy may still hold the lock there.
-      OpenedFile file = folder.OpenForReading(Journal::kLockName);
+      OpenedFile file = folder.OpenForReading(lockName);
       if (file.fd < 0) return {Lock::State::ReadOnly, -1, readOnly, {}};
       fd = file.fd;
     } else {
-      fd = ::openat(dir, Journal::kLockName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      fd = ::openat(dir, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
       if (fd < 0 && errno == ENOENT) {
         existed = false;
-        fd = ::openat(dir, Journal::kLockName,
-                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        fd = ::openat(dir, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                      0600);
         if (fd < 0 && errno == EEXIST) continue;
       }
     }
@@ -111,8 +112,8 @@ Lock TakeLock(const JournalFolder& folder, int readOnly) {
     if (fd < 0) {
       const int error = errno;
       // A link or a folder where the lock belongs.
-      if (::fstatat(dir, Journal::kLockName, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-          !S_ISREG(st.st_mode) && ClearLockName(folder, st)) {
+      if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode) &&
+          ClearLockName(folder, st, lockName)) {
         lock.notice = replaced;
         continue;
       }
@@ -122,7 +123,7 @@ Lock TakeLock(const JournalFolder& folder, int readOnly) {
       // A FIFO or a device, opened without blocking.
       ::close(fd);
       if (readOnly) return {Lock::State::ReadOnly, -1, readOnly, {}};
-      if (!ClearLockName(folder, st)) return {Lock::State::Failed, -1, errno, {}};
+      if (!ClearLockName(folder, st, lockName)) return {Lock::State::Failed, -1, errno, {}};
       lock.notice = replaced;
       continue;
     }
@@ -135,8 +136,7 @@ Lock TakeLock(const JournalFolder& folder, int readOnly) {
     // The copy that held it may have removed the name as it ended: lock the file that
     // has the name now.
     struct stat named {};
-    if (::fstatat(dir, Journal::kLockName, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !SameFile(st, named)) {
+    if (::fstatat(dir, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(st, named)) {
       ::close(fd);
       continue;
     }
@@ -191,9 +191,9 @@ class FileSource : public JournalSource {
 
 // Reads the journal entry by entry, judging its header before anything else and its size
 // before the first entry: a huge or sparse file that is not a journal is never read.
-ReadJournalFile ReadJournalFrom(const JournalFolder& folder) {
+ReadJournalFile ReadJournalFrom(const JournalFolder& folder, const std::string& fileName) {
   ReadJournalFile read;
-  OpenedFile file = folder.OpenForReading(Journal::kFileName);
+  OpenedFile file = folder.OpenForReading(fileName);
   if (file.fd < 0) {
     if (file.error == ENOENT) return read;
     read.present = true;
@@ -230,7 +230,8 @@ ReadJournalFile ReadJournalFrom(const JournalFolder& folder) {
 
 }  // namespace
 
-Journal::Start Journal::Open(const std::string& folderPath, bool restore) {
+Journal::Start Journal::Open(const std::string& folderPath, bool restore, std::string_view stem) {
+  JournalNames names = JournalNames::Of(stem);
   Start start;
   const std::string noAutosave = " This copy of Vornix runs without autosave.";
   std::string problem;
@@ -241,15 +242,14 @@ Journal::Start Journal::Open(const std::string& folderPath, bool restore) {
   }
   const std::string& name = folder->Path();
   const int readOnly = ::faccessat(folder->fd(), ".", W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
-  Lock lock = TakeLock(*folder, readOnly);
+  Lock lock = TakeLock(*folder, readOnly, names.lock);
   switch (lock.state) {
     case Lock::State::Live:
       start.message = "Another copy of Vornix keeps its record in " + name + "." + noAutosave;
       return start;
     case Lock::State::Failed:
-      start.message = "The record cannot be kept in " + name + ": the lock file " +
-                      std::string(kLockName) + " cannot be made: " + SystemText(lock.error) + "." +
-                      noAutosave;
+      start.message = "The record cannot be kept in " + name + ": the lock file " + names.lock +
+                      " cannot be made: " + SystemText(lock.error) + "." + noAutosave;
       return start;
     case Lock::State::Held:
     case Lock::State::ReadOnly:
@@ -257,22 +257,23 @@ Journal::Start Journal::Open(const std::string& folderPath, bool restore) {
   }
   start.notice = lock.notice;
   // What a kill in the middle of a compaction left; no other copy writes here now.
-  if (!readOnly) folder->RemoveLeftovers(kTemporaryPrefix, std::time(nullptr));
-  const std::string path = folder->PathOf(kFileName);
+  if (!readOnly) folder->RemoveLeftovers(names.temporaryPrefix, std::time(nullptr));
+  const std::string path = folder->PathOf(names.file);
   // Held only while the record is read: a folder that cannot be written keeps no journal.
   // A lock this start made or took over goes with it, as at the end of a run, so the next
   // start finds no lock left behind.
   const auto release = [&] {
-    if (lock.fd >= 0 && lock.state == Lock::State::Held) RemoveLockName(*folder, lock.fd);
+    if (lock.fd >= 0 && lock.state == Lock::State::Held)
+      RemoveLockName(*folder, lock.fd, names.lock);
     if (lock.fd >= 0) ::close(lock.fd);
     lock.fd = -1;
   };
   const std::string cannotWrite = "The folder " + name + " cannot be written (" +
                                   SystemText(readOnly) + "), so the record is not kept there.";
 
-  ReadJournalFile read = ReadJournalFrom(*folder);
+  ReadJournalFile read = ReadJournalFrom(*folder, names.file);
   if (read.present && !restore) {
-    if (::renameat(folder->fd(), kFileName, folder->fd(), kPreviousName) != 0) {
+    if (::renameat(folder->fd(), names.file.c_str(), folder->fd(), names.previous.c_str()) != 0) {
       start.message = "The last record in " + path +
                       " cannot be moved aside: " + SystemText(errno) + "." + noAutosave;
       release();
@@ -293,7 +294,7 @@ Journal::Start Journal::Open(const std::string& folderPath, bool restore) {
       const std::string restored =
           nothing ? "The record starts empty."
                   : "Its sound part was restored: " + SpinsText(contents.record.size()) + ".";
-      const std::string aside = readOnly ? std::string() : folder->SetAside(kFileName);
+      const std::string aside = readOnly ? std::string() : folder->SetAside(names.file);
       if (aside.empty()) {
         // The file stays as it is, and what can be read of it is still the record.
         start.message = "The record's journal " + path + " " + damage +
@@ -317,7 +318,7 @@ Journal::Start Journal::Open(const std::string& folderPath, bool restore) {
     return start;
   }
 
-  std::unique_ptr<Journal> journal(new Journal(std::move(folder), lock.fd));
+  std::unique_ptr<Journal> journal(new Journal(std::move(folder), std::move(names), lock.fd));
   lock.fd = -1;
   int error = 0;
   if (!journal->WriteSnapshot(start.record, &error)) {

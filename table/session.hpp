@@ -90,8 +90,12 @@ class Session {
   // ---- The journal (autosave)
   // Keeps the record in `folder` from now on, after restoring what is there when
   // `restore`. The text is for the user (a damaged journal set aside, another copy
-  // running, a folder that cannot be written), empty when all went well.
-  std::string StartJournal(const std::string& folder, bool restore);
+  // running, a folder that cannot be written), empty when all went well. `stem` names the
+  // journal's files in the folder (JournalNames): "record" for the first table.
+  std::string StartJournal(const std::string& folder, bool restore,
+                           std::string_view stem = Journal::kStem);
+  // Whether a journal keeps the record now.
+  bool Journalled() const { return scored_.Journalled(); }
   std::size_t RestoredSpins() const { return restoredSpins_; }
   // A one-line note of the last start, for the notice line: a lock that no running copy
   // held was replaced. Empty otherwise.

@@ -5,10 +5,10 @@
 
 namespace vornix {
 
-std::string Session::StartJournal(const std::string& folder, bool restore) {
+std::string Session::StartJournal(const std::string& folder, bool restore, std::string_view stem) {
   // The folder's lock is this table's own until it lets the journal go.
   scored_.CloseJournal();
-  Journal::Start start = Journal::Open(folder, restore);
+  Journal::Start start = Journal::Open(folder, restore, stem);
   restoredSpins_ = start.record.size();
   journalNotice_ = start.notice;
   if (scored_.Adopt(start)) {

@@ -763,6 +763,126 @@
         <source>%1 by Monte Carlo</source>
         <translation>%1 nach Monte Carlo</translation>
     </message>
+    <message>
+        <source>The list of tables %1 is damaged (%2). It was kept as %3, and the other tables are listed as closed tables.</source>
+        <translation>Die Liste der Tische %1 ist beschädigt (%2). Sie wurde als %3 aufbewahrt, und die anderen Tische sind als geschlossene Tische aufgeführt.</translation>
+    </message>
+    <message>
+        <source>The list of tables %1 is damaged (%2) and cannot be moved aside. Only the first table was opened.</source>
+        <translation>Die Liste der Tische %1 ist beschädigt (%2) und kann nicht beiseitegelegt werden. Nur der erste Tisch wurde geöffnet.</translation>
+    </message>
+    <message>
+        <source>The list of tables %1 cannot be written: %2.</source>
+        <translation>Die Liste der Tische %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>sie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>it is not a list of tables of Vornix</source>
+        <translation>sie ist keine Liste der Tische von Vornix</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Vornix</source>
+        <translation>sie stammt von einer neueren Version von Vornix</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>sie ist zu groß</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>its last line is cut short</source>
+        <translation>ihre letzte Zeile ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the next table&apos;s number is missing</source>
+        <translation>die Nummer des nächsten Tisches fehlt</translation>
+    </message>
+    <message>
+        <source>the table in front is missing</source>
+        <translation>der vorderste Tisch fehlt</translation>
+    </message>
+    <message>
+        <source>it is not a table</source>
+        <translation>sie nennt keinen Tisch</translation>
+    </message>
+    <message>
+        <source>an open table follows a closed one</source>
+        <translation>ein offener Tisch folgt auf einen geschlossenen</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is not a number</source>
+        <translation>die Nummer des Tisches ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is listed twice</source>
+        <translation>die Nummer des Tisches steht zweimal da</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is not below the next one</source>
+        <translation>die Nummer des Tisches liegt nicht unter der nächsten</translation>
+    </message>
+    <message>
+        <source>the wheel is unknown</source>
+        <translation>der Kessel ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the first table has a wheel of its own</source>
+        <translation>der erste Tisch hat einen eigenen Kessel</translation>
+    </message>
+    <message>
+        <source>the table has no wheel</source>
+        <translation>der Tisch hat keinen Kessel</translation>
+    </message>
+    <message>
+        <source>a text is badly written</source>
+        <translation>ein Text ist fehlerhaft geschrieben</translation>
+    </message>
+    <message>
+        <source>a custom wheel is too long</source>
+        <translation>ein eigener Kessel ist zu lang</translation>
+    </message>
+    <message>
+        <source>the name is not one line of text</source>
+        <translation>der Name ist keine einzelne Textzeile</translation>
+    </message>
+    <message>
+        <source>too many tables</source>
+        <translation>zu viele Tische</translation>
+    </message>
+    <message>
+        <source>too many closed tables</source>
+        <translation>zu viele geschlossene Tische</translation>
+    </message>
+    <message>
+        <source>the first table is closed</source>
+        <translation>der erste Tisch ist geschlossen</translation>
+    </message>
+    <message>
+        <source>the first table is missing</source>
+        <translation>der erste Tisch fehlt</translation>
+    </message>
+    <message>
+        <source>the table in front is not open</source>
+        <translation>der vorderste Tisch ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>sie ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -1027,6 +1147,18 @@
         <source>Sequential &amp;monitoring</source>
         <translation>Se&amp;quenzielle Überwachung</translation>
     </message>
+    <message>
+        <source>New &amp;Table</source>
+        <translation>Neuer &amp;Tisch</translation>
+    </message>
+    <message>
+        <source>&amp;Close Table</source>
+        <translation>Tisch s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Closed Table</source>
+        <translation>Geschlossenen Tisch &amp;wieder öffnen</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1250,6 +1382,10 @@
     <message>
         <source>row %1, column %2: %3</source>
         <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>The record has room for 1 more spin and the list holds %1: nothing is entered.</source>
+        <translation>Die Aufzeichnung hat Platz für 1 weiteren Coup, die Liste enthält %1: nichts wird eingetragen.</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1751,33 @@
             <numerusform>Häufigster Abstand: %n Fach.</numerusform>
             <numerusform>Häufigster Abstand: %n Fächer.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::TableTabs</name>
+    <message>
+        <source>Table %1</source>
+        <translation>Tisch %1</translation>
+    </message>
+    <message>
+        <source>No more than %1 tables can be open at once.</source>
+        <translation>Es können höchstens %1 Tische zugleich geöffnet sein.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its spin is kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>„%1“ schließen? Sein Coup bleibt erhalten: Datei &gt; Geschlossenen Tisch wieder öffnen holt den Tisch zurück.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its %2 spins are kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>„%1“ schließen? Seine %2 Coups bleiben erhalten: Datei &gt; Geschlossenen Tisch wieder öffnen holt den Tisch zurück.</translation>
+    </message>
+    <message>
+        <source>Rename Table</source>
+        <translation>Tisch umbenennen</translation>
+    </message>
+    <message>
+        <source>Name of the table:</source>
+        <translation>Name des Tisches:</translation>
     </message>
 </context>
 <context>

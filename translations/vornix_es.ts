@@ -763,6 +763,126 @@
         <source>%1 by Monte Carlo</source>
         <translation>%1 por Monte Carlo</translation>
     </message>
+    <message>
+        <source>The list of tables %1 is damaged (%2). It was kept as %3, and the other tables are listed as closed tables.</source>
+        <translation>La lista de mesas %1 está dañada (%2). Se guardó como %3, y las demás mesas figuran como mesas cerradas.</translation>
+    </message>
+    <message>
+        <source>The list of tables %1 is damaged (%2) and cannot be moved aside. Only the first table was opened.</source>
+        <translation>La lista de mesas %1 está dañada (%2) y no se puede apartar. Solo se abrió la primera mesa.</translation>
+    </message>
+    <message>
+        <source>The list of tables %1 cannot be written: %2.</source>
+        <translation>No se puede escribir la lista de mesas %1: %2.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>it is not a list of tables of Vornix</source>
+        <translation>no es una lista de mesas de Vornix</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Vornix</source>
+        <translation>la escribió una versión más reciente de Vornix</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacía</translation>
+    </message>
+    <message>
+        <source>its last line is cut short</source>
+        <translation>su última línea está cortada</translation>
+    </message>
+    <message>
+        <source>the next table&apos;s number is missing</source>
+        <translation>falta el número de la próxima mesa</translation>
+    </message>
+    <message>
+        <source>the table in front is missing</source>
+        <translation>falta la mesa en primer plano</translation>
+    </message>
+    <message>
+        <source>it is not a table</source>
+        <translation>no es una mesa</translation>
+    </message>
+    <message>
+        <source>an open table follows a closed one</source>
+        <translation>una mesa abierta sigue a una cerrada</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is not a number</source>
+        <translation>el número de la mesa no es un número</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is listed twice</source>
+        <translation>el número de la mesa figura dos veces</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is not below the next one</source>
+        <translation>el número de la mesa no es menor que el próximo</translation>
+    </message>
+    <message>
+        <source>the wheel is unknown</source>
+        <translation>el cilindro es desconocido</translation>
+    </message>
+    <message>
+        <source>the first table has a wheel of its own</source>
+        <translation>la primera mesa tiene su propio cilindro</translation>
+    </message>
+    <message>
+        <source>the table has no wheel</source>
+        <translation>la mesa no tiene cilindro</translation>
+    </message>
+    <message>
+        <source>a text is badly written</source>
+        <translation>un texto está mal escrito</translation>
+    </message>
+    <message>
+        <source>a custom wheel is too long</source>
+        <translation>un cilindro personalizado es demasiado largo</translation>
+    </message>
+    <message>
+        <source>the name is not one line of text</source>
+        <translation>el nombre no es una sola línea de texto</translation>
+    </message>
+    <message>
+        <source>too many tables</source>
+        <translation>demasiadas mesas</translation>
+    </message>
+    <message>
+        <source>too many closed tables</source>
+        <translation>demasiadas mesas cerradas</translation>
+    </message>
+    <message>
+        <source>the first table is closed</source>
+        <translation>la primera mesa está cerrada</translation>
+    </message>
+    <message>
+        <source>the first table is missing</source>
+        <translation>falta la primera mesa</translation>
+    </message>
+    <message>
+        <source>the table in front is not open</source>
+        <translation>la mesa en primer plano no está abierta</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -1027,6 +1147,18 @@
         <source>Sequential &amp;monitoring</source>
         <translation>&amp;Monitorización secuencial</translation>
     </message>
+    <message>
+        <source>New &amp;Table</source>
+        <translation>Nueva &amp;mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Close Table</source>
+        <translation>&amp;Cerrar mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Closed Table</source>
+        <translation>&amp;Reabrir mesa cerrada</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1250,6 +1382,10 @@
     <message>
         <source>row %1, column %2: %3</source>
         <translation>fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>The record has room for 1 more spin and the list holds %1: nothing is entered.</source>
+        <translation>El registro tiene sitio para 1 tirada más y la lista contiene %1: no se introduce nada.</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1751,33 @@
             <numerusform>Distancia más frecuente: %n casilla.</numerusform>
             <numerusform>Distancia más frecuente: %n casillas.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::TableTabs</name>
+    <message>
+        <source>Table %1</source>
+        <translation>Mesa %1</translation>
+    </message>
+    <message>
+        <source>No more than %1 tables can be open at once.</source>
+        <translation>No puede haber más de %1 mesas abiertas a la vez.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its spin is kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>¿Cerrar «%1»? Su tirada se conserva: Archivo &gt; Reabrir mesa cerrada devuelve la mesa.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its %2 spins are kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>¿Cerrar «%1»? Sus %2 tiradas se conservan: Archivo &gt; Reabrir mesa cerrada devuelve la mesa.</translation>
+    </message>
+    <message>
+        <source>Rename Table</source>
+        <translation>Renombrar mesa</translation>
+    </message>
+    <message>
+        <source>Name of the table:</source>
+        <translation>Nombre de la mesa:</translation>
     </message>
 </context>
 <context>

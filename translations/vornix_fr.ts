@@ -763,6 +763,126 @@
         <source>%1 by Monte Carlo</source>
         <translation>%1 par Monte-Carlo</translation>
     </message>
+    <message>
+        <source>The list of tables %1 is damaged (%2). It was kept as %3, and the other tables are listed as closed tables.</source>
+        <translation>La liste des tables %1 est endommagée (%2). Elle a été conservée sous %3, et les autres tables figurent parmi les tables fermées.</translation>
+    </message>
+    <message>
+        <source>The list of tables %1 is damaged (%2) and cannot be moved aside. Only the first table was opened.</source>
+        <translation>La liste des tables %1 est endommagée (%2) et ne peut pas être mise de côté. Seule la première table a été ouverte.</translation>
+    </message>
+    <message>
+        <source>The list of tables %1 cannot be written: %2.</source>
+        <translation>La liste des tables %1 ne peut pas être écrite : %2.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>elle ne peut pas être lue : %1</translation>
+    </message>
+    <message>
+        <source>it is not a list of tables of Vornix</source>
+        <translation>ce n’est pas une liste des tables de Vornix</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Vornix</source>
+        <translation>elle a été écrite par une version plus récente de Vornix</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>elle est trop grande</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>elle est vide</translation>
+    </message>
+    <message>
+        <source>its last line is cut short</source>
+        <translation>sa dernière ligne est tronquée</translation>
+    </message>
+    <message>
+        <source>the next table&apos;s number is missing</source>
+        <translation>le numéro de la prochaine table manque</translation>
+    </message>
+    <message>
+        <source>the table in front is missing</source>
+        <translation>la table au premier plan manque</translation>
+    </message>
+    <message>
+        <source>it is not a table</source>
+        <translation>ce n’est pas une table</translation>
+    </message>
+    <message>
+        <source>an open table follows a closed one</source>
+        <translation>une table ouverte suit une table fermée</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is not a number</source>
+        <translation>le numéro de la table n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is listed twice</source>
+        <translation>le numéro de la table figure deux fois</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is not below the next one</source>
+        <translation>le numéro de la table n’est pas inférieur au prochain</translation>
+    </message>
+    <message>
+        <source>the wheel is unknown</source>
+        <translation>le cylindre est inconnu</translation>
+    </message>
+    <message>
+        <source>the first table has a wheel of its own</source>
+        <translation>la première table a son propre cylindre</translation>
+    </message>
+    <message>
+        <source>the table has no wheel</source>
+        <translation>la table n’a pas de cylindre</translation>
+    </message>
+    <message>
+        <source>a text is badly written</source>
+        <translation>un texte est mal écrit</translation>
+    </message>
+    <message>
+        <source>a custom wheel is too long</source>
+        <translation>un cylindre personnalisé est trop long</translation>
+    </message>
+    <message>
+        <source>the name is not one line of text</source>
+        <translation>le nom n’est pas une seule ligne de texte</translation>
+    </message>
+    <message>
+        <source>too many tables</source>
+        <translation>trop de tables</translation>
+    </message>
+    <message>
+        <source>too many closed tables</source>
+        <translation>trop de tables fermées</translation>
+    </message>
+    <message>
+        <source>the first table is closed</source>
+        <translation>la première table est fermée</translation>
+    </message>
+    <message>
+        <source>the first table is missing</source>
+        <translation>la première table manque</translation>
+    </message>
+    <message>
+        <source>the table in front is not open</source>
+        <translation>la table au premier plan n’est pas ouverte</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>c’est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -1027,6 +1147,18 @@
         <source>Sequential &amp;monitoring</source>
         <translation>Surveillance sé&amp;quentielle</translation>
     </message>
+    <message>
+        <source>New &amp;Table</source>
+        <translation>Nouvelle &amp;table</translation>
+    </message>
+    <message>
+        <source>&amp;Close Table</source>
+        <translation>&amp;Fermer la table</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Closed Table</source>
+        <translation>&amp;Rouvrir la table fermée</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1250,6 +1382,10 @@
     <message>
         <source>row %1, column %2: %3</source>
         <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>The record has room for 1 more spin and the list holds %1: nothing is entered.</source>
+        <translation>L’enregistrement a de la place pour 1 coup de plus et la liste en contient %1 : rien n’est saisi.</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1751,33 @@
             <numerusform>Distance la plus fréquente : %n case.</numerusform>
             <numerusform>Distance la plus fréquente : %n cases.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::TableTabs</name>
+    <message>
+        <source>Table %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
+        <source>No more than %1 tables can be open at once.</source>
+        <translation>Pas plus de %1 tables ne peuvent être ouvertes à la fois.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its spin is kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>Fermer « %1 » ? Son coup est conservé : Fichier &gt; Rouvrir la table fermée ramène la table.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its %2 spins are kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>Fermer « %1 » ? Ses %2 coups sont conservés : Fichier &gt; Rouvrir la table fermée ramène la table.</translation>
+    </message>
+    <message>
+        <source>Rename Table</source>
+        <translation>Renommer la table</translation>
+    </message>
+    <message>
+        <source>Name of the table:</source>
+        <translation>Nom de la table :</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,126 @@
         <source>%1 by Monte Carlo</source>
         <translation>%1 con Monte Carlo</translation>
     </message>
+    <message>
+        <source>The list of tables %1 is damaged (%2). It was kept as %3, and the other tables are listed as closed tables.</source>
+        <translation>L’elenco dei tavoli %1 è danneggiato (%2). È stato conservato come %3, e gli altri tavoli sono elencati come tavoli chiusi.</translation>
+    </message>
+    <message>
+        <source>The list of tables %1 is damaged (%2) and cannot be moved aside. Only the first table was opened.</source>
+        <translation>L’elenco dei tavoli %1 è danneggiato (%2) e non può essere messo da parte. È stato aperto solo il primo tavolo.</translation>
+    </message>
+    <message>
+        <source>The list of tables %1 cannot be written: %2.</source>
+        <translation>Non si può scrivere l’elenco dei tavoli %1: %2.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>non si può leggere: %1</translation>
+    </message>
+    <message>
+        <source>it is not a list of tables of Vornix</source>
+        <translation>non è un elenco dei tavoli di Vornix</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Vornix</source>
+        <translation>è stato scritto da una versione più recente di Vornix</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>è troppo grande</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>its last line is cut short</source>
+        <translation>la sua ultima riga è troncata</translation>
+    </message>
+    <message>
+        <source>the next table&apos;s number is missing</source>
+        <translation>manca il numero del prossimo tavolo</translation>
+    </message>
+    <message>
+        <source>the table in front is missing</source>
+        <translation>manca il tavolo in primo piano</translation>
+    </message>
+    <message>
+        <source>it is not a table</source>
+        <translation>non è un tavolo</translation>
+    </message>
+    <message>
+        <source>an open table follows a closed one</source>
+        <translation>un tavolo aperto segue uno chiuso</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is not a number</source>
+        <translation>il numero del tavolo non è un numero</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is listed twice</source>
+        <translation>il numero del tavolo compare due volte</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is not below the next one</source>
+        <translation>il numero del tavolo non è minore del prossimo</translation>
+    </message>
+    <message>
+        <source>the wheel is unknown</source>
+        <translation>il cilindro è sconosciuto</translation>
+    </message>
+    <message>
+        <source>the first table has a wheel of its own</source>
+        <translation>il primo tavolo ha un cilindro proprio</translation>
+    </message>
+    <message>
+        <source>the table has no wheel</source>
+        <translation>il tavolo non ha un cilindro</translation>
+    </message>
+    <message>
+        <source>a text is badly written</source>
+        <translation>un testo è scritto male</translation>
+    </message>
+    <message>
+        <source>a custom wheel is too long</source>
+        <translation>un cilindro personalizzato è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the name is not one line of text</source>
+        <translation>il nome non è una sola riga di testo</translation>
+    </message>
+    <message>
+        <source>too many tables</source>
+        <translation>troppi tavoli</translation>
+    </message>
+    <message>
+        <source>too many closed tables</source>
+        <translation>troppi tavoli chiusi</translation>
+    </message>
+    <message>
+        <source>the first table is closed</source>
+        <translation>il primo tavolo è chiuso</translation>
+    </message>
+    <message>
+        <source>the first table is missing</source>
+        <translation>manca il primo tavolo</translation>
+    </message>
+    <message>
+        <source>the table in front is not open</source>
+        <translation>il tavolo in primo piano non è aperto</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -1027,6 +1147,18 @@
         <source>Sequential &amp;monitoring</source>
         <translation>&amp;Monitoraggio sequenziale</translation>
     </message>
+    <message>
+        <source>New &amp;Table</source>
+        <translation>Nuovo &amp;tavolo</translation>
+    </message>
+    <message>
+        <source>&amp;Close Table</source>
+        <translation>Chiu&amp;di tavolo</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Closed Table</source>
+        <translation>&amp;Riapri tavolo chiuso</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1250,6 +1382,10 @@
     <message>
         <source>row %1, column %2: %3</source>
         <translation>riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>The record has room for 1 more spin and the list holds %1: nothing is entered.</source>
+        <translation>La registrazione ha posto per 1 altro giro e l’elenco ne contiene %1: non si inserisce nulla.</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1751,33 @@
             <numerusform>Distanza più frequente: %n casella.</numerusform>
             <numerusform>Distanza più frequente: %n caselle.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::TableTabs</name>
+    <message>
+        <source>Table %1</source>
+        <translation>Tavolo %1</translation>
+    </message>
+    <message>
+        <source>No more than %1 tables can be open at once.</source>
+        <translation>Non si possono aprire più di %1 tavoli alla volta.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its spin is kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>Chiudere «%1»? Il suo giro resta: File &gt; Riapri tavolo chiuso riporta il tavolo.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its %2 spins are kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>Chiudere «%1»? I suoi %2 giri restano: File &gt; Riapri tavolo chiuso riporta il tavolo.</translation>
+    </message>
+    <message>
+        <source>Rename Table</source>
+        <translation>Rinomina tavolo</translation>
+    </message>
+    <message>
+        <source>Name of the table:</source>
+        <translation>Nome del tavolo:</translation>
     </message>
 </context>
 <context>

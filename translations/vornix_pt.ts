@@ -763,6 +763,126 @@
         <source>%1 by Monte Carlo</source>
         <translation>%1 por Monte Carlo</translation>
     </message>
+    <message>
+        <source>The list of tables %1 is damaged (%2). It was kept as %3, and the other tables are listed as closed tables.</source>
+        <translation>A lista de mesas %1 está danificada (%2). Foi guardada como %3, e as outras mesas aparecem como mesas fechadas.</translation>
+    </message>
+    <message>
+        <source>The list of tables %1 is damaged (%2) and cannot be moved aside. Only the first table was opened.</source>
+        <translation>A lista de mesas %1 está danificada (%2) e não pode ser posta de lado. Só a primeira mesa foi aberta.</translation>
+    </message>
+    <message>
+        <source>The list of tables %1 cannot be written: %2.</source>
+        <translation>Não é possível gravar a lista de mesas %1: %2.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>não pode ser lida: %1</translation>
+    </message>
+    <message>
+        <source>it is not a list of tables of Vornix</source>
+        <translation>não é uma lista de mesas do Vornix</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Vornix</source>
+        <translation>foi gravada por uma versão mais recente do Vornix</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>é grande demais</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vazia</translation>
+    </message>
+    <message>
+        <source>its last line is cut short</source>
+        <translation>a sua última linha está cortada</translation>
+    </message>
+    <message>
+        <source>the next table&apos;s number is missing</source>
+        <translation>falta o número da próxima mesa</translation>
+    </message>
+    <message>
+        <source>the table in front is missing</source>
+        <translation>falta a mesa em primeiro plano</translation>
+    </message>
+    <message>
+        <source>it is not a table</source>
+        <translation>não é uma mesa</translation>
+    </message>
+    <message>
+        <source>an open table follows a closed one</source>
+        <translation>uma mesa aberta segue uma fechada</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is not a number</source>
+        <translation>o número da mesa não é um número</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is listed twice</source>
+        <translation>o número da mesa aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>the table&apos;s number is not below the next one</source>
+        <translation>o número da mesa não é menor que o próximo</translation>
+    </message>
+    <message>
+        <source>the wheel is unknown</source>
+        <translation>o cilindro é desconhecido</translation>
+    </message>
+    <message>
+        <source>the first table has a wheel of its own</source>
+        <translation>a primeira mesa tem um cilindro próprio</translation>
+    </message>
+    <message>
+        <source>the table has no wheel</source>
+        <translation>a mesa não tem cilindro</translation>
+    </message>
+    <message>
+        <source>a text is badly written</source>
+        <translation>um texto está mal escrito</translation>
+    </message>
+    <message>
+        <source>a custom wheel is too long</source>
+        <translation>um cilindro personalizado é longo demais</translation>
+    </message>
+    <message>
+        <source>the name is not one line of text</source>
+        <translation>o nome não é uma só linha de texto</translation>
+    </message>
+    <message>
+        <source>too many tables</source>
+        <translation>mesas demais</translation>
+    </message>
+    <message>
+        <source>too many closed tables</source>
+        <translation>mesas fechadas demais</translation>
+    </message>
+    <message>
+        <source>the first table is closed</source>
+        <translation>a primeira mesa está fechada</translation>
+    </message>
+    <message>
+        <source>the first table is missing</source>
+        <translation>falta a primeira mesa</translation>
+    </message>
+    <message>
+        <source>the table in front is not open</source>
+        <translation>a mesa em primeiro plano não está aberta</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>é uma ligação simbólica</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo normal</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
@@ -1027,6 +1147,18 @@
         <source>Sequential &amp;monitoring</source>
         <translation>&amp;Monitoramento sequencial</translation>
     </message>
+    <message>
+        <source>New &amp;Table</source>
+        <translation>Nova mes&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;Close Table</source>
+        <translation>&amp;Fechar mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Closed Table</source>
+        <translation>&amp;Reabrir mesa fechada</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::AboutDialog</name>
@@ -1250,6 +1382,10 @@
     <message>
         <source>row %1, column %2: %3</source>
         <translation>linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>The record has room for 1 more spin and the list holds %1: nothing is entered.</source>
+        <translation>O registro tem espaço para mais 1 giro e a lista contém %1: nada é registrado.</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1751,33 @@
             <numerusform>Distância mais frequente: %n casa.</numerusform>
             <numerusform>Distância mais frequente: %n casas.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>vornix::ui::TableTabs</name>
+    <message>
+        <source>Table %1</source>
+        <translation>Mesa %1</translation>
+    </message>
+    <message>
+        <source>No more than %1 tables can be open at once.</source>
+        <translation>Não podem estar abertas mais de %1 mesas ao mesmo tempo.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its spin is kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>Fechar “%1”? O seu giro é mantido: Arquivo &gt; Reabrir mesa fechada traz a mesa de volta.</translation>
+    </message>
+    <message>
+        <source>Close &quot;%1&quot;? Its %2 spins are kept: File &gt; Reopen Closed Table brings the table back.</source>
+        <translation>Fechar “%1”? Os seus %2 giros são mantidos: Arquivo &gt; Reabrir mesa fechada traz a mesa de volta.</translation>
+    </message>
+    <message>
+        <source>Rename Table</source>
+        <translation>Renomear mesa</translation>
+    </message>
+    <message>
+        <source>Name of the table:</source>
+        <translation>Nome da mesa:</translation>
     </message>
 </context>
 <context>

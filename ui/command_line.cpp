@@ -7,16 +7,17 @@
 namespace vornix::ui {
 
 const char kCommandLineUsage[] =
-    "Usage: vornix [OPTION]... [FILE]\n"
+    "Usage: vornix [OPTION]... [FILE]...\n"
     "\n"
     "Records roulette spins and keeps Miss, Max. Miss and Count of every bet and wheel\n"
-    "sector. FILE, a spin file, is opened at start as File > Open opens it.\n"
+    "sector. FILE, a spin file, is opened at start as File > Open opens it; several\n"
+    "files open each in a table of its own.\n"
     "\n"
     "  -h, --help     print this help and exit\n"
     "  -v, --version  print the version and exit\n"
     "  --lang CODE    show the window in the language CODE (de, fr, es, it, pt, en)\n"
     "                 instead of the desktop's\n"
-    "  --             take the next argument as FILE, even if it starts with '-'\n"
+    "  --             the arguments after it are FILEs, even if they start with '-'\n"
     "\n"
     "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n";
 
@@ -75,7 +76,7 @@ bool IsQtValueOption(const QString& arg) {
 }
 
 CommandLine Usage(const QString& error) {
-  return {CommandLine::Action::Usage, std::nullopt, error};
+  return {CommandLine::Action::Usage, {}, error};
 }
 
 }  // namespace
@@ -86,16 +87,15 @@ CommandLine ParseCommandLine(const QStringList& args) {
   for (qsizetype i = 1; i < args.size(); ++i) {
     const QString& arg = args[i];
     if (onlyFiles || arg == "-" || !arg.startsWith('-')) {
-      if (line.file) return Usage("only one FILE may be given");
-      line.file = arg;
+      line.files << arg;
       continue;
     }
     if (arg == "--") {
       onlyFiles = true;
     } else if (arg == "-h" || arg == "--help") {
-      return {CommandLine::Action::Help, std::nullopt, {}};
+      return {CommandLine::Action::Help, {}, {}};
     } else if (arg == "-v" || arg == "--version") {
-      return {CommandLine::Action::Version, std::nullopt, {}};
+      return {CommandLine::Action::Version, {}, {}};
     } else if (arg == "--lang" || arg.startsWith("--lang=")) {
       const bool joined = arg.size() > 6;
       if (!joined && i + 1 >= args.size()) return Usage("--lang needs a CODE");
@@ -115,10 +115,10 @@ void StartWindow(MainWindow& window, const CommandLine& line) {
   // Without a window manager nothing gives a new window the focus: typed spins would go
   // nowhere until a click.
   window.activateWindow();
-  if (!line.file) return;
+  if (line.files.isEmpty()) return;
   // Queued, so that the window is on the screen, its settings loaded and any error of
-  // theirs answered, before the file is replayed or its error box opens.
-  QTimer::singleShot(0, &window, [&window, file = *line.file] { window.OpenFile(file); });
+  // theirs answered, before the files are replayed or an error box opens.
+  QTimer::singleShot(0, &window, [&window, files = line.files] { window.OpenFiles(files); });
 }
 
 }  // namespace vornix::ui

@@ -12,7 +12,7 @@ class MainWindow;
 struct CommandLine {
   enum class Action { Run, Help, Version, Usage };
   Action action = Action::Run;
-  std::optional<QString> file;                     // the spin file to open at start, as given
+  QStringList files;                               // the spin files to open at start, as given
   QString error;                                   // what is wrong, for Action::Usage
   std::optional<QString> language = std::nullopt;  // --lang CODE, as given
 };
@@ -26,7 +26,8 @@ extern const char kCommandLineUsage[];
 CommandLine ParseCommandLine(const QStringList& args);
 
 // Shows the main window as the program starts it. Once it is up, and so its settings are
-// loaded, the file the command line named is opened as File > Open opens a file.
+// loaded, the file the command line named is opened as File > Open opens a file; several
+// files open each in a table of its own.
 void StartWindow(MainWindow& window, const CommandLine& line);
 
 }  // namespace vornix::ui

@@ -62,7 +62,15 @@ QStringList MainWindowNames() {
                     kSequentialMonitoringItem,
                     kRestoreRecordItem,
                     kContentsItem,
-                    kAboutItem};
+                    kAboutItem,
+                    kTablesSeparator,
+                    kNewTableItem,
+                    kCloseTableItem,
+                    kReopenTableItem,
+                    kTableTabs,
+                    kTableTabsBand,
+                    kNextTableKey,
+                    kPreviousTableKey};
   for (const char* menu :
        {kFileMenu, kEditMenu, kViewMenu, kCounterMenu, kOptionsMenu, kHighlightMenu, kHelpMenu}) {
     names << menu << MenuTitle(menu);

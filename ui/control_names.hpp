@@ -42,6 +42,15 @@ inline constexpr char kSimulationIndicator[] = "StaticText1";
 inline constexpr char kTypedPending[] = "TypedPending";
 inline constexpr char kNotice[] = "RestoreNotice";
 
+// The tables' tab bar over the table, its holder, and the keys that step through the
+// tables; the question before a table with spins closes, and the prompt for a tab's name.
+inline constexpr char kTableTabs[] = "TableTabs";
+inline constexpr char kTableTabsBand[] = "TableTabsBand";
+inline constexpr char kNextTableKey[] = "NextTable1";
+inline constexpr char kPreviousTableKey[] = "PreviousTable1";
+inline constexpr char kCloseTableBox[] = "CloseTableBox";
+inline constexpr char kRenameTableDialog[] = "RenameTableDialog";
+
 // The two list boxes.
 inline constexpr char kHistoryList[] = "ListBox1";
 inline constexpr char kStagingList[] = "ListBox2";
@@ -56,6 +65,10 @@ inline constexpr char kImportSpinsItem[] = "ImportSpins1";
 inline constexpr char kExportItem[] = "Export1";
 inline constexpr char kSaveItem[] = "Save1";
 inline constexpr char kDeleteItem[] = "Delete1";
+inline constexpr char kTablesSeparator[] = "N5";
+inline constexpr char kNewTableItem[] = "NewTable1";
+inline constexpr char kCloseTableItem[] = "CloseTable1";
+inline constexpr char kReopenTableItem[] = "ReopenTable1";
 inline constexpr char kFileSeparator[] = "N2";
 inline constexpr char kExitItem[] = "Exit1";
 inline constexpr char kEditMenu[] = "Edit1";

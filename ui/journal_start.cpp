@@ -11,6 +11,8 @@
 #include "ui/error_box.hpp"
 #include "ui/preferences.hpp"
 #include "ui/qt_text.hpp"
+#include "ui/table_pane.hpp"
+#include "ui/table_tabs.hpp"
 #include "ui/translated_text.hpp"
 
 namespace vornix::ui {
@@ -27,11 +29,11 @@ void NoticeLine::Show(const QString& text) {
   hide_->start(5000);
 }
 
-JournalStart::JournalStart(QWidget* window, vornix::Session& session, const CommandRunner& runner,
+JournalStart::JournalStart(QWidget* window, TableTabs& tables, const CommandRunner& runner,
                            QAction* restoreRecord, QLabel* noticeLabel, NoticeLine& notice)
     : QObject(window),
       window_(window),
-      session_(session),
+      tables_(tables),
       runner_(runner),
       restoreRecord_(restoreRecord),
       noticeLabel_(noticeLabel),
@@ -55,20 +57,36 @@ void JournalStart::Start() {
     const QSignalBlocker quiet(restoreRecord_);
     restoreRecord_->setChecked(restore);
   }
-  std::string message;
-  runner_.Run([&] { message = session_.StartJournal(ToFileName(folder_), restore); });
+  std::vector<std::string> messages;
+  runner_.Run([&] { messages = tables_.StartJournals(ToFileName(folder_), restore); });
+
   // The notice line holds a few words; a lock replaced says the whole of it in the tip.
-  const QString replaced = TranslatedText(FromUtf8(session_.JournalNotice()));
+  const QString replaced = TranslatedText(FromUtf8(tables_.First().JournalNotice()));
   noticeLabel_->setToolTip(replaced);
   // The notes were the main window's first, and keep its translations.
-  if (const std::size_t n = session_.RestoredSpins(); n > 0) {
-    notice_.Show(
-        n == 1 ? QCoreApplication::translate("vornix::ui::MainWindow", "Restored 1 spin")
-               : QCoreApplication::translate("vornix::ui::MainWindow", "Restored %1 spins").arg(n));
-  } else if (!replaced.isEmpty()) {
-    notice_.Show(QCoreApplication::translate("vornix::ui::MainWindow", "Old lock replaced"));
+  // The tables the start left for after its first paint count too, once they are in.
+  const auto tell = [this, replaced] {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < tables_.Count(); ++i) {
+      n += tables_.PaneAt(i).session.RestoredSpins();
+    }
+    if (n > 0) {
+      notice_.Show(
+          n == 1
+              ? QCoreApplication::translate("vornix::ui::MainWindow", "Restored 1 spin")
+              : QCoreApplication::translate("vornix::ui::MainWindow", "Restored %1 spins").arg(n));
+    } else if (!replaced.isEmpty()) {
+      notice_.Show(QCoreApplication::translate("vornix::ui::MainWindow", "Old lock replaced"));
+    }
+  };
+  if (tables_.RestoringInBack()) {
+    connect(&tables_, &TableTabs::restoredInBack, this, tell, Qt::SingleShotConnection);
+  } else {
+    tell();
   }
-  if (!message.empty()) ShowGeneralError(window_, TranslatedText(ErrorText(message.c_str())));
+  for (const std::string& message : messages) {
+    if (!message.empty()) ShowGeneralError(window_, TranslatedText(ErrorText(message.c_str())));
+  }
 }
 
 }  // namespace vornix::ui

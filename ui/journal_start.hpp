@@ -15,6 +15,7 @@ class Session;
 namespace vornix::ui {
 
 class CommandRunner;
+class TableTabs;
 
 // The command strip's notice line: a short note such as "Restored 1234 spins", hidden
 // again after a few seconds.
@@ -29,13 +30,13 @@ class NoticeLine : public QObject {
   QTimer* hide_;
 };
 
-// The record's journal, started when the window is first shown: in the user's data
-// folder, restoring the record there unless Options > "Restore the record at start" is
+// The tables' journals, started when the window is first shown: in the user's data
+// folder, restoring the tables there unless Options > "Restore the record at start" is
 // off. Without a folder the window keeps no journal, and says why once.
 class JournalStart : public QObject {
   Q_OBJECT
  public:
-  JournalStart(QWidget* window, vornix::Session& session, const CommandRunner& runner,
+  JournalStart(QWidget* window, TableTabs& tables, const CommandRunner& runner,
                QAction* restoreRecord, QLabel* noticeLabel, NoticeLine& notice);
 
   // The folder that keeps the journal; `noFolder`, why there is none, for the user.
@@ -47,7 +48,7 @@ class JournalStart : public QObject {
 
  private:
   QWidget* window_;
-  vornix::Session& session_;
+  TableTabs& tables_;
   const CommandRunner& runner_;
   QAction* restoreRecord_;
   QLabel* noticeLabel_;

@@ -3,17 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QShortcut>
 #include <QTimer>
-#include <QUrl>
+#include <QToolBar>
 #include <optional>
 
 #include "table/session.hpp"
+#include "table/table_set.hpp"
 #include "ui/about_dialog.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/control_names.hpp"
@@ -32,6 +31,8 @@
 #include "ui/statistics_module.hpp"
 #include "ui/statistics_window.hpp"
 #include "ui/table_layout.hpp"
+#include "ui/table_pane.hpp"
+#include "ui/table_tabs.hpp"
 #include "ui/table_view.hpp"
 #include "ui/typed_keys.hpp"
 #include "ui/unusual_misses.hpp"
@@ -46,21 +47,11 @@ void SetVisibleIfChanged(QWidget* widget, bool visible) {
   if (widget->isHidden() == visible) widget->setVisible(visible);
 }
 
-// The file a drag carries, when it carries exactly one and that one is local.
-std::optional<QString> DraggedFile(const QMimeData* data) {
-  if (!data || !data->hasUrls()) return std::nullopt;
-  const QList<QUrl> urls = data->urls();
-  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
-  const QString path = urls.front().toLocalFile();
-  if (path.isEmpty()) return std::nullopt;
-  return path;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
                        std::unique_ptr<SimulationClock> clock)
-    : QMainWindow(parent), session_(session), runner_(this, [this] { Render(); }) {
+    : QMainWindow(parent), runner_(this, [this] { Render(); }) {
   setObjectName(names::kMainWindow);
   setWindowTitle("Vornix");
   setFont(TableFont(kWindowFontPx));
@@ -69,14 +60,18 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
   client->setObjectName(names::kClientArea);
   setCentralWidget(client);
 
-  historyModel_ = new ListModel(HistoryListSource(session_), this);
-  stagingModel_ = new ListModel(StagingListSource(session_), this);
-  stagingShown_ = session_.Staging().generation();
+  tabs_ = std::make_unique<TableTabs>(
+      this, session, runner_,
+      [this](vornix::Session& s, std::unique_ptr<SimulationClock> c) {
+        return MakePane(s, std::move(c));
+      },
+      std::move(clock));
   // Creation order is stacking order: the table, then the command strip, then the lists.
   table_ = BuildTable(client);
   strip_ = BuildCommandStrip(client);
-  lists_ = BuildLists(client, historyModel_, stagingModel_);
+  lists_ = BuildLists(client, Front().history, Front().staging);
   menus_ = BuildMenus(this);
+  tabs_->SetMenus(menus_);
   for (std::size_t i = 0; i < table_.labels.size(); ++i) {
     // Tooltips are worked out when they are asked for, never at a render.
     table_.labels[i]->setProperty("betIndex", static_cast<int>(i));
@@ -86,61 +81,94 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
 
   tableView_ = std::make_unique<TableView>(table_, strip_, viewState_);
   unusualMisses_ = std::make_unique<UnusualMisses>(table_, menus_.highlight);
-  if (!clock) clock = std::make_unique<TimerClock>(vornix::Session::kInitialIntervalMs);
-  pacing_ = new SimulationPacing(
-      session_, runner_, std::move(clock), [this] { RenderFrame(); },
-      [this] {
-        return lists_.history->TakeLayoutNs() + lists_.staging->TakeLayoutNs() +
-               (statisticsWindow_ ? statisticsWindow_->TakePaintNs() : 0);
-      },
-      this);
-  typedKeys_ = new TypedKeys(this, session_, runner_);
-  editCommands_ = new EditCommands(this, session_, runner_, menus_, lists_.history);
+  Front().highlight = unusualMisses_->Level();
+  editCommands_ = new EditCommands(this, session, runner_, menus_, lists_.history);
   notice_ = new NoticeLine(strip_.notice, this);
-  journal_ =
-      new JournalStart(this, session_, runner_, menus_.restoreRecord, strip_.notice, *notice_);
+  journal_ = new JournalStart(this, *tabs_, runner_, menus_.restoreRecord, strip_.notice, *notice_);
   zoom_ = new WindowZoom(this, menus_, [this](const Zoom&) { OnZoomApplied(); });
-
-  // Every view learns what the record's changes changed before the window renders.
-  notifier_ = new RecordNotifier(session_.Scored(), this);
-  FollowRecord(historyModel_, notifier_);
-  connect(notifier_, &RecordNotifier::changed, this, [this](const RecordNotice& notice) {
-    viewState_.TableWritten();
-    tableView_->OnRecordChanged(session_, notice);
-    if (statisticsWindow_) statisticsWindow_->RecordChanged(notice);
-  });
   alarms_ = new SequentialAlarms(
-      table_, menus_.sequentialMonitoring, notifier_, [this] { Render(); }, this);
-
+      table_, menus_.sequentialMonitoring, Front().notifier, [this] { Render(); }, this);
+  zoom_->SetBandAbove(tabs_->Band());
+  connect(tabs_.get(), &TableTabs::frontChanged, this, &MainWindow::OnFrontChanged);
+  connect(tabs_.get(), &TableTabs::countChanged, this, [this] { zoom_->Refit(); });
   // The dialogs and the help window are made when first wanted (see WheelDialog() and
   // the others) and then kept, so that what they hold stays from one showing to the
   // next; building them here would cost the start a good part of its time.
-  fileCommands_ = new FileCommands(session_, viewState_, runner_, this);
-  connect(fileCommands_, &FileCommands::notice, notice_, &NoticeLine::Show);
 
   ConnectCommands();
   ConnectMenus();
   SetTabOrder(this, table_, strip_, lists_);
-  setAcceptDrops(true);
 
   zoom_->Start(client);  // and the first render
 }
 
 MainWindow::~MainWindow() = default;
 
+std::unique_ptr<TablePane> MainWindow::MakePane(vornix::Session& s,
+                                                std::unique_ptr<SimulationClock> clock) {
+  const TablePane::Frame frame{[this](TablePane& pane) {
+                                 // A table in the back renders nothing of its own.
+                                 if (&pane == &Front()) RenderFrame();
+                               },
+                               [this] {
+                                 StatisticsWindow* statistics = Front().statistics;
+                                 return lists_.history->TakeLayoutNs() +
+                                        lists_.staging->TakeLayoutNs() +
+                                        (statistics ? statistics->TakePaintNs() : 0);
+                               }};
+  auto pane =
+      std::make_unique<TablePane>(s, viewState_, this, runner_, std::move(clock), frame,
+                                  unusualMisses_ ? unusualMisses_->Level() : HighlightLevel::Off);
+  TablePane* p = pane.get();
+  // Every view learns what the record's changes changed before the window renders; the
+  // table's own statistics window follows it in front and behind.
+  connect(p->notifier, &RecordNotifier::changed, this, [this, p](const RecordNotice& notice) {
+    if (p == &Front()) {
+      viewState_.TableWritten();
+      tableView_->OnRecordChanged(p->session, notice);
+    }
+    if (p->statistics) p->statistics->RecordChanged(notice);
+  });
+  connect(p->files, &FileCommands::notice, this, [this](const QString& text) {
+    if (notice_) notice_->Show(text);
+  });
+  if (zoom_) {
+    p->history->SetItemHeight(zoom_->Current().Scale(kListItemHeight));
+    p->staging->SetItemHeight(zoom_->Current().Scale(kListItemHeight));
+  }
+  return pane;
+}
+
+void MainWindow::OnFrontChanged(TablePane* before) {
+  TablePane& front = Front();
+  lists_.history->setModel(front.history);
+  lists_.staging->setModel(front.staging);
+  // The Edit menu follows the history list's new selection.
+  delete editCommands_;
+  editCommands_ = new EditCommands(this, front.session, runner_, menus_, lists_.history);
+  unusualMisses_->ShowLevel(front.highlight);
+  // The alarms follow the new table's record, fed anew at the render.
+  delete alarms_;
+  alarms_ = new SequentialAlarms(
+      table_, menus_.sequentialMonitoring, front.notifier, [this] { Render(); }, this);
+  if (before && before->statistics) before->statistics->hide();
+  tableView_->Invalidate();
+  Render();
+}
+
 void MainWindow::ConnectCommands() {
   for (int n = 0; n < kSpinValueCount; ++n) {
     connect(table_.numberButtons[static_cast<std::size_t>(n)], &QPushButton::clicked, this,
             [this, n] {
               // A spin changes what the record tells, and the state every frame shows.
-              runner_.Run([this, n] { session_.EnterSpin(static_cast<SpinValue>(n)); },
+              runner_.Run([this, n] { session().EnterSpin(static_cast<SpinValue>(n)); },
                           [this] { RenderFrame(); });
             });
   }
   connect(strip_.clearAll, &QPushButton::clicked, this,
-          [this] { Run([this] { ClearAll(session_, viewState_); }); });
-  connect(strip_.run, &QPushButton::clicked, this, [this] { Run([this] { session_.Run(); }); });
-  connect(strip_.stop, &QPushButton::clicked, this, [this] { Run([this] { session_.Stop(); }); });
+          [this] { Run([this] { ClearAll(session(), viewState_); }); });
+  connect(strip_.run, &QPushButton::clicked, this, [this] { Run([this] { session().Run(); }); });
+  connect(strip_.stop, &QPushButton::clicked, this, [this] { Run([this] { session().Stop(); }); });
   connect(strip_.exit, &QPushButton::clicked, this, &MainWindow::OnExit);
 
   // Typed spins: every key of the window's widgets passes here first.
@@ -160,14 +188,15 @@ void MainWindow::ConnectCommands() {
 
 void MainWindow::ConnectMenus() {
   connect(menus_.newSimulation, &QAction::triggered, this, &MainWindow::OnNewSimulation);
-  connect(menus_.open, &QAction::triggered, this, [this] { fileCommands_->Open(); });
-  connect(menus_.save, &QAction::triggered, this, [this] { fileCommands_->Save(); });
-  connect(menus_.deleteFile, &QAction::triggered, this, [this] { fileCommands_->Delete(); });
-  connect(menus_.importSpins, &QAction::triggered, this, [this] { fileCommands_->ImportSpins(); });
-  connect(menus_.exportFile, &QAction::triggered, this, [this] { fileCommands_->Export(); });
+  connect(menus_.open, &QAction::triggered, this, [this] { Front().files->Open(); });
+  connect(menus_.save, &QAction::triggered, this, [this] { Front().files->Save(); });
+  connect(menus_.deleteFile, &QAction::triggered, this, [this] { Front().files->Delete(); });
+  connect(menus_.importSpins, &QAction::triggered, this, [this] { Front().files->ImportSpins(); });
+  connect(menus_.exportFile, &QAction::triggered, this, [this] { Front().files->Export(); });
   connect(menus_.exit, &QAction::triggered, this, [this] { strip_.exit->click(); });
   for (std::size_t i = 0; i < menus_.families.size(); ++i) {
     connect(menus_.families[i], &QAction::triggered, this, [this, family = kViewFamilies[i]] {
+      // The families shown are the window's: every table shows the same.
       Run([this, family] { viewState_.FamilyToggle(family); });
     });
   }
@@ -198,7 +227,8 @@ void MainWindow::ConnectMenus() {
 }
 
 void MainWindow::Render() {
-  const vornix::Session& s = session_;
+  const vornix::Session& s = session();
+  TablePane& front = Front();
   tableView_->Invalidate();
   for (std::size_t i = 0; i < menus_.counter.size(); ++i) {
     menus_.counter[i]->setChecked(viewState_.Mode() == kCounterModes[i]);
@@ -206,9 +236,9 @@ void MainWindow::Render() {
   for (std::size_t i = 0; i < menus_.families.size(); ++i) {
     menus_.families[i]->setChecked(viewState_.FamilyShown(kViewFamilies[i]));
   }
-  if (s.Staging().generation() != stagingShown_) {
-    stagingShown_ = s.Staging().generation();
-    stagingModel_->Replaced();
+  if (s.Staging().generation() != front.stagingShown) {
+    front.stagingShown = s.Staging().generation();
+    front.staging->Replaced();
   }
   RenderFrame();
 }
@@ -216,9 +246,9 @@ void MainWindow::Render() {
 void MainWindow::RenderFrame() {
   QElapsedTimer cost;
   cost.start();
-  const vornix::Session& s = session_;
-  tableView_->Render(s, typedKeys_ ? typedKeys_->Pending() : std::string(), zoom_->Current(),
-                     shown_);
+  const TablePane& front = Front();
+  const vornix::Session& s = front.session;
+  tableView_->Render(s, front.typed->Pending(), zoom_->Current(), shown_);
   editCommands_->Update();
   unusualMisses_->Render(s);
   alarms_->Render(s);
@@ -228,10 +258,10 @@ void MainWindow::RenderFrame() {
   (s.HistoryListVisible() ? lists_.history : lists_.staging)->LayOutNow();
 
   // The statistics window follows at the table's pace; hidden, it costs nothing.
-  if (statisticsWindow_) statisticsWindow_->Render();
+  if (front.statistics) front.statistics->Render();
 
-  pacing_->FollowSession();
-  pacing_->Rendered(cost.nsecsElapsed());
+  front.pacing->FollowSession();
+  front.pacing->Rendered(cost.nsecsElapsed());
   lists_.history->TakeLayoutNs();
   lists_.staging->TakeLayoutNs();
 }
@@ -241,8 +271,10 @@ void MainWindow::OnZoomApplied() {
   for (NumberButton* button : table_.numberButtons) {
     button->SetMarkWidth(zoom.Scale(kLastSpinMarkWidth));
   }
-  historyModel_->SetItemHeight(zoom.Scale(kListItemHeight));
-  stagingModel_->SetItemHeight(zoom.Scale(kListItemHeight));
+  for (std::size_t i = 0; i < tabs_->Count(); ++i) {
+    tabs_->PaneAt(i).history->SetItemHeight(zoom.Scale(kListItemHeight));
+    tabs_->PaneAt(i).staging->SetItemHeight(zoom.Scale(kListItemHeight));
+  }
   Render();
 }
 
@@ -255,6 +287,7 @@ HighlightLevel MainWindow::Highlight() const {
 }
 
 void MainWindow::SetHighlight(HighlightLevel level) {
+  Front().highlight = level;
   unusualMisses_->SetLevel(level);
   Render();
 }
@@ -264,57 +297,66 @@ void MainWindow::SetJournalFolder(const QString& folder, const QString& noFolder
 }
 
 void MainWindow::ShowStatistics() {
-  if (!statisticsWindow_) {
+  StatisticsWindow*& statistics = Front().statistics;
+  if (!statistics) {
     QString problem;
-    statisticsWindow_ = NewStatisticsWindow(session_, this, problem);
-    if (!statisticsWindow_) {
+    statistics = NewStatisticsWindow(session(), this, problem);
+    if (!statistics) {
       ShowGeneralError(this, tr("The statistics window cannot be opened: %1").arg(problem));
       return;
     }
   }
-  statisticsWindow_->show();  // its show renders it
-  statisticsWindow_->raise();
-  statisticsWindow_->activateWindow();
+  statistics->show();  // its show renders it
+  statistics->raise();
+  statistics->activateWindow();
 }
 
 void MainWindow::OnNewSimulation() {
   Run([this] {
-    NewSimulation(session_, viewState_);
+    NewSimulation(session(), viewState_);
     // Clear all stopped the timer and the new simulation starts it again: the first
     // tick is one full interval away even when it was running before.
-    pacing_->Restart();
+    Front().pacing->Restart();
   });
 }
 
 void MainWindow::OnEscape() {
   // Esc drops a waiting typed digit first; with none, it stops the simulation.
-  if (typedKeys_->Escape()) return;
+  if (Front().typed->Escape()) return;
   if (strip_.stop->isVisible()) strip_.stop->click();
 }
 
 void MainWindow::OnExit() {
-  if (Run([this] { SaveSettings(settings_, session_, viewState_); })) close();
+  // VNX.INI describes the first table.
+  if (Run([this] { SaveSettings(settings_, tabs_->First(), viewState_); })) close();
 }
 
 void MainWindow::OnFirstShow() {
   // The wheel dialog reads what the settings brought from the session when it is made.
-  Run([this] { LoadSettings(settings_, session_, viewState_); });
-  if (wheelDialog_) wheelDialog_->SyncFromSession();
+  Run([this] { LoadSettings(settings_, session(), viewState_); });
+  if (Front().wheelDialog) Front().wheelDialog->SyncFromSession();
   journal_->Start();
 }
 
 WheelDialog* MainWindow::wheelDialog() {
-  if (!wheelDialog_) {
-    wheelDialog_ = new WheelDialog(session_, runner_, this);
+  TablePane* front = &Front();
+  if (!front->wheelDialog) {
+    front->wheelDialog = new WheelDialog(front->session, runner_, this);
     // A wheel chosen in the dialog changes the table while the dialog is still open.
-    connect(wheelDialog_, &WheelDialog::wheelSelected, this, &MainWindow::Render);
+    connect(front->wheelDialog, &WheelDialog::wheelSelected, this, [this, front] {
+      tabs_->WheelChanged(*front);
+      Render();
+    });
   }
-  return wheelDialog_;
+  return front->wheelDialog;
 }
 
 DelayDialog* MainWindow::delayDialog() {
-  if (!delayDialog_) delayDialog_ = new DelayDialog(session_, delayText_, runner_, this);
-  return delayDialog_;
+  TablePane& front = Front();
+  if (!front.delayDialog) {
+    front.delayDialog = new DelayDialog(front.session, front.delayText, runner_, this);
+  }
+  return front.delayDialog;
 }
 
 AboutDialog* MainWindow::aboutDialog() {
@@ -329,18 +371,19 @@ HelpWindow* MainWindow::helpWindow() {
 
 bool MainWindow::event(QEvent* event) {
   // Children announce themselves before the parts of the window are made.
-  if (!pacing_) return QMainWindow::event(event);
-  return pacing_->WindowPaint().Handle(event, [this](QEvent* e) { return QMainWindow::event(e); });
+  if (!editCommands_) return QMainWindow::event(event);
+  return Front().pacing->WindowPaint().Handle(event,
+                                              [this](QEvent* e) { return QMainWindow::event(e); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide) ReturnFocusAfter(this, watched);
   if (event->type() == QEvent::KeyPress &&
-      typedKeys_->KeyPressed(watched, static_cast<QKeyEvent*>(event))) {
+      Front().typed->KeyPressed(watched, static_cast<QKeyEvent*>(event))) {
     return true;
   }
   if (event->type() == QEvent::ToolTip &&
-      ShowBetTooltip(watched, event, session_, unusualMisses_->Level())) {
+      ShowBetTooltip(watched, event, session(), unusualMisses_->Level())) {
     return true;
   }
   if (PressButtonOfSharedKey(strip_, event)) return true;
@@ -356,30 +399,17 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::OpenFile(const QString& path) {
-  fileCommands_->OpenNamed(path);
+  Front().files->OpenNamed(path);
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (DraggedFile(event->mimeData())) event->acceptProposedAction();
-}
-
-void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
-  if (DraggedFile(event->mimeData())) event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-  const auto file = DraggedFile(event->mimeData());
-  if (!file) return;
-  event->acceptProposedAction();
-  // Opened once the drop is over, so that the program the file came from is not kept
-  // waiting by the replay or by an error box.
-  QTimer::singleShot(0, this, [this, path = *file] { OpenFile(path); });
+void MainWindow::OpenFiles(const QStringList& paths) {
+  tabs_->OpenFiles(paths);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
   // The simulated spins still waiting go to the journal now, whatever closes the window.
-  Run([this] { session_.FlushJournal(); });
+  Run([this] { tabs_->Set().FlushJournals(); });
   if (event->isAccepted()) emit closed();
 }
 

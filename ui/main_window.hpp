@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 #include "ui/command_runner.hpp"
 #include "ui/simulation_clock.hpp"
 #include "ui/table_builder.hpp"
+#include "ui/table_pane.hpp"
+#include "ui/table_tabs.hpp"
 #include "ui/table_view_state.hpp"
 
 namespace vornix {
@@ -21,30 +24,26 @@ namespace vornix::ui {
 class AboutDialog;
 class DelayDialog;
 class EditCommands;
-class FileCommands;
 class HelpWindow;
 class JournalStart;
-class ListModel;
 class NoticeLine;
-class RecordNotifier;
 class SequentialAlarms;
-class SimulationPacing;
 class StatisticsWindow;
 class TableView;
-class TypedKeys;
 class UnusualMisses;
 class WheelDialog;
 class WindowZoom;
 
 // MainForm: the drawn betting table with its command strip, lists and menus. It holds
-// no state of its own: every click, key and tick goes to the session through Run(), and
-// Render() then brings the widgets in line with it. Each job has a part of its own
-// (the table's view, the simulation's pacing, the zoom, typed entry, the Edit menu, the
-// journal's start); the window builds them and wires its controls to them.
+// no state of its own: every click, key and tick goes to the session of the table in
+// front through Run(), and Render() then brings the widgets in line with it. Each job has
+// a part of its own (the table's view, the tables and their tabs, the zoom, the Edit menu,
+// the journal's start); the window builds them and wires its controls to them.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // `clock` paces the simulation; none: a real timer.
+  // `session` is the first table's, the one of VNX.INI. `clock` paces its simulation;
+  // none: a real timer.
   explicit MainWindow(vornix::Session& session, QWidget* parent = nullptr,
                       std::unique_ptr<SimulationClock> clock = nullptr);
   ~MainWindow() override;
@@ -64,9 +63,14 @@ class MainWindow : public QMainWindow {
   // Opens a spin file named on the command line or dropped on the window, as File > Open
   // opens the file chosen in its dialog.
   void OpenFile(const QString& path);
+  // Several files: each in a table of its own (see TableTabs::OpenFiles).
+  void OpenFiles(const QStringList& paths);
 
-  vornix::Session& session() const { return session_; }
-  // How the table is shown: the counter, the families, the labels written.
+  // The session of the table in front.
+  vornix::Session& session() const { return Front().session; }
+  TableTabs& Tables() const { return *tabs_; }
+  // How the table is shown: the counter, the families, the labels written; the same for
+  // every table.
   const TableViewState& viewState() const { return viewState_; }
   // Options > Highlight unusual misses, as chosen (and stored) last.
   HighlightLevel Highlight() const;
@@ -83,8 +87,9 @@ class MainWindow : public QMainWindow {
   void SetScreenSpace(std::function<QRect()> space);
   // The wheel dialog, made the first time it is asked for.
   WheelDialog* wheelDialog();
-  // View > "&Statistics...": created on first use and kept alive; null until then.
-  StatisticsWindow* statisticsWindow() const { return statisticsWindow_; }
+  // View > "&Statistics..." of the table in front: created on first use and kept alive;
+  // null until then.
+  StatisticsWindow* statisticsWindow() const { return Front().statistics; }
 
  signals:
   // The window was closed, by Exit or by its own close command.
@@ -95,10 +100,6 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // One local file dragged onto the window is accepted, and opened when dropped.
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
 
  private:
   void ConnectCommands();
@@ -109,45 +110,39 @@ class MainWindow : public QMainWindow {
   void OnNewSimulation();
   void OnEscape();
   void OnZoomApplied();
+  // The shared widgets follow the table now in front; `before` was in front until now.
+  void OnFrontChanged(TablePane* before);
+  // Makes the parts of the window that belong to one table.
+  std::unique_ptr<TablePane> MakePane(vornix::Session& session,
+                                      std::unique_ptr<SimulationClock> clock);
+  TablePane& Front() const { return tabs_->Front(); }
   void ShowStatistics();
   // The other dialogs and the help window, each made the first time it is shown.
   DelayDialog* delayDialog();
   AboutDialog* aboutDialog();
   HelpWindow* helpWindow();
 
-  vornix::Session& session_;
   TableViewState viewState_;
   // VNX.INI in the working directory of the window's making.
   TableSettings settings_;
   CommandRunner runner_;
+  std::unique_ptr<TableTabs> tabs_;  // the sessions of the tables and their parts
 
   TableWidgets table_;
   CommandStrip strip_;
   Lists lists_;
   Menus menus_;
-  ListModel* historyModel_ = nullptr;
-  ListModel* stagingModel_ = nullptr;
-  // The staging list is no part of the record: its generation says when it is another.
-  std::uint64_t stagingShown_ = 0;
-  RecordNotifier* notifier_ = nullptr;
 
   std::unique_ptr<TableView> tableView_;
   std::unique_ptr<UnusualMisses> unusualMisses_;
   SequentialAlarms* alarms_ = nullptr;
-  SimulationPacing* pacing_ = nullptr;
   WindowZoom* zoom_ = nullptr;
-  TypedKeys* typedKeys_ = nullptr;
   EditCommands* editCommands_ = nullptr;
   NoticeLine* notice_ = nullptr;
   JournalStart* journal_ = nullptr;
 
-  DelayDialog* delayDialog_ = nullptr;
-  std::string delayText_ = "1";  // the Delay dialog's seconds, as last confirmed
-  WheelDialog* wheelDialog_ = nullptr;
   AboutDialog* aboutDialog_ = nullptr;
-  FileCommands* fileCommands_ = nullptr;
   std::unique_ptr<HelpWindow> helpWindow_;
-  StatisticsWindow* statisticsWindow_ = nullptr;
 
   bool shown_ = false;  // OnFirstShow runs on the first showing only
 };

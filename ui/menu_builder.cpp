@@ -47,6 +47,16 @@ Menus BuildMenus(QMainWindow* window) {
                    QKeySequence(Qt::CTRL | Qt::Key_S));
   m.deleteFile = addItem(file, names::kDeleteItem, QCoreApplication::translate("Table", "&Delete"),
                          QKeySequence(Qt::CTRL | Qt::Key_D));
+  file->addSeparator()->setObjectName(names::kTablesSeparator);
+  m.newTable =
+      addItem(file, names::kNewTableItem, QCoreApplication::translate("Table", "New &Table"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+  m.closeTable =
+      addItem(file, names::kCloseTableItem, QCoreApplication::translate("Table", "&Close Table"),
+              QKeySequence(Qt::CTRL | Qt::Key_W));
+  // "Reopen Closed &Table" would share its letter with New Table.
+  m.reopenTable = addItem(file, names::kReopenTableItem,
+                          QCoreApplication::translate("Table", "&Reopen Closed Table"));
   file->addSeparator()->setObjectName(names::kFileSeparator);
   m.exit = addItem(file, names::kExitItem, QCoreApplication::translate("Table", "E&xit"),
                    QKeySequence(Qt::CTRL | Qt::Key_X));

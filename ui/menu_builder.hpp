@@ -18,6 +18,9 @@ struct Menus {
   QAction* exportFile = nullptr;   // the spins or the figures as CSV
   QAction* save = nullptr;
   QAction* deleteFile = nullptr;
+  QAction* newTable = nullptr;  // the tables of the window (TableTabs)
+  QAction* closeTable = nullptr;
+  QAction* reopenTable = nullptr;
   QAction* exit = nullptr;
   QAction* undo = nullptr;
   QAction* redo = nullptr;

@@ -175,10 +175,13 @@ void SpinListPreview::Refresh() {
                   .arg(SpinName(list_.spins[*refused]))
                   .arg(*refused + 1);
   } else if (total > room_) {
-    refusal = tr("The record has room for %1 more spins and the list holds %2: nothing is "
-                 "entered.")
-                  .arg(room_)
-                  .arg(total);
+    refusal = room_ == 1 ? tr("The record has room for 1 more spin and the list holds %1: "
+                              "nothing is entered.")
+                               .arg(total)
+                         : tr("The record has room for %1 more spins and the list holds %2: "
+                              "nothing is entered.")
+                               .arg(room_)
+                               .arg(total);
   }
   refusal_->setText(refusal);
   refusal_->setVisible(!refusal.isEmpty());

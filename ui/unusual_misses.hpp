@@ -29,6 +29,8 @@ class UnusualMisses {
 
   HighlightLevel Level() const { return level_; }
   void SetLevel(HighlightLevel level);  // and keeps it for the next start
+  // Another table's level, chosen before: shown, not kept again.
+  void ShowLevel(HighlightLevel level) { level_ = level; }
 
   void Render(const vornix::Session& session);
 

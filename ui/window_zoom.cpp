@@ -50,8 +50,7 @@ void WindowZoom::Apply(const Zoom& zoom) {
   // The placer put the 0 cell where the American layout has it; the render moves it to
   // the layout in force.
   applied_(zoom_);
-  const int menuHeight = window_->menuBar()->sizeHint().height();
-  window_->resize(zoom_.Scale(kClientWidth), zoom_.Scale(kClientHeight) + menuHeight);
+  window_->resize(zoom_.Scale(kClientWidth), zoom_.Scale(kClientHeight) + HeightAbove());
   PlaceInsideScreen();
 }
 
@@ -83,8 +82,13 @@ QRect WindowZoom::FrameRect() const {
 
 Zoom WindowZoom::LargestZoom() const {
   const QSize frame = FrameRect().size() - window_->size();
-  const QSize around(frame.width(), frame.height() + window_->menuBar()->sizeHint().height());
+  const QSize around(frame.width(), frame.height() + HeightAbove());
   return LargestZoomThatFits(ScreenSpace().size(), QSize(kClientWidth, kClientHeight), around);
+}
+
+int WindowZoom::HeightAbove() const {
+  const int band = band_ && !band_->isHidden() ? band_->sizeHint().height() : 0;
+  return window_->menuBar()->sizeHint().height() + band;
 }
 
 void WindowZoom::FitToScreen() {

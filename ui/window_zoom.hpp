@@ -33,8 +33,15 @@ class WindowZoom : public QObject {
   // The room the window may take on its screen, in device-independent pixels: the
   // screen's available geometry unless set here (tests mock a screen with it).
   void SetScreenSpace(std::function<QRect()> space);
+  // A band between the menu bar and the table (the tables' tab bar), when it is shown:
+  // the window grows by its height, the table keeps its size.
+  void SetBandAbove(QWidget* band) { band_ = band; }
+  // Sizes the window again, after the band was shown or hidden.
+  void Refit() { Apply(zoom_); }
 
  private:
+  // The height of the menu bar and of the band, when shown, above the table.
+  int HeightAbove() const;
   // Places the table at `zoom` and sizes the window to it.
   void Apply(const Zoom& zoom);
   // A zoom chosen in the View menu, kept for the next start.
@@ -57,6 +64,7 @@ class WindowZoom : public QObject {
   Zoom zoom_;
   std::function<QRect()> screenSpace_;  // empty: the screen's available geometry
   QMetaObject::Connection screenWatch_;
+  QWidget* band_ = nullptr;
 };
 
 }  // namespace vornix::ui

@@ -243,7 +243,9 @@ std::string Bytes(std::initializer_list<int> bytes) {
 // order, the spins 17 and 00, a correction of the first to 5, and a paste of 36 after them.
 TEST(JournalTimes, AJournalOfTheFirstFormatStillReads) {
   std::string order = Bytes({38});
-  for (const std::int16_t e : Parsed(kAmericanWheelString).entries()) {
+  // Held: the loop must not run over the entries of a temporary.
+  const auto american = Parsed(kAmericanWheelString);
+  for (const std::int16_t e : american.entries()) {
     order += Bytes({e & 0xFF, (e >> 8) & 0xFF});
   }
   const std::string bytes = std::string("VNXJRNL\x1a", 8) + Bytes({1, 0, 0, 0}) +

@@ -4,6 +4,7 @@
 
 #include <QLayout>
 #include <QMenu>
+#include <QTabBar>
 #include <QtTest>
 
 #include "ui/control_names.hpp"
@@ -20,8 +21,10 @@ void CollectNames(const QObject* owner, QStringList& names) {
     const auto* widget = qobject_cast<const QWidget*>(child);
     if (widget && widget->isWindow() && !qobject_cast<const QMenu*>(widget)) continue;
     const QString name = child->objectName();
-    // Qt's own parts (the main window's layout, a scroll area's viewport) are not controls.
-    const bool qtOwn = name.startsWith("qt_") || qobject_cast<const QLayout*>(child);
+    // Qt's own parts (the main window's layout, a scroll area's viewport, a tab bar's
+    // scroll buttons) are not controls.
+    const bool qtOwn = name.startsWith("qt_") || qobject_cast<const QLayout*>(child) ||
+                       qobject_cast<const QTabBar*>(owner);
     if (!name.isEmpty() && !qtOwn) names << name;
     CollectNames(child, names);
   }

@@ -113,7 +113,7 @@ class LanguageChoiceTest : public QObject {
     QCOMPARE(line.action == vornix::ui::CommandLine::Action::Usage, usage);
     if (usage) return;
     QCOMPARE(line.language.value_or(QString()), language);
-    QCOMPARE(line.file.value_or(QString()), file);
+    QCOMPARE(line.files.value(0), file);
   }
 
   // A child started as the program starts: the desktop's language from the environment,

@@ -513,14 +513,15 @@ class TestLayoutProperties : public QObject {
     }
   }
 
-  // Each key on a window of its own, in a state where every command can run: spins to
-  // undo and to redo, a history row selected, a zoom to go out of. The command runs
-  // (its dialogs are closed as they open).
+  // Each key on a window of its own, in a state where every command can run: a second
+  // table in front, which can be closed, spins to undo and to redo, a history row
+  // selected, a zoom to go out of. The command runs (its dialogs are closed as they open).
   void everyKeyReachesItsCommand() {
     QFETCH(QString, action);
     QFETCH(QKeySequence, key);
     auto t = ShowTable();
     QVERIFY(t);
+    t->Action("NewTable1")->trigger();
     t->Action("ActualSize1")->trigger();
     t->Action("ZoomIn1")->trigger();
     for (const char* b : {"Btn17", "Btn5", "Btn8"}) t->Click(b);

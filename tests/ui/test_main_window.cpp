@@ -583,13 +583,15 @@ class TestMainWindow : public QObject {
       }
     }
     QCOMPARE(shared, QStringList({"&Counter"}));
-    // The designed items, with Import Spins and Export after Open.
+    // The designed items, with Import Spins and Export after Open and the tables' three
+    // before the line above Exit.
     const QList<QAction*> file = t->Find<QMenu>("File1")->actions();
-    QCOMPARE(file.size(), 8);
-    QCOMPARE(file[2]->objectName(), QString("ImportSpins1"));
-    QCOMPARE(file[3]->objectName(), QString("Export1"));
+    QStringList names;
+    for (const QAction* item : file) names << item->objectName();
+    QCOMPARE(names, (QStringList{"New1", "Open1", "ImportSpins1", "Export1", "Save1", "Delete1",
+                                 "N5", "NewTable1", "CloseTable1", "ReopenTable1", "N2", "Exit1"}));
     QVERIFY(file[6]->isSeparator());
-    QCOMPARE(file[6]->objectName(), QString("N2"));
+    QVERIFY(file[10]->isSeparator());
   }
 
   void shortcutsReachTheirCommands_data() {

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -20,6 +21,8 @@
 #include "table/session.hpp"
 #include "ui/command_line.hpp"
 #include "ui/main_window.hpp"
+#include "ui/table_pane.hpp"
+#include "ui/table_tabs.hpp"
 
 using vornix::Session;
 using vornix::WheelKind;
@@ -32,6 +35,7 @@ using vornix::test::ReadThenPress;
 using vornix::ui::CommandLine;
 using vornix::ui::MainWindow;
 using vornix::ui::ParseCommandLine;
+using vornix::ui::TableTabs;
 using vornix::ui::testing::kEuropeanFoursHidden;
 using vornix::ui::testing::WorkingFolder;
 using vornix::ui::testing::Write;
@@ -161,8 +165,11 @@ class TestOpenByName : public QObject {
   void badFileOnTheCommandLineChangesNothing_data();
   void badFileOnTheCommandLineChangesNothing();
 
-  void dragAcceptsOneLocalFile_data();
-  void dragAcceptsOneLocalFile();
+  void severalFilesOnTheCommandLineOpenSeveralTables();
+  void droppedFilesOpenEachInATable();
+
+  void dragAcceptsLocalFiles_data();
+  void dragAcceptsLocalFiles();
   void droppedFileReplacesTheRecord();
   void droppedBadFileChangesNothing();
 
@@ -228,11 +235,11 @@ BoxSeen TestOpenByName::OpenThroughTheMenu(const QString& path) {
 void TestOpenByName::parsesTheCommandLine_data() {
   QTest::addColumn<QStringList>("args");
   QTest::addColumn<CommandLine::Action>("action");
-  QTest::addColumn<std::optional<QString>>("file");
+  QTest::addColumn<QStringList>("files");
   QTest::addColumn<QString>("error");
   using A = CommandLine::Action;
-  const std::optional<QString> none;
-  const auto file = [](const char* name) { return std::optional<QString>(name); };
+  const QStringList none;
+  const auto file = [](const char* name) { return QStringList{name}; };
 
   QTest::newRow("nothing") << QStringList{} << A::Run << none << "";
   QTest::newRow("a file") << QStringList{"spins.vns"} << A::Run << file("spins.vns") << "";
@@ -250,8 +257,11 @@ void TestOpenByName::parsesTheCommandLine_data() {
                                   << "unknown option '--bogus'";
   QTest::newRow("unknown option before --help")
       << QStringList{"-x", "--help"} << A::Usage << none << "unknown option '-x'";
-  QTest::newRow("two files") << QStringList{"a.vns", "b.vns"} << A::Usage << none
-                             << "only one FILE may be given";
+  QTest::newRow("two files") << QStringList{"a.vns", "b.vns"} << A::Run
+                             << QStringList{"a.vns", "b.vns"} << "";
+  QTest::newRow("after --, every argument is a name")
+      << QStringList{"a.vns", "--", "-b.vns", "--help"} << A::Run
+      << QStringList{"a.vns", "-b.vns", "--help"} << "";
   // Qt's own options, with one dash or two, and their values are Qt's.
   QTest::newRow("Qt's options and their values")
       << QStringList{"-style", "fusion", "-platform", "offscreen", "spins.vns"} << A::Run
@@ -268,18 +278,18 @@ void TestOpenByName::parsesTheCommandLine_data() {
       << QStringList{"-style"} << A::Usage << none << "option '-style' needs a value";
   QTest::newRow("unknown option after Qt's") << QStringList{"-platform", "xcb", "--bogus"}
                                              << A::Usage << none << "unknown option '--bogus'";
-  QTest::newRow("two files around a Qt option") << QStringList{"a.vns", "-reverse", "b.vns"}
-                                                << A::Usage << none << "only one FILE may be given";
+  QTest::newRow("two files around a Qt option")
+      << QStringList{"a.vns", "-reverse", "b.vns"} << A::Run << QStringList{"a.vns", "b.vns"} << "";
 }
 
 void TestOpenByName::parsesTheCommandLine() {
   QFETCH(QStringList, args);
   QFETCH(CommandLine::Action, action);
-  QFETCH(std::optional<QString>, file);
+  QFETCH(QStringList, files);
   QFETCH(QString, error);
   const CommandLine line = ParseCommandLine(QStringList{"vornix"} + args);
   QCOMPARE(line.action, action);
-  QCOMPARE(line.file, file);
+  QCOMPARE(line.files, files);
   QCOMPARE(line.error, error);
 }
 
@@ -325,7 +335,6 @@ void TestOpenByName::programAnswersHelpVersionAndWrongOptions() {
       {{"--bogus"}, "unknown option '--bogus'"},
       // Qt's own options are Qt's: only the unknown one after them is refused.
       {{"-platform", "offscreen", "-style", "fusion", "--bogus"}, "unknown option '--bogus'"},
-      {{"a.vns", "b.vns"}, "only one FILE may be given"},
       {{"-style"}, "option '-style' needs a value"},
   };
   for (const auto& w : wrong) {
@@ -398,18 +407,58 @@ void TestOpenByName::badFileOnTheCommandLineChangesNothing() {
   QCOMPARE(fromMenu.title, box.title);
 }
 
-void TestOpenByName::dragAcceptsOneLocalFile_data() {
+// Each file in a table of its own, named after it; the first in the table in front, which
+// is empty at start. Every table plays the wheel VNX.INI chose.
+void TestOpenByName::severalFilesOnTheCommandLineOpenSeveralTables() {
+  Write("saved/three.vns", "17\r\n0\r\n5\r\n");
+  Write("saved/two.vns", "36\r\n8\r\n");
+  ModalDriver driver;  // no step: any box is a failure
+  Start({"saved/three.vns", "saved/two.vns"});
+  TableTabs& tables = window_->Tables();
+  QTRY_COMPARE(tables.Count(), std::size_t{2});
+  QTRY_COMPARE(History(tables.PaneAt(1).session), (QStringList{"36", "8"}));
+  QCOMPARE(History(*session_), (QStringList{"17", "0", "5"}));
+  auto* bar = window_->findChild<QTabBar*>("TableTabs");
+  QVERIFY(bar->isVisible());
+  QCOMPARE(bar->tabText(1), QString("two"));
+  QCOMPARE(bar->currentIndex(), 1);
+  const Session& second = tables.PaneAt(1).session;
+  QCOMPARE(second.Wheel().selected, std::optional<WheelKind>(WheelKind::European));
+  QVERIFY2(driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+}
+
+// A drop of two files on a table that holds spins: two new tables, the first left as it was.
+void TestOpenByName::droppedFilesOpenEachInATable() {
+  Write("saved/two.vns", "00\r\n8\r\n");
+  Write("saved/one.vns", "4\r\n");
+  ShowWithOneSpin();
+  std::unique_ptr<QMimeData> data(Urls({QUrl::fromLocalFile(dir_->filePath("saved/two.vns")),
+                                        QUrl::fromLocalFile(dir_->filePath("saved/one.vns"))}));
+  ModalDriver driver;  // no step: any box is a failure
+  const DragResult drag = DragAndDrop(*window_, data.get());
+  QVERIFY(drag.dropped);
+  TableTabs& tables = window_->Tables();
+  QTRY_COMPARE(tables.Count(), std::size_t{3});
+  QTRY_COMPARE(History(tables.PaneAt(2).session), QStringList{"4"});
+  QCOMPARE(History(tables.PaneAt(1).session), (QStringList{"00", "8"}));
+  QCOMPARE(History(*session_), QStringList{"20"});
+  QVERIFY2(driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+}
+
+void TestOpenByName::dragAcceptsLocalFiles_data() {
   QTest::addColumn<QList<QUrl>>("urls");
   QTest::addColumn<bool>("accepted");
   const QUrl local = QUrl::fromLocalFile("/tmp/spins.vns");
   QTest::newRow("one local file") << QList<QUrl>{local} << true;
   QTest::newRow("two local files")
-      << QList<QUrl>{local, QUrl::fromLocalFile("/tmp/more.vns")} << false;
+      << QList<QUrl>{local, QUrl::fromLocalFile("/tmp/more.vns")} << true;
+  QTest::newRow("a local file and a web address")
+      << QList<QUrl>{local, QUrl("https://localhost/more.vns")} << false;
   QTest::newRow("a web address") << QList<QUrl>{QUrl("https://localhost/spins.vns")} << false;
   QTest::newRow("no address at all") << QList<QUrl>{} << false;
 }
 
-void TestOpenByName::dragAcceptsOneLocalFile() {
+void TestOpenByName::dragAcceptsLocalFiles() {
   QFETCH(QList<QUrl>, urls);
   QFETCH(bool, accepted);
   ShowWithOneSpin();

@@ -127,6 +127,9 @@ class TestPasteDialog : public QObject {
     QTest::newRow("more than the record takes")
         << "1 2 3" << 2
         << "The record has room for 2 more spins and the list holds 3: nothing is entered.";
+    QTest::newRow("more than the record takes, with room for one")
+        << "1 2" << 1
+        << "The record has room for 1 more spin and the list holds 2: nothing is entered.";
     QTest::newRow("no spins") << "red black" << 100 << "";
     QTest::newRow("empty") << "" << 100 << "";
   }

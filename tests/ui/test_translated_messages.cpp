@@ -39,6 +39,7 @@
 #include "analysis/bias_test.hpp"
 #include "errors/error.hpp"
 #include "table/table_files.hpp"
+#include "table/table_set.hpp"
 #include "translation_languages.hpp"
 #include "ui/command_line.hpp"
 #include "ui/delay_dialog.hpp"
@@ -74,6 +75,21 @@ class TranslatedMessagesTest : public QObject {
     QTest::newRow("file error") << "de"
                                 << "Cannot open file /tmp/a b.vns"
                                 << "Die Datei /tmp/a b.vns kann nicht geöffnet werden";
+    QTest::newRow("damaged list of tables")
+        << "de"
+        << "The list of tables /d/tables.vni is damaged (line 5: the wheel is unknown). It was "
+           "kept as /d/tables.damaged-20261221-091500.vni, and the other tables are listed as "
+           "closed tables."
+        << "Die Liste der Tische /d/tables.vni ist beschädigt (Zeile 5: der Kessel ist "
+           "unbekannt). Sie wurde als /d/tables.damaged-20261221-091500.vni aufbewahrt, und die "
+           "anderen Tische sind als geschlossene Tische aufgeführt.";
+    QTest::newRow("list of tables left as it is")
+        << "fr"
+        << "The list of tables /d/tables.vni is damaged (it cannot be read: Input/output error) "
+           "and cannot be moved aside. Only the first table was opened."
+        << "La liste des tables /d/tables.vni est endommagée (elle ne peut pas être lue : "
+           "Input/output error) et ne peut pas être mise de côté. Seule la première table a été "
+           "ouverte.";
     QTest::newRow("bad line") << "fr"
                               << "Line 3 of /x.vns is not a spin: 'x'"
                               << "La ligne 3 de /x.vns n’est pas un coup : 'x'";
@@ -240,6 +256,25 @@ class TranslatedMessagesTest : public QObject {
     QVERIFY(keeper.StartJournal(dir.filePath("kept").toStdString(), true).empty());
     messages << vornix::ui::ErrorText(
         vornix::Session().StartJournal(dir.filePath("kept").toStdString(), true).c_str());
+
+    // The tables' index: damaged at a line, not a file, and one that cannot be written.
+    const auto tablesStart = [&](const QString& folder) {
+      vornix::Session first;
+      vornix::TableSet tables(first, "", [] { return std::make_unique<vornix::Session>(); });
+      for (const std::string& text : tables.StartJournals(folder.toStdString(), true)) {
+        messages << vornix::ui::ErrorText(text.c_str());
+      }
+    };
+    QVERIFY(QDir(dir.path()).mkpath("tables/line"));
+    write("tables/line/tables.vni",
+          "Vornix tables 1\nnext 2\nfront 0\nopen 0 - \\e \\e M\n"
+          "open 1 french \\e \\e A\n");
+    tablesStart(dir.filePath("tables/line"));
+    QVERIFY(QDir(dir.path()).mkpath("tables/folder/tables.vni"));
+    tablesStart(dir.filePath("tables/folder"));
+    messages << vornix::ui::ErrorText(
+        "The list of tables /data/tables.vni cannot be written: "
+        "No space left on device.");
 
     // Every bet's tooltip on both wheels, after a few spins.
     for (const vornix::WheelKind kind :
