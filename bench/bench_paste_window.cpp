@@ -91,7 +91,7 @@ void BM_PasteFullRecord(benchmark::State& state) {
     QApplication::processEvents();
     state.ResumeTiming();
     dialog.SetText(
-        text, [&s](SpinValue spin) { return s.Wheel().Holds(spin); }, s.SpinRoom());
+        text, [&s](SpinValue spin) { return s.Wheel().Holds(spin); }, SpinRoom(s));
     t.session.PasteSpins(dialog.SpinsToEnter());
     t.window.Render();
     QApplication::processEvents();

@@ -164,11 +164,11 @@ bool Session::ApplyEdit(const Change& change) {
 }
 
 bool Session::Undo() {
-  return CanUndo() && ApplyEdit(Change::Undo());
+  return CanUndo(*this) && ApplyEdit(Change::Undo());
 }
 
 bool Session::Redo() {
-  return CanRedo() && ApplyEdit(Change::Redo());
+  return CanRedo(*this) && ApplyEdit(Change::Redo());
 }
 
 bool Session::RemoveSpin(std::size_t row) {
@@ -195,7 +195,8 @@ bool Session::CorrectSpin(std::size_t row, std::string_view text) {
 }
 
 bool Session::PasteSpins(const std::vector<SpinValue>& oldestFirst) {
-  if (simulation_.Running() || oldestFirst.empty() || oldestFirst.size() > SpinRoom()) return false;
+  if (simulation_.Running() || oldestFirst.empty() || oldestFirst.size() > SpinRoom(*this))
+    return false;
   std::array<bool, kSpinValueCount> held{};
   for (int v = 0; v < kSpinValueCount; ++v) held[v] = wheel_.Holds(static_cast<SpinValue>(v));
   for (const SpinValue spin : oldestFirst) {

@@ -67,9 +67,6 @@ class Session {
   // store, the spin total, the labels and the history list are rebuilt by replaying the
   // record, so they are what a fresh session shows after entering the remaining spins in
   // order.
-  bool CanUndo() const { return !simulation_.Running() && scored_.Record().CanUndo(); }
-  bool CanRedo() const { return !simulation_.Running() && scored_.Record().CanRedo(); }
-  bool CanEditSpins() const { return !simulation_.Running() && !scored_.History().empty(); }
   bool Undo();
   bool Redo();
   // By row of the history list (0 is the newest listed spin).
@@ -84,8 +81,6 @@ class Session {
   // empty, when the wheel in force lacks one of its numbers, or when the record has no
   // room for them all.
   bool PasteSpins(const std::vector<SpinValue>& oldestFirst);
-  // How many more spins the record can take.
-  std::size_t SpinRoom() const { return vornix::Record::kSpinLimit - scored_.Record().size(); }
 
   // ---- The journal (autosave)
   // Keeps the record in `folder` from now on, after restoring what is there when
@@ -158,6 +153,22 @@ class Session {
   std::size_t restoredSpins_ = 0;
   std::string journalNotice_;
 };
+
+// What the Edit menu may do now: undo, redo, and remove or correct a listed spin, none
+// of them while the simulation runs.
+inline bool CanUndo(const Session& s) {
+  return !s.Simulation().Running() && s.Scored().Record().CanUndo();
+}
+inline bool CanRedo(const Session& s) {
+  return !s.Simulation().Running() && s.Scored().Record().CanRedo();
+}
+inline bool CanEditSpins(const Session& s) {
+  return !s.Simulation().Running() && !s.Scored().History().empty();
+}
+// How many more spins the record can take.
+inline std::size_t SpinRoom(const Session& s) {
+  return Record::kSpinLimit - s.Scored().Record().size();
+}
 
 // The Edit menu's captions, made from the change undo or redo would take back or bring
 // again: "Undo spin 17", "Redo Clear all"; "Undo" and "Redo" when there is nothing to name.

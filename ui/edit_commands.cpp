@@ -61,9 +61,9 @@ void EditCommands::Update() {
   if (menus_.undo->text() != undo) menus_.undo->setText(undo);
   const QString redo = "&" + TranslatedText(FromUtf8(RedoCaption(s)));
   if (menus_.redo->text() != redo) menus_.redo->setText(redo);
-  menus_.undo->setEnabled(s.CanUndo());
-  menus_.redo->setEnabled(s.CanRedo());
-  const bool row = s.CanEditSpins() && SelectedRow() >= 0;
+  menus_.undo->setEnabled(CanUndo(s));
+  menus_.redo->setEnabled(CanRedo(s));
+  const bool row = CanEditSpins(s) && SelectedRow() >= 0;
   menus_.removeSpin->setEnabled(row);
   menus_.correctSpin->setEnabled(row);
   // Like the other edits of the record, not while the simulation runs.
@@ -77,7 +77,7 @@ void EditCommands::PasteSpins() {
   const vornix::Session& s = session_;
   pasteDialog_->SetText(
       QGuiApplication::clipboard()->text(), [&s](SpinValue spin) { return s.Wheel().Holds(spin); },
-      s.SpinRoom());
+      SpinRoom(s));
   if (pasteDialog_->exec() != QDialog::Accepted || !pasteDialog_->Acceptable()) return;
   const std::vector<SpinValue> spins = pasteDialog_->SpinsToEnter();
   runner_.Run([this, spins] { session_.PasteSpins(spins); });

@@ -243,7 +243,7 @@ void FileCommands::ImportSpins() {
   if (!importDialog_) importDialog_ = new ImportSpinsDialog(window_);
   const vornix::Session& s = session_;
   importDialog_->SetFile(
-      std::move(bytes), [&s](SpinValue spin) { return s.Wheel().Holds(spin); }, s.SpinRoom());
+      std::move(bytes), [&s](SpinValue spin) { return s.Wheel().Holds(spin); }, SpinRoom(s));
   if (importDialog_->exec() != QDialog::Accepted || !importDialog_->Acceptable()) return;
   const std::vector<SpinValue> spins = importDialog_->SpinsToEnter();
   RunOnFile(*path, [this, spins] { session_.PasteSpins(spins); });

@@ -230,7 +230,7 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
           m.Add({s.Scored().History().At(0), kind, true});
         }
         now_ += 100;
-        EXPECT_FALSE(s.CanUndo() || s.CanRedo() || s.CanEditSpins());
+        EXPECT_FALSE(CanUndo(s) || CanRedo(s) || CanEditSpins(s));
         EXPECT_FALSE(s.Undo());
         EXPECT_FALSE(s.Redo());
         EXPECT_FALSE(s.RemoveSpin(0));
@@ -308,7 +308,7 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
     EXPECT_TRUE(view.RevisionsRose()) << where;
     EXPECT_EQ(UndoCaption(s), m.undo.empty() ? "Undo" : "Undo " + m.undo.back().caption) << where;
     EXPECT_EQ(RedoCaption(s), m.redo.empty() ? "Redo" : "Redo " + m.redo.back().caption) << where;
-    EXPECT_EQ(s.CanEditSpins(), m.Listed() > 0) << where;
+    EXPECT_EQ(CanEditSpins(s), m.Listed() > 0) << where;
     if (HasFailure()) return;
 
     if (journal && step % 10 == 9) {

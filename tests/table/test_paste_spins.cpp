@@ -79,9 +79,9 @@ TEST(PasteSpins, FillsTheRecordToTheLimitExactly) {
   Session s;
   s.SelectWheel(WheelKind::American);
   s.EnterSpin(1);
-  ASSERT_EQ(s.SpinRoom(), std::size_t{32766});
+  ASSERT_EQ(SpinRoom(s), std::size_t{32766});
   ASSERT_TRUE(s.PasteSpins(Spins(32766, 7)));
-  EXPECT_EQ(s.SpinRoom(), 0u);
+  EXPECT_EQ(SpinRoom(s), 0u);
   EXPECT_TRUE(s.Scored().Store().AtSpinLimit());
 }
 
