@@ -19,18 +19,6 @@ namespace {
 // The program's start, against which a temporary file counts as left over.
 const std::time_t kProgramStart = std::time(nullptr);
 
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
-}
-
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -111,6 +99,16 @@ bool IsOwnTemporaryName(std::string_view name) {
 }
 
 }  // namespace
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
 
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
   if (this != &other) {
@@ -230,35 +228,40 @@ Result<std::string> ReadWholeFile(const std::string& path, std::size_t limit) {
 }
 
 Result<std::string> ReadWholeFileAt(int folder, const std::string& path, std::size_t limit) {
+  OpenedForReading opened = OpenForReadingAt(folder, path);
+  if (opened.failure) return std::move(*opened.failure);
+  return ReadWholeDescriptor(opened.fd.get(), opened.size, path, limit);
+}
+
+Result<std::string> ReadWholeDescriptor(int fd, std::uint64_t size, const std::string& path,
+                                        std::size_t limit) {
   auto tooLarge = [&] {
     return Failure{FailureCode::TooLarge, path, 0, {}, EFBIG, static_cast<std::uint64_t>(limit)};
   };
-  OpenedForReading opened = OpenForReadingAt(folder, path);
-  if (opened.failure) return std::move(*opened.failure);
-  if (opened.size > limit) return tooLarge();
+  if (size > limit) return tooLarge();
   // Straight into the string, sized from the file, with room for one more byte so that
   // the read that finds the end needs no growth; a file that grows meanwhile is read on,
   // up to the limit.
-  const std::size_t room = std::max<std::size_t>(opened.size + 1, 4096);
+  const std::size_t room = std::max<std::size_t>(static_cast<std::size_t>(size) + 1, 4096);
   // One byte past the limit is enough to know that the file is past it.
   const std::size_t cap = limit == std::numeric_limits<std::size_t>::max() ? limit : limit + 1;
   std::string bytes;
-  std::size_t size = 0;
+  std::size_t got = 0;
   for (;;) {
-    if (size == bytes.size()) {
-      if (size == cap) break;
-      bytes.resize(std::min(cap, std::max(room, size * 2)));
+    if (got == bytes.size()) {
+      if (got == cap) break;
+      bytes.resize(std::min(cap, std::max(room, got * 2)));
     }
-    const ssize_t n = ::read(opened.fd.get(), bytes.data() + size, bytes.size() - size);
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       return Failure{FailureCode::ReadFailed, path, 0, {}, errno};
     }
-    size += static_cast<std::size_t>(n);
+    got += static_cast<std::size_t>(n);
   }
-  if (size > limit) return tooLarge();
-  bytes.resize(size);
+  if (got > limit) return tooLarge();
+  bytes.resize(got);
   return bytes;
 }
 

@@ -76,6 +76,14 @@ Result<std::string> ReadWholeFile(const std::string& path,
                                   std::size_t limit = std::numeric_limits<std::size_t>::max());
 Result<std::string> ReadWholeFileAt(int folder, const std::string& path,
                                     std::size_t limit = std::numeric_limits<std::size_t>::max());
+// The same from a descriptor open for reading, `size` bytes long when it was opened;
+// `path` names it in a failure.
+Result<std::string> ReadWholeDescriptor(int fd, std::uint64_t size, const std::string& path,
+                                        std::size_t limit);
+
+// Writes all of `bytes`: 0, or the errno of the write that failed (EIO for one that
+// wrote nothing).
+int WriteAll(int fd, std::string_view bytes);
 
 // Opens the file for reading and closes it again: does it exist and may it be read?
 Status CheckReadable(const std::string& path);

@@ -15,6 +15,7 @@
 
 #include "errors/bug.hpp"
 #include "errors/error.hpp"
+#include "files/file_io.hpp"
 #include "record/journal_folder.hpp"
 
 namespace vornix {
@@ -38,29 +39,6 @@ std::optional<std::uint32_t> JournalIdOf(std::string_view name) {
     return std::nullopt;
   }
   return id;
-}
-
-// Reads a whole regular file of at most `limit` bytes; errno, or EFBIG past the limit.
-int ReadAll(int fd, std::size_t limit, std::string& out) {
-  char buffer[16384];
-  while (true) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return 0;
-    if (out.size() + static_cast<std::size_t>(n) > limit) return EFBIG;
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-}
-
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n < 0 ? errno : EIO;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
 }
 
 }  // namespace
@@ -360,16 +338,14 @@ std::optional<TableIndex> TableSet::ReadIndex(std::vector<std::string>& messages
               ? (S_ISLNK(file.st.st_mode) ? "it is a symbolic link" : "it is not a regular file")
               : std::string("it cannot be read: ") + std::strerror(file.error);
   } else {
-    std::string bytes;
-    const int error = static_cast<std::uint64_t>(file.st.st_size) > TableIndex::kMaxBytes
-                          ? EFBIG
-                          : ReadAll(file.fd, TableIndex::kMaxBytes, bytes);
+    Result<std::string> bytes = ReadWholeDescriptor(
+        file.fd, static_cast<std::uint64_t>(file.st.st_size), path, TableIndex::kMaxBytes);
     ::close(file.fd);
-    if (error == EFBIG) {
-      why = "it is too large";
-    } else if (error != 0) {
-      why = std::string("it cannot be read: ") + std::strerror(error);
-    } else if (auto parsed = ParseTableIndex(bytes)) {
+    if (!bytes) {
+      why = bytes.error().code == FailureCode::TooLarge
+                ? std::string("it is too large")
+                : std::string("it cannot be read: ") + std::strerror(bytes.error().error);
+    } else if (auto parsed = ParseTableIndex(*bytes)) {
       index = std::move(*parsed);
     } else {
       const TableIndexProblem& p = parsed.error();
