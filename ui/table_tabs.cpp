@@ -168,16 +168,20 @@ bool TableTabs::AddTable(const QString& name) {
   const WheelKind kind = front.Wheel().selected.value_or(WheelKind::American);
   std::optional<std::size_t> added;
   runner_.Run([&] { added = set_->Add(ToUtf8(name), kind); });
-  if (!added) {
+  // The set put the new table on the wheel of the one in front, custom strings and all.
+  return ShowOpened(added);
+}
+
+bool TableTabs::ShowOpened(std::optional<std::size_t> i) {
+  if (!i) {
     ShowGeneralError(
         window_,
         tr("No more than %1 tables can be open at once.").arg(vornix::TableSet::kMaxTables));
     return false;
   }
-  // The set put the new table on the wheel of the one in front, custom strings and all.
-  AddPane(*added);
-  AddTab(*added);
-  ShowTable(*added);
+  AddPane(*i);
+  AddTab(*i);
+  ShowTable(*i);
   Update();
   emit countChanged();
   return true;
@@ -238,17 +242,7 @@ void TableTabs::ReopenClosed() {
   if (set_->Closed().empty()) return;
   std::optional<std::size_t> reopened;
   runner_.Run([&] { reopened = set_->ReopenClosed(); });
-  if (!reopened) {
-    ShowGeneralError(
-        window_,
-        tr("No more than %1 tables can be open at once.").arg(vornix::TableSet::kMaxTables));
-    return;
-  }
-  AddPane(*reopened);
-  AddTab(*reopened);
-  ShowTable(*reopened);
-  Update();
-  emit countChanged();
+  ShowOpened(reopened);
 }
 
 void TableTabs::ShowTable(std::size_t i) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,9 @@ class TableTabs : public QObject {
   TablePane& AddPane(std::size_t i);
   // A new table named `name` (none: its number) in front; false when no more may be open.
   bool AddTable(const QString& name);
+  // A table the set has just opened at `i`, in front with its parts and tab; none: the
+  // most tables are open, and the user is told.
+  bool ShowOpened(std::optional<std::size_t> i);
   void AddTab(std::size_t i);
   void RemoveTable(std::size_t i);
   void Update();
