@@ -154,8 +154,7 @@ void BM_RestoreFullJournal(benchmark::State& state) {
     state.ResumeTiming();
     Session s;
     s.SelectWheel(WheelKind::American);
-    s.StartJournal(dir, true);
-    restored = s.RestoredSpins();
+    restored = s.StartJournal(dir, true).restoredSpins;
   }
   state.counters["spins"] = static_cast<double>(restored);
   state.counters["journal_bytes"] = static_cast<double>(original.size());

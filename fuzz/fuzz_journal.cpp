@@ -91,7 +91,7 @@ void CheckStart(std::string_view bytes, const JournalContents& read) {
   {
     Session session;
     session.SelectWheel(WheelKind::American);
-    message = session.StartJournal(folder.string(), true);
+    message = session.StartJournal(folder.string(), true).problem;
     FUZZ_REQUIRE(message.empty() == (read.damage == JournalDamage::None));
     FUZZ_REQUIRE(session.Scored().Journalled());
     FUZZ_REQUIRE(session.Scored().Record() == read.record);

@@ -112,11 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Session session;
   session.SelectWheel(WheelKind::American);
   const auto textsBefore = session.Wheel().sectorTexts;
-  if (kind == WheelKind::CustomA) {
-    session.SetCustomA(text);
-  } else {
-    session.SetCustomE(text);
-  }
+  session.SetCustomWheel(kind, text);
 
   const Expected expected = Read(text);
   std::optional<std::string> error;

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "errors/bug.hpp"
 #include "files/file_io.hpp"
 #include "files/history_file.hpp"
 #include "files/history_input.hpp"
@@ -93,6 +94,12 @@ void Session::Tick() {
 }
 
 // ---- Wheel
+
+void Session::SetCustomWheel(WheelKind kind, std::string text) {
+  VORNIX_BUG_IF(kind != WheelKind::CustomA && kind != WheelKind::CustomE,
+                "only the custom wheels have a text of their own");
+  (kind == WheelKind::CustomA ? wheel_.customA : wheel_.customE) = std::move(text);
+}
 
 void Session::ClickWheel(WheelKind kind) {
   if (wheel_.selected == kind) return;

@@ -28,6 +28,18 @@
 
 namespace vornix {
 
+// What a start of a table's journal tells (Session::StartJournal).
+struct JournalStarted {
+  // For the user: a damaged journal set aside, another copy running, a folder that cannot
+  // be written. Empty when all went well.
+  std::string problem;
+  // A one-line note for the notice line: a lock that no running copy held was replaced.
+  // Empty otherwise.
+  std::string notice;
+  // The spins the start brought back from the folder.
+  std::size_t restoredSpins = 0;
+};
+
 // One table and the commands on it, without any toolkit: the record with its statistics,
 // history list and journal (ScoredRecord), the wheel in force (WheelChoice) and the
 // simulation. The window renders this state, forwards clicks, typed spins (TypedSpins)
@@ -84,17 +96,10 @@ class Session {
 
   // ---- The journal (autosave)
   // Keeps the record in `folder` from now on, after restoring what is there when
-  // `restore`. The text is for the user (a damaged journal set aside, another copy
-  // running, a folder that cannot be written), empty when all went well. `stem` names the
-  // journal's files in the folder (JournalNames): "record" for the first table.
-  std::string StartJournal(const std::string& folder, bool restore,
-                           std::string_view stem = Journal::kStem);
-  // Whether a journal keeps the record now.
-  bool Journalled() const { return scored_.Journalled(); }
-  std::size_t RestoredSpins() const { return restoredSpins_; }
-  // A one-line note of the last start, for the notice line: a lock that no running copy
-  // held was replaced. Empty otherwise.
-  const std::string& JournalNotice() const { return journalNotice_; }
+  // `restore`. `stem` names the journal's files in the folder (JournalNames): "record"
+  // for the first table. Whether a journal keeps the record now: Scored().Journalled().
+  JournalStarted StartJournal(const std::string& folder, bool restore,
+                              std::string_view stem = Journal::kStem);
   // Writes simulated spins that are still waiting (Stop and a close do it too).
   void FlushJournal();
 
@@ -107,9 +112,8 @@ class Session {
   void SetIntervalMs(std::uint32_t ms) { simulation_.SetIntervalMs(ms); }
 
   // ---- Wheel
-  // The texts of the wheel dialog's two custom edits, as typed.
-  void SetCustomA(std::string text) { wheel_.customA = std::move(text); }
-  void SetCustomE(std::string text) { wheel_.customE = std::move(text); }
+  // The text of the wheel dialog's custom edit of `kind` (CustomA or CustomE), as typed.
+  void SetCustomWheel(WheelKind kind, std::string text);
   // A click on a radio button: nothing when it already carries the mark; otherwise
   // the mark moves to it first (and stays there if the selection fails).
   void ClickWheel(WheelKind kind);
@@ -150,8 +154,6 @@ class Session {
 
   static constexpr std::uint32_t kNoOrder = 0xFFFFFFFFu;
   std::uint32_t orderIndex_ = kNoOrder;  // the interned order in force, once a spin needs it
-  std::size_t restoredSpins_ = 0;
-  std::string journalNotice_;
 };
 
 // What the Edit menu may do now: undo, redo, and remove or correct a listed spin, none

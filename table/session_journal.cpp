@@ -5,19 +5,19 @@
 
 namespace vornix {
 
-std::string Session::StartJournal(const std::string& folder, bool restore, std::string_view stem) {
+JournalStarted Session::StartJournal(const std::string& folder, bool restore,
+                                     std::string_view stem) {
   // The folder's lock is this table's own until it lets the journal go.
   scored_.CloseJournal();
   Journal::Start start = Journal::Open(folder, restore, stem);
-  restoredSpins_ = start.record.size();
-  journalNotice_ = start.notice;
+  JournalStarted started{std::move(start.message), std::move(start.notice), start.record.size()};
   if (scored_.Adopt(start)) {
     // The spins keep their own orders; the one in force is interned again when needed.
     orderIndex_ = kNoOrder;
     staging_.Clear();
     historyVisible_ = true;
   }
-  return start.message;
+  return started;
 }
 
 }  // namespace vornix

@@ -91,8 +91,8 @@ void TableSet::SetFront(std::size_t i) {
 }
 
 void TableSet::PutWheel(Session& session, const TableInfo& info) {
-  session.SetCustomA(info.customA);
-  session.SetCustomE(info.customE);
+  session.SetCustomWheel(WheelKind::CustomA, info.customA);
+  session.SetCustomWheel(WheelKind::CustomE, info.customE);
   const WheelKind kind = info.wheel.value_or(WheelKind::American);
   try {
     session.SelectWheel(kind);
@@ -105,15 +105,24 @@ void TableSet::PutWheel(Session& session, const TableInfo& info) {
   }
 }
 
-std::unique_ptr<Session> TableSet::Made(const TableInfo& info, bool restore) {
-  std::unique_ptr<Session> session = make_();
-  PutWheel(*session, info);
-  if (folder_) StartJournalOf(*session, info, restore);
-  return session;
+void TableSet::Make(Table& table, bool restore) {
+  table.owned = make_();
+  table.session = table.owned.get();
+  PutWheel(*table.session, table.info);
+  if (folder_) Note(StartJournalOf(table, restore));
 }
 
-void TableSet::StartJournalOf(Session& session, const TableInfo& info, bool restore) {
-  Note(session.StartJournal(folder_->Path(), restore, JournalStemOf(info.id)));
+std::string TableSet::StartJournalOf(Table& table, bool restore) {
+  JournalStarted started =
+      table.session->StartJournal(folder_->Path(), restore, JournalStemOf(table.info.id));
+  table.restoredSpins = started.restoredSpins;
+  return std::move(started.problem);
+}
+
+std::size_t TableSet::RestoredSpins() const {
+  std::size_t n = 0;
+  for (const Table& table : tables_) n += table.restoredSpins;
+  return n;
 }
 
 std::optional<std::size_t> TableSet::Add(std::string name, WheelKind wheel) {
@@ -134,7 +143,7 @@ std::optional<std::size_t> TableSet::Add(std::string name, WheelKind wheel) {
   // the table listed, and its journal missing, which is an empty record.
   SaveIndex();
   // A new table starts empty: whatever a journal of its name held is kept aside.
-  if (folder_) StartJournalOf(*tables_.back().session, tables_.back().info, false);
+  if (folder_) Note(StartJournalOf(tables_.back(), false));
   return tables_.size() - 1;
 }
 
@@ -168,8 +177,7 @@ std::vector<std::string> TableSet::RestorePending(std::size_t i) {
   Table& table = tables_.at(i);
   if (!table.pending) return {};
   table.pending = false;
-  std::string text =
-      table.session->StartJournal(folder_->Path(), restore_, JournalStemOf(table.info.id));
+  std::string text = StartJournalOf(table, restore_);
   if (text.empty()) return {};
   return {std::move(text)};
 }
@@ -187,7 +195,7 @@ bool TableSet::Close(std::size_t i) {
   } else {
     front_ = *PositionOf(frontId);
   }
-  if (table.session->Journalled()) {
+  if (table.session->Scored().Journalled()) {
     try {
       table.session->FlushJournal();
     } catch (const Error& e) {
@@ -197,12 +205,13 @@ bool TableSet::Close(std::size_t i) {
   }
   // A journal that holds the whole record keeps it: the session goes, and the journal's
   // lock with it.
-  if (table.session->Journalled()) table.owned.reset();
+  if (table.session->Scored().Journalled()) table.owned.reset();
   closed_.insert(closed_.begin(), table.info);
-  closedSessions_.insert(closedSessions_.begin(), std::move(table.owned));
+  closedSessions_.insert(closedSessions_.begin(),
+                         Kept{std::move(table.owned), table.restoredSpins});
   std::optional<TableInfo> dropped;
   if (closed_.size() > kMaxClosed) {
-    if (!closedSessions_.back()) dropped = closed_.back();
+    if (!closedSessions_.back().session) dropped = closed_.back();
     closed_.pop_back();
     closedSessions_.pop_back();
   }
@@ -223,11 +232,15 @@ std::optional<std::size_t> TableSet::ReopenClosed() {
   if (closed_.empty() || tables_.size() >= kMaxTables) return std::nullopt;
   Table table;
   table.info = closed_.front();
-  table.owned = std::move(closedSessions_.front());
+  table.owned = std::move(closedSessions_.front().session);
+  table.restoredSpins = closedSessions_.front().restoredSpins;
   closed_.erase(closed_.begin());
   closedSessions_.erase(closedSessions_.begin());
-  if (!table.owned) table.owned = Made(table.info, true);
-  table.session = table.owned.get();
+  if (table.owned) {
+    table.session = table.owned.get();
+  } else {
+    Make(table, true);
+  }
   tables_.push_back(std::move(table));
   SaveIndex();
   return tables_.size() - 1;
@@ -254,12 +267,13 @@ std::vector<std::string> TableSet::StartJournals(const std::string& folder, bool
   restore_ = restore;
   std::vector<std::string> messages;
   Session& first = *tables_.front().session;
-  if (std::string text = first.StartJournal(folder, restore); !text.empty()) {
-    messages.push_back(std::move(text));
-  }
+  JournalStarted started = first.StartJournal(folder, restore);
+  tables_.front().restoredSpins = started.restoredSpins;
+  journalNotice_ = std::move(started.notice);
+  if (!started.problem.empty()) messages.push_back(std::move(started.problem));
   // A copy of the program that keeps no journal (another copy holds the folder) opens no
   // other table and never writes the index.
-  if (!first.Journalled()) return messages;
+  if (!first.Scored().Journalled()) return messages;
   std::string problem;
   folder_ = JournalFolder::Open(folder, &problem);
   if (!folder_) {
@@ -281,15 +295,14 @@ std::vector<std::string> TableSet::StartJournals(const std::string& folder, bool
       table.info = info;
       if (info.id == 0) {
         table.session = &first;
+        table.restoredSpins = tables_.front().restoredSpins;
       } else {
         table.owned = make_();
         table.session = table.owned.get();
         PutWheel(*table.session, info);
         if (deferBack && info.id != index->frontId) {
           table.pending = true;
-        } else if (std::string text = table.session->StartJournal(folder_->Path(), restore,
-                                                                  JournalStemOf(info.id));
-                   !text.empty()) {
+        } else if (std::string text = StartJournalOf(table, restore); !text.empty()) {
           messages.push_back(std::move(text));
         }
       }

@@ -98,6 +98,11 @@ class TableSet {
   // Opens table i's journal and restores its record, as StartJournals would have; its
   // messages for the user. Nothing when the table is not pending.
   std::vector<std::string> RestorePending(std::size_t i);
+  // The spins that the starts of the open tables' journals brought back, all told.
+  std::size_t RestoredSpins() const;
+  // The note of the first table's start for the notice line: a lock that no running copy
+  // held was replaced. Empty otherwise.
+  const std::string& JournalNotice() const { return journalNotice_; }
   // Writes every table's waiting simulated spins (Stop and a close do it too) and a table
   // in front that the index does not keep yet; every table is written even when one
   // fails, and the first failure is thrown (Error).
@@ -114,15 +119,24 @@ class TableSet {
     Session* session = nullptr;
     std::unique_ptr<Session> owned;  // null for the first table
     TableInfo info;
-    bool pending = false;  // its journal not yet opened (StartJournals' deferBack)
+    bool pending = false;           // its journal not yet opened (StartJournals' deferBack)
+    std::size_t restoredSpins = 0;  // what the start of its journal brought back
+  };
+  // A closed table's session while no journal keeps its record (null otherwise).
+  struct Kept {
+    std::unique_ptr<Session> session;
+    std::size_t restoredSpins = 0;
   };
   void Note(std::string message);
   void SaveIndex();
   void WriteIndex();
   void PutWheel(Session& session, const TableInfo& info);
-  // A session for `info` on its wheel, its journal started when the folder is held.
-  std::unique_ptr<Session> Made(const TableInfo& info, bool restore);
-  void StartJournalOf(Session& session, const TableInfo& info, bool restore);
+  // A session for `table`'s info on its wheel, its journal started when the folder is
+  // held.
+  void Make(Table& table, bool restore);
+  // Starts the journal of `table` in the held folder; what the start has to say to the
+  // user.
+  std::string StartJournalOf(Table& table, bool restore);
   // Reads the index of the held folder; a damaged one is set aside with a message.
   std::optional<TableIndex> ReadIndex(std::vector<std::string>& messages);
   // The ids of the tables' journals in the held folder, but the first's.
@@ -133,8 +147,7 @@ class TableSet {
   std::vector<Table> tables_;
   std::size_t front_ = 0;
   std::vector<TableInfo> closed_;
-  // A closed table's session while no journal keeps its record (same order as closed_).
-  std::vector<std::unique_ptr<Session>> closedSessions_;
+  std::vector<Kept> closedSessions_;  // in the order of closed_
   std::uint32_t nextId_ = 1;
   std::unique_ptr<JournalFolder> folder_;
   // The index is written once it exists or holds more than the first table alone, and
@@ -146,6 +159,7 @@ class TableSet {
   bool frontUnwritten_ = false;  // SetFront waits for the next write of the index  // the last
                                  // write failed (told once until one succeeds)
   std::vector<std::string> messages_;
+  std::string journalNotice_;
 };
 
 }  // namespace vornix

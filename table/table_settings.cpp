@@ -34,8 +34,8 @@ void ApplyWheelSettings(Session& session, const std::optional<Settings>& setting
     session.SelectWheel(WheelKind::American);
     return;
   }
-  session.SetCustomA(settings->customA);
-  session.SetCustomE(settings->customE);
+  session.SetCustomWheel(WheelKind::CustomA, settings->customA);
+  session.SetCustomWheel(WheelKind::CustomE, settings->customE);
   // Each selected kind in turn, as the file lists them: with several, the last one stays.
   for (const WheelKind kind : settings->wheelsSelected) session.SelectWheel(kind);
 }

@@ -6,12 +6,11 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "table/session.hpp"
+#include "table/table_set.hpp"
 #include "ui/command_runner.hpp"
 #include "ui/error_box.hpp"
 #include "ui/preferences.hpp"
 #include "ui/qt_text.hpp"
-#include "ui/table_pane.hpp"
 #include "ui/table_tabs.hpp"
 #include "ui/translated_text.hpp"
 
@@ -61,15 +60,12 @@ void JournalStart::Start() {
   runner_.Run([&] { messages = tables_.StartJournals(ToFileName(folder_), restore); });
 
   // The notice line holds a few words; a lock replaced says the whole of it in the tip.
-  const QString replaced = TranslatedText(FromUtf8(tables_.First().JournalNotice()));
+  const QString replaced = TranslatedText(FromUtf8(tables_.Set().JournalNotice()));
   noticeLabel_->setToolTip(replaced);
   // The notes were the main window's first, and keep its translations.
   // The tables the start left for after its first paint count too, once they are in.
   const auto tell = [this, replaced] {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < tables_.Count(); ++i) {
-      n += tables_.PaneAt(i).session.RestoredSpins();
-    }
+    const std::size_t n = tables_.Set().RestoredSpins();
     if (n > 0) {
       notice_.Show(
           n == 1

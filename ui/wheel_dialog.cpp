@@ -102,11 +102,7 @@ WheelDialog::WheelDialog(vornix::Session& session, const CommandRunner& runner, 
       edit->setValidator(validator);
       connect(edit, &QLineEdit::textChanged, this, [this, kind](const QString& text) {
         if (syncing_) return;
-        if (kind == WheelKind::CustomA) {
-          session_.SetCustomA(ToFileBytes(text));
-        } else {
-          session_.SetCustomE(ToFileBytes(text));
-        }
+        session_.SetCustomWheel(kind, ToFileBytes(text));
       });
     }
   }

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   if (argc != 4) return 2;
   vornix::Session s(vornix::SystemTimeOfDayMs, vornix::SteadyMs, vornix::testing_crash::EntryClock);
   s.SelectWheel(vornix::WheelKind::American);
-  const std::string message = s.StartJournal(argv[1], true);
+  const std::string message = s.StartJournal(argv[1], true).problem;
   if (!message.empty() || !s.Scored().Journalled()) {
     std::printf("E %s\n", message.c_str());
     return 1;

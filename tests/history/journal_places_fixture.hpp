@@ -31,10 +31,13 @@ class JournalPlaces : public testing_files::TempDirTest {
   fs::path JournalPath() const { return Data() / Journal::kFileName; }
   fs::path LockPath() const { return Data() / Journal::kLockName; }
 
-  std::unique_ptr<Session> Start(std::string* message) {
+  // `notice`, when given, takes the start's note for the notice line.
+  std::unique_ptr<Session> Start(std::string* message, std::string* notice = nullptr) {
     auto s = std::make_unique<Session>();
     s->SelectWheel(WheelKind::American);
-    *message = s->StartJournal(Data().string(), true);
+    JournalStarted started = s->StartJournal(Data().string(), true);
+    *message = std::move(started.problem);
+    if (notice) *notice = std::move(started.notice);
     return s;
   }
 

@@ -362,7 +362,7 @@ TEST_F(SessionTimes, TheJournalBringsThemBackAfterARestart) {
   EntryTimes before;
   {
     auto s = Make();
-    ASSERT_EQ(s->StartJournal(folder, true), "");
+    ASSERT_EQ(s->StartJournal(folder, true).problem, "");
     s->EnterSpin(5);
     now_ += 1000;
     ASSERT_TRUE(s->PasteSpins({7, 8}));
@@ -372,7 +372,7 @@ TEST_F(SessionTimes, TheJournalBringsThemBackAfterARestart) {
     before = Times(*s);
   }
   auto again = Make();
-  ASSERT_EQ(again->StartJournal(folder, true), "");
+  ASSERT_EQ(again->StartJournal(folder, true).problem, "");
   EXPECT_EQ(Times(*again), before);
   EXPECT_EQ(before, (EntryTimes{kT0, kT0 + 1000, kT0 + 2000}));
   ASSERT_TRUE(again->Undo());

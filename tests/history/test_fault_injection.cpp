@@ -96,7 +96,7 @@ void Work(ViewedSession& session) {
   session.SelectWheel(WheelKind::American);
   for (const SpinValue spin : {5, 0, 37, 17}) session.EnterSpin(spin);
   session.FamilyToggle(ViewFamily::Fours);
-  session.SetCustomA("1,2,3");
+  session.SetCustomWheel(WheelKind::CustomA, "1,2,3");
   session.ClickWheel(WheelKind::CustomA);
 }
 

@@ -145,7 +145,7 @@ TEST_F(JournalCrash, TheRestoredRecordIsWhatWasAcknowledged) {
     // for a fatal signal), so the journal may end in a torn change: that one was never
     // acknowledged, the restore says so and sets the file aside. Nothing else may be
     // wrong with it.
-    const std::string message = restored.StartJournal(folder, true);
+    const std::string message = restored.StartJournal(folder, true).problem;
     if (!message.empty()) {
       EXPECT_NE(message.find("ends in a change that was not completely written"), std::string::npos)
           << "round " << round << ": " << message;

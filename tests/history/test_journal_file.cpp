@@ -38,11 +38,11 @@ class JournalFile : public testing_files::TempDirTest {
   std::unique_ptr<ViewedSession> Start(bool restore = true, std::string* message = nullptr) {
     auto s = std::make_unique<ViewedSession>([] { return 99u; }, [this] { return now_; });
     s->SelectWheel(WheelKind::American);
-    const std::string text = s->StartJournal(Folder(), restore);
+    started_ = s->StartJournal(Folder(), restore);
     if (message) {
-      *message = text;
+      *message = started_.problem;
     } else {
-      EXPECT_EQ(text, "");
+      EXPECT_EQ(started_.problem, "");
     }
     return s;
   }
@@ -57,6 +57,7 @@ class JournalFile : public testing_files::TempDirTest {
   }
 
   std::int64_t now_ = 0;
+  JournalStarted started_;  // what the last Start's journal start told
 };
 
 TEST_F(JournalFile, TheNextStartRestoresEveryChangeAfterAClose) {
@@ -72,7 +73,7 @@ TEST_F(JournalFile, TheNextStartRestoresEveryChangeAfterAClose) {
     s->Undo();
   }
   auto again = Start();
-  EXPECT_EQ(again->RestoredSpins(), 4u);
+  EXPECT_EQ(started_.restoredSpins, 4u);
   EXPECT_EQ(HistoryTexts(*again), (std::vector<std::string>{"13", "00", "0", "5"}));
   EXPECT_EQ(again->TotalText(), "4");
   EXPECT_EQ(UndoCaption(*again), "Undo correction of 12 to 13");
@@ -95,7 +96,7 @@ TEST_F(JournalFile, AStartWithoutRestoringKeepsTheLastRecordAside) {
   const std::string before = ReadBytes(JournalPath());
   auto s = Start(false);
   EXPECT_EQ(s->Scored().Store().TotalSpins(), 0);
-  EXPECT_EQ(s->RestoredSpins(), 0u);
+  EXPECT_EQ(started_.restoredSpins, 0u);
   EXPECT_EQ(ReadBytes(Path("data") / Journal::kPreviousName), before);
   // And what this run records is kept from now on.
   s->EnterSpin(8);
@@ -257,8 +258,9 @@ TEST_F(JournalFile, StopWritesTheWaitingSimulatedSpins) {
   fs::create_directories(Path("copy"));
   fs::copy_file(JournalPath(), Path("copy") / Journal::kFileName);
   ViewedSession restored;
-  EXPECT_EQ(restored.StartJournal(Path("copy").string(), true), "");
-  EXPECT_EQ(restored.RestoredSpins(), 5u);
+  const JournalStarted started = restored.StartJournal(Path("copy").string(), true);
+  EXPECT_EQ(started.problem, "");
+  EXPECT_EQ(started.restoredSpins, 5u);
 }
 
 TEST_F(JournalFile, FullRecordsInTheUndoHistoryReadBackTheSame) {
@@ -275,7 +277,7 @@ TEST_F(JournalFile, FullRecordsInTheUndoHistoryReadBackTheSame) {
   s.reset();
   auto again = Start();
   EXPECT_TRUE(again->Scored().Record() == record);
-  EXPECT_EQ(again->RestoredSpins(), 32767u);
+  EXPECT_EQ(started_.restoredSpins, 32767u);
 }
 
 TEST_F(JournalFile, ManySmallChangesKeepTheFileSmall) {

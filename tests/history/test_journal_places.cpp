@@ -89,9 +89,8 @@ TEST_P(HostilePlace, StartsAtOnceSaysWhyAndChangesNothingOutside) {
       user.emplace();
       if (!user->Bound()) GTEST_SKIP() << "cannot drop root's rights";
     }
-    auto s = Start(&message);
+    auto s = Start(&message, &notice);
     EXPECT_EQ(s->Scored().Journalled(), c.autosave) << message;
-    notice = s->JournalNotice();
     restored = HistoryTexts(*s);
     if (c.autosave) s->EnterSpin(9);
   }

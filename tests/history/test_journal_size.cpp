@@ -113,7 +113,7 @@ TEST_F(JournalPlaces, AFullDiskNamesItsCauseAndKeepsWhatWasWritten) {
   const fs::path folder = tiny / "Vornix";
   Session s;
   s.SelectWheel(WheelKind::American);
-  ASSERT_EQ(s.StartJournal(folder.string(), true), "");
+  ASSERT_EQ(s.StartJournal(folder.string(), true).problem, "");
   s.EnterSpin(4);
   // Fill the rest of the disk to its last byte.
   {
@@ -149,7 +149,7 @@ TEST_F(JournalPlaces, AFullDiskNamesItsCauseAndKeepsWhatWasWritten) {
   // spin whose undo found no room.
   fs::remove(tiny / "filler");
   Session again;
-  EXPECT_EQ(again.StartJournal(folder.string(), true), "");
+  EXPECT_EQ(again.StartJournal(folder.string(), true).problem, "");
   const auto history = HistoryTexts(again);
   ASSERT_FALSE(history.empty());
   EXPECT_EQ(history.back(), "4");
@@ -163,7 +163,7 @@ TEST_F(JournalPlaces, AStartOnAFullDiskRestoresTheRecordAndNamesTheCause) {
   {
     Session s;
     s.SelectWheel(WheelKind::American);
-    ASSERT_EQ(s.StartJournal(folder.string(), true), "");
+    ASSERT_EQ(s.StartJournal(folder.string(), true).problem, "");
     for (const SpinValue v : {7, 8}) s.EnterSpin(v);
   }
   {
@@ -177,7 +177,7 @@ TEST_F(JournalPlaces, AStartOnAFullDiskRestoresTheRecordAndNamesTheCause) {
   }
   Session s;
   s.SelectWheel(WheelKind::American);
-  const std::string message = s.StartJournal(folder.string(), true);
+  const std::string message = s.StartJournal(folder.string(), true).problem;
   EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
   EXPECT_FALSE(s.Scored().Journalled());
   EXPECT_EQ(HistoryTexts(s), (std::vector<std::string>{"8", "7"}));

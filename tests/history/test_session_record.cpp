@@ -97,8 +97,8 @@ struct Model {
 
 // The custom wheels set and the American wheel selected.
 void Prepare(ViewedSession& s) {
-  s.SetCustomA(kCustomA);
-  s.SetCustomE(kCustomE);
+  s.SetCustomWheel(WheelKind::CustomA, kCustomA);
+  s.SetCustomWheel(WheelKind::CustomE, kCustomE);
   s.SelectWheel(WheelKind::American);
   s.ClearAll();
 }
@@ -189,12 +189,12 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
   const bool journal = GetParam() % 2 == 0;
 
   ViewedSession s([] { return 1234u; }, [this] { return now_; });
-  s.SetCustomA(kCustomA);
-  s.SetCustomE(kCustomE);
+  s.SetCustomWheel(WheelKind::CustomA, kCustomA);
+  s.SetCustomWheel(WheelKind::CustomE, kCustomE);
   s.SelectWheel(WheelKind::American);
   s.ClearAll();
   if (journal) {
-    ASSERT_EQ(s.StartJournal(Path("live").string(), true), "");
+    ASSERT_EQ(s.StartJournal(Path("live").string(), true).problem, "");
   }
   WheelKind kind = WheelKind::American;
   Model m;
@@ -319,8 +319,9 @@ TEST_P(RecordProperty, EveryStepShowsWhatAFreshReplayShows) {
       ViewedSession restored;
       Prepare(restored);
       restored.SelectWheel(kind);
-      ASSERT_EQ(restored.StartJournal(copy.string(), true), "") << where;
-      EXPECT_EQ(restored.RestoredSpins(), m.spins.size()) << where;
+      const JournalStarted started = restored.StartJournal(copy.string(), true);
+      ASSERT_EQ(started.problem, "") << where;
+      EXPECT_EQ(started.restoredSpins, m.spins.size()) << where;
       ExpectShowsTheSame(restored, s, where + ", restored");
       EXPECT_TRUE(restored.Scored().Record() == s.Scored().Record()) << where;
       EXPECT_EQ(UndoCaption(restored), UndoCaption(s)) << where;

@@ -80,8 +80,8 @@ TEST_F(Settings, ExitAfterEuropeanWithTheFoursHiddenWritesTheExampleFile) {
 TEST_F(Settings, TheNextRunReadsBackWhatExitWrote) {
   ViewedSession first;
   first.LoadSettings();
-  first.SetCustomA("3, 00,7");
-  first.SetCustomE("1,2,3");
+  first.SetCustomWheel(WheelKind::CustomA, "3, 00,7");
+  first.SetCustomWheel(WheelKind::CustomE, "1,2,3");
   first.ClickWheel(WheelKind::CustomE);
   first.FamilyToggle(ViewFamily::Numbers);
   first.FamilyToggle(ViewFamily::TwoColumns);
@@ -99,8 +99,8 @@ TEST_F(Settings, TheNextRunReadsBackWhatExitWrote) {
 
 TEST_F(Settings, SaveWritesTheCustomTextsAsTypedAndNoWheelWhenNoneIsMarked) {
   ViewedSession s;
-  s.SetCustomA(" 1, 2 ,x");
-  s.SetCustomE("5,\n6");
+  s.SetCustomWheel(WheelKind::CustomA, " 1, 2 ,x");
+  s.SetCustomWheel(WheelKind::CustomE, "5,\n6");
   s.SaveSettings();
   EXPECT_EQ(ReadBytes(Path("VNX.INI")),
             "TRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n 1, 2 ,x\r\n5,\n6\r\n"

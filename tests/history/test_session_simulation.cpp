@@ -240,8 +240,8 @@ TEST_P(Draws, ComeUniformlyFromTheWheelsPositions) {
   const DrawCase& c = GetParam();
   FakeClock clock;
   ViewedSession s(clock.Get());
-  s.SetCustomA(c.custom);
-  s.SetCustomE(c.custom);
+  s.SetCustomWheel(WheelKind::CustomA, c.custom);
+  s.SetCustomWheel(WheelKind::CustomE, c.custom);
   s.SelectWheel(c.kind);
   s.NewSimulation();
   const int positions = s.Wheel().Pockets();
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Simulation, ANewWheelIsDrawnFromAtTheNextTick) {
   ViewedSession s = Make();
-  s.SetCustomA("");
+  s.SetCustomWheel(WheelKind::CustomA, "");
   s.SelectWheel(WheelKind::American);
   s.NewSimulation();
   Ticks(s, 20);

@@ -177,7 +177,7 @@ TEST(ClearAll, OnAnEmptyRecordWritesZeroIntoEveryLabelAndTheTotal) {
 TEST(ClearAll, EmptiesTheRecordAndKeepsTheSettings) {
   ViewedSession s;
   Populate(s);
-  s.SetCustomA("1,2");
+  s.SetCustomWheel(WheelKind::CustomA, "1,2");
   s.SetIntervalMs(3000);
   s.NewSimulation();
   s.Tick();
@@ -319,7 +319,7 @@ TEST(TableLayout, FollowsTheWheelAndMovesTheZeroCellOnlyOnARealChange) {
   ExpectEuropeanLayout(s);
   EXPECT_TRUE(LabelVisible(s, "Ln0"));
   EXPECT_TRUE(LabelVisible(s, "Ln2_1"));
-  s.SetCustomE("1,2,3");
+  s.SetCustomWheel(WheelKind::CustomE, "1,2,3");
   s.ClickWheel(WheelKind::CustomE);
   ExpectEuropeanLayout(s);
   s.ClickWheel(WheelKind::European);
@@ -405,8 +405,8 @@ class SelectWheel : public testing::TestWithParam<SelectCase> {};
 TEST_P(SelectWheel, BuildsTheOrderLayoutAndPocketTexts) {
   const SelectCase& c = GetParam();
   ViewedSession s;
-  s.SetCustomA(c.customA);
-  s.SetCustomE(c.customE);
+  s.SetCustomWheel(WheelKind::CustomA, c.customA);
+  s.SetCustomWheel(WheelKind::CustomE, c.customE);
   s.SelectWheel(c.kind);
   WheelOrder::Entries expected{};
   std::copy(c.order.begin(), c.order.end(), expected.begin());
@@ -500,9 +500,9 @@ TEST(SelectWheel, LeavesTheRecordAndTheLabelsAlone) {
 
 TEST(SelectWheel, ClickingTheKindAlreadyMarkedDoesNothing) {
   ViewedSession s;
-  s.SetCustomA("1,2,3");
+  s.SetCustomWheel(WheelKind::CustomA, "1,2,3");
   s.ClickWheel(WheelKind::CustomA);
-  s.SetCustomA("4,5");
+  s.SetCustomWheel(WheelKind::CustomA, "4,5");
   s.ClickWheel(WheelKind::CustomA);
   EXPECT_EQ(s.Wheel().order[0], 1);
   EXPECT_EQ(s.Wheel().order[2], 3);
@@ -518,7 +518,7 @@ TEST(SelectWheel, AClickedKindThatFailsKeepsItsMarkAndThePartialOrder) {
   ViewedSession s;
   s.ClickWheel(WheelKind::European);
   const auto europeanTexts = s.Wheel().sectorTexts;
-  s.SetCustomA("1,2,x,4");
+  s.SetCustomWheel(WheelKind::CustomA, "1,2,x,4");
   try {
     s.ClickWheel(WheelKind::CustomA);
     FAIL() << "no error";
@@ -538,7 +538,7 @@ TEST(SelectWheel, AClickedKindThatFailsKeepsItsMarkAndThePartialOrder) {
 
 TEST(SelectWheel, ASelectionFromStartUpThatFailsLeavesNoKindMarked) {
   ViewedSession s;
-  s.SetCustomE("5,38");
+  s.SetCustomWheel(WheelKind::CustomE, "5,38");
   try {
     s.SelectWheel(WheelKind::CustomE);
     FAIL() << "no error";
@@ -554,8 +554,8 @@ TEST(SelectWheel, ASelectionFromStartUpThatFailsLeavesNoKindMarked) {
 
 TEST(SelectWheel, WheelStringsOfTheKinds) {
   ViewedSession s;
-  s.SetCustomA("a");
-  s.SetCustomE("e");
+  s.SetCustomWheel(WheelKind::CustomA, "a");
+  s.SetCustomWheel(WheelKind::CustomE, "e");
   EXPECT_EQ(s.Wheel().WheelString(WheelKind::American), kAmericanWheelString);
   EXPECT_EQ(s.Wheel().WheelString(WheelKind::European), kEuropeanWheelString);
   EXPECT_EQ(s.Wheel().WheelString(WheelKind::CustomA), "a");

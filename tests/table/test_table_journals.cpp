@@ -80,18 +80,18 @@ class TableJournals : public testing_files::WorkingDirTest {
 TEST_F(TableJournals, EachStemIsAJournalOfItsOwnWithItsOwnLock) {
   Session first;
   Session second;
-  ASSERT_EQ(first.StartJournal(Folder(), true), "");
-  ASSERT_EQ(second.StartJournal(Folder(), true, "table-1"), "");
-  EXPECT_TRUE(first.Journalled() && second.Journalled());
+  ASSERT_EQ(first.StartJournal(Folder(), true).problem, "");
+  ASSERT_EQ(second.StartJournal(Folder(), true, "table-1").problem, "");
+  EXPECT_TRUE(first.Scored().Journalled() && second.Scored().Journalled());
   first.SelectWheel(WheelKind::American);
   second.SelectWheel(WheelKind::American);
   first.EnterSpin(3);
   second.EnterSpin(4);
   // The same stem again is held by the one that has it.
   Session again;
-  EXPECT_NE(again.StartJournal(Folder(), true, "table-1").find("Another copy of Vornix"),
+  EXPECT_NE(again.StartJournal(Folder(), true, "table-1").problem.find("Another copy of Vornix"),
             std::string::npos);
-  EXPECT_FALSE(again.Journalled());
+  EXPECT_FALSE(again.Scored().Journalled());
   EXPECT_EQ(Files(), (std::set<std::string>{"record.vnj", "record.vnj.lock", "table-1.vnj",
                                             "table-1.vnj.lock"}));
   // A kill's leftover of one journal's rewrite goes at its own start, not at another's.
@@ -230,10 +230,37 @@ TEST_F(TableJournals, ADeferredStartRestoresTheFirstAndTheFrontTableAndTheRestOn
   EXPECT_EQ(t.RestorePending(0), std::vector<std::string>{});
   EXPECT_FALSE(t.Pending(0));
   EXPECT_EQ(Spins(t.At(0)), std::vector<int>{37});
-  EXPECT_TRUE(t.At(0).Journalled());
+  EXPECT_TRUE(t.At(0).Scored().Journalled());
   // Once restored, nothing more.
   EXPECT_EQ(t.RestorePending(0), std::vector<std::string>{});
   EXPECT_EQ(Spins(t.At(0)), std::vector<int>{37});
+}
+
+// What the window's notice line tells after a start: the spins that the open tables'
+// journals brought back, a table restored later included and a closed one left out, and
+// the first table's note of a lock that no running copy held.
+TEST_F(TableJournals, TheRestoredSpinsAreCountedOverTheOpenTablesAsTheyComeBack) {
+  MakeThree();  // Main (5 0 37), Left European (1 2) in front, Right (37)
+  {
+    auto run = Start();
+    EXPECT_EQ(run->tables.RestoredSpins(), 6u);
+    EXPECT_EQ(run->tables.JournalNotice(), "");
+  }
+  WriteBytes(Data(Journal::kLockName), "garbage");
+  Session first;
+  first.SelectWheel(WheelKind::American);
+  TableSet t(first, "Main", [] { return std::make_unique<Session>(); });
+  ASSERT_EQ(t.StartJournals(Folder(), true, true), std::vector<std::string>{});
+  EXPECT_NE(t.JournalNotice().find("no running copy"), std::string::npos) << t.JournalNotice();
+  EXPECT_EQ(t.RestoredSpins(), 5u);  // Right waits
+  EXPECT_EQ(t.RestorePending(2), std::vector<std::string>{});
+  EXPECT_EQ(t.RestoredSpins(), 6u);
+  ASSERT_TRUE(t.Close(1));
+  EXPECT_EQ(t.RestoredSpins(), 4u);
+  ASSERT_EQ(t.ReopenClosed(), 2u);
+  EXPECT_EQ(t.RestoredSpins(), 6u);
+  ASSERT_EQ(t.Add("New", WheelKind::American), 3u);  // a new table starts empty
+  EXPECT_EQ(t.RestoredSpins(), 6u);
 }
 
 TEST_F(TableJournals, APendingTableIsRestoredBeforeItComesToTheFrontOrCloses) {
@@ -409,7 +436,7 @@ TEST_F(TableJournals, AClosedTableKeepsItsJournalAcrossARestart) {
   EXPECT_EQ(t.InfoAt(2).name, "Left");
   EXPECT_EQ(t.At(2).Wheel().selected, WheelKind::European);
   EXPECT_EQ(Spins(t.At(2)), (std::vector<int>{1, 2}));
-  EXPECT_TRUE(t.At(2).Journalled());
+  EXPECT_TRUE(t.At(2).Scored().Journalled());
   t.At(2).EnterSpin(9);
   run.reset();
   auto again = Start();
@@ -436,7 +463,7 @@ TEST_F(TableJournals, ATableWhoseJournalStoppedKeepsItsRecordWhenClosed) {
   EXPECT_THROW(t.At(1).EnterSpin(2), Error);
   ::setrlimit(RLIMIT_FSIZE, &was);
   ::sigaction(SIGXFSZ, &old, nullptr);
-  ASSERT_FALSE(t.At(1).Journalled());
+  ASSERT_FALSE(t.At(1).Scored().Journalled());
 
   ASSERT_TRUE(t.Close(1));
   ASSERT_EQ(t.ReopenClosed(), 1u);

@@ -118,11 +118,11 @@ TEST_F(TableNotices, ARestoredJournalIsToldOnceAsAWholeNewRecord) {
   {
     Session before;
     before.SelectWheel(WheelKind::American);
-    ASSERT_EQ(before.StartJournal(folder, true), "");
+    ASSERT_EQ(before.StartJournal(folder, true).problem, "");
     for (int v = 0; v < 300; ++v) before.EnterSpin(static_cast<SpinValue>(v % 37));
   }
   const std::uint64_t revision = s_.Scored().Record().revision();
-  const auto told = During([&] { ASSERT_EQ(s_.StartJournal(folder, true), ""); });
+  const auto told = During([&] { ASSERT_EQ(s_.StartJournal(folder, true).problem, ""); });
   ASSERT_EQ(told.size(), 1u);
   EXPECT_TRUE(told[0].everything);
   EXPECT_EQ(told[0].count, 300u);
@@ -134,11 +134,12 @@ TEST_F(TableNotices, ARestoredJournalIsToldOnceAsAWholeNewRecord) {
 // start does not take the table for another copy of the program.
 TEST_F(TableNotices, AJournalStartedAgainInItsFolderKeepsTheRecord) {
   const std::string folder = Path("journal").string();
-  ASSERT_EQ(s_.StartJournal(folder, true), "");
+  ASSERT_EQ(s_.StartJournal(folder, true).problem, "");
   for (const SpinValue v : {4, 5, 6}) s_.EnterSpin(v);
-  EXPECT_EQ(s_.StartJournal(folder, true), "");
+  const JournalStarted again = s_.StartJournal(folder, true);
+  EXPECT_EQ(again.problem, "");
   EXPECT_TRUE(s_.Scored().Journalled());
-  EXPECT_EQ(s_.RestoredSpins(), 3u);
+  EXPECT_EQ(again.restoredSpins, 3u);
   EXPECT_EQ(s_.Scored().Store().TotalSpins(), 3);
 }
 

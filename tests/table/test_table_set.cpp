@@ -84,7 +84,7 @@ TEST_F(TablesInMemory, NewTablesTakeTheirWheelAndOwnRecord) {
 
 TEST_F(TablesInMemory, CustomWheelOfTheFrontTableIsCopied) {
   const std::string order = std::string(kEuropeanWheelString);
-  first_->SetCustomE(order);
+  first_->SetCustomWheel(WheelKind::CustomE, order);
   first_->SelectWheel(WheelKind::CustomE);
   const auto i = set_->Add("Custom", WheelKind::CustomE);
   ASSERT_TRUE(i);
@@ -93,7 +93,7 @@ TEST_F(TablesInMemory, CustomWheelOfTheFrontTableIsCopied) {
 }
 
 TEST_F(TablesInMemory, CustomWheelThatDoesNotReadFallsBackToItsPreset) {
-  first_->SetCustomA("not a wheel");
+  first_->SetCustomWheel(WheelKind::CustomA, "not a wheel");
   const auto i = set_->Add("Broken", WheelKind::CustomA);
   ASSERT_TRUE(i);
   EXPECT_EQ(set_->At(*i).Wheel().selected, WheelKind::American);

@@ -273,8 +273,8 @@ class TestExitAndSettings : public QObject {
   void exitWritesTheCustomStringsAsTyped() {
     auto t = ShowTable();
     QVERIFY(t);
-    t->session.SetCustomA("1, 2,3");
-    t->session.SetCustomE("x");  // never applied: written all the same
+    t->session.SetCustomWheel(WheelKind::CustomA, "1, 2,3");
+    t->session.SetCustomWheel(WheelKind::CustomE, "x");  // never applied: written all the same
     t->Key(Qt::Key_F2);
     t->Key(Qt::Key_F6);
     t->Click("BtnExit");

@@ -279,7 +279,7 @@ class TestMainWindow : public QObject {
       return QList<int>{t->Find<QFrame>("Shape14")->y(), t->Button("Btn0")->y(),
                         t->Label("Ln0")->y()};
     };
-    t->session.SetCustomE(std::string(vornix::kEuropeanWheelString));
+    t->session.SetCustomWheel(WheelKind::CustomE, std::string(vornix::kEuropeanWheelString));
     for (WheelKind kind : {WheelKind::European, WheelKind::CustomE, WheelKind::European}) {
       t->ChooseWheel(kind);
       QCOMPARE(tops(), QList<int>({90, 98, 138}));

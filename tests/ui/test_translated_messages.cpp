@@ -226,10 +226,10 @@ class TranslatedMessagesTest : public QObject {
     failure("open of a bad line", [&] { OpenHistoryFile(session, bad); });
     failure("a long delay",
             [&] { throw vornix::Error(vornix::ui::DelayIntervalMs("5000000").error()); });
-    session.SetCustomA("1,x,3");
+    session.SetCustomWheel(vornix::WheelKind::CustomA, "1,x,3");
     failure("a bad wheel string", [&] { session.ClickWheel(vornix::WheelKind::CustomA); });
     session.ClickWheel(vornix::WheelKind::American);
-    session.SetCustomA("1,99");
+    session.SetCustomWheel(vornix::WheelKind::CustomA, "1,99");
     failure("a bad pocket", [&] { session.ClickWheel(vornix::WheelKind::CustomA); });
     session.ClickWheel(vornix::WheelKind::American);
     session.EnterSpin(17);
@@ -247,15 +247,17 @@ class TranslatedMessagesTest : public QObject {
     // The journal at start: a folder that is a file, a journal that is not one, a folder
     // another copy keeps.
     const std::string notFolder = write("not-a-folder", "x");
-    messages << vornix::ui::ErrorText(vornix::Session().StartJournal(notFolder, true).c_str());
+    messages << vornix::ui::ErrorText(
+        vornix::Session().StartJournal(notFolder, true).problem.c_str());
     QVERIFY(QDir(dir.path()).mkdir("damaged"));
     write("damaged/record.vnj", "not a journal at all");
-    messages << vornix::ui::ErrorText(
-        vornix::Session().StartJournal(dir.filePath("damaged").toStdString(), true).c_str());
+    messages << vornix::ui::ErrorText(vornix::Session()
+                                          .StartJournal(dir.filePath("damaged").toStdString(), true)
+                                          .problem.c_str());
     vornix::Session keeper;
-    QVERIFY(keeper.StartJournal(dir.filePath("kept").toStdString(), true).empty());
+    QVERIFY(keeper.StartJournal(dir.filePath("kept").toStdString(), true).problem.empty());
     messages << vornix::ui::ErrorText(
-        vornix::Session().StartJournal(dir.filePath("kept").toStdString(), true).c_str());
+        vornix::Session().StartJournal(dir.filePath("kept").toStdString(), true).problem.c_str());
 
     // The tables' index: damaged at a line, not a file, and one that cannot be written.
     const auto tablesStart = [&](const QString& folder) {

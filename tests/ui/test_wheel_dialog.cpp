@@ -233,8 +233,8 @@ void TestWheelDialog::wheelBadCustomString() {
 void TestWheelDialog::wheelSyncFromSession() {
   WheelDialog dialog(*session_, *runner_, window_.get());
   QSignalSpy selected(&dialog, &WheelDialog::wheelSelected);
-  session_->SetCustomA("9,8");
-  session_->SetCustomE("1,2,3");
+  session_->SetCustomWheel(WheelKind::CustomA, "9,8");
+  session_->SetCustomWheel(WheelKind::CustomE, "1,2,3");
   session_->SelectWheel(WheelKind::CustomE);
   const vornix::WheelOrder order = session_->Wheel().order;
 
@@ -257,7 +257,7 @@ void TestWheelDialog::wheelCustomEditsKeepEveryByte() {
   std::string longText;
   for (int i = 0; i < 8000; ++i) longText += "12,5,";
   longText += "\xE9\xFF";
-  session_->SetCustomA(longText);
+  session_->SetCustomWheel(WheelKind::CustomA, longText);
   WheelDialog dialog(*session_, *runner_, window_.get());
   dialog.show();
   auto* a = Child<QLineEdit>(&dialog, "ACustom");
