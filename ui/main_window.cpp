@@ -13,14 +13,10 @@
 
 #include "table/session.hpp"
 #include "table/table_set.hpp"
-#include "ui/about_dialog.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/control_names.hpp"
-#include "ui/delay_dialog.hpp"
 #include "ui/edit_commands.hpp"
-#include "ui/error_box.hpp"
 #include "ui/file_commands.hpp"
-#include "ui/help_window.hpp"
 #include "ui/journal_start.hpp"
 #include "ui/list_model.hpp"
 #include "ui/preferences.hpp"
@@ -28,7 +24,6 @@
 #include "ui/sequential_alarms.hpp"
 #include "ui/simulation_clock.hpp"
 #include "ui/simulation_pacing.hpp"
-#include "ui/statistics_module.hpp"
 #include "ui/statistics_window.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/table_pane.hpp"
@@ -37,6 +32,7 @@
 #include "ui/typed_keys.hpp"
 #include "ui/unusual_misses.hpp"
 #include "ui/wheel_dialog.hpp"
+#include "ui/window_dialogs.hpp"
 #include "ui/window_keys.hpp"
 #include "ui/window_zoom.hpp"
 
@@ -91,9 +87,8 @@ MainWindow::MainWindow(vornix::Session& session, QWidget* parent,
   zoom_->SetBandAbove(tabs_->Band());
   connect(tabs_.get(), &TableTabs::frontChanged, this, &MainWindow::OnFrontChanged);
   connect(tabs_.get(), &TableTabs::countChanged, this, [this] { zoom_->Refit(); });
-  // The dialogs and the help window are made when first wanted (see WheelDialog() and
-  // the others) and then kept, so that what they hold stays from one showing to the
-  // next; building them here would cost the start a good part of its time.
+  // The dialogs and the help window are made when first wanted.
+  dialogs_ = new WindowDialogs(this, *tabs_, runner_, menus_, [this] { Render(); });
 
   ConnectCommands();
   ConnectMenus();
@@ -213,21 +208,6 @@ void MainWindow::ConnectMenus() {
     connect(menus_.highlight[i], &QAction::triggered, this,
             [this, level = kHighlightLevels[i]] { SetHighlight(level); });
   }
-  // The dialogs run their own commands; what they changed shows when they close.
-  connect(menus_.wheel, &QAction::triggered, this, [this] {
-    wheelDialog()->exec();
-    Render();
-  });
-  connect(menus_.speed, &QAction::triggered, this, [this] {
-    delayDialog()->exec();
-    Render();
-  });
-  connect(menus_.statistics, &QAction::triggered, this, &MainWindow::ShowStatistics);
-  connect(menus_.contents, &QAction::triggered, this, [this] { helpWindow()->ShowContents(); });
-  connect(menus_.about, &QAction::triggered, this, [this] {
-    aboutDialog()->exec();
-    Render();
-  });
 }
 
 void MainWindow::Render() {
@@ -300,21 +280,6 @@ void MainWindow::SetJournalFolder(const QString& folder, const QString& noFolder
   journal_->SetFolder(folder, noFolder);
 }
 
-void MainWindow::ShowStatistics() {
-  StatisticsWindow*& statistics = Front().statistics;
-  if (!statistics) {
-    QString problem;
-    statistics = NewStatisticsWindow(session(), this, problem);
-    if (!statistics) {
-      ShowGeneralError(this, tr("The statistics window cannot be opened: %1").arg(problem));
-      return;
-    }
-  }
-  statistics->show();  // its show renders it
-  statistics->raise();
-  statistics->activateWindow();
-}
-
 void MainWindow::OnNewSimulation() {
   Run([this] {
     NewSimulation(session(), viewState_);
@@ -343,34 +308,7 @@ void MainWindow::OnFirstShow() {
 }
 
 WheelDialog* MainWindow::wheelDialog() {
-  TablePane* front = &Front();
-  if (!front->wheelDialog) {
-    front->wheelDialog = new WheelDialog(front->session, runner_, this);
-    // A wheel chosen in the dialog changes the table while the dialog is still open.
-    connect(front->wheelDialog, &WheelDialog::wheelSelected, this, [this, front] {
-      tabs_->WheelChanged(*front);
-      Render();
-    });
-  }
-  return front->wheelDialog;
-}
-
-DelayDialog* MainWindow::delayDialog() {
-  TablePane& front = Front();
-  if (!front.delayDialog) {
-    front.delayDialog = new DelayDialog(front.session, front.delayText, runner_, this);
-  }
-  return front.delayDialog;
-}
-
-AboutDialog* MainWindow::aboutDialog() {
-  if (!aboutDialog_) aboutDialog_ = new AboutDialog(this);
-  return aboutDialog_;
-}
-
-HelpWindow* MainWindow::helpWindow() {
-  if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>();
-  return helpWindow_.get();
+  return dialogs_->Wheel();
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -21,10 +21,7 @@ class Session;
 
 namespace vornix::ui {
 
-class AboutDialog;
-class DelayDialog;
 class EditCommands;
-class HelpWindow;
 class JournalStart;
 class NoticeLine;
 class SequentialAlarms;
@@ -32,13 +29,14 @@ class StatisticsWindow;
 class TableView;
 class UnusualMisses;
 class WheelDialog;
+class WindowDialogs;
 class WindowZoom;
 
 // MainForm: the drawn betting table with its command strip, lists and menus. It holds
 // no state of its own: every click, key and tick goes to the session of the table in
 // front through Run(), and Render() then brings the widgets in line with it. Each job has
 // a part of its own (the table's view, the tables and their tabs, the zoom, the Edit menu,
-// the journal's start); the window builds them and wires its controls to them.
+// the journal's start, the dialogs); the window builds them and wires its controls to them.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -116,11 +114,6 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<TablePane> MakePane(vornix::Session& session,
                                       std::unique_ptr<SimulationClock> clock);
   TablePane& Front() const { return tabs_->Front(); }
-  void ShowStatistics();
-  // The other dialogs and the help window, each made the first time it is shown.
-  DelayDialog* delayDialog();
-  AboutDialog* aboutDialog();
-  HelpWindow* helpWindow();
 
   TableViewState viewState_;
   // VNX.INI in the working directory of the window's making.
@@ -140,9 +133,7 @@ class MainWindow : public QMainWindow {
   EditCommands* editCommands_ = nullptr;
   NoticeLine* notice_ = nullptr;
   JournalStart* journal_ = nullptr;
-
-  AboutDialog* aboutDialog_ = nullptr;
-  std::unique_ptr<HelpWindow> helpWindow_;
+  WindowDialogs* dialogs_ = nullptr;
 
   bool shown_ = false;  // OnFirstShow runs on the first showing only
 };
