@@ -36,8 +36,10 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "bench_e2e_window";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: a static application outlives the statics Qt keeps, and tearing it
+  // down after them crashes at exit.
+  static auto* const app = new QApplication(argc, argv);
+  return *app;
 }
 
 // Runs the subject and its floor in pairs; the benchmark's time is the subject's.
