@@ -73,15 +73,17 @@ class ArcScanner {
   // The largest z of a replicate, without the arc that has it: on a wheel of distinct
   // numbers, the largest count of each length from prefix sums in doubles (exact for any
   // count of spins below 2^53), so that the compiler can take the maxima in vector lanes.
+  // The sums are added up in integers, a short chain of additions, and then made doubles.
   double MaxZ(std::span<const std::int64_t> counts) const {
     if (!uniform_) return Scan(counts).z;
     const auto pockets = static_cast<std::size_t>(pockets_);
-    std::array<double, 2 * WheelOrder::kSize + 1> prefix{};
+    std::array<std::int64_t, 2 * WheelOrder::kSize + 1> sums{};
     for (std::size_t i = 0; i < 2 * pockets; ++i) {
-      prefix[i + 1] =
-          prefix[i] + static_cast<double>(
-                          counts[static_cast<std::size_t>(cellAt_[i < pockets ? i : i - pockets])]);
+      sums[i + 1] =
+          sums[i] + counts[static_cast<std::size_t>(cellAt_[i < pockets ? i : i - pockets])];
     }
+    std::array<double, 2 * WheelOrder::kSize + 1> prefix{};
+    for (std::size_t i = 0; i <= 2 * pockets; ++i) prefix[i] = static_cast<double>(sums[i]);
     double best = -INFINITY;
     std::size_t a = 0;
     for (std::size_t length = 2; length <= pockets / 2; ++length, a += pockets) {

@@ -1,0 +1,121 @@
+#include "analysis/worker_pool.hpp"
+
+#include <algorithm>
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <thread>
+
+namespace vornix {
+namespace {
+
+struct Job {
+  const std::function<void(int)>* task = nullptr;
+  int count = 0;
+  int helpers = 0;  // the most tasks workers may run at once
+  int next = 0;     // the first task not yet claimed
+  int running = 0;  // tasks claimed by workers and not yet done
+  int done = 0;     // tasks done, by anyone
+  std::condition_variable finished;
+};
+
+class Pool {
+ public:
+  void Start(int threads) {
+    std::unique_lock lock(mutex_);
+    if (threads <= wanted_) return;
+    wanted_ = threads;
+    if (starting_) return;
+    starting_ = true;
+    lock.unlock();
+    // One thread makes the workers one after the other, so that the caller goes on.
+    std::thread([this] {
+      std::unique_lock lock(mutex_);
+      while (made_ < wanted_) {
+        ++made_;
+        lock.unlock();
+        std::thread([this] { Work(); }).detach();
+        lock.lock();
+      }
+      starting_ = false;
+    }).detach();
+  }
+
+  void Run(int count, int helpers, const std::function<void(int)>& task) {
+    Job job;
+    job.task = &task;
+    job.count = count;
+    job.helpers = helpers;
+    std::unique_lock lock(mutex_);
+    const auto mine = jobs_.insert(jobs_.end(), &job);
+    if (helpers > 0) workAdded_.notify_all();
+    while (job.next < count) {
+      const int i = job.next++;
+      if (job.next == count) jobs_.erase(mine);
+      lock.unlock();
+      task(i);
+      lock.lock();
+      ++job.done;
+    }
+    job.finished.wait(lock, [&] { return job.done == count; });
+  }
+
+ private:
+  // A worker takes the first task of the earliest job that has one and room for a helper.
+  Job* Claimable() {
+    for (Job* job : jobs_) {
+      if (job->next < job->count && job->running < job->helpers) return job;
+    }
+    return nullptr;
+  }
+
+  void Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      Job* job = nullptr;
+      workAdded_.wait(lock, [&] { return (job = Claimable()) != nullptr; });
+      const int i = job->next++;
+      if (job->next == job->count) jobs_.remove(job);
+      ++job->running;
+      lock.unlock();
+      (*job->task)(i);
+      lock.lock();
+      --job->running;
+      if (++job->done == job->count) job->finished.notify_all();
+      // A helper's room came free: another worker may take the job's next task.
+      if (job->next < job->count) workAdded_.notify_one();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable workAdded_;
+  std::list<Job*> jobs_;  // jobs with tasks not yet claimed, earliest first
+  int wanted_ = 0;
+  int made_ = 0;
+  bool starting_ = false;
+};
+
+// Never destroyed: its workers wait on it until the process ends.
+Pool& SharedPool() {
+  static Pool* const pool = new Pool;
+  return *pool;
+}
+
+}  // namespace
+
+void StartWorkers(int threads) {
+  if (threads >= 1) SharedPool().Start(threads);
+}
+
+void RunTasks(int count, int helpers, const std::function<void(int)>& task) {
+  if (count <= 0) return;
+  helpers = std::clamp(helpers, 0, count - 1);
+  if (helpers == 0) {
+    for (int i = 0; i < count; ++i) task(i);
+    return;
+  }
+  StartWorkers(helpers);
+  SharedPool().Run(count, helpers, task);
+}
+
+}  // namespace vornix
