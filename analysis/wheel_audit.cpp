@@ -69,20 +69,21 @@ WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int p
   audit.spins = static_cast<std::int64_t>(spins.size());
   audit.pocketCount = pocketCount;
   audit.monteCarlo = options;
+  // The passes over the spins in order are each a pass of their own: over a long run
+  // (--all-spins) they start first and go on beside the tally, its figures and the Monte
+  // Carlo draws; over a short one they are made with the rest below.
+  const bool apart = spins.size() >= kPassesApart;
+  auto inOrder = [&](auto pass) {
+    return std::async(apart ? std::launch::async : std::launch::deferred, pass);
+  };
+  auto cusum = inOrder([&] { return CusumOf(spins, order, pocketCount); });
+  auto signature = inOrder([&] { return DealerSignatureOf(spins, order, pocketCount); });
+  auto redBlack = inOrder([&] { return RedBlackRuns(spins, order, pocketCount); });
+  auto highLow = inOrder([&] { return HighLowRuns(spins, order, pocketCount); });
+
   const SpinTally tally = SpinTally::Of(spins);
   // Everything but the arc scan; it writes none of the audit's arc figures.
   auto rest = [&] {
-    // The passes over the spins in order are each a pass of their own: over a long run
-    // (--all-spins) they go on beside the tallies' figures and the Monte Carlo draws.
-    const bool apart = spins.size() >= kPassesApart;
-    auto inOrder = [&](auto pass) {
-      return std::async(apart ? std::launch::async : std::launch::deferred, pass);
-    };
-    auto cusum = inOrder([&] { return CusumOf(spins, order, pocketCount); });
-    auto signature = inOrder([&] { return DealerSignatureOf(spins, order, pocketCount); });
-    auto redBlack = inOrder([&] { return RedBlackRuns(spins, order, pocketCount); });
-    auto highLow = inOrder([&] { return HighLowRuns(spins, order, pocketCount); });
-
     if (pockets == PocketFiguresWanted::Yes)
       audit.pockets = PocketFiguresOf(tally, order, pocketCount);
     audit.numbers =

@@ -335,8 +335,11 @@ int ReportFiles(const Options& options, const WheelOrder& order, std::istream& i
   const std::vector<std::string> names =
       options.files.empty() ? std::vector<std::string>{"-"} : options.files;
   // One file's Monte Carlo chunks get a thread each; the threads are made while the file is
-  // read, so that they are there when the draws begin.
-  if (options.stats && names.size() == 1) StartWorkers(kMonteCarloChunks - 1);
+  // read, so that they are there when the draws begin. With --all-spins the file's counting
+  // threads have the cores while it is read, and the workers are made when first asked for.
+  if (options.stats && !options.allSpins && names.size() == 1) {
+    StartWorkers(kMonteCarloChunks - 1);
+  }
   std::vector<FileReport> reports(names.size());
   InParallel(names.size(), [&](std::size_t i) {
     try {
