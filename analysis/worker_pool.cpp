@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -17,6 +18,18 @@ struct Job {
   int running = 0;  // tasks claimed by workers and not yet done
   int done = 0;     // tasks done, by anyone
   std::condition_variable finished;
+  std::mutex failing;
+  std::exception_ptr failure;  // the first exception a task threw, for the caller
+
+  // Runs task i, keeping what it throws for the caller.
+  void RunOne(int i) {
+    try {
+      (*task)(i);
+    } catch (...) {
+      const std::lock_guard lock(failing);
+      if (!failure) failure = std::current_exception();
+    }
+  }
 };
 
 class Pool {
@@ -53,11 +66,13 @@ class Pool {
       const int i = job.next++;
       if (job.next == count) jobs_.erase(mine);
       lock.unlock();
-      task(i);
+      job.RunOne(i);
       lock.lock();
       ++job.done;
     }
     job.finished.wait(lock, [&] { return job.done == count; });
+    lock.unlock();
+    if (job.failure) std::rethrow_exception(job.failure);
   }
 
  private:
@@ -78,7 +93,7 @@ class Pool {
       if (job->next == job->count) jobs_.remove(job);
       ++job->running;
       lock.unlock();
-      (*job->task)(i);
+      job->RunOne(i);
       lock.lock();
       --job->running;
       if (++job->done == job->count) job->finished.notify_all();
@@ -111,7 +126,10 @@ void RunTasks(int count, int helpers, const std::function<void(int)>& task) {
   if (count <= 0) return;
   helpers = std::clamp(helpers, 0, count - 1);
   if (helpers == 0) {
-    for (int i = 0; i < count; ++i) task(i);
+    Job alone;
+    alone.task = &task;
+    for (int i = 0; i < count; ++i) alone.RunOne(i);
+    if (alone.failure) std::rethrow_exception(alone.failure);
     return;
   }
   StartWorkers(helpers);

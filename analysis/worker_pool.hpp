@@ -14,8 +14,9 @@ namespace vornix {
 void StartWorkers(int threads);
 
 // Runs task(0) .. task(count - 1), each once, on this thread and on up to `helpers` of the
-// workers (started here when there are fewer), and returns when all have run. A task must
-// not throw. Tasks of several callers share the workers, the earliest asked first.
+// workers (started here when there are fewer), and returns when all have run. When tasks
+// throw, every task still runs and the first exception caught is thrown here after them.
+// Tasks of several callers share the workers, the earliest asked first.
 void RunTasks(int count, int helpers, const std::function<void(int)>& task);
 
 }  // namespace vornix

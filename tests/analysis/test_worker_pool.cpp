@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -54,6 +56,19 @@ TEST(WorkerPool, TasksThatRunTasksAndSeveralCallersAtOnceAllFinish) {
   nested();
   for (std::thread& caller : callers) caller.join();
   EXPECT_EQ(inner.load(), 5 * 4 * 8);
+}
+
+TEST(WorkerPool, AThrowingTaskIsThrownToTheCallerAfterEveryTaskHasRun) {
+  for (const int helpers : {0, 3}) {
+    std::vector<std::atomic<int>> runs(12);
+    EXPECT_THROW(RunTasks(12, helpers,
+                          [&](int i) {
+                            ++runs[static_cast<std::size_t>(i)];
+                            if (i % 5 == 1) throw std::runtime_error("task " + std::to_string(i));
+                          }),
+                 std::runtime_error);
+    for (const auto& r : runs) EXPECT_EQ(r.load(), 1) << helpers << " helpers";
+  }
 }
 
 TEST(WorkerPool, StartedWorkersTakeTheTasks) {
