@@ -36,7 +36,9 @@
 //                   (cusum.hpp, also fed one spin at a time). ExpectedGapsWithin (gaps.hpp)
 //                   is the gaps' expectation conditioned on the span; BenjaminiHochbergQ
 //                   compares wheels. Monte Carlo (monte_carlo.hpp) draws whole count vectors
-//                   from a fixed seed in fixed chunks, on as many threads as it is given.
+//                   from a fixed seed in fixed chunks, on as many threads as it is given:
+//                   the process's workers (worker_pool.hpp), made once and kept, which
+//                   also share out the bets' figures and the audit's parts.
 //
 // Everything is a pure function of its arguments (CusumMonitor keeps only what it is fed);
 // nothing here touches files. The one thing kept between calls is a Monte Carlo null's
@@ -61,3 +63,4 @@
 #include "analysis/power.hpp"
 #include "analysis/sequence_tests.hpp"
 #include "analysis/wheel_audit.hpp"
+#include "analysis/worker_pool.hpp"

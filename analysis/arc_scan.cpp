@@ -72,24 +72,39 @@ class ArcScanner {
 
   // The largest z of a replicate, without the arc that has it: on a wheel of distinct
   // numbers, the largest count of each length from prefix sums in doubles (exact for any
-  // count of spins below 2^53), so that the compiler can take the maxima in vector lanes.
+  // count of spins below 2^53). The sums are added up in integers, a short chain of
+  // additions, and then made doubles. Each start then raises the largest count of every
+  // length at once: the lengths' maxima are independent of one another, so the compiler
+  // takes them in vector lanes, where one length's maximum over the starts was a chain of
+  // dependent steps.
   double MaxZ(std::span<const std::int64_t> counts) const {
     if (!uniform_) return Scan(counts).z;
     const auto pockets = static_cast<std::size_t>(pockets_);
-    std::array<double, 2 * WheelOrder::kSize + 1> prefix{};
+    std::array<double, 2 * WheelOrder::kSize + 1> prefix;
+    std::int64_t sum = 0;
+    prefix[0] = 0;
     for (std::size_t i = 0; i < 2 * pockets; ++i) {
-      prefix[i + 1] =
-          prefix[i] + static_cast<double>(
-                          counts[static_cast<std::size_t>(cellAt_[i < pockets ? i : i - pockets])]);
+      sum += counts[static_cast<std::size_t>(cellAt_[i < pockets ? i : i - pockets])];
+      prefix[i + 1] = static_cast<double>(sum);
+    }
+    // A wheel of fewer pockets: the lengths it does not have read these (and are not used).
+    for (std::size_t i = 2 * pockets + 1; i < prefix.size(); ++i) prefix[i] = prefix[2 * pockets];
+    // top[length]: the largest count of an arc of that length so far, for every length up
+    // to the largest wheel's half (a fixed count the compiler lays out in full; those
+    // longer than this wheel's half are not read).
+    constexpr std::size_t kLengths = WheelOrder::kSize / 2 + 1;
+    std::array<double, kLengths> top{};
+    const std::size_t longest = pockets / 2;
+    for (std::size_t start = 0; start < pockets; ++start) {
+      const double* const from = prefix.data() + start;
+      for (std::size_t length = 2; length < kLengths; ++length) {
+        top[length] = std::max(top[length], from[length] - from[0]);
+      }
     }
     double best = -INFINITY;
     std::size_t a = 0;
-    for (std::size_t length = 2; length <= pockets / 2; ++length, a += pockets) {
-      double top = 0;
-      for (std::size_t start = 0; start < pockets; ++start) {
-        top = std::max(top, prefix[start + length] - prefix[start]);
-      }
-      if (inverseSd_[a] > 0) best = std::max(best, (top - mean_[a]) * inverseSd_[a]);
+    for (std::size_t length = 2; length <= longest; ++length, a += pockets) {
+      if (inverseSd_[a] > 0) best = std::max(best, (top[length] - mean_[a]) * inverseSd_[a]);
     }
     return best;
   }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/worker_pool.hpp"
+
 namespace vornix {
 PocketWeights PocketWeightsOf(const WheelOrder& order, int pocketCount) {
   PocketWeights weights{};
@@ -130,13 +132,19 @@ BetFigures FiguresOf(double p, const BetCounter& counter, int spins,
 }
 
 std::array<BetFigures, kBetCount> FiguresOf(const StatisticsStore& store, const WheelOrder& order,
-                                            int pocketCount) {
+                                            int pocketCount, int threads) {
   const auto chances = WinChances(order, pocketCount);
   std::array<BetFigures, kBetCount> figures;
-  for (int i = 0; i < kBetCount; ++i) {
-    const auto index = static_cast<std::size_t>(i);
-    figures[index] = FiguresOf(chances[index], store.Counter(i), store.TotalSpins());
-  }
+  // Each bet's longest-miss chance costs the same O(spins), so every `parts`-th bet from
+  // `part` on gives the parts an even share.
+  const int parts = std::clamp(threads, 1, kBetCount);
+  auto figure = [&](int part) {
+    for (int i = part; i < kBetCount; i += parts) {
+      const auto index = static_cast<std::size_t>(i);
+      figures[index] = FiguresOf(chances[index], store.Counter(i), store.TotalSpins());
+    }
+  };
+  RunTasks(parts, parts - 1, figure);
   return figures;
 }
 

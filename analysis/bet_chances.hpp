@@ -71,9 +71,10 @@ BetFigures FiguresOf(double p, const BetCounter& counter, int spins);
 BetFigures FiguresOf(double p, const BetCounter& counter, int spins,
                      std::optional<double> chanceOfMaxMiss);
 
-// The figures of every catalogue bet of a store, on the wheel in force.
+// The figures of every catalogue bet of a store, on the wheel in force. With `threads` above
+// 1 the bets are shared out over that many threads (this one among them): the same figures.
 std::array<BetFigures, kBetCount> FiguresOf(const StatisticsStore& store, const WheelOrder& order,
-                                            int pocketCount);
+                                            int pocketCount, int threads = 1);
 
 // The counters of every bet over a sequence of spins (oldest first), as the table would
 // show them after entering just these spins on `order`: the figures over the last N

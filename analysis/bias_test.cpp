@@ -107,7 +107,24 @@ SpinTally SpinTally::Of(std::span<const SpinValue> spins) {
   return TallyOf(spins);
 }
 SpinTally SpinTally::Of(std::span<const std::uint8_t> spins) {
-  return TallyOf(spins);
+  // Every byte value counted in four tallies, a byte to each in turn, so that a number that
+  // comes twice running does not wait on its own count; bytes that are no spin value are
+  // left out when the tallies are added up.
+  std::array<std::array<std::int32_t, 256>, 4> lanes{};
+  std::size_t i = 0;
+  for (; i + 4 <= spins.size(); i += 4) {
+    ++lanes[0][spins[i]];
+    ++lanes[1][spins[i + 1]];
+    ++lanes[2][spins[i + 2]];
+    ++lanes[3][spins[i + 3]];
+  }
+  for (; i < spins.size(); ++i) ++lanes[0][spins[i]];
+  SpinTally tally;
+  for (std::size_t v = 0; v < kSpinValueCount; ++v) {
+    tally.counts[v] = lanes[0][v] + lanes[1][v] + lanes[2][v] + lanes[3][v];
+    tally.spins += tally.counts[v];
+  }
+  return tally;
 }
 
 double ChiSquareUpperTail(double statistic, int df) {

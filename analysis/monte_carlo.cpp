@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <boost/random/binomial_distribution.hpp>
 #include <cmath>
 #include <future>
 #include <mutex>
 #include <numeric>
-#include <thread>
+
+#include "analysis/worker_pool.hpp"
 
 namespace vornix {
 
@@ -89,19 +89,9 @@ std::vector<double> DrawNull(
       values[i] = statistic(engine);
     }
   };
+  // The chunks go to whichever thread is free first, this one among them.
   const int threads = std::clamp(options.threads, 1, kMonteCarloChunks);
-  if (threads == 1) {
-    for (int c = 0; c < kMonteCarloChunks; ++c) run(c);
-  } else {
-    std::atomic<int> next{0};
-    std::vector<std::thread> pool;
-    for (int t = 0; t < threads; ++t) {
-      pool.emplace_back([&] {
-        for (int c; (c = next.fetch_add(1)) < kMonteCarloChunks;) run(c);
-      });
-    }
-    for (std::thread& thread : pool) thread.join();
-  }
+  RunTasks(kMonteCarloChunks, threads - 1, run);
   std::sort(values.begin(), values.end());
   return values;
 }

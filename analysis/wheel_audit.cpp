@@ -4,6 +4,7 @@
 
 #include "analysis/bet_chances.hpp"
 #include "analysis/figure_text.hpp"
+#include "analysis/worker_pool.hpp"
 
 namespace vornix {
 namespace {
@@ -65,8 +66,12 @@ template <typename Spin>
 WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int pocketCount,
                      const MonteCarloOptions& options, PocketFiguresWanted pockets) {
   WheelAudit audit;
+  audit.spins = static_cast<std::int64_t>(spins.size());
+  audit.pocketCount = pocketCount;
+  audit.monteCarlo = options;
   // The passes over the spins in order are each a pass of their own: over a long run
-  // (--all-spins) they go on beside the tallies' figures and the Monte Carlo draws.
+  // (--all-spins) they start first and go on beside the tally, its figures and the Monte
+  // Carlo draws; over a short one they are made with the rest below.
   const bool apart = spins.size() >= kPassesApart;
   auto inOrder = [&](auto pass) {
     return std::async(apart ? std::launch::async : std::launch::deferred, pass);
@@ -76,31 +81,39 @@ WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int p
   auto redBlack = inOrder([&] { return RedBlackRuns(spins, order, pocketCount); });
   auto highLow = inOrder([&] { return HighLowRuns(spins, order, pocketCount); });
 
-  audit.spins = static_cast<std::int64_t>(spins.size());
-  audit.pocketCount = pocketCount;
-  audit.monteCarlo = options;
   const SpinTally tally = SpinTally::Of(spins);
-  if (pockets == PocketFiguresWanted::Yes)
-    audit.pockets = PocketFiguresOf(tally, order, pocketCount);
-  audit.numbers =
-      Audited(NumberBiasTest(tally, order, pocketCount), tally, order, pocketCount, 0, options);
-  for (int cut = 2; cut <= 4; ++cut) {
-    audit.sectors[static_cast<std::size_t>(cut - 2)] = Audited(
-        SectorBiasTest(tally, order, pocketCount, cut), tally, order, pocketCount, cut, options);
-  }
-  const std::array<std::optional<double>, 4> p = {audit.numbers.PValue(), audit.sectors[0].PValue(),
-                                                  audit.sectors[1].PValue(),
-                                                  audit.sectors[2].PValue()};
-  const auto holm = HolmAdjusted(p);
-  audit.numbers.holmPValue = holm[0];
-  for (std::size_t s = 0; s < 3; ++s) audit.sectors[s].holmPValue = holm[s + 1];
+  // Everything but the arc scan; it writes none of the audit's arc figures.
+  auto rest = [&] {
+    if (pockets == PocketFiguresWanted::Yes)
+      audit.pockets = PocketFiguresOf(tally, order, pocketCount);
+    audit.numbers =
+        Audited(NumberBiasTest(tally, order, pocketCount), tally, order, pocketCount, 0, options);
+    for (int cut = 2; cut <= 4; ++cut) {
+      audit.sectors[static_cast<std::size_t>(cut - 2)] = Audited(
+          SectorBiasTest(tally, order, pocketCount, cut), tally, order, pocketCount, cut, options);
+    }
+    const std::array<std::optional<double>, 4> p = {
+        audit.numbers.PValue(), audit.sectors[0].PValue(), audit.sectors[1].PValue(),
+        audit.sectors[2].PValue()};
+    const auto holm = HolmAdjusted(p);
+    audit.numbers.holmPValue = holm[0];
+    for (std::size_t s = 0; s < 3; ++s) audit.sectors[s].holmPValue = holm[s + 1];
 
-  audit.arcs = ArcScan(tally, order, pocketCount, options);
-  audit.signature = signature.get();
-  audit.redBlack = redBlack.get();
-  audit.highLow = highLow.get();
-  audit.power = PowerLines(audit.numbers.test.cells);
-  audit.cusum = cusum.get();
+    audit.power = PowerLines(audit.numbers.test.cells);
+    audit.signature = signature.get();
+    audit.redBlack = redBlack.get();
+    audit.highLow = highLow.get();
+    audit.cusum = cusum.get();
+  };
+  // The arc scan's Monte Carlo draws are most of an audit's work: given threads, one thread
+  // goes straight to them and another makes the rest meanwhile.
+  RunTasks(2, options.threads > 1 ? 1 : 0, [&](int part) {
+    if (part == 0) {
+      audit.arcs = ArcScan(tally, order, pocketCount, options);
+    } else {
+      rest();
+    }
+  });
   return audit;
 }
 

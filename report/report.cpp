@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <future>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <variant>
 
+#include "analysis/worker_pool.hpp"
 #include "errors/failure_text.hpp"
 #include "files/file_io.hpp"
 #include "files/history_file.hpp"
@@ -275,15 +277,23 @@ FileReport ReadReport(const Options& options, const WheelOrder& order, const std
                                  {},
                                  {},
                                  nullptr});
-  ReplayInto(contents, order, report.data->store);
+  std::future<WheelAudit> audit;
   if (options.stats) {
     report.data->spins = std::move(spins);
     report.data->allSpins = options.allSpins;
     report.data->monteCarlo.seed = options.seed;
-    // One file: its Monte Carlo chunks share the cores. Several: the files do.
+    // One file: its Monte Carlo chunks share the cores, one thread each. Several: the files
+    // share them.
     report.data->monteCarlo.threads =
-        options.files.size() > 1 ? 1 : static_cast<int>(std::thread::hardware_concurrency());
-    report.stats = StatsOf(*report.data);
+        options.files.size() > 1
+            ? 1
+            : std::max(static_cast<int>(std::thread::hardware_concurrency()), kMonteCarloChunks);
+    // The auditor's figures need only the spins: they begin before the replay.
+    audit = StartAudit(*report.data);
+  }
+  ReplayInto(contents, order, report.data->store);
+  if (options.stats) {
+    report.stats = StatsOf(*report.data, std::move(audit));
     report.data->spins = {};  // the figures are made: keep no copy of the spins
   }
   return report;
@@ -324,6 +334,12 @@ int ReportFiles(const Options& options, const WheelOrder& order, std::istream& i
                 std::ostream& out, std::ostream& err) {
   const std::vector<std::string> names =
       options.files.empty() ? std::vector<std::string>{"-"} : options.files;
+  // One file's Monte Carlo chunks get a thread each; the threads are made while the file is
+  // read, so that they are there when the draws begin. With --all-spins the file's counting
+  // threads have the cores while it is read, and the workers are made when first asked for.
+  if (options.stats && !options.allSpins && names.size() == 1) {
+    StartWorkers(kMonteCarloChunks - 1);
+  }
   std::vector<FileReport> reports(names.size());
   InParallel(names.size(), [&](std::size_t i) {
     try {

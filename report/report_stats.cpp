@@ -7,13 +7,27 @@
 
 namespace vornix {
 
+// The threads the bets' figures are shared out over when the Monte Carlo's chunks have the
+// cores: a few, so that the bets are done about when the draws are.
+constexpr int kBetThreads = 4;
+
+std::future<WheelAudit> StartAudit(const ReportData& data) {
+  return std::async(
+      data.monteCarlo.threads > 1 ? std::launch::async : std::launch::deferred,
+      [&data] { return AuditOf(data.spins, data.order, data.pocketCount, data.monteCarlo); });
+}
+
 ReportStats StatsOf(const ReportData& data) {
+  return StatsOf(data, StartAudit(data));
+}
+
+ReportStats StatsOf(const ReportData& data, std::future<WheelAudit> audit) {
   ReportStats stats;
-  // The bets' figures go on beside the auditor's; neither reads what the other makes.
-  auto bets = std::async(std::launch::async,
-                         [&] { return FiguresOf(data.store, data.order, data.pocketCount); });
-  stats.audit = AuditOf(data.spins, data.order, data.pocketCount, data.monteCarlo);
-  stats.bets = bets.get();
+  // The bets' figures are made while the auditor's go on; neither reads what the other
+  // makes. On one thread (several files share the cores) one after the other.
+  stats.bets = FiguresOf(data.store, data.order, data.pocketCount,
+                         data.monteCarlo.threads > 1 ? kBetThreads : 1);
+  stats.audit = audit.get();
   // The table's test is the store's: without --all-spins both read the same spins.
   stats.chiSquare = NumberBiasTest(SpinTally::Of(data.store), data.order, data.pocketCount);
   if (data.allSpins) stats.chiSquare = stats.audit.numbers.test;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,13 @@ struct ReportStats {
   std::optional<FileQValues> qValues;  // only when several files are reported together
 };
 ReportStats StatsOf(const ReportData& data);
+
+// The auditor's figures of data.spins begun on threads of their own, so that their Monte
+// Carlo draws go on while the file is replayed into data.store; data.spins must stay as
+// they are until StatsOf has the figures.
+std::future<WheelAudit> StartAudit(const ReportData& data);
+// StatsOf with the auditor's figures that StartAudit began.
+ReportStats StatsOf(const ReportData& data, std::future<WheelAudit> audit);
 
 // The q-values of each report's bias test, arc scan and dealer's signature across them.
 void AddQValues(std::span<ReportStats> reports);

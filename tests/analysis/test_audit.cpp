@@ -556,6 +556,39 @@ TEST(WheelAudit, SmallSamplesGetAMonteCarloPValueAndHolmCoversTheFourTests) {
   EXPECT_EQ(AuditVerdict(full.numbers), Verdict(full.numbers.test));
 }
 
+TEST(WheelAudit, TheSameFiguresOnOneThreadAsOnSeveral) {
+  // On several threads the arc scan's draws and the rest of the audit go on side by side,
+  // and a long run's passes each on a thread of their own: the figures are those of one.
+  std::mt19937 random(19);
+  std::uniform_int_distribution<int> pocket(0, 37);
+  for (const std::size_t length : {std::size_t{150}, std::size_t{70000}}) {
+    std::vector<SpinValue> spins(length);
+    for (auto& spin : spins) spin = static_cast<SpinValue>(pocket(random));
+    MonteCarloOptions one{7, 2000, 1};
+    MonteCarloOptions several{7, 2000, 8};
+    const WheelAudit a = AuditOf(spins, American(), 38, one);
+    const WheelAudit b = AuditOf(spins, American(), 38, several);
+    EXPECT_EQ(a.pockets.size(), b.pockets.size());
+    for (std::size_t i = 0; i < a.pockets.size() && i < b.pockets.size(); ++i) {
+      EXPECT_EQ(a.pockets[i].count, b.pockets[i].count);
+      EXPECT_EQ(a.pockets[i].pEdge, b.pockets[i].pEdge);
+    }
+    EXPECT_EQ(a.numbers.PValue(), b.numbers.PValue()) << length;
+    EXPECT_EQ(a.numbers.holmPValue, b.numbers.holmPValue);
+    for (std::size_t s = 0; s < 3; ++s) EXPECT_EQ(a.sectors[s].PValue(), b.sectors[s].PValue());
+    EXPECT_EQ(a.arcs.z, b.arcs.z);
+    EXPECT_EQ(a.arcs.pValue, b.arcs.pValue);
+    EXPECT_EQ(a.signature.counts, b.signature.counts);
+    EXPECT_EQ(a.signature.pValue, b.signature.pValue);
+    EXPECT_EQ(a.redBlack.runs, b.redBlack.runs);
+    EXPECT_EQ(a.highLow.runs, b.highLow.runs);
+    ASSERT_EQ(a.cusum.pockets.size(), b.cusum.pockets.size());
+    for (std::size_t i = 0; i < a.cusum.pockets.size(); ++i) {
+      EXPECT_EQ(a.cusum.pockets[i].maxStatistic, b.cusum.pockets[i].maxStatistic);
+    }
+  }
+}
+
 TEST(WheelAudit, MonteCarloBiasPValueNearTheChiSquareTailWhereBothAreMade) {
   // At 400 spins the chi^2 tail is a fair approximation: the Monte Carlo p-value of the
   // same counts lands within a few standard errors plus the approximation's own error.

@@ -254,6 +254,25 @@ TEST(FiguresOfStore, TakeEachBetsCountersAndTheWheelsChance) {
   EXPECT_DOUBLE_EQ(doubleZero.expected.expected, 0.0);
 }
 
+TEST(FiguresOfStore, SharedOutOverThreadsTheyAreTheSameFigures) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> pocket(0, 37);
+  StatisticsStore store;
+  for (int i = 0; i < 5000; ++i)
+    store.RecordSpin(static_cast<SpinValue>(pocket(random)), American());
+  const auto one = FiguresOf(store, American(), 38);
+  for (const int threads : {2, 4, 7, 400}) {
+    const auto shared = FiguresOf(store, American(), 38, threads);
+    for (std::size_t i = 0; i < one.size(); ++i) {
+      EXPECT_EQ(shared[i].counter, one[i].counter) << i;
+      EXPECT_EQ(shared[i].chanceOfMaxMiss, one[i].chanceOfMaxMiss)
+          << threads << " threads, bet " << i;
+      EXPECT_EQ(shared[i].chanceOfMiss, one[i].chanceOfMiss) << i;
+      EXPECT_EQ(shared[i].p, one[i].p) << i;
+    }
+  }
+}
+
 TEST(CountersOver, TheLastNSpinsGiveTheCountersOfAFreshEntryOfThoseSpins) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> pocket(0, 37);

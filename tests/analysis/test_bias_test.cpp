@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -244,6 +246,26 @@ TEST(SpinTally, OfASequenceCountsEachValue) {
   for (const SpinValue spin : spins) store.RecordSpin(spin, American());
   EXPECT_EQ(SpinTally::Of(store).counts, tally.counts);
   EXPECT_EQ(SpinTally::Of(store).spins, 4);
+}
+
+TEST(SpinTally, OfBytesIsTheTallyOfTheSameValues) {
+  // Runs of every length round four (the bytes are counted four at a time), the same number
+  // running on, and bytes that are no spin value (38 and above), which are left out.
+  std::vector<std::uint8_t> bytes;
+  for (int i = 0; i < 203; ++i) bytes.push_back(static_cast<std::uint8_t>((i * 7) % 41));
+  bytes.insert(bytes.end(), 9, 5);
+  bytes.push_back(255);
+  for (const std::size_t length : {0, 1, 2, 3, 4, 5, 8, 203, 212, 213}) {
+    const auto run = std::span<const std::uint8_t>(bytes).first(length);
+    const std::vector<SpinValue> values(run.begin(), run.end());
+    const SpinTally a = SpinTally::Of(run);
+    const SpinTally b = SpinTally::Of(values);
+    EXPECT_EQ(a.counts, b.counts) << length;
+    EXPECT_EQ(a.spins, b.spins) << length;
+  }
+  const SpinTally all = SpinTally::Of(std::span<const std::uint8_t>(bytes));
+  EXPECT_EQ(all.counts[5], 5 + 9);     // 5 = 7 i mod 41 for i = 12, 53, 94, 135, 176
+  EXPECT_EQ(all.spins, 203 - 15 + 9);  // 38, 39 and 40 come five times each in 203
 }
 
 }  // namespace
