@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTabWidget>
+#include <algorithm>
 #include <random>
 
 #include "analysis/bet_chances.hpp"
@@ -33,6 +34,7 @@ QApplication& App() {
 
 void BM_BiasPageAtANewLengthAgainstReplay(benchmark::State& state) {
   App();
+  const auto length = static_cast<int>(state.range(0));
   vornix::Session session;
   session.SelectWheel(vornix::WheelKind::European);
   StatisticsWindow window(session);
@@ -40,7 +42,7 @@ void BM_BiasPageAtANewLengthAgainstReplay(benchmark::State& state) {
   std::uniform_int_distribution<int> pocket(0, 36);
   auto fill = [&] {
     session.ClearAll();
-    for (int i = 0; i < 32000; ++i) session.EnterSpin(session.Wheel().order[pocket(random)]);
+    for (int i = 0; i < length; ++i) session.EnterSpin(session.Wheel().order[pocket(random)]);
   };
   fill();
   window.show();
@@ -59,7 +61,8 @@ void BM_BiasPageAtANewLengthAgainstReplay(benchmark::State& state) {
   std::int64_t replayNs = 0;
   QElapsedTimer clock;
   for (auto _ : state) {
-    if (session.Scored().Store().TotalSpins() >= vornix::StatisticsStore::SpinLimit) {
+    if (session.Scored().Store().TotalSpins() >=
+        std::min<int>(length + length / 2, vornix::StatisticsStore::SpinLimit)) {
       state.PauseTiming();
       fill();
       state.ResumeTiming();
@@ -83,6 +86,12 @@ void BM_BiasPageAtANewLengthAgainstReplay(benchmark::State& state) {
   state.counters["page_x_replay"] = replayNs > 0 ? static_cast<double>(pageNs) / replayNs : 0;
   state.counters["shown_x_replay"] = replayNs > 0 ? static_cast<double>(shownNs) / replayNs : 0;
 }
-BENCHMARK(BM_BiasPageAtANewLengthAgainstReplay)->Unit(benchmark::kMillisecond);
+// About 32,000 spins, and two lengths where the tests of the numbers and the sectors get
+// their chi^2 tails (1000) or not yet (100: their p-values are drawn too).
+BENCHMARK(BM_BiasPageAtANewLengthAgainstReplay)
+    ->Arg(32000)
+    ->Arg(1000)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

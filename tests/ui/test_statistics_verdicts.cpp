@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "analysis/figure_text.hpp"
@@ -441,33 +442,41 @@ void TestStatisticsVerdicts::monteCarloFiguresComeWhenDrawn() {
     for (const auto& spin : session_->Scored().Record().Spins()) spins.push_back(spin.value);
     return vornix::AuditOf(spins, session_->Wheel().order, session_->Wheel().Pockets());
   };
-  const auto clause = [](double p) { return QString::fromStdString(vornix::PValueClause(p)); };
+  const QString working = ", p being worked out by Monte Carlo (10000 draws, ";
+  // The arc's figures before its p-value, as the page shows them while it waits.
+  const auto arcBeforeP = [&] {
+    const QString arc = LabelText("ArcScan");
+    return arc.contains(working) ? arc.section(working, 0, 0) : "<not waiting: " + arc + ">";
+  };
+  const auto arcWithP = [](const QString& before, const vornix::WheelAudit& whole) {
+    return before + ", " + QString::fromStdString(vornix::PValueClause(*whole.arcs.pValue)) +
+           " by Monte Carlo (10000 draws, seed 20260101)";
+  };
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> pocket(0, 36);
   QSignalSpy shown(window_.get(), &StatisticsWindow::MonteCarloShown);
   Open();
   ShowPage(StatisticsWindow::kBiasPage);
   for (const int spins : {3, 400}) {
     session_->ClearAll();
-    for (int i = 0; i < spins; ++i) session_->EnterSpin(static_cast<SpinValue>(i * i % 37));
+    for (int i = 0; i < spins; ++i) session_->EnterSpin(static_cast<SpinValue>(pocket(random)));
     shown.clear();
     window_->Render();
     // Before any event: the worker's figures reach the page only through the event loop.
     QVERIFY(window_->MonteCarloPending());
-    QVERIFY2(LabelText("ArcScan").contains(", p being worked out by Monte Carlo (10000 draws, "),
-             qPrintable(LabelText("ArcScan")));
+    const QString before = arcBeforeP();
     const vornix::WheelAudit whole = audit();
-    QVERIFY2(
-        LabelText("ArcScan").contains(
-            QString("z = %1, ").arg(QString::fromStdString(vornix::DecimalText(*whole.arcs.z, 2)))),
-        qPrintable(LabelText("ArcScan")));
+    QVERIFY2(before.endsWith(QString("z = %1").arg(
+                 QString::fromStdString(vornix::DecimalText(*whole.arcs.z, 2)))),
+             qPrintable(before));
     const bool testsWait = spins == 3;
-    QCOMPARE(LabelText("BiasVerdict") == "Working out the p-value by Monte Carlo…", testsWait);
-    QCOMPARE(Cell("BiasTestTable", 0, 6) == "working…", testsWait);
+    QCOMPARE(LabelText("BiasVerdict") == "Working out the p-value by Monte Carlo\u2026", testsWait);
+    QCOMPARE(Cell("BiasTestTable", 0, 6) == "working\u2026", testsWait);
     QCOMPARE(LabelText("ChiSquare").contains("p being worked out by Monte Carlo"), testsWait);
 
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
     QVERIFY(!window_->MonteCarloPending());
-    QVERIFY2(LabelText("ArcScan").contains(clause(*whole.arcs.pValue) + " by Monte Carlo"),
-             qPrintable(LabelText("ArcScan")));
+    QCOMPARE(LabelText("ArcScan"), arcWithP(before, whole));
     QCOMPARE(LabelText("BiasVerdict"), QString::fromStdString(AuditVerdict(whole.numbers)));
     QCOMPARE(Cell("BiasTestTable", 0, 6),
              QString::fromStdString(vornix::PValueText(*whole.numbers.holmPValue)));
@@ -480,10 +489,10 @@ void TestStatisticsVerdicts::monteCarloFiguresComeWhenDrawn() {
     session_->EnterSpin(17);
     window_->Render();
   }
+  QString before = arcBeforeP();
   QTRY_VERIFY_WITH_TIMEOUT(!window_->MonteCarloPending(), 60000);
   QCOMPARE(shown.count(), 1);
-  QVERIFY2(LabelText("ArcScan").contains(clause(*audit().arcs.pValue) + " by Monte Carlo"),
-           qPrintable(LabelText("ArcScan")));
+  QCOMPARE(LabelText("ArcScan"), arcWithP(before, audit()));
 
   // Drawn while another page is in front, the figures are there when the page comes back.
   shown.clear();
@@ -491,11 +500,11 @@ void TestStatisticsVerdicts::monteCarloFiguresComeWhenDrawn() {
   session_->EnterSpin(5);
   window_->Render();
   ShowPage(StatisticsWindow::kBiasPage);
+  before = arcBeforeP();
   ShowPage(StatisticsWindow::kGapsPage);
   QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
   ShowPage(StatisticsWindow::kBiasPage);
-  QVERIFY2(LabelText("ArcScan").contains(clause(*audit().arcs.pValue) + " by Monte Carlo"),
-           qPrintable(LabelText("ArcScan")));
+  QCOMPARE(LabelText("ArcScan"), arcWithP(before, audit()));
 
   // Closed, and then gone, while a draw runs: the window waits for it and nothing is left.
   session_->EnterSpin(9);
