@@ -101,6 +101,8 @@ std::vector<double> DrawNull(
 std::shared_ptr<const std::vector<double>> NullStatistics(
     std::vector<double> what, const MonteCarloOptions& options,
     const std::function<std::function<double(std::mt19937_64&)>()>& makeStatistic) {
+  // No replicates asked for: nothing to draw, and nothing to keep.
+  if (options.replicates <= 0) return std::make_shared<const std::vector<double>>();
   NullKey key{std::move(what), options.seed, options.replicates};
   NullCache& cache = Cache();
   std::promise<std::shared_ptr<const std::vector<double>>> promise;

@@ -52,11 +52,16 @@ TestCells CellsOf(const SpinTally& tally, const WheelOrder& order, int pocketCou
 }
 
 AuditedTest Audited(ChiSquareResult test, const SpinTally& tally, const WheelOrder& order,
-                    int pocketCount, int cut, const MonteCarloOptions& options) {
+                    int pocketCount, int cut, const MonteCarloOptions& options,
+                    MonteCarloFigures monteCarlo) {
   AuditedTest audited;
   if (test.df >= 1 && test.spins > 0 && !test.pValue) {
-    const TestCells cells = CellsOf(tally, order, pocketCount, cut);
-    audited.monteCarlo = MonteCarloChiSquare(cells.observed, cells.chances, options);
+    if (monteCarlo == MonteCarloFigures::LeftOut) {
+      audited.monteCarloDue = true;
+    } else {
+      const TestCells cells = CellsOf(tally, order, pocketCount, cut);
+      audited.monteCarlo = MonteCarloChiSquare(cells.observed, cells.chances, options);
+    }
   }
   audited.test = std::move(test);
   return audited;
@@ -64,7 +69,8 @@ AuditedTest Audited(ChiSquareResult test, const SpinTally& tally, const WheelOrd
 
 template <typename Spin>
 WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int pocketCount,
-                     const MonteCarloOptions& options, PocketFiguresWanted pockets) {
+                     const MonteCarloOptions& options, PocketFiguresWanted pockets,
+                     MonteCarloFigures monteCarlo) {
   WheelAudit audit;
   audit.spins = static_cast<std::int64_t>(spins.size());
   audit.pocketCount = pocketCount;
@@ -86,18 +92,24 @@ WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int p
   auto rest = [&] {
     if (pockets == PocketFiguresWanted::Yes)
       audit.pockets = PocketFiguresOf(tally, order, pocketCount);
-    audit.numbers =
-        Audited(NumberBiasTest(tally, order, pocketCount), tally, order, pocketCount, 0, options);
+    audit.numbers = Audited(NumberBiasTest(tally, order, pocketCount), tally, order, pocketCount, 0,
+                            options, monteCarlo);
     for (int cut = 2; cut <= 4; ++cut) {
-      audit.sectors[static_cast<std::size_t>(cut - 2)] = Audited(
-          SectorBiasTest(tally, order, pocketCount, cut), tally, order, pocketCount, cut, options);
+      audit.sectors[static_cast<std::size_t>(cut - 2)] =
+          Audited(SectorBiasTest(tally, order, pocketCount, cut), tally, order, pocketCount, cut,
+                  options, monteCarlo);
     }
     const std::array<std::optional<double>, 4> p = {
         audit.numbers.PValue(), audit.sectors[0].PValue(), audit.sectors[1].PValue(),
         audit.sectors[2].PValue()};
-    const auto holm = HolmAdjusted(p);
-    audit.numbers.holmPValue = holm[0];
-    for (std::size_t s = 0; s < 3; ++s) audit.sectors[s].holmPValue = holm[s + 1];
+    // Holm's adjustment is over the four p-values: none while one of them is still to come.
+    const bool testsDue = audit.numbers.monteCarloDue || audit.sectors[0].monteCarloDue ||
+                          audit.sectors[1].monteCarloDue || audit.sectors[2].monteCarloDue;
+    if (!testsDue) {
+      const auto holm = HolmAdjusted(p);
+      audit.numbers.holmPValue = holm[0];
+      for (std::size_t s = 0; s < 3; ++s) audit.sectors[s].holmPValue = holm[s + 1];
+    }
 
     audit.power = PowerLines(audit.numbers.test.cells);
     audit.signature = signature.get();
@@ -105,11 +117,28 @@ WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int p
     audit.highLow = highLow.get();
     audit.cusum = cusum.get();
   };
+  auto arcs = [&] {
+    if (monteCarlo == MonteCarloFigures::LeftOut) {
+      // The scan without replicates: every figure but the p-value, which the draws named
+      // here would give.
+      MonteCarloOptions none = options;
+      none.replicates = 0;
+      audit.arcs = ArcScan(tally, order, pocketCount, none);
+      audit.arcPValueDue = audit.arcs.z.has_value() && options.replicates > 0;
+      if (audit.arcs.z) {
+        audit.arcs.replicates = options.replicates;
+        audit.arcs.seed = options.seed;
+      }
+    } else {
+      audit.arcs = ArcScan(tally, order, pocketCount, options);
+    }
+  };
   // The arc scan's Monte Carlo draws are most of an audit's work: given threads, one thread
   // goes straight to them and another makes the rest meanwhile.
-  RunTasks(2, options.threads > 1 ? 1 : 0, [&](int part) {
+  const bool drawing = monteCarlo == MonteCarloFigures::Drawn && options.threads > 1;
+  RunTasks(2, drawing ? 1 : 0, [&](int part) {
     if (part == 0) {
-      audit.arcs = ArcScan(tally, order, pocketCount, options);
+      arcs();
     } else {
       rest();
     }
@@ -120,12 +149,14 @@ WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int p
 }  // namespace
 
 WheelAudit AuditOf(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount,
-                   const MonteCarloOptions& options, PocketFiguresWanted pockets) {
-  return AuditOver(spins, order, pocketCount, options, pockets);
+                   const MonteCarloOptions& options, PocketFiguresWanted pockets,
+                   MonteCarloFigures monteCarlo) {
+  return AuditOver(spins, order, pocketCount, options, pockets, monteCarlo);
 }
 WheelAudit AuditOf(std::span<const std::uint8_t> spins, const WheelOrder& order, int pocketCount,
-                   const MonteCarloOptions& options, PocketFiguresWanted pockets) {
-  return AuditOver(spins, order, pocketCount, options, pockets);
+                   const MonteCarloOptions& options, PocketFiguresWanted pockets,
+                   MonteCarloFigures monteCarlo) {
+  return AuditOver(spins, order, pocketCount, options, pockets, monteCarlo);
 }
 
 std::string AuditVerdict(const AuditedTest& audited) {

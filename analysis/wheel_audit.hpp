@@ -26,6 +26,10 @@ struct AuditedTest {
   std::optional<MonteCarloPValue> monteCarlo;
   std::optional<double> holmPValue;
 
+  // Left out by MonteCarloFigures::LeftOut: the Monte Carlo p-value this test needs, which
+  // holmPValue (of every test) waits for too.
+  bool monteCarloDue = false;
+
   // The p-value in force: the chi^2 tail, or else the Monte Carlo one.
   std::optional<double> PValue() const {
     if (test.pValue) return test.pValue;
@@ -49,20 +53,38 @@ struct WheelAudit {
   std::array<PowerLine, kPowerEdges.size()> power{};
   CusumResult cusum;
   MonteCarloOptions monteCarlo;
+  // Left out by MonteCarloFigures::LeftOut: the arc scan's p-value (arcs.replicates and
+  // arcs.seed name the draws it takes).
+  bool arcPValueDue = false;
+
+  // Whether any figure was left out for its Monte Carlo replicates.
+  bool MonteCarloDue() const {
+    return arcPValueDue || numbers.monteCarloDue || sectors[0].monteCarloDue ||
+           sectors[1].monteCarloDue || sectors[2].monteCarloDue;
+  }
 };
 
 // Whether an audit works out the figures of each pocket (WheelAudit::pockets), a good part
 // of its cost: a reader that shows them otherwise (the Frequencies page) leaves them out.
 enum class PocketFiguresWanted { Yes, No };
 
+// Whether an audit draws the Monte Carlo replicates of its figures (the arc scan's p-value,
+// and each test's where the chi^2 tail is not made), which take most of its time at a
+// record length not seen before. LeftOut makes every other figure as Drawn does, and marks
+// the ones left out (AuditedTest::monteCarloDue, WheelAudit::arcPValueDue): the statistics
+// window shows those at once and has a worker draw the rest.
+enum class MonteCarloFigures { Drawn, LeftOut };
+
 // `spins` oldest first (a record's spins, or LastSpins of them for a window); a long run
 // (the report's --all-spins) comes as one byte a spin, half the memory, the same figures.
 WheelAudit AuditOf(std::span<const SpinValue> spins, const WheelOrder& order, int pocketCount,
                    const MonteCarloOptions& options = {},
-                   PocketFiguresWanted pockets = PocketFiguresWanted::Yes);
+                   PocketFiguresWanted pockets = PocketFiguresWanted::Yes,
+                   MonteCarloFigures monteCarlo = MonteCarloFigures::Drawn);
 WheelAudit AuditOf(std::span<const std::uint8_t> spins, const WheelOrder& order, int pocketCount,
                    const MonteCarloOptions& options = {},
-                   PocketFiguresWanted pockets = PocketFiguresWanted::Yes);
+                   PocketFiguresWanted pockets = PocketFiguresWanted::Yes,
+                   MonteCarloFigures monteCarlo = MonteCarloFigures::Drawn);
 
 // The verdict of a test as Verdict writes it, and with a Monte Carlo p-value where the
 // chi^2 tail is not made: "No sign of bias (p = 0.41 by Monte Carlo)".

@@ -1752,6 +1752,18 @@
             <numerusform>Häufigster Abstand: %n Fächer.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>p being worked out</source>
+        <translation>p wird berechnet</translation>
+    </message>
+    <message>
+        <source>Working out the p-value by Monte Carlo…</source>
+        <translation>p-Wert wird nach Monte Carlo berechnet…</translation>
+    </message>
+    <message>
+        <source>working…</source>
+        <translation>wird berechnet…</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::TableTabs</name>

@@ -1752,6 +1752,18 @@
             <numerusform>Distance la plus fréquente : %n cases.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>p being worked out</source>
+        <translation>p en cours de calcul</translation>
+    </message>
+    <message>
+        <source>Working out the p-value by Monte Carlo…</source>
+        <translation>Calcul de la valeur p par Monte-Carlo…</translation>
+    </message>
+    <message>
+        <source>working…</source>
+        <translation>calcul…</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::TableTabs</name>

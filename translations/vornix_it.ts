@@ -1752,6 +1752,18 @@
             <numerusform>Distanza più frequente: %n caselle.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>p being worked out</source>
+        <translation>p in calcolo</translation>
+    </message>
+    <message>
+        <source>Working out the p-value by Monte Carlo…</source>
+        <translation>Calcolo del valore p con Monte Carlo…</translation>
+    </message>
+    <message>
+        <source>working…</source>
+        <translation>calcolo…</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::TableTabs</name>

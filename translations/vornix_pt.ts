@@ -1752,6 +1752,18 @@
             <numerusform>Distância mais frequente: %n casas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>p being worked out</source>
+        <translation>p em cálculo</translation>
+    </message>
+    <message>
+        <source>Working out the p-value by Monte Carlo…</source>
+        <translation>Calculando o valor p por Monte Carlo…</translation>
+    </message>
+    <message>
+        <source>working…</source>
+        <translation>calculando…</translation>
+    </message>
 </context>
 <context>
     <name>vornix::ui::TableTabs</name>

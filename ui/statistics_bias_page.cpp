@@ -81,7 +81,7 @@ void StatisticsWindow::RenderAuditFigures(const WheelAudit& audit) {
             .arg(Counted(QT_TR_N_NOOP("%n spins"), "%n spin", arc.count))
             .arg(Figure(arc.expected, 1))
             .arg(Figure(arc.z, 2))
-            .arg(Clause(arc.pValue))
+            .arg(audit.arcPValueDue ? tr("p being worked out") : Clause(arc.pValue))
             .arg(arc.replicates)
             .arg(arc.seed));
   } else {
@@ -150,6 +150,8 @@ void StatisticsWindow::RenderBias() {
 
   // Below the rule of 5 expected per pocket the chi^2 tail is not made: the p-value is
   // the Monte Carlo one, as the report gives it, with its draws and seed.
+  // While the worker draws the replicates, the page says so where that p-value and what
+  // rests on it (the verdict, Holm's adjustment) will stand.
   QString clause = Clause(numbers.pValue);
   if (!numbers.pValue && audit.numbers.monteCarlo) {
     const MonteCarloPValue& mc = *audit.numbers.monteCarlo;
@@ -157,6 +159,11 @@ void StatisticsWindow::RenderBias() {
                  .arg(Clause(mc.pValue))
                  .arg(mc.replicates)
                  .arg(mc.seed);
+  } else if (audit.numbers.monteCarloDue) {
+    clause = tr("%1 by Monte Carlo (%2 draws, seed %3)")
+                 .arg(tr("p being worked out"))
+                 .arg(audit.monteCarlo.replicates)
+                 .arg(audit.monteCarlo.seed);
   }
   QString summary =
       tr("\u03c7\u00b2 = %1, df = %2, %3 (%4)")
@@ -166,7 +173,9 @@ void StatisticsWindow::RenderBias() {
           .arg(clause)
           .arg(Counted(QT_TR_N_NOOP("%n spins counted"), "%n spin counted", numbers.spins));
   chiSquare_->setText(summary);
-  verdict_->setText(LocaleFigures(TranslatedUtf8(AuditVerdict(audit.numbers))));
+  verdict_->setText(audit.numbers.monteCarloDue
+                        ? tr("Working out the p-value by Monte Carlo\u2026")
+                        : LocaleFigures(TranslatedUtf8(AuditVerdict(audit.numbers))));
 
   std::vector<std::vector<FigureCell>> furthest;
   for (const CellDeviation& cell : numbers.furthest) {
@@ -176,7 +185,11 @@ void StatisticsWindow::RenderBias() {
   }
   deviations_->SetRows(std::move(furthest));
 
-  auto testRow = [](const QString& name, const AuditedTest& audited) {
+  // Holm's adjustment is over the four tests' p-values: it waits for any still drawn.
+  const bool holmDue = audit.numbers.monteCarloDue ||
+                       std::any_of(audit.sectors.begin(), audit.sectors.end(),
+                                   [](const AuditedTest& test) { return test.monteCarloDue; });
+  auto testRow = [holmDue](const QString& name, const AuditedTest& audited) {
     const ChiSquareResult& result = audited.test;
     std::vector<FigureCell> row;
     row.push_back(WordsCell(name));
@@ -187,8 +200,10 @@ void StatisticsWindow::RenderBias() {
                                              *result.pValue, Exact(*result.pValue)}
                                 : FigureCell{QStringLiteral("\u2014"), -1, QString()});
     row.push_back(IntCell(result.spins));
-    row.push_back(WordsCell(Text(AuditVerdict(audited))));
-    row.push_back(PValueCell(audited.holmPValue));
+    row.push_back(audited.monteCarloDue
+                      ? TextCell(tr("Working out the p-value by Monte Carlo\u2026"), -1)
+                      : WordsCell(Text(AuditVerdict(audited))));
+    row.push_back(holmDue ? TextCell(tr("working\u2026"), -1) : PValueCell(audited.holmPValue));
     return row;
   };
   std::vector<std::vector<FigureCell>> tests;

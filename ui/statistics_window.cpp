@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -144,11 +146,21 @@ StatisticsWindow::StatisticsWindow(const vornix::Session& session, QWidget* pare
   catchUp_->setSingleShot(true);
   connect(catchUp_, &QTimer::timeout, this, [this] { Render(); });
 
+  drawing_ = new QFutureWatcher<vornix::WheelAudit>(this);
+  connect(drawing_, &QFutureWatcherBase::finished, this, &StatisticsWindow::MonteCarloDrawn);
+
   UpdateExportButtons();
   resize(920, 600);
 }
 
-StatisticsWindow::~StatisticsWindow() = default;
+StatisticsWindow::~StatisticsWindow() {
+  // A draw that runs is let finish: it reads nothing of the window, but it runs this
+  // module's code and fills the process's store of replicates. It takes a fraction of a
+  // second.
+  nextDraw_.reset();
+  disconnect(drawing_, nullptr, this, nullptr);
+  drawing_->waitForFinished();
+}
 
 RecordSpan StatisticsWindow::Span() const {
   return kRecordSpans[static_cast<std::size_t>(std::max(0, spanChoice_->currentIndex()))];
@@ -230,6 +242,7 @@ void StatisticsWindow::Render() {
   if (GatherSpins()) {
     stale_.fill(true);
     audit_.reset();
+    ++spinsNumber_;
     const int length = SpanLength(Span());
     const int shown = static_cast<int>(spins_.size());
     QString text;
@@ -285,16 +298,66 @@ QString StatisticsWindow::Counted(const char* plural, const char* singular, long
 
 const vornix::WheelAudit& StatisticsWindow::Audit() {
   if (!audit_) {
-    // A record of a new length draws its Monte Carlo replicates anew: their chunks share
-    // the cores, as the report's do, with the same figures as on one. The Frequencies page
-    // works out each pocket's figures itself, and only when shown.
-    MonteCarloOptions options;
-    options.threads = std::max(1, QThread::idealThreadCount());
-    audit_ = std::make_unique<vornix::WheelAudit>(AuditOf(std::span<const SpinValue>(spins_),
-                                                          order_, pocketCount_, options,
-                                                          PocketFiguresWanted::No));
+    // Every figure but the Monte Carlo ones: a record of a new length would draw their
+    // replicates anew, which the worker does. The Frequencies page works out each pocket's
+    // figures itself, and only when shown.
+    audit_ = std::make_unique<vornix::WheelAudit>(
+        AuditOf(std::span<const SpinValue>(spins_), order_, pocketCount_, MonteCarloOptions{},
+                PocketFiguresWanted::No, MonteCarloFigures::LeftOut));
+    if (audit_->MonteCarloDue()) DrawMonteCarlo();
   }
   return *audit_;
+}
+
+bool StatisticsWindow::MonteCarloPending() const {
+  return audit_ && audit_->MonteCarloDue();
+}
+
+void StatisticsWindow::DrawMonteCarlo() {
+  nextDraw_ = MonteCarloDraw{spins_, order_, pocketCount_, spinsNumber_};
+  if (!drawingBusy_) StartDraw();
+}
+
+void StatisticsWindow::StartDraw() {
+  MonteCarloDraw draw = std::move(*nextDraw_);
+  nextDraw_.reset();
+  drawingBusy_ = true;
+  drawingFor_ = draw.spinsNumber;
+  // The whole audit, as the report makes it, so that every figure is the same: the
+  // replicates' chunks share the cores, with the same figures as on one.
+  drawing_->setFuture(QtConcurrent::run([draw = std::move(draw)] {
+    MonteCarloOptions options;
+    options.threads = std::max(1, QThread::idealThreadCount());
+    return AuditOf(std::span<const SpinValue>(draw.spins), draw.order, draw.pocketCount, options,
+                   PocketFiguresWanted::No);
+  }));
+}
+
+void StatisticsWindow::MonteCarloDrawn() {
+  if (!drawingBusy_ || !drawing_->isFinished()) return;
+  drawingBusy_ = false;
+  // Spins shown since the draw was asked for make it stale: the newer draw replaces it.
+  if (drawingFor_ == spinsNumber_ && MonteCarloPending()) {
+    audit_ = std::make_unique<vornix::WheelAudit>(drawing_->result());
+    if (isVisible() && pages_->currentIndex() == kBiasPage) {
+      RenderBias();
+    } else {
+      stale_[kBiasPage] = true;
+    }
+    emit MonteCarloShown();
+  }
+  if (nextDraw_ && nextDraw_->spinsNumber == spinsNumber_) {
+    StartDraw();
+  } else {
+    nextDraw_.reset();
+  }
+}
+
+void StatisticsWindow::FinishMonteCarlo() {
+  while (MonteCarloPending() && drawingBusy_) {
+    drawing_->waitForFinished();
+    MonteCarloDrawn();
+  }
 }
 
 void StatisticsWindow::UpdateExportButtons() {
@@ -364,6 +427,8 @@ void StatisticsWindow::ExportCsv() {
   const int page = pages_->currentIndex();
   const QString path = ChooseFile(csvDialog_, csvName_);
   if (path.isEmpty()) return;
+  // A file gets every figure: the Monte Carlo ones the page may still wait for too.
+  if (page == kBiasPage) FinishMonteCarlo();
   WriteAtomically(this, path, PageCsv(page).toUtf8());
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/paint_cost.hpp"
@@ -25,6 +26,8 @@ class QTableView;
 class QTimer;
 
 QT_BEGIN_NAMESPACE
+template <typename T>
+class QFutureWatcher;
 class QAreaSeries;
 class QBarCategoryAxis;
 class QBarSet;
@@ -62,7 +65,8 @@ int SpanLength(RecordSpan span);
 // and the named bets. A window of its own beside the table, kept alive once opened. It
 // reads the session and never changes it; Render() brings it in line (while the simulation
 // runs, at most every kRunningFrameMs), and does nothing while the window is hidden or
-// nothing it shows has changed.
+// nothing it shows has changed. The Monte Carlo figures of the bias test are drawn on a
+// worker: a render shows every other figure at once and those when the draws are done.
 class StatisticsWindow : public QWidget {
   Q_OBJECT
  public:
@@ -96,6 +100,13 @@ class StatisticsWindow : public QWidget {
   QFileDialog* CsvDialog() const { return csvDialog_; }
   QFileDialog* PngDialog() const { return pngDialog_; }
 
+  // Whether the Bias test page waits for Monte Carlo figures of the spins shown, which a
+  // worker is drawing; MonteCarloShown() tells when they are on the page.
+  bool MonteCarloPending() const;
+
+ signals:
+  void MonteCarloShown();
+
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -124,8 +135,15 @@ class StatisticsWindow : public QWidget {
   // forms of `plural` ("%n spins", marked with QT_TR_N_NOOP), in the program's own English
   // `singular` for one.
   static QString Counted(const char* plural, const char* singular, long long n);
-  // The auditor's figures of the spins shown, made once for the pages that show them.
+  // The auditor's figures of the spins shown, made once for the pages that show them:
+  // without the Monte Carlo ones, which DrawMonteCarlo() asks of the worker, until it has
+  // drawn them.
   const vornix::WheelAudit& Audit();
+  void DrawMonteCarlo();
+  void StartDraw();
+  void MonteCarloDrawn();
+  // Waits for the Monte Carlo figures of the spins shown and puts them on the page.
+  void FinishMonteCarlo();
   void UpdateExportButtons();
 
   void ExportCsv();
@@ -198,6 +216,20 @@ class StatisticsWindow : public QWidget {
 
   // Made by Audit() once after the spins change; empty until then.
   std::unique_ptr<vornix::WheelAudit> audit_;
+  // Counts the changes of the spins shown: a draw for spins no longer shown is dropped.
+  std::uint64_t spinsNumber_ = 0;
+  // A draw of the whole audit: the spins it is over, and which change of them it is for.
+  struct MonteCarloDraw {
+    std::vector<SpinValue> spins;
+    WheelOrder order;
+    int pocketCount = 0;
+    std::uint64_t spinsNumber = 0;
+  };
+  QFutureWatcher<vornix::WheelAudit>* drawing_ = nullptr;
+  bool drawingBusy_ = false;
+  std::uint64_t drawingFor_ = 0;
+  // Asked for while another runs: only the newest waits, and starts when that one ends.
+  std::optional<MonteCarloDraw> nextDraw_;
 
   // Gaps
   QLabel* gapSummary_ = nullptr;

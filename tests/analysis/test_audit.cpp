@@ -589,6 +589,68 @@ TEST(WheelAudit, TheSameFiguresOnOneThreadAsOnSeveral) {
   }
 }
 
+TEST(WheelAudit, LeavingOutTheMonteCarloFiguresKeepsEveryOtherAndMarksTheOnesLeftOut) {
+  // At every length (none, one spin, below the rule of 5 for the numbers, for the sectors
+  // too, above it) and on a wheel that names a number twice: the audit without its Monte
+  // Carlo figures agrees with the whole one in every other figure, and says which it left.
+  const std::vector<SpinValue> sequence = Sequence();
+  const std::vector<SpinValue> twice(3, 17);
+  struct Case {
+    std::span<const SpinValue> spins;
+    const WheelOrder* order;
+  };
+  for (const Case& c :
+       {Case{{}, &European()}, Case{std::span(sequence).first(1), &European()},
+        Case{std::span(twice), &European()}, Case{std::span(sequence).first(100), &European()},
+        Case{std::span(sequence), &European()},
+        Case{std::span(sequence).first(150), &SeventeenTwice()}}) {
+    const WheelAudit whole = AuditOf(c.spins, *c.order, 37);
+    const WheelAudit quick =
+        AuditOf(c.spins, *c.order, 37, {}, PocketFiguresWanted::Yes, MonteCarloFigures::LeftOut);
+    const auto tests = [](const WheelAudit& a) {
+      return std::array<const AuditedTest*, 4>{&a.numbers, &a.sectors[0], &a.sectors[1],
+                                               &a.sectors[2]};
+    };
+    bool anyTestDue = false;
+    for (std::size_t t = 0; t < 4; ++t) {
+      const AuditedTest& w = *tests(whole)[t];
+      const AuditedTest& q = *tests(quick)[t];
+      EXPECT_EQ(q.test.statistic, w.test.statistic) << c.spins.size() << " " << t;
+      EXPECT_EQ(q.test.pValue, w.test.pValue) << c.spins.size() << " " << t;
+      EXPECT_FALSE(q.monteCarlo);
+      EXPECT_FALSE(w.monteCarloDue);
+      EXPECT_EQ(q.monteCarloDue, w.monteCarlo.has_value()) << c.spins.size() << " " << t;
+      anyTestDue = anyTestDue || q.monteCarloDue;
+    }
+    // Holm's adjustment waits for every p-value it is over.
+    for (std::size_t t = 0; t < 4; ++t) {
+      EXPECT_EQ(tests(quick)[t]->holmPValue,
+                anyTestDue ? std::nullopt : tests(whole)[t]->holmPValue)
+          << c.spins.size() << " " << t;
+    }
+    EXPECT_EQ(quick.arcs.numbers, whole.arcs.numbers) << c.spins.size();
+    EXPECT_EQ(quick.arcs.count, whole.arcs.count) << c.spins.size();
+    EXPECT_EQ(quick.arcs.z, whole.arcs.z) << c.spins.size();
+    EXPECT_FALSE(quick.arcs.pValue);
+    EXPECT_EQ(quick.arcPValueDue, whole.arcs.pValue.has_value()) << c.spins.size();
+    EXPECT_EQ(quick.arcs.replicates, whole.arcs.replicates);
+    EXPECT_EQ(quick.arcs.seed, whole.arcs.seed);
+    EXPECT_EQ(quick.MonteCarloDue(), anyTestDue || quick.arcPValueDue);
+    EXPECT_FALSE(whole.MonteCarloDue());
+    EXPECT_EQ(quick.signature.statistic, whole.signature.statistic);
+    EXPECT_EQ(quick.redBlack.z, whole.redBlack.z);
+    EXPECT_EQ(quick.highLow.runs, whole.highLow.runs);
+    EXPECT_EQ(quick.pockets.size(), whole.pockets.size());
+    EXPECT_EQ(quick.cusum.pockets.size(), whole.cusum.pockets.size());
+  }
+  // The sequence's length has every test's chi^2 tail: only the arc scan's p-value is due.
+  const WheelAudit quick =
+      AuditOf(sequence, European(), 37, {}, PocketFiguresWanted::No, MonteCarloFigures::LeftOut);
+  EXPECT_TRUE(quick.arcPValueDue);
+  EXPECT_FALSE(quick.numbers.monteCarloDue);
+  EXPECT_TRUE(quick.numbers.holmPValue);
+}
+
 TEST(WheelAudit, MonteCarloBiasPValueNearTheChiSquareTailWhereBothAreMade) {
   // At 400 spins the chi^2 tail is a fair approximation: the Monte Carlo p-value of the
   // same counts lands within a few standard errors plus the approximation's own error.

@@ -93,6 +93,8 @@ class StatisticsWindowFixture {
 
   void Open();
   void ShowPage(int page);
+  // Waits until the Bias test page shows its Monte Carlo figures, which a worker draws.
+  void WaitForMonteCarlo();
   QString Cell(const QString& table, int row, int column) const;
   int Rows(const QString& table) const;
   // The bar values of a chart by category text.
@@ -128,6 +130,10 @@ inline void StatisticsWindowFixture::Open() {
 
 inline void StatisticsWindowFixture::ShowPage(int page) {
   window_->findChild<QTabWidget*>("StatisticsPages")->setCurrentIndex(page);
+}
+
+inline void StatisticsWindowFixture::WaitForMonteCarlo() {
+  QTRY_VERIFY_WITH_TIMEOUT(!window_->MonteCarloPending(), 60000);
 }
 
 inline QString StatisticsWindowFixture::Cell(const QString& table, int row, int column) const {

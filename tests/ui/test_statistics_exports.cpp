@@ -67,6 +67,7 @@ class TestStatisticsExports : public QObject, private StatisticsWindowFixture {
   void namedBetsSortNumerically();
   void csvExportWritesTheTableAsShown();
   void csvExportFailureShowsTheErrorBoxAndWritesNothing();
+  void csvExportOfTheBiasPageHoldsItsMonteCarloFigures();
   void pngExportWritesTheChart();
 };
 
@@ -242,6 +243,30 @@ void TestStatisticsExports::csvExportFailureShowsTheErrorBoxAndWritesNothing() {
            qPrintable(box.text));
   QCOMPARE(box.icon, QMessageBox::Critical);
   QVERIFY(QDir(dir_->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestStatisticsExports::csvExportOfTheBiasPageHoldsItsMonteCarloFigures() {
+  // Four spins: no test has its chi^2 tail, so each verdict and Holm's p-values wait for
+  // draws when the page is shown. The file gets them, never the words that stand in.
+  for (SpinValue spin : {17, 17, 5, 32}) session_->EnterSpin(spin);
+  Open();
+  ShowPage(StatisticsWindow::kBiasPage);
+  QVERIFY(window_->MonteCarloPending());
+  const QString target = dir_->filePath("bias.csv");
+  {
+    ModalDriver driver;
+    driver.Then("ExportCsvDialog", [&](QWidget* d) { ChooseFile(d, "bias"); });
+    window_->findChild<QPushButton*>("ExportCsv")->click();
+    QVERIFY2(driver.Done() && driver.Failure().isEmpty(), qPrintable(driver.Failure()));
+  }
+  QVERIFY(!window_->MonteCarloPending());
+  const QList<QByteArray> lines = Bytes(target).split('\n');
+  QCOMPARE(lines.size(), 1 + 4 + 1);
+  for (int row = 1; row <= 4; ++row) {
+    QVERIFY2(lines[row].contains(" by Monte Carlo)"), lines[row].constData());
+    QVERIFY2(!lines[row].contains("working"), lines[row].constData());
+    QVERIFY2(lines[row].split(',').last().toDouble() > 0, lines[row].constData());
+  }
 }
 
 void TestStatisticsExports::pngExportWritesTheChart() {

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "analysis/figure_text.hpp"
@@ -74,6 +76,7 @@ class TestStatisticsVerdicts : public QObject, private StatisticsWindowFixture {
   void gapsAgainstTheGeometricLaw();
   void gapsExpectNoGapAsLongAsTheSpan();
   void auditFiguresOfAFixedRecord();
+  void monteCarloFiguresComeWhenDrawn();
 };
 
 void TestStatisticsVerdicts::verdictNearTheCriticalValue_data() {
@@ -142,6 +145,7 @@ void TestStatisticsVerdicts::tooFewSpinsAndTheDoubleZeroWheel() {
   for (int i = 0; i < 100; ++i) session_->EnterSpin(static_cast<SpinValue>(i % 38));
   Open();
   ShowPage(StatisticsWindow::kBiasPage);
+  WaitForMonteCarlo();
   // Below the rule of 5 the p-value is the Monte Carlo one: no replicate of 100 spins is
   // closer to uniform than 2 or 3 of every number.
   QCOMPARE(LabelText("BiasVerdict"), QString("No sign of bias (p = 1 by Monte Carlo)"));
@@ -158,6 +162,7 @@ void TestStatisticsVerdicts::belowTheRuleOfFiveThePValueIsMonteCarlos() {
   session_->EnterSpin(17);
   Open();
   ShowPage(StatisticsWindow::kBiasPage);
+  WaitForMonteCarlo();
   const QString summary = LabelText("ChiSquare");
   static const QRegularExpression kP(
       "df = 36, p = ([0-9.]+) by Monte Carlo \\((\\d+) draws, seed (\\d+)\\) \\(2 spins "
@@ -184,6 +189,7 @@ void TestStatisticsVerdicts::belowTheRuleOfFiveThePValueIsMonteCarlos() {
   session_->EnterSpin(17);
   session_->EnterSpin(5);
   window_->Render();
+  WaitForMonteCarlo();
   QCOMPARE(LabelText("BiasVerdict"), QString("No sign of bias (p = 1 by Monte Carlo)"));
 }
 
@@ -424,6 +430,88 @@ void TestStatisticsVerdicts::auditFiguresOfAFixedRecord() {
     QCOMPARE(row[3].toLongLong(), signature.bands[d].low);
     QCOMPARE(row[4].toLongLong(), signature.bands[d].high);
   }
+}
+
+void TestStatisticsVerdicts::monteCarloFiguresComeWhenDrawn() {
+  // The page shows every other figure at once and the Monte Carlo ones when the worker has
+  // drawn them: they are then the figures of a whole audit of the spins shown. Three spins
+  // have no chi^2 tail (the tests wait too); 400 have one for every test (only the arc
+  // scan's p-value waits).
+  const auto audit = [this] {
+    std::vector<SpinValue> spins;
+    for (const auto& spin : session_->Scored().Record().Spins()) spins.push_back(spin.value);
+    return vornix::AuditOf(spins, session_->Wheel().order, session_->Wheel().Pockets());
+  };
+  const QString working = ", p being worked out by Monte Carlo (10000 draws, ";
+  // The arc's figures before its p-value, as the page shows them while it waits.
+  const auto arcBeforeP = [&] {
+    const QString arc = LabelText("ArcScan");
+    return arc.contains(working) ? arc.section(working, 0, 0) : "<not waiting: " + arc + ">";
+  };
+  const auto arcWithP = [](const QString& before, const vornix::WheelAudit& whole) {
+    return before + ", " + QString::fromStdString(vornix::PValueClause(*whole.arcs.pValue)) +
+           " by Monte Carlo (10000 draws, seed 20260101)";
+  };
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> pocket(0, 36);
+  QSignalSpy shown(window_.get(), &StatisticsWindow::MonteCarloShown);
+  Open();
+  ShowPage(StatisticsWindow::kBiasPage);
+  for (const int spins : {3, 400}) {
+    session_->ClearAll();
+    for (int i = 0; i < spins; ++i) session_->EnterSpin(static_cast<SpinValue>(pocket(random)));
+    shown.clear();
+    window_->Render();
+    // Before any event: the worker's figures reach the page only through the event loop.
+    QVERIFY(window_->MonteCarloPending());
+    const QString before = arcBeforeP();
+    const vornix::WheelAudit whole = audit();
+    QVERIFY2(before.endsWith(QString("z = %1").arg(
+                 QString::fromStdString(vornix::DecimalText(*whole.arcs.z, 2)))),
+             qPrintable(before));
+    const bool testsWait = spins == 3;
+    QCOMPARE(LabelText("BiasVerdict") == "Working out the p-value by Monte Carlo\u2026", testsWait);
+    QCOMPARE(Cell("BiasTestTable", 0, 6) == "working\u2026", testsWait);
+    QCOMPARE(LabelText("ChiSquare").contains("p being worked out by Monte Carlo"), testsWait);
+
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
+    QVERIFY(!window_->MonteCarloPending());
+    QCOMPARE(LabelText("ArcScan"), arcWithP(before, whole));
+    QCOMPARE(LabelText("BiasVerdict"), QString::fromStdString(AuditVerdict(whole.numbers)));
+    QCOMPARE(Cell("BiasTestTable", 0, 6),
+             QString::fromStdString(vornix::PValueText(*whole.numbers.holmPValue)));
+  }
+
+  // Spins come while a draw runs: the draws of the lengths passed are dropped, and only
+  // the figures of the spins shown reach the page, once.
+  shown.clear();
+  for (int i = 0; i < 3; ++i) {
+    session_->EnterSpin(17);
+    window_->Render();
+  }
+  QString before = arcBeforeP();
+  QTRY_VERIFY_WITH_TIMEOUT(!window_->MonteCarloPending(), 60000);
+  QCOMPARE(shown.count(), 1);
+  QCOMPARE(LabelText("ArcScan"), arcWithP(before, audit()));
+
+  // Drawn while another page is in front, the figures are there when the page comes back.
+  shown.clear();
+  ShowPage(StatisticsWindow::kFrequencyPage);
+  session_->EnterSpin(5);
+  window_->Render();
+  ShowPage(StatisticsWindow::kBiasPage);
+  before = arcBeforeP();
+  ShowPage(StatisticsWindow::kGapsPage);
+  QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
+  ShowPage(StatisticsWindow::kBiasPage);
+  QCOMPARE(LabelText("ArcScan"), arcWithP(before, audit()));
+
+  // Closed, and then gone, while a draw runs: the window waits for it and nothing is left.
+  session_->EnterSpin(9);
+  window_->Render();
+  QVERIFY(window_->MonteCarloPending());
+  window_->close();
+  window_.reset();
 }
 
 int main(int argc, char** argv) {

@@ -277,6 +277,7 @@ void TestStatisticsWindow::followsTheRecordWhileShownAndCatchesUpWhenShownAgain(
   ShowPage(StatisticsWindow::kBiasPage);
   QVERIFY2(LabelText("ChiSquare").endsWith("(6 spins counted)"),
            qPrintable(LabelText("ChiSquare")));
+  WaitForMonteCarlo();
   QVERIFY2(LabelText("BiasVerdict").startsWith("Possible bias (p < 0.0001 by Monte Carlo)"),
            qPrintable(LabelText("BiasVerdict")));
 
