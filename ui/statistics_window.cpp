@@ -146,7 +146,7 @@ StatisticsWindow::StatisticsWindow(const vornix::Session& session, QWidget* pare
   catchUp_->setSingleShot(true);
   connect(catchUp_, &QTimer::timeout, this, [this] { Render(); });
 
-  drawing_ = new QFutureWatcher<vornix::WheelAudit>(this);
+  drawing_ = new QFutureWatcher<std::shared_ptr<const vornix::WheelAudit>>(this);
   connect(drawing_, &QFutureWatcherBase::finished, this, &StatisticsWindow::MonteCarloDrawn);
 
   UpdateExportButtons();
@@ -328,8 +328,15 @@ void StatisticsWindow::StartDraw() {
   drawing_->setFuture(QtConcurrent::run([draw = std::move(draw)] {
     MonteCarloOptions options;
     options.threads = std::max(1, QThread::idealThreadCount());
-    return AuditOf(std::span<const SpinValue>(draw.spins), draw.order, draw.pocketCount, options,
-                   PocketFiguresWanted::No);
+    // Nothing may leave the worker: an exception would reach the window's event loop.
+    try {
+      return std::make_shared<const vornix::WheelAudit>(
+          AuditOf(std::span<const SpinValue>(draw.spins), draw.order, draw.pocketCount, options,
+                  PocketFiguresWanted::No));
+    } catch (const std::exception& e) {
+      qWarning("The Monte Carlo figures could not be drawn: %s", e.what());
+      return std::shared_ptr<const vornix::WheelAudit>();
+    }
   }));
 }
 
@@ -338,7 +345,14 @@ void StatisticsWindow::MonteCarloDrawn() {
   drawingBusy_ = false;
   // Spins shown since the draw was asked for make it stale: the newer draw replaces it.
   if (drawingFor_ == spinsNumber_ && MonteCarloPending()) {
-    audit_ = std::make_unique<vornix::WheelAudit>(drawing_->result());
+    if (const auto drawn = drawing_->result()) {
+      audit_ = std::make_unique<vornix::WheelAudit>(*drawn);
+    } else {
+      // The figures the draw would have given are not made: no longer due, and shown so.
+      audit_->arcPValueDue = false;
+      audit_->numbers.monteCarloDue = false;
+      for (vornix::AuditedTest& sector : audit_->sectors) sector.monteCarloDue = false;
+    }
     if (isVisible() && pages_->currentIndex() == kBiasPage) {
       RenderBias();
     } else {

@@ -225,7 +225,8 @@ class StatisticsWindow : public QWidget {
     int pocketCount = 0;
     std::uint64_t spinsNumber = 0;
   };
-  QFutureWatcher<vornix::WheelAudit>* drawing_ = nullptr;
+  // Null when the draw failed (out of memory): the figures are then shown as not made.
+  QFutureWatcher<std::shared_ptr<const vornix::WheelAudit>>* drawing_ = nullptr;
   bool drawingBusy_ = false;
   std::uint64_t drawingFor_ = 0;
   // Asked for while another runs: only the newest waits, and starts when that one ends.
