@@ -50,13 +50,23 @@ void SetRole(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
   widget->setPalette(palette);
 }
 
-// An opaque label: its rectangle filled with its own colour.
-QLabel* FilledLabel(QWidget* parent, const char* name, const QRect& rect, const QColor& fill) {
+// A widget's ground and ink, given in one palette: each palette a widget is given is
+// resolved against its parent's and sent to it, so two in turn cost twice.
+void SetGroundAndInk(QWidget* widget, const QColor& ground, const QColor& ink) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, ground);
+  palette.setColor(QPalette::WindowText, ink);
+  widget->setPalette(palette);
+}
+
+// An opaque label: its rectangle filled with its own colour, its text in `ink`.
+QLabel* FilledLabel(QWidget* parent, const char* name, const QRect& rect, const QColor& fill,
+                    const QColor& ink) {
   auto* label = new TableLabel(parent);
   label->setObjectName(name);
   label->setGeometry(rect);
   label->setAutoFillBackground(true);
-  SetRole(label, QPalette::Window, fill);
+  SetGroundAndInk(label, fill, ink);
   return label;
 }
 
@@ -82,8 +92,7 @@ QFrame* OutlineBox(QWidget* parent, const char* name, const QRect& rect) {
   box->setFrameStyle(QFrame::Box | QFrame::Plain);
   box->setLineWidth(1);
   box->setAutoFillBackground(true);
-  SetRole(box, QPalette::Window, kNoneFill);
-  SetRole(box, QPalette::WindowText, Qt::black);
+  SetGroundAndInk(box, kNoneFill, Qt::black);
   return box;
 }
 
@@ -130,10 +139,10 @@ TableWidgets BuildTable(QWidget* client) {
   const auto& bets = BetCatalogue();
   for (std::size_t i = 0; i < bets.size(); ++i) {
     const BetLabelLook look = BetLabelLookOf(bets[i]);
-    QLabel* label = FilledLabel(client, bets[i].label.c_str(), look.rect, FillColor(look.fill));
+    QLabel* label = FilledLabel(client, bets[i].label.c_str(), look.rect, FillColor(look.fill),
+                                InkColor(look.fill));
     label->setFont(look.outsideFont ? outsideFont : windowFont);
     label->setAlignment(look.alignment);
-    SetRole(label, QPalette::WindowText, InkColor(look.fill));
     w.labels[i] = label;
     if (bets[i].family == BetFamily::Numbers && bets[i].number == 0) w.zeroLabel = label;
   }
@@ -144,10 +153,10 @@ TableWidgets BuildTable(QWidget* client) {
     Caption(client, caption.name, QCoreApplication::translate("Table", caption.text), caption.place,
             windowFont, Qt::white, caption.room);
   }
-  w.spinsLabel = FilledLabel(client, names::kSpinsLabel, QRect(796, 288, 65, 25), kNoneFill);
+  w.spinsLabel =
+      FilledLabel(client, names::kSpinsLabel, QRect(796, 288, 65, 25), kNoneFill, Qt::black);
   w.spinsLabel->setFont(TableFont(kOutsideCaptionPx, true));
   w.spinsLabel->setAlignment(Qt::AlignCenter);
-  SetRole(w.spinsLabel, QPalette::WindowText, Qt::black);
   // Up to 4 pixels before the lists, as the mode captions.
   Caption(client, names::kSpinsCaption,
           QCoreApplication::translate("Table", "Count", "spins counted in all"), QPoint(808, 268),
@@ -166,6 +175,8 @@ TableWidgets BuildTable(QWidget* client) {
 
   // The number buttons, then the static texts: child windows above the labels.
   const QFont numberFont = TableFont(kNumberCaptionPx, true);
+  // A palette made from a colour works out every shade of it: made once, for all 38.
+  const QPalette buttonFace(kButtonFace);
   auto addButton = [&](int n) {
     auto* button = new NumberButton(FromUtf8(SpinText(static_cast<SpinValue>(n))), client);
     button->setObjectName(names::NumberButton(n));
@@ -174,7 +185,7 @@ TableWidgets BuildTable(QWidget* client) {
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus);
     // A fixed face under fixed inks: the table looks the same under every theme.
-    QPalette palette(kButtonFace);
+    QPalette palette = buttonFace;
     palette.setColor(QPalette::ButtonText, NumberCaptionColor(n));
     button->setPalette(palette);
     w.numberButtons[static_cast<std::size_t>(n)] = button;
@@ -193,12 +204,12 @@ TableWidgets BuildTable(QWidget* client) {
   }
   const QFont pocketFont = TableFont(kPocketTextPx);
   for (std::size_t i = 0; i < kPocketTexts.size(); ++i) {
-    QLabel* text = FilledLabel(client, kPocketTexts[i].name, kPocketTexts[i].rect, kNoneFill);
+    QLabel* text =
+        FilledLabel(client, kPocketTexts[i].name, kPocketTexts[i].rect, kNoneFill, Qt::black);
     text->setFont(pocketFont);
     text->setAlignment(Qt::AlignCenter);
     text->setFrameStyle(QFrame::Box | QFrame::Plain);
     text->setLineWidth(1);
-    SetRole(text, QPalette::WindowText, Qt::black);
     w.pocketTexts[i] = text;
   }
 
@@ -230,24 +241,21 @@ CommandStrip BuildCommandStrip(QWidget* client) {
                              QCoreApplication::translate("Table", "&Exit"), 676, "exit");
 
   strip.simulationIndicator =
-      FilledLabel(client, names::kSimulationIndicator, QRect(348, 0, 215, 25), kGreen);
+      FilledLabel(client, names::kSimulationIndicator, QRect(348, 0, 215, 25), kGreen, kYellow);
   strip.simulationIndicator->setText(QCoreApplication::translate("Table", "Simulation mode"));
   strip.simulationIndicator->setFont(TableFont(kIndicatorPx, true, true));
   // Yellow as the mode captions: the black once drawn there reads at only 4.1:1 on green.
-  SetRole(strip.simulationIndicator, QPalette::WindowText, kYellow);
   strip.simulationIndicator->hide();
   // Above LBr's caption, in the green gap under the "2 to 1" boxes, where it covers
   // nothing.
   strip.typedPending =
-      FilledLabel(client, names::kTypedPending, QRect(796, 238, 65, 22), kNoneFill);
+      FilledLabel(client, names::kTypedPending, QRect(796, 238, 65, 22), kNoneFill, Qt::darkBlue);
   strip.typedPending->setFont(TableFont(kOutsideCaptionPx, true));
   strip.typedPending->setAlignment(Qt::AlignCenter);
-  SetRole(strip.typedPending, QPalette::WindowText, Qt::darkBlue);
   strip.typedPending->hide();
   // In the place of the "Simulation mode" caption, which does not show at start.
-  strip.notice = FilledLabel(client, names::kNotice, QRect(348, 3, 215, 20), kGreen);
+  strip.notice = FilledLabel(client, names::kNotice, QRect(348, 3, 215, 20), kGreen, Qt::white);
   strip.notice->setFont(TableFont(14, true));
-  SetRole(strip.notice, QPalette::WindowText, Qt::white);
   strip.notice->hide();
   return strip;
 }
