@@ -29,11 +29,16 @@
 #include "ui/table_layout.hpp"
 #include "ui/zoom.hpp"
 
-// The button pictures live in the window library; a static library's resources must be
-// registered by hand, and only from the global namespace.
-static void InitWindowImages() {
-  Q_INIT_RESOURCE(window_images);
-}
+// The command buttons' pictures, compiled in as the XPM texts they are: a picture made
+// from its text needs no file opened and no reader found for the file's format.
+#include "ui/images/button_all.xpm"
+#include "ui/images/button_all_disabled.xpm"
+#include "ui/images/button_cancel.xpm"
+#include "ui/images/button_cancel_disabled.xpm"
+#include "ui/images/button_exit.xpm"
+#include "ui/images/button_exit_disabled.xpm"
+#include "ui/images/button_run.xpm"
+#include "ui/images/button_run_disabled.xpm"
 
 namespace vornix::ui {
 
@@ -96,16 +101,21 @@ QFrame* OutlineBox(QWidget* parent, const char* name, const QRect& rect) {
   return box;
 }
 
-QIcon ButtonPicture(const char* image) {
+// A command button's picture as it shows enabled and disabled, 18 by 18 pixels each.
+struct ButtonPictures {
+  const char* const* enabled;
+  const char* const* disabled;
+};
+
+QIcon ButtonPicture(const ButtonPictures& pictures) {
   QIcon icon;
-  const QString base = QStringLiteral(":/window/images/button_%1").arg(QLatin1String(image));
-  icon.addFile(base + ".xpm", QSize(18, 18), QIcon::Normal);
-  icon.addFile(base + "_disabled.xpm", QSize(18, 18), QIcon::Disabled);
+  icon.addPixmap(QPixmap(pictures.enabled), QIcon::Normal);
+  icon.addPixmap(QPixmap(pictures.disabled), QIcon::Disabled);
   return icon;
 }
 
 QPushButton* CommandButton(QWidget* parent, const char* name, const QString& caption, int left,
-                           const char* image) {
+                           const ButtonPictures& image) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(left, 4, 75, 25);
@@ -126,7 +136,6 @@ QColor CaptionColor(CaptionInk ink) {
 }  // namespace
 
 TableWidgets BuildTable(QWidget* client) {
-  InitWindowImages();
   TableWidgets w;
   // Creation order is stacking order: boxes under the labels, the labels under the
   // buttons and static texts.
@@ -231,14 +240,17 @@ TableWidgets BuildTable(QWidget* client) {
 CommandStrip BuildCommandStrip(QWidget* client) {
   CommandStrip strip;
   strip.clearAll = CommandButton(client, names::kClearAllButton,
-                                 QCoreApplication::translate("Table", "&Clear all"), 4, "all");
+                                 QCoreApplication::translate("Table", "&Clear all"), 4,
+                                 {button_all, button_all_disabled});
   strip.run = CommandButton(client, names::kRunButton, QCoreApplication::translate("Table", "&Run"),
-                            88, "run");
-  strip.stop = CommandButton(client, names::kStopButton,
-                             QCoreApplication::translate("Table", "&Stop"), 168, "cancel");
+                            88, {button_run, button_run_disabled});
+  strip.stop =
+      CommandButton(client, names::kStopButton, QCoreApplication::translate("Table", "&Stop"), 168,
+                    {button_cancel, button_cancel_disabled});
   strip.stop->hide();
-  strip.exit = CommandButton(client, names::kExitButton,
-                             QCoreApplication::translate("Table", "&Exit"), 676, "exit");
+  strip.exit =
+      CommandButton(client, names::kExitButton, QCoreApplication::translate("Table", "&Exit"), 676,
+                    {button_exit, button_exit_disabled});
 
   strip.simulationIndicator =
       FilledLabel(client, names::kSimulationIndicator, QRect(348, 0, 215, 25), kGreen, kYellow);
