@@ -11,6 +11,7 @@
 #include "analysis/bet_words.hpp"
 #include "statistics/bet_catalogue.hpp"
 #include "ui/control_names.hpp"
+#include "ui/own_property.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/table_layout.hpp"
 #include "ui/translated_text.hpp"
@@ -41,8 +42,14 @@ class BetLabelAccessible : public QAccessibleWidget {
   explicit BetLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     const auto* label = static_cast<const QLabel*>(widget());
+    if (t == QAccessible::Description) {
+      // Made when asked: a start describes none of the 163 labels. The highlight sets
+      // the description of a label it turns red, and of one it puts back.
+      const QString set = QAccessibleWidget::text(t);
+      return set.isEmpty() ? BetLabelDescription(label->property(kBetIndex).toInt(), false) : set;
+    }
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     const QWidget* parent = label->parentWidget();
     const QVariant mode = parent ? parent->property(kAccessibleMode) : QVariant();
     return BetLabelName(label->property(kBetIndex).toInt(),
@@ -52,7 +59,7 @@ class BetLabelAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* BetLabelFactory(const QString&, QObject* object) {
   auto* label = qobject_cast<QLabel*>(object);
-  if (!label || !label->property(kBetIndex).isValid()) return nullptr;
+  if (!label || !HasOwnProperty(label, kBetIndex)) return nullptr;
   return new BetLabelAccessible(label);
 }
 
@@ -161,9 +168,7 @@ void DescribeTable(const TableWidgets& table, const CommandStrip& strip, const L
   }();
   (void)installed;
 
-  for (std::size_t i = 0; i < table.labels.size(); ++i) {
-    table.labels[i]->setAccessibleDescription(BetLabelDescription(static_cast<int>(i), false));
-  }
+  // The bet labels' descriptions are made when a screen reader asks (BetLabelAccessible).
   for (std::size_t n = 0; n < table.numberButtons.size(); ++n) {
     const int number = static_cast<int>(n);
     Describe(table.numberButtons[n], FromUtf8(SpinText(static_cast<SpinValue>(number))),

@@ -29,11 +29,16 @@
 #include "ui/table_layout.hpp"
 #include "ui/zoom.hpp"
 
-// The button pictures live in the window library; a static library's resources must be
-// registered by hand, and only from the global namespace.
-static void InitWindowImages() {
-  Q_INIT_RESOURCE(window_images);
-}
+// The command buttons' pictures, compiled in as the XPM texts they are: a picture made
+// from its text needs no file opened and no reader found for the file's format.
+#include "ui/images/button_all.xpm"
+#include "ui/images/button_all_disabled.xpm"
+#include "ui/images/button_cancel.xpm"
+#include "ui/images/button_cancel_disabled.xpm"
+#include "ui/images/button_exit.xpm"
+#include "ui/images/button_exit_disabled.xpm"
+#include "ui/images/button_run.xpm"
+#include "ui/images/button_run_disabled.xpm"
 
 namespace vornix::ui {
 
@@ -50,13 +55,23 @@ void SetRole(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
   widget->setPalette(palette);
 }
 
-// An opaque label: its rectangle filled with its own colour.
-QLabel* FilledLabel(QWidget* parent, const char* name, const QRect& rect, const QColor& fill) {
+// A widget's ground and ink, given in one palette: each palette a widget is given is
+// resolved against its parent's and sent to it, so two in turn cost twice.
+void SetGroundAndInk(QWidget* widget, const QColor& ground, const QColor& ink) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, ground);
+  palette.setColor(QPalette::WindowText, ink);
+  widget->setPalette(palette);
+}
+
+// An opaque label: its rectangle filled with its own colour, its text in `ink`.
+QLabel* FilledLabel(QWidget* parent, const char* name, const QRect& rect, const QColor& fill,
+                    const QColor& ink) {
   auto* label = new TableLabel(parent);
   label->setObjectName(name);
   label->setGeometry(rect);
   label->setAutoFillBackground(true);
-  SetRole(label, QPalette::Window, fill);
+  SetGroundAndInk(label, fill, ink);
   return label;
 }
 
@@ -82,21 +97,25 @@ QFrame* OutlineBox(QWidget* parent, const char* name, const QRect& rect) {
   box->setFrameStyle(QFrame::Box | QFrame::Plain);
   box->setLineWidth(1);
   box->setAutoFillBackground(true);
-  SetRole(box, QPalette::Window, kNoneFill);
-  SetRole(box, QPalette::WindowText, Qt::black);
+  SetGroundAndInk(box, kNoneFill, Qt::black);
   return box;
 }
 
-QIcon ButtonPicture(const char* image) {
+// A command button's picture as it shows enabled and disabled, 18 by 18 pixels each.
+struct ButtonPictures {
+  const char* const* enabled;
+  const char* const* disabled;
+};
+
+QIcon ButtonPicture(const ButtonPictures& pictures) {
   QIcon icon;
-  const QString base = QStringLiteral(":/window/images/button_%1").arg(QLatin1String(image));
-  icon.addFile(base + ".xpm", QSize(18, 18), QIcon::Normal);
-  icon.addFile(base + "_disabled.xpm", QSize(18, 18), QIcon::Disabled);
+  icon.addPixmap(QPixmap(pictures.enabled), QIcon::Normal);
+  icon.addPixmap(QPixmap(pictures.disabled), QIcon::Disabled);
   return icon;
 }
 
 QPushButton* CommandButton(QWidget* parent, const char* name, const QString& caption, int left,
-                           const char* image) {
+                           const ButtonPictures& image) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(left, 4, 75, 25);
@@ -117,7 +136,6 @@ QColor CaptionColor(CaptionInk ink) {
 }  // namespace
 
 TableWidgets BuildTable(QWidget* client) {
-  InitWindowImages();
   TableWidgets w;
   // Creation order is stacking order: boxes under the labels, the labels under the
   // buttons and static texts.
@@ -130,10 +148,10 @@ TableWidgets BuildTable(QWidget* client) {
   const auto& bets = BetCatalogue();
   for (std::size_t i = 0; i < bets.size(); ++i) {
     const BetLabelLook look = BetLabelLookOf(bets[i]);
-    QLabel* label = FilledLabel(client, bets[i].label.c_str(), look.rect, FillColor(look.fill));
+    QLabel* label = FilledLabel(client, bets[i].label.c_str(), look.rect, FillColor(look.fill),
+                                InkColor(look.fill));
     label->setFont(look.outsideFont ? outsideFont : windowFont);
     label->setAlignment(look.alignment);
-    SetRole(label, QPalette::WindowText, InkColor(look.fill));
     w.labels[i] = label;
     if (bets[i].family == BetFamily::Numbers && bets[i].number == 0) w.zeroLabel = label;
   }
@@ -144,10 +162,10 @@ TableWidgets BuildTable(QWidget* client) {
     Caption(client, caption.name, QCoreApplication::translate("Table", caption.text), caption.place,
             windowFont, Qt::white, caption.room);
   }
-  w.spinsLabel = FilledLabel(client, names::kSpinsLabel, QRect(796, 288, 65, 25), kNoneFill);
+  w.spinsLabel =
+      FilledLabel(client, names::kSpinsLabel, QRect(796, 288, 65, 25), kNoneFill, Qt::black);
   w.spinsLabel->setFont(TableFont(kOutsideCaptionPx, true));
   w.spinsLabel->setAlignment(Qt::AlignCenter);
-  SetRole(w.spinsLabel, QPalette::WindowText, Qt::black);
   // Up to 4 pixels before the lists, as the mode captions.
   Caption(client, names::kSpinsCaption,
           QCoreApplication::translate("Table", "Count", "spins counted in all"), QPoint(808, 268),
@@ -166,6 +184,8 @@ TableWidgets BuildTable(QWidget* client) {
 
   // The number buttons, then the static texts: child windows above the labels.
   const QFont numberFont = TableFont(kNumberCaptionPx, true);
+  // A palette made from a colour works out every shade of it: made once, for all 38.
+  const QPalette buttonFace(kButtonFace);
   auto addButton = [&](int n) {
     auto* button = new NumberButton(FromUtf8(SpinText(static_cast<SpinValue>(n))), client);
     button->setObjectName(names::NumberButton(n));
@@ -174,7 +194,7 @@ TableWidgets BuildTable(QWidget* client) {
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus);
     // A fixed face under fixed inks: the table looks the same under every theme.
-    QPalette palette(kButtonFace);
+    QPalette palette = buttonFace;
     palette.setColor(QPalette::ButtonText, NumberCaptionColor(n));
     button->setPalette(palette);
     w.numberButtons[static_cast<std::size_t>(n)] = button;
@@ -193,12 +213,12 @@ TableWidgets BuildTable(QWidget* client) {
   }
   const QFont pocketFont = TableFont(kPocketTextPx);
   for (std::size_t i = 0; i < kPocketTexts.size(); ++i) {
-    QLabel* text = FilledLabel(client, kPocketTexts[i].name, kPocketTexts[i].rect, kNoneFill);
+    QLabel* text =
+        FilledLabel(client, kPocketTexts[i].name, kPocketTexts[i].rect, kNoneFill, Qt::black);
     text->setFont(pocketFont);
     text->setAlignment(Qt::AlignCenter);
     text->setFrameStyle(QFrame::Box | QFrame::Plain);
     text->setLineWidth(1);
-    SetRole(text, QPalette::WindowText, Qt::black);
     w.pocketTexts[i] = text;
   }
 
@@ -220,34 +240,34 @@ TableWidgets BuildTable(QWidget* client) {
 CommandStrip BuildCommandStrip(QWidget* client) {
   CommandStrip strip;
   strip.clearAll = CommandButton(client, names::kClearAllButton,
-                                 QCoreApplication::translate("Table", "&Clear all"), 4, "all");
+                                 QCoreApplication::translate("Table", "&Clear all"), 4,
+                                 {button_all, button_all_disabled});
   strip.run = CommandButton(client, names::kRunButton, QCoreApplication::translate("Table", "&Run"),
-                            88, "run");
-  strip.stop = CommandButton(client, names::kStopButton,
-                             QCoreApplication::translate("Table", "&Stop"), 168, "cancel");
+                            88, {button_run, button_run_disabled});
+  strip.stop =
+      CommandButton(client, names::kStopButton, QCoreApplication::translate("Table", "&Stop"), 168,
+                    {button_cancel, button_cancel_disabled});
   strip.stop->hide();
-  strip.exit = CommandButton(client, names::kExitButton,
-                             QCoreApplication::translate("Table", "&Exit"), 676, "exit");
+  strip.exit =
+      CommandButton(client, names::kExitButton, QCoreApplication::translate("Table", "&Exit"), 676,
+                    {button_exit, button_exit_disabled});
 
   strip.simulationIndicator =
-      FilledLabel(client, names::kSimulationIndicator, QRect(348, 0, 215, 25), kGreen);
+      FilledLabel(client, names::kSimulationIndicator, QRect(348, 0, 215, 25), kGreen, kYellow);
   strip.simulationIndicator->setText(QCoreApplication::translate("Table", "Simulation mode"));
   strip.simulationIndicator->setFont(TableFont(kIndicatorPx, true, true));
   // Yellow as the mode captions: the black once drawn there reads at only 4.1:1 on green.
-  SetRole(strip.simulationIndicator, QPalette::WindowText, kYellow);
   strip.simulationIndicator->hide();
   // Above LBr's caption, in the green gap under the "2 to 1" boxes, where it covers
   // nothing.
   strip.typedPending =
-      FilledLabel(client, names::kTypedPending, QRect(796, 238, 65, 22), kNoneFill);
+      FilledLabel(client, names::kTypedPending, QRect(796, 238, 65, 22), kNoneFill, Qt::darkBlue);
   strip.typedPending->setFont(TableFont(kOutsideCaptionPx, true));
   strip.typedPending->setAlignment(Qt::AlignCenter);
-  SetRole(strip.typedPending, QPalette::WindowText, Qt::darkBlue);
   strip.typedPending->hide();
   // In the place of the "Simulation mode" caption, which does not show at start.
-  strip.notice = FilledLabel(client, names::kNotice, QRect(348, 3, 215, 20), kGreen);
+  strip.notice = FilledLabel(client, names::kNotice, QRect(348, 3, 215, 20), kGreen, Qt::white);
   strip.notice->setFont(TableFont(14, true));
-  SetRole(strip.notice, QPalette::WindowText, Qt::white);
   strip.notice->hide();
   return strip;
 }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -143,9 +144,25 @@ void TableLabel::SetWidthLimit(qreal ems) {
   updateGeometry();
 }
 
+int TableLabel::LineHeight() const {
+  // QLabel lays the text out three times to tell its height. For one line of plain
+  // text in a label without frame, margin or indent that height is the line's, rounded
+  // up to whole pixels: the font's ascent and descent, as the line's layout takes them.
+  const QString& shown = text();
+  if (frameWidth() != 0 || margin() != 0 || indent() >= 0 || wordWrap() ||
+      textFormat() == Qt::RichText || shown.contains(QChar('\n')) ||
+      shown.contains(QChar::LineSeparator) ||
+      (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown))) {
+    return QLabel::sizeHint().height();
+  }
+  const QFontMetricsF metrics(font());
+  const QMargins margins = contentsMargins();
+  const int line = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent()));
+  return std::max(line + margins.top() + margins.bottom(), minimumHeight());
+}
+
 QSize TableLabel::sizeHint() const {
-  const QSize stock = QLabel::sizeHint();
-  if (text().isEmpty()) return stock;
+  if (text().isEmpty()) return QLabel::sizeHint();
   const Shaped& shaped = ShapeText(font(), text());
   const int frame = width() - contentsRect().width();
   const qreal span = std::max(shaped.advance, shaped.inkRight) - std::min(0.0, shaped.inkLeft);
@@ -153,7 +170,7 @@ QSize TableLabel::sizeHint() const {
   if (widthLimitEms_ > 0 && font().pixelSize() > 0) {
     w = std::min(w, static_cast<int>(std::floor(widthLimitEms_ * font().pixelSize())));
   }
-  return {w, stock.height()};
+  return {w, LineHeight()};
 }
 
 void TableLabel::changeEvent(QEvent* event) {

@@ -49,6 +49,8 @@ class TableLabel : public QLabel {
     bool valid = false;
   };
   const Fitted& Fit() const;
+  // The height QLabel's own size hint gives the text.
+  int LineHeight() const;
 
   mutable Fitted fitted_;
   qreal widthLimitEms_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/own_property.hpp"
 #include "ui/preferences.hpp"
 
 namespace vornix::ui {
@@ -84,7 +85,7 @@ void ZoomPlacer::Capture(QWidget* client) {
   designed_.clear();
   for (QWidget* child : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     Designed d{
-        child, child->geometry(), child->font(), 0, {}, child->property(kSizedToText).toBool()};
+        child, child->geometry(), child->font(), 0, {}, OwnProperty(child, kSizedToText).toBool()};
     if (auto* frame = qobject_cast<QFrame*>(child)) d.lineWidth = frame->lineWidth();
     if (auto* button = qobject_cast<QAbstractButton*>(child)) d.iconSize = button->iconSize();
     designed_.push_back(d);

@@ -185,6 +185,58 @@ class TestTableLabel : public QObject {
     QCOMPARE(caption.width(), 66);
     QVERIFY(InkBox(caption.grab().toImage()).right() <= 64);
   }
+
+  // A label sized to its text is exactly as high as a stock QLabel would make it, in
+  // every face and size the table's captions take at the zoom steps (the table's place
+  // of every caption follows from it), framed or not, with a margin or an indent.
+  void aSizedLabelIsAsHighAsAStockLabel_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("look");  // 0 plain, 1 framed, 2 margin, 3 indent, 4 two lines
+    struct Case {
+      const char* text;
+      int pixels;
+      bool bold;
+      int look;
+    };
+    const Case cases[] = {
+        {"Max. Miss", 16, true, 0},        {"Count", 13, true, 0},
+        {"Zählung", 11, false, 0},         {"1st 12", 13, true, 0},
+        {"Voisins du zéro", 11, false, 0}, {"Tiers & Orph.", 19, true, 0},
+        {"Ñ ç ã ß", 24, true, 0},          {"Miss", 8, false, 0},
+        {"2 to 1", 13, true, 1},           {"2 to 1", 13, true, 2},
+        {"2 to 1", 13, true, 3},           {"one\ntwo", 11, false, 4},
+        {"<b>rich</b>", 11, false, 0},
+    };
+    for (const Case& c : cases) {
+      QTest::newRow(qPrintable(QStringLiteral("%1 %2%3 look %4")
+                                   .arg(QString::fromUtf8(c.text).replace(QChar(0x0a), " | "))
+                                   .arg(c.pixels)
+                                   .arg(c.bold ? " bold" : "")
+                                   .arg(c.look)))
+          << QString::fromUtf8(c.text) << c.pixels << c.bold << c.look;
+    }
+  }
+
+  void aSizedLabelIsAsHighAsAStockLabel() {
+    QFETCH(QString, text);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(int, look);
+    TableLabel table;
+    QLabel stock;
+    for (QLabel* label : {static_cast<QLabel*>(&table), &stock}) {
+      label->setFont(TableFont(pixels, bold));
+      if (look == 1) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+      if (look == 2) label->setMargin(3);
+      if (look == 3) label->setIndent(5);
+      label->setText(text);
+      label->adjustSize();
+    }
+    QCOMPARE(table.sizeHint().height(), stock.sizeHint().height());
+    QCOMPARE(table.height(), stock.height());
+  }
 };
 
 QTEST_MAIN(TestTableLabel)
