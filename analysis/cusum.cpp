@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -78,38 +80,126 @@ void CusumMonitor::FeedAll(std::span<const std::uint8_t> spins) {
   FeedSpans(spins);
 }
 
+namespace {
+
+// Runs at least this long are fed in parts on threads of their own.
+constexpr std::size_t kCusumApart = std::size_t{1} << 20;
+constexpr std::size_t kCusumParts = 4;
+
+// Every pocket's lazy state (S as of its last win, that win's count, the largest S) in local
+// arrays, with each pocket's steps.
+struct Lanes {
+  std::array<double, kSpinValueCount> s{}, max{}, hit{}, miss{};
+  std::array<std::int64_t, kSpinValueCount> settled{};
+  std::array<bool, kSpinValueCount> onWheel{};
+};
+
+// S just before a win of the pocket at spin `count`: every miss since its last win settled at
+// once. The one expression for it, so that every path gives the same S to the last bit.
+inline double Before(const Lanes& lanes, std::size_t v, std::int64_t count) {
+  return AtLeastZero(lanes.s[v] + static_cast<double>(count - lanes.settled[v]) * lanes.miss[v]);
+}
+
+// Feed's steps for each spin from spin number `count` on; returns the count after them.
+template <typename Spin>
+std::int64_t FeedLanes(std::span<const Spin> spins, std::int64_t count, Lanes& lanes) {
+  for (const SpinValue spin : spins) {
+    if (!IsSpinValue(spin)) continue;
+    const auto v = static_cast<std::size_t>(spin);
+    if (lanes.onWheel[v]) {
+      lanes.s[v] = Before(lanes, v, count) + lanes.hit[v];
+      lanes.settled[v] = count + 1;
+      lanes.max[v] = std::max(lanes.max[v], lanes.s[v]);
+    }
+    ++count;
+  }
+  return count;
+}
+
+// A long run in parts: each part after the first is fed on a thread of its own from S = 0,
+// then put right in order. A pocket's S from the true start and from 0 meet, to the last
+// bit, at the first win where the true S had fallen to 0: the steps are the same and
+// monotone in S (rounding included), so S from 0 is never above the true S, and from that
+// win on both are the same. So the true S is fed on from each part's start only until every
+// pocket has met (on a fair wheel, within its first wins); a pocket that never meets keeps
+// the true S. The largest S of a part is the larger of the true one before the meeting and
+// the one from 0 over the whole part, which is never above the true one before it.
+template <typename Spin>
+std::int64_t FeedLanesInParts(std::span<const Spin> spins, std::int64_t count, Lanes& lanes) {
+  const std::size_t size = spins.size() / kCusumParts;
+  auto part = [&](std::size_t i) {
+    return spins.subspan(i * size, i + 1 < kCusumParts ? size : std::dynamic_extent);
+  };
+  // Each later part from S = 0, its spins numbered from 0: a pocket's S reads only the
+  // spins between its wins, so the numbers are moved to the part's true start after.
+  std::array<std::future<std::pair<Lanes, std::int64_t>>, kCusumParts> fromZero;
+  for (std::size_t i = 1; i < kCusumParts; ++i) {
+    fromZero[i] = std::async(std::launch::async, [&, i] {
+      Lanes zero;
+      zero.hit = lanes.hit;
+      zero.miss = lanes.miss;
+      zero.onWheel = lanes.onWheel;
+      const std::int64_t counted = FeedLanes(part(i), 0, zero);
+      return std::pair{zero, counted};
+    });
+  }
+  count = FeedLanes(part(0), count, lanes);
+  for (std::size_t i = 1; i < kCusumParts; ++i) {
+    const auto [zero, counted] = fromZero[i].get();
+    const std::int64_t start = count;
+    std::array<bool, kSpinValueCount> apart = lanes.onWheel;
+    int left = 0;
+    for (const bool a : apart) left += a ? 1 : 0;
+    std::int64_t at = start;
+    for (const SpinValue spin : part(i)) {
+      if (left == 0) break;
+      if (!IsSpinValue(spin)) continue;
+      const auto v = static_cast<std::size_t>(spin);
+      if (apart[v]) {
+        const double before = Before(lanes, v, at);
+        if (before == 0) {
+          apart[v] = false;
+          --left;
+        } else {
+          lanes.s[v] = before + lanes.hit[v];
+          lanes.settled[v] = at + 1;
+          lanes.max[v] = std::max(lanes.max[v], lanes.s[v]);
+        }
+      }
+      ++at;
+    }
+    for (std::size_t v = 0; v < kSpinValueCount; ++v) {
+      if (!lanes.onWheel[v] || apart[v]) continue;
+      lanes.s[v] = zero.s[v];
+      lanes.settled[v] = zero.settled[v] + start;
+      lanes.max[v] = std::max(lanes.max[v], zero.max[v]);
+    }
+    count = start + counted;
+  }
+  return count;
+}
+
+}  // namespace
+
 template <typename Spin>
 void CusumMonitor::FeedSpans(std::span<const Spin> spins) {
   // Feed's steps for each spin, with the states' figures in local arrays and the spin
   // count in a register: the same sums in the same order, so the same S to the last bit.
-  std::array<double, kSpinValueCount> s{}, max{}, hit{}, miss{};
-  std::array<std::int64_t, kSpinValueCount> settled{};
-  std::array<bool, kSpinValueCount> onWheel{};
+  Lanes lanes;
   for (std::size_t v = 0; v < kSpinValueCount; ++v) {
-    s[v] = states_[v].s;
-    max[v] = states_[v].max;
-    hit[v] = states_[v].hit;
-    miss[v] = states_[v].miss;
-    settled[v] = states_[v].settled;
-    onWheel[v] = states_[v].onWheel;
+    lanes.s[v] = states_[v].s;
+    lanes.max[v] = states_[v].max;
+    lanes.hit[v] = states_[v].hit;
+    lanes.miss[v] = states_[v].miss;
+    lanes.settled[v] = states_[v].settled;
+    lanes.onWheel[v] = states_[v].onWheel;
   }
-  std::int64_t count = spins_;
-  for (const SpinValue spin : spins) {
-    if (!IsSpinValue(spin)) continue;
-    const auto v = static_cast<std::size_t>(spin);
-    if (onWheel[v]) {
-      const double before = AtLeastZero(s[v] + static_cast<double>(count - settled[v]) * miss[v]);
-      s[v] = before + hit[v];
-      settled[v] = count + 1;
-      max[v] = std::max(max[v], s[v]);
-    }
-    ++count;
-  }
-  spins_ = count;
+  spins_ = spins.size() >= kCusumApart ? FeedLanesInParts(spins, spins_, lanes)
+                                       : FeedLanes(spins, spins_, lanes);
   for (std::size_t v = 0; v < kSpinValueCount; ++v) {
-    states_[v].s = s[v];
-    states_[v].max = max[v];
-    states_[v].settled = settled[v];
+    states_[v].s = lanes.s[v];
+    states_[v].max = lanes.max[v];
+    states_[v].settled = lanes.settled[v];
   }
 }
 

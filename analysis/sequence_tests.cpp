@@ -11,6 +11,9 @@
 namespace vornix {
 namespace {
 
+// Runs at least this long are counted in parts on threads of their own.
+constexpr std::size_t kSignatureApart = std::size_t{1} << 20;
+
 template <typename Spin>
 DealerSignature DealerSignatureOver(std::span<const Spin> spins, const WheelOrder& order,
                                     int pocketCount) {
@@ -28,24 +31,52 @@ DealerSignature DealerSignatureOver(std::span<const Spin> spins, const WheelOrde
 
   // The counts in a local array and the pairs in a register; the distance without a
   // division (one per spin took most of a long run's time).
-  std::array<std::int64_t, WheelOrder::kSize> counts{};
-  std::int64_t pairs = 0;
-  int previous = -1;
-  for (const SpinValue spin : spins) {
-    if (!IsSpinValue(spin) || weights[static_cast<std::size_t>(spin)] == 0) {
-      previous = -1;
-      continue;
+  struct Counted {
+    std::array<std::int64_t, WheelOrder::kSize> counts{};
+    std::int64_t pairs = 0;
+  };
+  auto count = [&](std::span<const Spin> some) {
+    Counted counted;
+    std::int64_t pairs = 0;
+    int previous = -1;
+    for (const SpinValue spin : some) {
+      if (!IsSpinValue(spin) || weights[static_cast<std::size_t>(spin)] == 0) {
+        previous = -1;
+        continue;
+      }
+      const int here = position[static_cast<std::size_t>(spin)];
+      if (previous >= 0) {
+        const int d = here - previous;
+        ++counted.counts[static_cast<std::size_t>(d < 0 ? d + pocketCount : d)];
+        ++pairs;
+      }
+      previous = here;
     }
-    const int here = position[static_cast<std::size_t>(spin)];
-    if (previous >= 0) {
-      const int d = here - previous;
-      ++counts[static_cast<std::size_t>(d < 0 ? d + pocketCount : d)];
-      ++pairs;
+    counted.pairs = pairs;
+    return counted;
+  };
+  Counted counted;
+  if (spins.size() < kSignatureApart) {
+    counted = count(spins);
+  } else {
+    // A long run in a few parts on threads of their own, each after the first from the last
+    // spin of the one before (so the pair across the edge is counted once): the same counts.
+    constexpr std::size_t kParts = 4;
+    std::array<std::future<Counted>, kParts> parts;
+    const std::size_t size = spins.size() / kParts;
+    for (std::size_t i = 0; i < kParts; ++i) {
+      const std::size_t first = i == 0 ? 0 : i * size - 1;
+      const std::size_t last = i + 1 < kParts ? (i + 1) * size : spins.size();
+      parts[i] = std::async(std::launch::async, count, spins.subspan(first, last - first));
     }
-    previous = here;
+    for (std::future<Counted>& part : parts) {
+      const Counted some = part.get();
+      for (std::size_t d = 0; d < pockets; ++d) counted.counts[d] += some.counts[d];
+      counted.pairs += some.pairs;
+    }
   }
-  for (std::size_t d = 0; d < pockets; ++d) result.counts[d] = counts[d];
-  result.pairs = pairs;
+  for (std::size_t d = 0; d < pockets; ++d) result.counts[d] = counted.counts[d];
+  result.pairs = counted.pairs;
 
   // A fair wheel: both pockets uniform over the positions, each read at its number's
   // first position.

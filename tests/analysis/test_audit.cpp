@@ -309,6 +309,31 @@ TEST(DealerSignature, DistancesAreClockwiseAndSpinsOffTheWheelBreakTheChain) {
   EXPECT_FALSE(s.pValue);  // far too few pairs for the chi^2 rule
 }
 
+TEST(DealerSignature, ALongRunCountedInPartsIsCountedAsOne) {
+  // Long enough to be counted in parts on threads: the pairs across the parts' edges are
+  // counted once, and a spin off the wheel or no spin value at an edge breaks the chain
+  // there as anywhere. Against the distances counted here one pair at a time.
+  std::mt19937 random(13);
+  std::vector<SpinValue> spins(3'000'000);
+  for (SpinValue& spin : spins) spin = static_cast<SpinValue>(random() % 37);
+  spins[750'000] = kDoubleZero;  // the first spin of the second part
+  spins[1'499'999] = -1;         // the last of the second part
+  std::array<int, kSpinValueCount> position{};
+  for (int p = 0; p < 37; ++p) position[static_cast<std::size_t>(European()[p])] = p;
+  std::vector<std::int64_t> counts(37, 0);
+  std::int64_t pairs = 0;
+  for (std::size_t i = 1; i < spins.size(); ++i) {
+    const SpinValue a = spins[i - 1], b = spins[i];
+    if (a < 0 || a > 36 || b < 0 || b > 36) continue;
+    ++counts[static_cast<std::size_t>(
+        (position[static_cast<std::size_t>(b)] - position[static_cast<std::size_t>(a)] + 37) % 37)];
+    ++pairs;
+  }
+  const DealerSignature s = DealerSignatureOf(spins, European(), 37);
+  EXPECT_EQ(s.pairs, pairs);
+  EXPECT_EQ(s.counts, counts);
+}
+
 TEST(DealerSignature, ANumberNamedTwiceShiftsTheExpectation) {
   const DealerSignature s = DealerSignatureOf(Sequence(), SeventeenTwice(), 37);
   EXPECT_TRUE(s.numberTwice);
@@ -446,6 +471,50 @@ TEST(Cusum, ARunFedWholeIsFedAsOneSpinAtATime) {
       EXPECT_EQ(a[i].statistic, b[i].statistic) << a[i].number;
       EXPECT_EQ(a[i].maxStatistic, b[i].maxStatistic) << a[i].number;
       EXPECT_EQ(a[i].alarm, b[i].alarm) << a[i].number;
+    }
+  }
+}
+
+TEST(Cusum, ALongRunFedInPartsIsFedAsOneSpinAtATime) {
+  // Long enough to be fed in parts on threads and put right in order. The cases: a fair
+  // run, whose pockets meet S = 0 soon in every part; a hot pocket whose S climbs through
+  // every part and never falls to 0; a number that never comes; no spin values and 00 off
+  // the wheel; a wheel with a number twice; and a monitor fed before the long run.
+  struct Case {
+    const char* name;
+    int hotEvery;    // 17 once more every this many spins (0: never)
+    int neverComes;  // a number left out of the run (-1: none)
+    const WheelOrder* order;
+    std::size_t fedBefore;
+  };
+  const Case cases[] = {
+      {"fair", 0, -1, &European(), 0},
+      {"hot pocket", 12, -1, &European(), 0},
+      {"a number never comes", 0, 5, &European(), 0},
+      {"number twice", 40, -1, &SeventeenTwice(), 0},
+      {"fed before", 30, -1, &European(), 1000},
+  };
+  for (const Case& c : cases) {
+    std::mt19937 random(23);
+    std::vector<SpinValue> spins;
+    while (spins.size() < 3'000'000) {
+      const unsigned pick = random() % 41;
+      const auto spin = static_cast<SpinValue>(pick == 39 ? -1 : pick);
+      if (spin != c.neverComes) spins.push_back(spin);
+      if (c.hotEvery > 0 && spins.size() % static_cast<std::size_t>(c.hotEvery) == 0)
+        spins.push_back(17);
+    }
+    CusumMonitor one(*c.order, 37), parts(*c.order, 37);
+    for (const SpinValue spin : spins) one.Feed(spin);
+    parts.FeedAll(std::span(spins).first(c.fedBefore));
+    parts.FeedAll(std::span(spins).subspan(c.fedBefore));
+    EXPECT_EQ(parts.Spins(), one.Spins()) << c.name;
+    const auto a = one.Pockets(), b = parts.Pockets();
+    ASSERT_EQ(a.size(), b.size()) << c.name;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].statistic, b[i].statistic) << c.name << " " << a[i].number;
+      EXPECT_EQ(a[i].maxStatistic, b[i].maxStatistic) << c.name << " " << a[i].number;
+      EXPECT_EQ(a[i].alarm, b[i].alarm) << c.name << " " << a[i].number;
     }
   }
 }
