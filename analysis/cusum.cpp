@@ -147,9 +147,14 @@ std::int64_t FeedLanesInParts(std::span<const Spin> spins, std::int64_t count, L
   for (std::size_t i = 1; i < kCusumParts; ++i) {
     const auto [zero, counted] = fromZero[i].get();
     const std::int64_t start = count;
-    std::array<bool, kSpinValueCount> apart = lanes.onWheel;
+    // The pockets still apart: those that win in this part (one that does not keeps the
+    // true S as it is); a pocket met takes the part's S from 0.
+    std::array<bool, kSpinValueCount> apart{}, met{};
     int left = 0;
-    for (const bool a : apart) left += a ? 1 : 0;
+    for (std::size_t v = 0; v < kSpinValueCount; ++v) {
+      apart[v] = lanes.onWheel[v] && zero.settled[v] != 0;
+      left += apart[v] ? 1 : 0;
+    }
     std::int64_t at = start;
     for (const SpinValue spin : part(i)) {
       if (left == 0) break;
@@ -159,6 +164,7 @@ std::int64_t FeedLanesInParts(std::span<const Spin> spins, std::int64_t count, L
         const double before = Before(lanes, v, at);
         if (before == 0) {
           apart[v] = false;
+          met[v] = true;
           --left;
         } else {
           lanes.s[v] = before + lanes.hit[v];
@@ -169,7 +175,7 @@ std::int64_t FeedLanesInParts(std::span<const Spin> spins, std::int64_t count, L
       ++at;
     }
     for (std::size_t v = 0; v < kSpinValueCount; ++v) {
-      if (!lanes.onWheel[v] || apart[v]) continue;
+      if (!met[v]) continue;
       lanes.s[v] = zero.s[v];
       lanes.settled[v] = zero.settled[v] + start;
       lanes.max[v] = std::max(lanes.max[v], zero.max[v]);
