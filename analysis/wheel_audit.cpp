@@ -103,9 +103,7 @@ WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int p
         audit.numbers.PValue(), audit.sectors[0].PValue(), audit.sectors[1].PValue(),
         audit.sectors[2].PValue()};
     // Holm's adjustment is over the four p-values: none while one of them is still to come.
-    const bool testsDue = audit.numbers.monteCarloDue || audit.sectors[0].monteCarloDue ||
-                          audit.sectors[1].monteCarloDue || audit.sectors[2].monteCarloDue;
-    if (!testsDue) {
+    if (!audit.TestsDue()) {
       const auto holm = HolmAdjusted(p);
       audit.numbers.holmPValue = holm[0];
       for (std::size_t s = 0; s < 3; ++s) audit.sectors[s].holmPValue = holm[s + 1];

@@ -57,11 +57,13 @@ struct WheelAudit {
   // arcs.seed name the draws it takes).
   bool arcPValueDue = false;
 
-  // Whether any figure was left out for its Monte Carlo replicates.
-  bool MonteCarloDue() const {
-    return arcPValueDue || numbers.monteCarloDue || sectors[0].monteCarloDue ||
-           sectors[1].monteCarloDue || sectors[2].monteCarloDue;
+  // Whether one of the four tests' p-values was left out: Holm's adjustment waits for them.
+  bool TestsDue() const {
+    return numbers.monteCarloDue || sectors[0].monteCarloDue || sectors[1].monteCarloDue ||
+           sectors[2].monteCarloDue;
   }
+  // Whether any figure was left out for its Monte Carlo replicates.
+  bool MonteCarloDue() const { return arcPValueDue || TestsDue(); }
 };
 
 // Whether an audit works out the figures of each pocket (WheelAudit::pockets), a good part

@@ -186,9 +186,7 @@ void StatisticsWindow::RenderBias() {
   deviations_->SetRows(std::move(furthest));
 
   // Holm's adjustment is over the four tests' p-values: it waits for any still drawn.
-  const bool holmDue = audit.numbers.monteCarloDue ||
-                       std::any_of(audit.sectors.begin(), audit.sectors.end(),
-                                   [](const AuditedTest& test) { return test.monteCarloDue; });
+  const bool holmDue = audit.TestsDue();
   auto testRow = [holmDue](const QString& name, const AuditedTest& audited) {
     const ChiSquareResult& result = audited.test;
     std::vector<FigureCell> row;
