@@ -190,12 +190,9 @@ ArcScanResult ArcScan(const SpinTally& tally, const WheelOrder& order, int pocke
   for (int p = 0; p < pocketCount; ++p) what.push_back(order[p]);
   const std::int64_t spins = n;
   const auto null = NullStatistics(std::move(what), options, [&scanner, spins] {
-    return [draw = MultinomialDraw(scanner.Chances()),
-            drawn = std::vector<std::int64_t>(scanner.Chances().size()), &scanner,
-            spins](std::mt19937_64& engine) mutable {
-      draw.Draw(spins, engine, drawn);
-      return scanner.MaxZ(drawn);
-    };
+    return CountVectorStatistic(
+        scanner.Chances(), spins,
+        [&scanner](std::span<const std::int64_t> counts) { return scanner.MaxZ(counts); });
   });
   result.replicates = options.replicates;
   result.seed = options.seed;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <boost/random/binomial_distribution.hpp>
 #include <cmath>
 #include <future>
 #include <mutex>
@@ -12,38 +11,41 @@
 
 namespace vornix {
 
-MultinomialDraw::MultinomialDraw(std::span<const double> chances) : conditional_(chances.size()) {
+MultinomialDraw::MultinomialDraw(std::span<const double> chances) {
+  std::vector<double> conditional(chances.size());
   double rest = 0;
   for (std::size_t i = chances.size(); i-- > 0;) {
     rest += chances[i];
-    conditional_[i] = rest > 0 ? chances[i] / rest : 0;
+    conditional[i] = rest > 0 ? chances[i] / rest : 0;
   }
+  cells_.reserve(conditional.size());
+  for (const double p : conditional) cells_.emplace_back(p);
 }
 
 void MultinomialDraw::Draw(std::int64_t n, std::mt19937_64& engine,
                            std::span<std::int64_t> counts) const {
-  std::int64_t left = n;
-  for (std::size_t i = 0; i < conditional_.size(); ++i) {
-    const double p = conditional_[i];
-    std::int64_t k = 0;
-    if (left > 0 && p >= 1) {
-      k = left;
-    } else if (left > 0 && p > 0) {
-      k = boost::random::binomial_distribution<std::int64_t, double>(left, p)(engine);
+  const std::size_t cells = cells_.size();
+  if (cells == 0) return;
+  const std::size_t vectors = std::min<std::size_t>(counts.size() / cells, kSideBySide);
+  std::array<std::int64_t, kSideBySide> left, drawn;
+  left.fill(n);
+  for (std::size_t i = 0; i < cells; ++i) {
+    cells_[i].DrawSideBySide(std::span(left).first(vectors), engine, drawn);
+    for (std::size_t v = 0; v < vectors; ++v) {
+      counts[v * cells + i] = drawn[v];
+      left[v] -= drawn[v];
     }
-    counts[i] = k;
-    left -= k;
   }
 }
 
-std::mt19937_64 ChunkEngine(std::uint64_t seed, int chunk) {
+std::mt19937_64 BlockEngine(std::uint64_t seed, int block) {
   std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
-                         static_cast<std::uint32_t>(chunk)};
+                         static_cast<std::uint32_t>(block)};
   return std::mt19937_64(sequence);
 }
 
-int ChunkReplicates(int replicates, int chunk) {
-  return replicates / kMonteCarloChunks + (chunk < replicates % kMonteCarloChunks ? 1 : 0);
+int MonteCarloBlocks(int replicates) {
+  return replicates > 0 ? (replicates - 1) / kMonteCarloBlock + 1 : 0;
 }
 
 namespace {
@@ -71,28 +73,20 @@ NullCache& Cache() {
 
 constexpr std::size_t kCachedNulls = 64;
 
-std::vector<double> DrawNull(
-    const MonteCarloOptions& options,
-    const std::function<std::function<double(std::mt19937_64&)>()>& makeStatistic) {
-  std::vector<double> values(static_cast<std::size_t>(std::max(options.replicates, 0)));
-  std::array<std::size_t, kMonteCarloChunks + 1> offset{};
-  for (int c = 0; c < kMonteCarloChunks; ++c) {
-    offset[static_cast<std::size_t>(c) + 1] =
-        offset[static_cast<std::size_t>(c)] +
-        static_cast<std::size_t>(ChunkReplicates(options.replicates, c));
-  }
-  auto run = [&](int c) {
-    std::mt19937_64 engine = ChunkEngine(options.seed, c);
-    const std::function<double(std::mt19937_64&)> statistic = makeStatistic();
-    for (std::size_t i = offset[static_cast<std::size_t>(c)];
-         i < offset[static_cast<std::size_t>(c) + 1]; ++i) {
-      values[i] = statistic(engine);
-    }
+std::vector<double> DrawNull(const MonteCarloOptions& options,
+                             const std::function<StatisticOfReplicates()>& makeStatistic) {
+  const auto replicates = static_cast<std::size_t>(std::max(options.replicates, 0));
+  std::vector<double> values(replicates);
+  const int blocks = MonteCarloBlocks(options.replicates);
+  auto run = [&](int block) {
+    std::mt19937_64 engine = BlockEngine(options.seed, block);
+    const StatisticOfReplicates statistic = makeStatistic();
+    const auto first = static_cast<std::size_t>(block) * kMonteCarloBlock;
+    const std::size_t last = std::min(first + kMonteCarloBlock, replicates);
+    statistic(engine, std::span<double>(values).subspan(first, last - first));
   };
-  // The chunks go to whichever thread is free first, this one among them.
-  const int threads = std::clamp(options.threads, 1, kMonteCarloChunks);
-  RunTasks(kMonteCarloChunks, threads - 1, run);
-  std::sort(values.begin(), values.end());
+  // The blocks go to whichever thread is free first, this one among them.
+  RunTasks(blocks, std::max(options.threads, 1) - 1, run);
   return values;
 }
 
@@ -100,34 +94,68 @@ std::vector<double> DrawNull(
 
 std::shared_ptr<const std::vector<double>> NullStatistics(
     std::vector<double> what, const MonteCarloOptions& options,
-    const std::function<std::function<double(std::mt19937_64&)>()>& makeStatistic) {
+    const std::function<StatisticOfReplicates()>& makeStatistic) {
   // No replicates asked for: nothing to draw, and nothing to keep.
   if (options.replicates <= 0) return std::make_shared<const std::vector<double>>();
   NullKey key{std::move(what), options.seed, options.replicates};
   NullCache& cache = Cache();
+  NullFuture wanted;
   std::promise<std::shared_ptr<const std::vector<double>>> promise;
+  bool mine = false;
   {
     const std::lock_guard lock(cache.mutex);
     for (const auto& [k, future] : cache.entries) {
-      if (k == key) return future.get();
+      if (k == key) wanted = future;
     }
-    if (cache.entries.size() >= kCachedNulls) cache.entries.erase(cache.entries.begin());
-    cache.entries.emplace_back(key, promise.get_future().share());
+    if (!wanted.valid()) {
+      if (cache.entries.size() >= kCachedNulls) cache.entries.erase(cache.entries.begin());
+      wanted = promise.get_future().share();
+      cache.entries.emplace_back(key, wanted);
+      mine = true;
+    }
   }
-  // Drawn outside the lock; whoever else wants them waits on the future.
-  promise.set_value(std::make_shared<const std::vector<double>>(DrawNull(options, makeStatistic)));
-  const std::lock_guard lock(cache.mutex);
-  for (const auto& [k, future] : cache.entries) {
-    if (k == key) return future.get();
+  // Drawn outside the lock; whoever else wants them waits on the future, without the lock.
+  if (mine) {
+    try {
+      promise.set_value(
+          std::make_shared<const std::vector<double>>(DrawNull(options, makeStatistic)));
+    } catch (...) {
+      // Not kept: whoever asks later draws them again.
+      {
+        const std::lock_guard lock(cache.mutex);
+        std::erase_if(cache.entries, [&key](const auto& entry) { return entry.first == key; });
+      }
+      promise.set_exception(std::current_exception());
+      throw;
+    }
   }
-  return nullptr;  // not reached: the entry was just made and only the oldest are dropped
+  return wanted.get();
 }
 
-double ShareAtLeast(const std::vector<double>& ascending, double bar) {
-  if (ascending.empty()) return 1;
+StatisticOfReplicates CountVectorStatistic(
+    std::span<const double> chances, std::int64_t n,
+    std::function<double(std::span<const std::int64_t>)> of) {
+  return [draw = MultinomialDraw(chances),
+          counts = std::vector<std::int64_t>(chances.size() * MultinomialDraw::kSideBySide), n,
+          of = std::move(of)](std::mt19937_64& engine, std::span<double> values) mutable {
+    const std::size_t cells = draw.Cells();
+    const std::size_t side = MultinomialDraw::kSideBySide;
+    for (std::size_t first = 0; first < values.size(); first += side) {
+      const std::size_t vectors = std::min(side, values.size() - first);
+      draw.Draw(n, engine, std::span(counts).first(vectors * cells));
+      for (std::size_t v = 0; v < vectors; ++v) {
+        values[first + v] = of(std::span(counts).subspan(v * cells, cells));
+      }
+    }
+  };
+}
+
+double ShareAtLeast(const std::vector<double>& replicates, double bar) {
+  if (replicates.empty()) return 1;
   const double allowing = bar - 1e-9 * (1 + std::abs(bar));
-  const auto first = std::lower_bound(ascending.begin(), ascending.end(), allowing);
-  return static_cast<double>(ascending.end() - first) / static_cast<double>(ascending.size());
+  const auto atLeast = std::count_if(replicates.begin(), replicates.end(),
+                                     [allowing](double value) { return value >= allowing; });
+  return static_cast<double>(atLeast) / static_cast<double>(replicates.size());
 }
 
 double MonteCarloPValue::StandardError() const {
@@ -155,11 +183,9 @@ MonteCarloPValue MonteCarloChiSquare(std::span<const std::int64_t> observed,
   what.insert(what.end(), chances.begin(), chances.end());
   const std::vector<double> cells(chances.begin(), chances.end());
   const auto null = NullStatistics(std::move(what), options, [&cells, n] {
-    return [draw = MultinomialDraw(cells), counts = std::vector<std::int64_t>(cells.size()), &cells,
-            n](std::mt19937_64& engine) mutable {
-      draw.Draw(n, engine, counts);
+    return CountVectorStatistic(cells, n, [&cells, n](std::span<const std::int64_t> counts) {
       return PearsonStatistic(counts, cells, n);
-    };
+    });
   });
   MonteCarloPValue result;
   result.replicates = options.replicates;

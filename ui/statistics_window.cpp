@@ -324,7 +324,7 @@ void StatisticsWindow::StartDraw() {
   drawingBusy_ = true;
   drawingFor_ = draw.spinsNumber;
   // The whole audit, as the report makes it, so that every figure is the same: the
-  // replicates' chunks share the cores, with the same figures as on one.
+  // replicates' blocks share the cores, with the same figures as on one.
   drawing_->setFuture(QtConcurrent::run([draw = std::move(draw)] {
     MonteCarloOptions options;
     options.threads = std::max(1, QThread::idealThreadCount());

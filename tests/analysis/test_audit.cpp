@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <new>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -202,17 +203,43 @@ TEST(MonteCarlo, DrawsWholeVectorsThatSumToN) {
 TEST(MonteCarlo, TheReplicatesDoNotDependOnTheThreads) {
   // Two kinds (so that neither is read from the other's kept replicates), one statistic.
   auto uniform = [] {
-    return [](std::mt19937_64& engine) { return std::generate_canonical<double, 53>(engine); };
+    return [](std::mt19937_64& engine, std::span<double> values) {
+      for (double& value : values) value = std::generate_canonical<double, 53>(engine);
+    };
   };
-  const auto one = NullStatistics({42, 1}, {5, 1000, 1}, uniform);
-  const auto eight = NullStatistics({42, 2}, {5, 1000, 8}, uniform);
+  // 1050: the last block is a part of one.
+  const auto one = NullStatistics({42, 1}, {5, 1050, 1}, uniform);
+  const auto eight = NullStatistics({42, 2}, {5, 1050, 8}, uniform);
   EXPECT_EQ(*one, *eight);
-  EXPECT_EQ(one->size(), 1000u);
-  EXPECT_TRUE(std::is_sorted(one->begin(), one->end()));
-  EXPECT_NE(*NullStatistics({42, 3}, {6, 1000, 1}, uniform), *one);  // another seed
+  EXPECT_EQ(one->size(), 1050u);
+  EXPECT_NE(*NullStatistics({42, 3}, {6, 1050, 1}, uniform), *one);  // another seed
+  // No two blocks drew alike.
+  std::vector<double> ascending = *one;
+  std::sort(ascending.begin(), ascending.end());
+  EXPECT_EQ(std::adjacent_find(ascending.begin(), ascending.end()), ascending.end());
   EXPECT_DOUBLE_EQ(ShareAtLeast(*one, -1), 1.0);
   EXPECT_DOUBLE_EQ(ShareAtLeast(*one, 2), 0.0);
-  EXPECT_DOUBLE_EQ(ShareAtLeast(*one, (*one)[900]), 0.1);
+  EXPECT_DOUBLE_EQ(ShareAtLeast(*one, ascending[945]), 0.1);
+}
+
+TEST(MonteCarlo, ReplicatesThatFailedToDrawAreDrawnAgainByTheNextAsker) {
+  // A draw that throws (out of memory, say) reaches its caller and is not kept: the next
+  // caller of the same kind draws them anew instead of finding a broken promise.
+  auto failing = []() -> StatisticOfReplicates {
+    return [](std::mt19937_64&, std::span<double>) { throw std::bad_alloc(); };
+  };
+  auto uniform = [] {
+    return [](std::mt19937_64& engine, std::span<double> values) {
+      for (double& value : values) value = std::generate_canonical<double, 53>(engine);
+    };
+  };
+  for (const int threads : {1, 4}) {
+    const std::vector<double> what = {43, static_cast<double>(threads)};
+    EXPECT_THROW(NullStatistics(what, {5, 300, threads}, failing), std::bad_alloc);
+    const auto drawn = NullStatistics(what, {5, 300, threads}, uniform);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->size(), 300u);
+  }
 }
 
 TEST(MonteCarlo, SameSeedSameFigure) {
