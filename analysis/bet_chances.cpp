@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "analysis/worker_pool.hpp"
@@ -73,38 +75,51 @@ std::optional<double> ChanceOfLongestMiss(double p, int maxMiss, int spins) {
   //   F(n) = F(n-1) + p q^m (1 - F(n-m-1)),  F(n) = 0 for n < m,  F(m) = q^m.
   // F only ever grows by positive terms, so a chance far below 1 keeps its digits,
   // where 1 - P(n) would cancel them away.
+  // Only F(n-m-1) is read back, so the values are kept in a window that slides: when the
+  // next values would not fit, the last m+1 move to its front. A small window stays in the
+  // processor's nearest cache, and no thread touches a page a spin.
+  const auto keep = static_cast<std::size_t>(m) + 1;  // the values read back
+  const std::size_t window =
+      std::min(static_cast<std::size_t>(spins) + 1, std::max<std::size_t>(4 * keep + 8, 1024));
   thread_local std::vector<double> f;
-  const auto count = static_cast<std::size_t>(spins) + 1;
-  if (f.size() < count) f.resize(count);
+  if (f.size() < window) f.resize(window);
+  double* const F = f.data();  // F[j]: F(n) for the n at position j
   // Only F(0)..F(m) are read before they are written.
-  std::fill(f.begin(), f.begin() + m, 0.0);
-  f[static_cast<std::size_t>(m)] = qm;
+  std::fill(F, F + m, 0.0);
+  F[m] = qm;
   const double step = p * qm;
-  double* const F = f.data();
   double last = qm;  // F(n-1)
   int n = m + 1;
+  std::size_t j = keep;  // the position of F(n)
+  auto slide = [&](std::size_t room) {
+    if (j + room <= window) return;
+    std::copy(F + (j - keep), F + j, F);
+    j = keep;
+  };
   if (m >= 3) {
     // Four steps at a time: each step's term reads F at least m+1 steps back, so for
     // m >= 3 the four terms are known before the four sums, and the chain of additions
     // that bounds the speed is one per four steps instead of one per step.
-    for (; n + 3 <= spins; n += 4) {
-      const double* back = F + (n - m - 1);
+    for (; n + 3 <= spins; n += 4, j += 4) {
+      slide(4);
+      const double* back = F + (j - keep);
       const double d0 = step * (1.0 - back[0]);
       const double d1 = step * (1.0 - back[1]);
       const double d2 = step * (1.0 - back[2]);
       const double d3 = step * (1.0 - back[3]);
       const double d01 = d0 + d1;
-      F[n] = last + d0;
-      F[n + 1] = last + d01;
-      F[n + 2] = last + (d01 + d2);
+      F[j] = last + d0;
+      F[j + 1] = last + d01;
+      F[j + 2] = last + (d01 + d2);
       last += d01 + (d2 + d3);
-      F[n + 3] = last;
+      F[j + 3] = last;
       if (last >= 1.0) return 1.0;
     }
   }
-  for (; n <= spins; ++n) {
-    last += step * (1.0 - F[n - m - 1]);
-    F[n] = last;
+  for (; n <= spins; ++n, ++j) {
+    slide(1);
+    last += step * (1.0 - F[j - keep]);
+    F[j] = last;
   }
   return last >= 1.0 ? 1.0 : last;
 }
@@ -134,17 +149,35 @@ BetFigures FiguresOf(double p, const BetCounter& counter, int spins,
 std::array<BetFigures, kBetCount> FiguresOf(const StatisticsStore& store, const WheelOrder& order,
                                             int pocketCount, int threads) {
   const auto chances = WinChances(order, pocketCount);
-  std::array<BetFigures, kBetCount> figures;
-  // Each bet's longest-miss chance costs the same O(spins), so every `parts`-th bet from
-  // `part` on gives the parts an even share.
-  const int parts = std::clamp(threads, 1, kBetCount);
-  auto figure = [&](int part) {
-    for (int i = part; i < kBetCount; i += parts) {
-      const auto index = static_cast<std::size_t>(i);
-      figures[index] = FiguresOf(chances[index], store.Counter(i), store.TotalSpins());
+  const int spins = store.TotalSpins();
+  // The longest-miss chance depends only on the chance and the longest miss: bets that
+  // share both (a quarter of them on a full record) share one O(spins) recurrence.
+  std::vector<std::pair<double, int>> distinct;
+  std::array<std::size_t, kBetCount> which{};
+  for (int i = 0; i < kBetCount; ++i) {
+    const std::pair<double, int> key{chances[static_cast<std::size_t>(i)],
+                                     store.Counter(i).MaxMiss};
+    auto at = std::find(distinct.begin(), distinct.end(), key);
+    if (at == distinct.end()) at = distinct.insert(distinct.end(), key);
+    which[static_cast<std::size_t>(i)] = static_cast<std::size_t>(at - distinct.begin());
+  }
+  std::vector<std::optional<double>> chanceOfMaxMiss(distinct.size());
+  // Each recurrence costs the same O(spins), so every `parts`-th from `part` on gives the
+  // parts an even share.
+  const int parts =
+      std::clamp(threads, 1, static_cast<int>(std::max<std::size_t>(distinct.size(), 1)));
+  RunTasks(parts, parts - 1, [&](int part) {
+    for (auto k = static_cast<std::size_t>(part); k < distinct.size();
+         k += static_cast<std::size_t>(parts)) {
+      chanceOfMaxMiss[k] = ChanceOfLongestMiss(distinct[k].first, distinct[k].second, spins);
     }
-  };
-  RunTasks(parts, parts - 1, figure);
+  });
+  std::array<BetFigures, kBetCount> figures;
+  for (int i = 0; i < kBetCount; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    figures[index] =
+        FiguresOf(chances[index], store.Counter(i), spins, chanceOfMaxMiss[which[index]]);
+  }
   return figures;
 }
 

@@ -1,6 +1,9 @@
 #include "analysis/wheel_audit.hpp"
 
+#include <array>
+#include <functional>
 #include <future>
+#include <vector>
 
 #include "analysis/bet_chances.hpp"
 #include "analysis/figure_text.hpp"
@@ -88,10 +91,8 @@ WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int p
   auto highLow = inOrder([&] { return HighLowRuns(spins, order, pocketCount); });
 
   const SpinTally tally = SpinTally::Of(spins);
-  // Everything but the arc scan; it writes none of the audit's arc figures.
-  auto rest = [&] {
-    if (pockets == PocketFiguresWanted::Yes)
-      audit.pockets = PocketFiguresOf(tally, order, pocketCount);
+  // The four tests, Holm's adjustment over them and the power lines.
+  auto tests = [&] {
     audit.numbers = Audited(NumberBiasTest(tally, order, pocketCount), tally, order, pocketCount, 0,
                             options, monteCarlo);
     for (int cut = 2; cut <= 4; ++cut) {
@@ -108,12 +109,7 @@ WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int p
       audit.numbers.holmPValue = holm[0];
       for (std::size_t s = 0; s < 3; ++s) audit.sectors[s].holmPValue = holm[s + 1];
     }
-
     audit.power = PowerLines(audit.numbers.test.cells);
-    audit.signature = signature.get();
-    audit.redBlack = redBlack.get();
-    audit.highLow = highLow.get();
-    audit.cusum = cusum.get();
   };
   auto arcs = [&] {
     if (monteCarlo == MonteCarloFigures::LeftOut) {
@@ -131,16 +127,33 @@ WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int p
       audit.arcs = ArcScan(tally, order, pocketCount, options);
     }
   };
-  // The arc scan's Monte Carlo draws are most of an audit's work: given threads, one thread
-  // goes straight to them and another makes the rest meanwhile.
-  const bool drawing = monteCarlo == MonteCarloFigures::Drawn && options.threads > 1;
-  RunTasks(2, drawing ? 1 : 0, [&](int part) {
-    if (part == 0) {
-      arcs();
-    } else {
-      rest();
+  auto pocketFigures = [&] {
+    if (pockets == PocketFiguresWanted::Yes) {
+      audit.pockets = PocketFiguresOf(tally, order, pocketCount);
     }
-  });
+  };
+  auto passes = [&] {
+    audit.signature = signature.get();
+    audit.redBlack = redBlack.get();
+    audit.highLow = highLow.get();
+    audit.cusum = cusum.get();
+  };
+  // The parts write figures of their own. The arc scan's Monte Carlo draws are most of an
+  // audit's work: given threads, it is the first part taken, and the other threads make the
+  // rest meanwhile. Over a short run each pass in order is a part; over a long one they
+  // already run on threads of their own, and one part waits for them all.
+  std::vector<std::function<void()>> parts = {arcs, tests, pocketFigures};
+  if (apart) {
+    parts.emplace_back(passes);
+  } else {
+    parts.emplace_back([&] { audit.signature = signature.get(); });
+    parts.emplace_back([&] { audit.redBlack = redBlack.get(); });
+    parts.emplace_back([&] { audit.highLow = highLow.get(); });
+    parts.emplace_back([&] { audit.cusum = cusum.get(); });
+  }
+  const int count = static_cast<int>(parts.size());
+  RunTasks(count, options.threads > 1 ? count - 1 : 0,
+           [&](int part) { parts[static_cast<std::size_t>(part)](); });
   return audit;
 }
 

@@ -17,7 +17,6 @@ struct Job {
   int next = 0;     // the first task not yet claimed
   int running = 0;  // tasks claimed by workers and not yet done
   int done = 0;     // tasks done, by anyone
-  std::condition_variable finished;
   std::mutex failing;
   std::exception_ptr failure;  // the first exception a task threw, for the caller
 
@@ -54,6 +53,12 @@ class Pool {
     }).detach();
   }
 
+  void Stop() {
+    const std::lock_guard lock(mutex_);
+    wanted_ = 0;
+    Post();
+  }
+
   void Run(int count, int helpers, const std::function<void(int)>& task) {
     Job job;
     job.task = &task;
@@ -61,7 +66,7 @@ class Pool {
     job.helpers = helpers;
     std::unique_lock lock(mutex_);
     const auto mine = jobs_.insert(jobs_.end(), &job);
-    if (helpers > 0) workAdded_.notify_all();
+    if (helpers > 0) Post();
     while (job.next < count) {
       const int i = job.next++;
       if (job.next == count) jobs_.erase(mine);
@@ -70,12 +75,23 @@ class Pool {
       lock.lock();
       ++job.done;
     }
-    job.finished.wait(lock, [&] { return job.done == count; });
+    // While the workers finish its tasks, the caller takes tasks of other jobs: the threads
+    // of one computation end about together.
+    while (job.done < count) {
+      if (Job* other = Claimable()) {
+        RunNext(other, lock);
+      } else {
+        workAdded_.wait(lock);
+      }
+    }
     lock.unlock();
     if (job.failure) std::rethrow_exception(job.failure);
   }
 
  private:
+  // Wakes the workers (and callers waiting for their jobs). Called with the mutex held.
+  void Post() { workAdded_.notify_all(); }
+
   // A worker takes the first task of the earliest job that has one and room for a helper.
   Job* Claimable() {
     for (Job* job : jobs_) {
@@ -84,21 +100,36 @@ class Pool {
     return nullptr;
   }
 
+  // Runs the next task of `job`, which has one, as one of its helpers; called and returns
+  // with the mutex held.
+  void RunNext(Job* job, std::unique_lock<std::mutex>& lock) {
+    const int i = job->next++;
+    if (job->next == job->count) jobs_.remove(job);
+    ++job->running;
+    lock.unlock();
+    job->RunOne(i);
+    lock.lock();
+    --job->running;
+    if (++job->done == job->count) {
+      Post();  // its caller waits among the workers
+    } else if (job->next < job->count) {
+      workAdded_.notify_one();  // a helper's room came free for the job's next task
+    }
+  }
+
   void Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      Job* job = nullptr;
-      workAdded_.wait(lock, [&] { return (job = Claimable()) != nullptr; });
-      const int i = job->next++;
-      if (job->next == job->count) jobs_.remove(job);
-      ++job->running;
-      lock.unlock();
-      job->RunOne(i);
-      lock.lock();
-      --job->running;
-      if (++job->done == job->count) job->finished.notify_all();
-      // A helper's room came free: another worker may take the job's next task.
-      if (job->next < job->count) workAdded_.notify_one();
+      if (Job* job = Claimable()) {
+        RunNext(job, lock);
+        continue;
+      }
+      // More workers than are wanted (StopWorkers): this one ends.
+      if (made_ > wanted_) {
+        --made_;
+        return;
+      }
+      workAdded_.wait(lock);
     }
   }
 
@@ -106,7 +137,7 @@ class Pool {
   std::condition_variable workAdded_;
   std::list<Job*> jobs_;  // jobs with tasks not yet claimed, earliest first
   int wanted_ = 0;
-  int made_ = 0;
+  int made_ = 0;  // workers made and not yet ended
   bool starting_ = false;
 };
 
@@ -120,6 +151,10 @@ Pool& SharedPool() {
 
 void StartWorkers(int threads) {
   if (threads >= 1) SharedPool().Start(threads);
+}
+
+void StopWorkers() {
+  SharedPool().Stop();
 }
 
 void RunTasks(int count, int helpers, const std::function<void(int)>& task) {

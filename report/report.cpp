@@ -197,6 +197,11 @@ Result<WheelOrder, WheelStringError> ReportWheel(const Options& options) {
   return ParseWheelString(PresetWheelString(options.wheel).value_or(options.wheelString));
 }
 
+// The processors this run may use.
+int Cores() {
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 // The spins of the listed lines, oldest (the last line) first, at most `most`, one byte
 // each. The list is taken from its end in steps and each step's pages are given back at
 // once, so that a long list and its spins are not held whole side by side; the lines the
@@ -277,24 +282,19 @@ FileReport ReadReport(const Options& options, const WheelOrder& order, const std
                                  {},
                                  {},
                                  nullptr});
-  std::future<WheelAudit> audit;
   if (options.stats) {
     report.data->spins = std::move(spins);
     report.data->allSpins = options.allSpins;
     report.data->monteCarlo.seed = options.seed;
-    // One file: its Monte Carlo chunks share the cores, one thread each. Several: the files
-    // share them.
-    report.data->monteCarlo.threads =
-        options.files.size() > 1
-            ? 1
-            : std::max(static_cast<int>(std::thread::hardware_concurrency()), kMonteCarloChunks);
-    // The auditor's figures need only the spins: they begin before the replay.
-    audit = StartAudit(*report.data);
-  }
-  ReplayInto(contents, order, report.data->store);
-  if (options.stats) {
-    report.stats = StatsOf(*report.data, std::move(audit));
+    // One file: its Monte Carlo blocks share the cores. Several: the files share them.
+    report.data->monteCarlo.threads = options.files.size() > 1 ? 1 : Cores();
+    // The auditor's figures need only the spins: they begin before the replay, which runs
+    // beside them.
+    StatisticsStore& store = report.data->store;
+    report.stats = StatsOf(*report.data, [&] { ReplayInto(contents, order, store); });
     report.data->spins = {};  // the figures are made: keep no copy of the spins
+  } else {
+    ReplayInto(contents, order, report.data->store);
   }
   return report;
 }
@@ -334,12 +334,11 @@ int ReportFiles(const Options& options, const WheelOrder& order, std::istream& i
                 std::ostream& out, std::ostream& err) {
   const std::vector<std::string> names =
       options.files.empty() ? std::vector<std::string>{"-"} : options.files;
-  // One file's Monte Carlo chunks get a thread each; the threads are made while the file is
-  // read, so that they are there when the draws begin. With --all-spins the file's counting
-  // threads have the cores while it is read, and the workers are made when first asked for.
-  if (options.stats && !options.allSpins && names.size() == 1) {
-    StartWorkers(kMonteCarloChunks - 1);
-  }
+  // One file's figures share the cores; the threads are made while the file is read, so
+  // that they are there when the draws begin. With --all-spins the file's counting threads
+  // have the cores while it is read, and the workers are made when first asked for.
+  const bool workers = options.stats && names.size() == 1;
+  if (workers && !options.allSpins) StartWorkers(Cores() - 1);
   std::vector<FileReport> reports(names.size());
   InParallel(names.size(), [&](std::size_t i) {
     try {
@@ -350,6 +349,9 @@ int ReportFiles(const Options& options, const WheelOrder& order, std::istream& i
       reports[i].failed = true;
     }
   });
+
+  // The figures are made: the workers end while the output is written.
+  if (workers) StopWorkers();
 
   // The q-values across the files that were read.
   std::vector<std::size_t> read;

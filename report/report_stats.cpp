@@ -1,33 +1,29 @@
 #include "report/report_stats.hpp"
 
 #include <charconv>
-#include <future>
 
 #include "analysis/multiple_tests.hpp"
+#include "analysis/worker_pool.hpp"
 
 namespace vornix {
 
-// The threads the bets' figures are shared out over when the Monte Carlo's chunks have the
-// cores: a few, so that the bets are done about when the draws are.
-constexpr int kBetThreads = 4;
+// The parts the bets' figures are shared out in when the Monte Carlo's blocks have the
+// cores: each part's turn on a thread is short, so the threads end about together.
+constexpr int kBetParts = 16;
 
-std::future<WheelAudit> StartAudit(const ReportData& data) {
-  return std::async(
-      data.monteCarlo.threads > 1 ? std::launch::async : std::launch::deferred,
-      [&data] { return AuditOf(data.spins, data.order, data.pocketCount, data.monteCarlo); });
-}
-
-ReportStats StatsOf(const ReportData& data) {
-  return StatsOf(data, StartAudit(data));
-}
-
-ReportStats StatsOf(const ReportData& data, std::future<WheelAudit> audit) {
+ReportStats StatsOf(const ReportData& data, const std::function<void()>& replay) {
   ReportStats stats;
-  // The bets' figures are made while the auditor's go on; neither reads what the other
-  // makes. On one thread (several files share the cores) one after the other.
-  stats.bets = FiguresOf(data.store, data.order, data.pocketCount,
-                         data.monteCarlo.threads > 1 ? kBetThreads : 1);
-  stats.audit = audit.get();
+  // The auditor's figures and the bets' side by side; neither reads what the other makes.
+  // On one thread (several files share the cores) one after the other.
+  const bool threads = data.monteCarlo.threads > 1;
+  RunTasks(2, threads ? 1 : 0, [&](int part) {
+    if (part == 0) {
+      stats.audit = AuditOf(data.spins, data.order, data.pocketCount, data.monteCarlo);
+      return;
+    }
+    if (replay) replay();
+    stats.bets = FiguresOf(data.store, data.order, data.pocketCount, threads ? kBetParts : 1);
+  });
   // The table's test is the store's: without --all-spins both read the same spins.
   stats.chiSquare = NumberBiasTest(SpinTally::Of(data.store), data.order, data.pocketCount);
   if (data.allSpins) stats.chiSquare = stats.audit.numbers.test;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <future>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,14 +28,11 @@ struct ReportStats {
   WheelAudit audit;
   std::optional<FileQValues> qValues;  // only when several files are reported together
 };
-ReportStats StatsOf(const ReportData& data);
-
-// The auditor's figures of data.spins begun on threads of their own, so that their Monte
-// Carlo draws go on while the file is replayed into data.store; data.spins must stay as
-// they are until StatsOf has the figures.
-std::future<WheelAudit> StartAudit(const ReportData& data);
-// StatsOf with the auditor's figures that StartAudit began.
-ReportStats StatsOf(const ReportData& data, std::future<WheelAudit> audit);
+// The figures of `data`, the auditor's made beside the bets': `replay`, when given, is run
+// first on the bets' side to fill data.store, which the bets' figures read and the audit
+// does not (it reads data.spins), so that the Monte Carlo draws go on while the file is
+// replayed.
+ReportStats StatsOf(const ReportData& data, const std::function<void()>& replay = {});
 
 // The q-values of each report's bias test, arc scan and dealer's signature across them.
 void AddQValues(std::span<ReportStats> reports);

@@ -85,5 +85,23 @@ TEST(WorkerPool, StartedWorkersTakeTheTasks) {
   EXPECT_EQ(begun.load(), 2);
 }
 
+TEST(WorkerPool, StoppedWorkersEndAndLaterTasksGetWorkersAgain) {
+  // The report lets its workers go once its figures are made; a later caller (another run
+  // in the same process) must still get tasks run beside it.
+  StartWorkers(4);
+  EXPECT_EQ(RunsOf(32, 4), std::vector<int>(32, 1));
+  StopWorkers();
+  StopWorkers();  // twice: nothing more
+  for (int round = 0; round < 3; ++round) {
+    std::atomic<int> begun{0};
+    RunTasks(2, 1, [&](int) {
+      ++begun;
+      while (begun.load() < 2) std::this_thread::yield();
+    });
+    EXPECT_EQ(begun.load(), 2) << round;
+    StopWorkers();
+  }
+}
+
 }  // namespace
 }  // namespace vornix::test
