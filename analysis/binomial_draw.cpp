@@ -91,6 +91,7 @@ std::int64_t BinomialDraw::operator()(std::int64_t trials, std::mt19937_64& engi
 void BinomialDraw::DrawSideBySide(std::span<const std::int64_t> trials, std::mt19937_64& engine,
                                   std::span<std::int64_t> draws) const {
   const std::size_t n = std::min({trials.size(), draws.size(), kSideBySide});
+  if (n == 0) return;
   // BTRD for every draw, or each on its own.
   bool btrd = p_ > 0 && !certain_;
   std::array<std::int64_t, kSideBySide> mode{};

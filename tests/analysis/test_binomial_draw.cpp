@@ -135,6 +135,10 @@ TEST(BinomialDraw, CertainAndImpossibleChancesAndNoTrials) {
   EXPECT_EQ(drawn, (std::vector<std::int64_t>{4, 0, 9}));
   BinomialDraw(0.5).DrawSideBySide(std::vector<std::int64_t>{0, 0, 0}, engine, drawn);
   EXPECT_EQ(drawn, (std::vector<std::int64_t>{0, 0, 0}));
+  // No draws asked for: nothing is read or written.
+  BinomialDraw(0.5).DrawSideBySide({}, engine, drawn);
+  BinomialDraw(0.5).DrawSideBySide(std::vector<std::int64_t>{500, 500}, engine, {});
+  EXPECT_EQ(drawn, (std::vector<std::int64_t>{0, 0, 0}));
 }
 
 TEST(BinomialDraw, UniformUnitIsInTheHalfOpenUnit) {
