@@ -36,7 +36,7 @@
 //                   (cusum.hpp, also fed one spin at a time). ExpectedGapsWithin (gaps.hpp)
 //                   is the gaps' expectation conditioned on the span; BenjaminiHochbergQ
 //                   compares wheels. Monte Carlo (monte_carlo.hpp) draws whole count vectors
-//                   from a fixed seed in fixed chunks, on as many threads as it is given:
+//                   from a fixed seed in fixed blocks, on as many threads as it is given:
 //                   the process's workers (worker_pool.hpp), made once and kept, which
 //                   also share out the bets' figures and the audit's parts.
 //

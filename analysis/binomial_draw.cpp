@@ -42,12 +42,6 @@ BinomialDraw::BinomialDraw(double p) {
   hundredthP_ = 0.01 * p_;
 }
 
-struct BinomialDraw::Setup {
-  std::int64_t trials = 0;
-  std::int64_t mode = 0;
-  double t = 0, m = 0, nr = 0, npq = 0, root = 0, b = 0, a = 0, c = 0, vr = 0, urvr = 0;
-};
-
 BinomialDraw::Setup BinomialDraw::SetupFor(std::int64_t trials, std::int64_t mode) const {
   Setup s;
   s.trials = trials;
@@ -65,26 +59,18 @@ BinomialDraw::Setup BinomialDraw::SetupFor(std::int64_t trials, std::int64_t mod
   return s;
 }
 
+std::int64_t BinomialDraw::ModeOf(std::int64_t trials) const {
+  return static_cast<std::int64_t>(static_cast<double>(trials + 1) * p_);
+}
+
 std::int64_t BinomialDraw::operator()(std::int64_t trials, std::mt19937_64& engine) const {
   if (trials <= 0) return 0;
   if (certain_) return trials;
   if (!(p_ > 0)) return complement_ ? trials : 0;
-  const auto mode = static_cast<std::int64_t>(static_cast<double>(trials + 1) * p_);
-  std::int64_t k = 0;
-  if (mode < 11) {
-    k = boost::random::binomial_distribution<std::int64_t, double>(trials, p_)(engine);
-  } else {
-    const Setup s = SetupFor(trials, mode);
-    const double v = UniformUnit(engine);
-    if (v <= s.urvr) {
-      // Step 1, taken about 86% of the time: the hat's centre, inside the support for a
-      // mean of 10 or more, so the cast is the floor.
-      const double u = v / s.vr - 0.43;
-      k = static_cast<std::int64_t>((2 * s.a / (0.5 - std::abs(u)) + s.b) * u + s.c);
-    } else {
-      k = BtrdFrom(s, v, engine);
-    }
-  }
+  const std::int64_t mode = ModeOf(trials);
+  const std::int64_t k =
+      mode < 11 ? boost::random::binomial_distribution<std::int64_t, double>(trials, p_)(engine)
+                : Btrd(SetupFor(trials, mode), UniformUnit(engine), engine);
   return complement_ ? trials - k : k;
 }
 
@@ -94,16 +80,15 @@ void BinomialDraw::DrawSideBySide(std::span<const std::int64_t> trials, std::mt1
   if (n == 0) return;
   // BTRD for every draw, or each on its own.
   bool btrd = p_ > 0 && !certain_;
-  std::array<std::int64_t, kSideBySide> mode{};
-  for (std::size_t i = 0; i < n && btrd; ++i) {
-    mode[i] = static_cast<std::int64_t>(static_cast<double>(trials[i] + 1) * p_);
-    btrd = trials[i] > 0 && mode[i] >= 11;
-  }
+  for (std::size_t i = 0; i < n && btrd; ++i) btrd = trials[i] > 0 && ModeOf(trials[i]) >= 11;
   if (!btrd) {
     for (std::size_t i = 0; i < n; ++i) draws[i] = (*this)(trials[i], engine);
     return;
   }
-  // The setups, as SetupFor makes them.
+  // The setups as SetupFor makes them, and step 1 for all, in arrays a figure each: the
+  // compiler makes vector instructions of these loops (a fifth less time than one Setup
+  // each). The spare places take the first draw's trials; where a uniform is past the
+  // centre, its step 1 figure is not used.
   std::array<double, kSideBySide> t{}, root{}, b{}, a{}, c{}, vr{}, urvr{}, v{}, centre{};
   for (std::size_t i = 0; i < kSideBySide; ++i) t[i] = static_cast<double>(trials[i < n ? i : 0]);
   for (std::size_t i = 0; i < kSideBySide; ++i) {
@@ -115,18 +100,17 @@ void BinomialDraw::DrawSideBySide(std::span<const std::int64_t> trials, std::mt1
     urvr[i] = 0.86 * vr[i];
   }
   for (std::size_t i = 0; i < n; ++i) v[i] = UniformUnit(engine);
-  // Step 1 for all; where its uniform is past the centre the figure is not used.
   for (std::size_t i = 0; i < kSideBySide; ++i) {
     const double u = v[i] / vr[i] - 0.43;
     centre[i] = (2 * a[i] / (0.5 - std::abs(u)) + b[i]) * u + c[i];
   }
-  // The setup of draw i, from the arrays, for BTRD's later steps.
-  auto LaneSetup = [&](std::size_t i) {
+  // The few past the centre go on one by one, from the setup already made.
+  auto setupOf = [&](std::size_t i) {
     Setup s;
     s.trials = trials[i];
-    s.mode = mode[i];
+    s.mode = ModeOf(trials[i]);
     s.t = t[i];
-    s.m = static_cast<double>(mode[i]);
+    s.m = static_cast<double>(s.mode);
     s.nr = (t[i] + 1) * r_;
     s.npq = t[i] * p_ * q_;
     s.root = root[i];
@@ -138,21 +122,23 @@ void BinomialDraw::DrawSideBySide(std::span<const std::int64_t> trials, std::mt1
     return s;
   };
   for (std::size_t i = 0; i < n; ++i) {
-    const std::int64_t k = v[i] <= urvr[i] ? static_cast<std::int64_t>(centre[i])
-                                           : BtrdFrom(LaneSetup(i), v[i], engine);
+    const std::int64_t k =
+        v[i] <= urvr[i] ? static_cast<std::int64_t>(centre[i]) : Btrd(setupOf(i), v[i], engine);
     draws[i] = complement_ ? trials[i] - k : k;
   }
 }
 
-std::int64_t BinomialDraw::BtrdFrom(const Setup& s, double v, std::mt19937_64& engine) const {
+double BinomialDraw::Centre(const Setup& s, double v) {
+  const double u = v / s.vr - 0.43;
+  return (2 * s.a / (0.5 - std::abs(u)) + s.b) * u + s.c;
+}
+
+std::int64_t BinomialDraw::Btrd(const Setup& s, double v, std::mt19937_64& engine) const {
   for (bool first = true;; first = false) {
-    if (!first) {
-      v = UniformUnit(engine);
-      if (v <= s.urvr) {
-        const double u = v / s.vr - 0.43;
-        return static_cast<std::int64_t>((2 * s.a / (0.5 - std::abs(u)) + s.b) * u + s.c);
-      }
-    }
+    if (!first) v = UniformUnit(engine);
+    // Step 1, taken about 86% of the time: the hat's centre, inside the support for a
+    // mean of 10 or more, so the cast is the floor.
+    if (v <= s.urvr) return static_cast<std::int64_t>(Centre(s, v));
     double u = 0;
     if (v >= s.vr) {
       u = UniformUnit(engine) - 0.5;

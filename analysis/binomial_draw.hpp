@@ -35,10 +35,18 @@ class BinomialDraw {
                       std::span<std::int64_t> draws) const;
 
  private:
-  struct Setup;  // BTRD's constants for one number of trials
+  // BTRD's constants for one number of trials.
+  struct Setup {
+    std::int64_t trials = 0;
+    std::int64_t mode = 0;
+    double t = 0, m = 0, nr = 0, npq = 0, root = 0, b = 0, a = 0, c = 0, vr = 0, urvr = 0;
+  };
+  std::int64_t ModeOf(std::int64_t trials) const;
   Setup SetupFor(std::int64_t trials, std::int64_t mode) const;
-  // BTRD from its step 2 on, for a uniform `v` that step 1 did not take.
-  std::int64_t BtrdFrom(const Setup& setup, double v, std::mt19937_64& engine) const;
+  // Step 1's figure for the uniform `v`: the draw, floored, when v <= setup.urvr.
+  static double Centre(const Setup& setup, double v);
+  // BTRD for a first uniform `v`.
+  std::int64_t Btrd(const Setup& setup, double v, std::mt19937_64& engine) const;
 
   double p_ = 0;             // the smaller of the chance and 1 - chance
   bool complement_ = false;  // the draw counts the failures

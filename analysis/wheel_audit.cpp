@@ -132,24 +132,21 @@ WheelAudit AuditOver(std::span<const Spin> spins, const WheelOrder& order, int p
       audit.pockets = PocketFiguresOf(tally, order, pocketCount);
     }
   };
-  auto passes = [&] {
-    audit.signature = signature.get();
-    audit.redBlack = redBlack.get();
-    audit.highLow = highLow.get();
-    audit.cusum = cusum.get();
-  };
+  // The passes in order, each waited for (or, over a short run, made) on its own.
+  const std::array<std::function<void()>, 4> passes = {
+      [&] { audit.signature = signature.get(); }, [&] { audit.redBlack = redBlack.get(); },
+      [&] { audit.highLow = highLow.get(); }, [&] { audit.cusum = cusum.get(); }};
   // The parts write figures of their own. The arc scan's Monte Carlo draws are most of an
   // audit's work: given threads, it is the first part taken, and the other threads make the
   // rest meanwhile. Over a short run each pass in order is a part; over a long one they
   // already run on threads of their own, and one part waits for them all.
   std::vector<std::function<void()>> parts = {arcs, tests, pocketFigures};
   if (apart) {
-    parts.emplace_back(passes);
+    parts.emplace_back([&] {
+      for (const auto& pass : passes) pass();
+    });
   } else {
-    parts.emplace_back([&] { audit.signature = signature.get(); });
-    parts.emplace_back([&] { audit.redBlack = redBlack.get(); });
-    parts.emplace_back([&] { audit.highLow = highLow.get(); });
-    parts.emplace_back([&] { audit.cusum = cusum.get(); });
+    parts.insert(parts.end(), passes.begin(), passes.end());
   }
   const int count = static_cast<int>(parts.size());
   RunTasks(count, options.threads > 1 ? count - 1 : 0,

@@ -4,10 +4,10 @@
 
 namespace vornix {
 
-// Threads kept for the process's life that share out numbered tasks. Making a thread costs
-// 0.1-0.3 ms on a loaded machine, as long as a Monte Carlo chunk's draws take in all, so a
-// program that will draw replicates makes its threads first (StartWorkers) and they are
-// ready by the time the draws begin; later runs reuse them.
+// Threads kept for the process's life (or until StopWorkers) that share out numbered tasks.
+// Making a thread costs 0.1-0.3 ms on a loaded machine, as long as a few Monte Carlo blocks'
+// draws take, so a program that will draw replicates makes its threads first (StartWorkers)
+// and they are ready by the time the draws begin; later runs reuse them.
 
 // Asks for at least `threads` workers; they are made by a thread of their own, so the caller
 // goes on at once. Fewer than 1 asks for none.
