@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <future>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -311,23 +310,10 @@ std::string Formatted(const Options& options, const ReportData& data) {
   return FormatText(data);
 }
 
-// Runs `work(i)` for i in 0..count-1 on one thread per core.
-template <typename Work>
-void InParallel(std::size_t count, Work&& work) {
-  const std::size_t threads =
-      std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
-  if (threads <= 1) {
-    for (std::size_t i = 0; i < count; ++i) work(i);
-    return;
-  }
-  std::atomic<std::size_t> next{0};
-  std::vector<std::thread> pool;
-  for (std::size_t t = 0; t < threads; ++t) {
-    pool.emplace_back([&] {
-      for (std::size_t i; (i = next.fetch_add(1)) < count;) work(i);
-    });
-  }
-  for (std::thread& thread : pool) thread.join();
+// Runs `work(i)` for i in 0..count-1 on one thread per core: this one and the workers.
+void InParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+  RunTasks(static_cast<int>(count), Cores() - 1,
+           [&work](int i) { work(static_cast<std::size_t>(i)); });
 }
 
 int ReportFiles(const Options& options, const WheelOrder& order, std::istream& in,
@@ -375,7 +361,7 @@ int ReportFiles(const Options& options, const WheelOrder& order, std::istream& i
   // Formatted in parallel a batch at a time and written in order, each file's figures let
   // go once written: the output of many files is never held whole.
   const bool array = several && options.format == Format::Json;
-  const std::size_t batch = 4 * std::max(1u, std::thread::hardware_concurrency());
+  const auto batch = static_cast<std::size_t>(4 * Cores());
   errno = 0;
   if (array) out << "[\n";
   for (std::size_t first = 0; first < read.size() && out; first += batch) {
@@ -402,6 +388,7 @@ int ReportFiles(const Options& options, const WheelOrder& order, std::istream& i
     }
   }
   if (array) out << "]\n";
+  StopWorkers();  // those the files' formatting asked for
   return FlushedExitCode(out, err, failed ? 1 : 0);
 }
 
